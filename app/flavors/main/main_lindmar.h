@@ -1,0 +1,4 @@
+#pragma once
+
+// The entry of the Lindmar flavor.
+void mainLindmar();

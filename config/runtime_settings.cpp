@@ -1,0 +1,31 @@
+#include "config/runtime_settings.h"
+
+#include "config/build_settings.h"
+
+namespace settings {
+namespace {
+
+QString fromEnvironment(const char* name, std::string_view fallback)
+{
+    const QString value = qEnvironmentVariable(name);
+    return value.isEmpty() ? QString::fromUtf8(fallback.data(), qsizetype(fallback.size())) : value;
+}
+
+} // namespace
+
+QString apiRoot()
+{
+    return fromEnvironment("LINDMAR_API_ROOT", kApiRoot);
+}
+
+QString apiRootAlias()
+{
+    return fromEnvironment("LINDMAR_API_ROOT", kApiRootAlias);
+}
+
+QString databaseRoot()
+{
+    return fromEnvironment("LINDMAR_DATABASE_ROOT", kFirebaseDatabaseUrl);
+}
+
+} // namespace settings

@@ -1,0 +1,49 @@
+#include "toolkit/async/uncaught_error.h"
+
+#include <QDebug>
+
+namespace tk {
+namespace {
+
+UncaughtErrorHandler& handlerSlot()
+{
+    static UncaughtErrorHandler handler;
+    return handler;
+}
+
+void logError(std::exception_ptr error)
+{
+    try {
+        std::rethrow_exception(error);
+    } catch (const std::exception& e) {
+        qWarning("Uncaught error: %s", e.what());
+    } catch (...) {
+        qWarning("Uncaught error of unknown type");
+    }
+}
+
+} // namespace
+
+void setUncaughtErrorHandler(UncaughtErrorHandler handler)
+{
+    handlerSlot() = std::move(handler);
+}
+
+void reportUncaught(std::exception_ptr error)
+{
+    if (!error)
+        return;
+    const UncaughtErrorHandler& handler = handlerSlot();
+    if (!handler) {
+        logError(error);
+        return;
+    }
+    // A failing handler must not take the app down either.
+    try {
+        handler(error);
+    } catch (...) {
+        logError(error);
+    }
+}
+
+} // namespace tk

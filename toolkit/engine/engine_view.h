@@ -1,0 +1,38 @@
+#pragma once
+
+#include "toolkit/engine/plugin_registry.h"
+
+#include <QLibrary>
+#include <QWidget>
+
+#include <memory>
+
+namespace tk {
+
+class Engine;
+
+// The view the host puts in its window. Making it starts the engine; on the
+// next turn of the event loop, after the host has registered its plugins, it
+// loads the App library from beside the executable (or the install's library
+// folder) and calls App's entry point, which shows App's root inside this view.
+class EngineView final : public QWidget, public PluginRegistry {
+    Q_OBJECT
+
+public:
+    explicit EngineView(QWidget* parent = nullptr);
+    ~EngineView() override;
+    Q_DISABLE_COPY_MOVE(EngineView)
+
+    [[nodiscard]] PluginRegistrar& registrarForPlugin(const QString& pluginKey) override;
+    [[nodiscard]] Engine& engine() const { return *m_engine; }
+
+private:
+    void startApp();
+    void showLoadError(const QString& message);
+
+    std::unique_ptr<Engine> m_engine;
+    // Never unloaded: App's widgets and code stay in use until the process ends.
+    QLibrary m_appLibrary;
+};
+
+} // namespace tk
