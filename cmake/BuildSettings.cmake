@@ -43,13 +43,19 @@ function(_lindmar_cxx_literal text out)
   set(${out} "\"${text}\"" PARENT_SCOPE)
 endfunction()
 
-# lindmar_setting(<NAME> <default>): one text value.
+# lindmar_setting(<NAME> <default> [SECRET]): one text value. SECRET values are
+# also listed in settings::kSecretValues, so that logs and reports can be
+# scrubbed of them.
+set(LINDMAR_SECRET_IDS "")
 macro(lindmar_setting name default)
   _lindmar_setting_value(${name} "${default}" _value)
   set(LINDMAR_${name}_VALUE "${_value}")
   _lindmar_setting_identifier(${name} _id)
   _lindmar_cxx_literal("${_value}" _literal)
   string(APPEND LINDMAR_SETTINGS_DECLS "inline constexpr char ${_id}[] = ${_literal};\n")
+  if("${ARGN}" STREQUAL "SECRET")
+    list(APPEND LINDMAR_SECRET_IDS "std::string_view(${_id})")
+  endif()
 endmacro()
 
 # lindmar_setting_list(<NAME> <item>...): a list of texts (";"-separated when
@@ -70,5 +76,7 @@ if(EXISTS ${CMAKE_SOURCE_DIR}/config/local.cmake)
   include(${CMAKE_SOURCE_DIR}/config/local.cmake)
 endif()
 include(${CMAKE_SOURCE_DIR}/config/settings.cmake)
+list(JOIN LINDMAR_SECRET_IDS ", " _secrets)
+string(APPEND LINDMAR_SETTINGS_DECLS "inline constexpr std::string_view kSecretValues[] = {${_secrets}};\n")
 configure_file(${CMAKE_SOURCE_DIR}/config/build_settings.h.in
                ${CMAKE_BINARY_DIR}/generated/config/build_settings.h @ONLY)

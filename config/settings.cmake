@@ -1,6 +1,7 @@
 # The build settings of the Lindmar build, with their committed defaults.
 # Values marked "placeholder" are fake: a real build supplies them from
 # config/local.cmake or the environment (see cmake/BuildSettings.cmake).
+# SECRET values must never reach a log, a report or the screen.
 
 # API roots. Both end in "/". The alias is the app's own root, kept while the
 # current root points elsewhere; it starts equal to the API root.
@@ -11,17 +12,17 @@ lindmar_setting(WEBSITE_DOMAIN_URL "https://tests.lindmar.invalid/")      # plac
 lindmar_setting(TERMS_AND_CONDITIONS_LINK "https://lindmar.invalid/terms") # placeholder
 
 # Static client keys the server checks on every request (7 and 4 ASCII characters).
-lindmar_setting(AUTH_KEY "FAKEKEY")                                       # placeholder
-lindmar_setting(CLIENT_SERVICE "FAKE")                                    # placeholder
+lindmar_setting(AUTH_KEY "FAKEKEY" SECRET)                                       # placeholder
+lindmar_setting(CLIENT_SERVICE "FAKE" SECRET)                                    # placeholder
 
 # AES-128-CBC field cipher shared with the server: a 16-character key and a
 # 16-byte IV given as its 24-character base64 text.
-lindmar_setting(CIPHER_KEY "FAKE-CIPHER-KEY!")                            # placeholder
-lindmar_setting(CIPHER_IV_BASE64 "RkFLRS1DSVBIRVItSVYhIQ==")              # placeholder
+lindmar_setting(CIPHER_KEY "FAKE-CIPHER-KEY!" SECRET)                            # placeholder
+lindmar_setting(CIPHER_IV_BASE64 "RkFLRS1DSVBIRVItSVYhIQ==" SECRET)              # placeholder
 
 # Review account and testers. The review address is one of the tester addresses.
 lindmar_setting(REVIEW_EMAIL "review@lindmar.invalid")                    # placeholder
-lindmar_setting(REVIEW_PASSWORD "918#207")
+lindmar_setting(REVIEW_PASSWORD "918#207" SECRET)
 lindmar_setting_list(TESTER_EMAILS
   "review@lindmar.invalid" "tester.one@lindmar.invalid"
   "tester.two@lindmar.invalid" "tester.three@lindmar.invalid")            # placeholders
@@ -35,7 +36,7 @@ lindmar_setting(RAZORPAY_KEY_ID "rzp_live_FAKEFAKEFAKE00")                # plac
 lindmar_setting(DEFAULT_MEDIA_REFERER "https://player.lindmar.invalid/")  # placeholder
 
 # Instant-doubt service credentials.
-lindmar_setting(DOUBT_SERVICE_TOKEN "fake.doubt-service.token")           # placeholder
+lindmar_setting(DOUBT_SERVICE_TOKEN "fake.doubt-service.token" SECRET)           # placeholder
 lindmar_setting(DOUBT_SERVICE_PACKAGE_NAME "invalid.lindmar.classes")     # placeholder
 
 # Store listing: the prefix is followed by the store id.
@@ -49,7 +50,7 @@ lindmar_setting(PDF_VIEWER_SITE "https://pdf.lindmar.invalid")            # plac
 lindmar_setting(NTP_SERVER "pool.ntp.org")
 
 # The institute's Firebase project.
-lindmar_setting(FIREBASE_API_KEY "FAKE-FIREBASE-API-KEY-0000000000000000") # placeholder
+lindmar_setting(FIREBASE_API_KEY "FAKE-FIREBASE-API-KEY-0000000000000000" SECRET) # placeholder
 lindmar_setting(FIREBASE_APP_ID "1:000000000000:ios:0000000000000000")     # placeholder
 lindmar_setting(FIREBASE_MESSAGING_SENDER_ID "000000000000")               # placeholder
 lindmar_setting(FIREBASE_PROJECT_ID "lindmar-invalid")                     # placeholder
