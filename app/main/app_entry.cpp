@@ -1,5 +1,5 @@
-#include "app/flavors/main/main_lindmar.h"
 #include "toolkit/engine/app_entry.h"
+#include "app/flavors/main/main_lindmar.h"
 
 #include <QtGlobal>
 

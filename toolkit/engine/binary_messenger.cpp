@@ -5,61 +5,92 @@
 
 #include <QCoreApplication>
 
-#include <memory>
-
 namespace tk {
+namespace {
+
+// Runs `work` on a later turn of the UI thread's event loop.
+void post(std::function<void()> work)
+{
+    QCoreApplication* application = QCoreApplication::instance();
+    // Once the application is gone (a responder dropped at exit), nobody is
+    // left to be answered.
+    if (!application)
+        return;
+    QMetaObject::invokeMethod(
+        application, [work = std::move(work)] { guarded(work); }, Qt::QueuedConnection);
+}
+
+// The sender's side of one message: answers the sender once, on a later turn,
+// and answers "not implemented" if the handler lets go without answering.
+class PendingReply final {
+public:
+    explicit PendingReply(BinaryMessenger::Reply reply) : m_reply(std::move(reply)) {}
+    Q_DISABLE_COPY_MOVE(PendingReply)
+
+    ~PendingReply()
+    {
+        if (m_reply)
+            answer(QByteArray());
+    }
+
+    void answer(std::optional<QByteArray> answer)
+    {
+        if (!m_reply)
+            return;
+        post([reply = std::exchange(m_reply, {}), answer = std::move(answer)] { reply(answer); });
+    }
+
+private:
+    BinaryMessenger::Reply m_reply;
+};
+
+} // namespace
+
+BinaryMessenger::BinaryMessenger() : m_handlers(std::make_shared<Handlers>())
+{}
+
+BinaryMessenger::~BinaryMessenger() = default;
 
 void BinaryMessenger::setMessageHandler(const QString& channel, MessageHandler handler)
 {
     if (handler)
-        m_handlers.insert(channel, std::move(handler));
+        m_handlers->insert(channel, std::move(handler));
     else
-        m_handlers.remove(channel);
+        m_handlers->remove(channel);
 }
 
 bool BinaryMessenger::hasHandler(const QString& channel) const
 {
-    return m_handlers.contains(channel);
+    return m_handlers->contains(channel);
 }
 
 void BinaryMessenger::send(const QString& channel, QByteArray message, Reply reply)
 {
-    // Delivered on a later turn of the loop: the sender never runs inside the
-    // handler's stack, nor the handler inside the sender's.
-    QMetaObject::invokeMethod(
-        QCoreApplication::instance(),
-        [this, channel, message = std::move(message), reply = std::move(reply)]() mutable {
-            const auto handler = m_handlers.constFind(channel);
-            if (handler == m_handlers.cend()) {
-                guarded([&] { reply(std::nullopt); });
-                return;
-            }
-            // The handler gets its own copy: it may replace itself while running.
-            const MessageHandler run = *handler;
-            auto answered = std::make_shared<bool>(false);
-            Responder respond = [reply, answered](QByteArray answer) {
-                if (std::exchange(*answered, true))
-                    return;
-                guarded([&] { reply(std::move(answer)); });
-            };
-            try {
-                run(message, respond);
-            } catch (...) {
-                reportUncaught(std::current_exception());
-                // A handler that failed before answering still answers, so the
-                // sender is not left waiting.
-                respond(QByteArray());
-            }
-        },
-        Qt::QueuedConnection);
+    auto pending = std::make_shared<PendingReply>(std::move(reply));
+    post([handlers = std::weak_ptr<Handlers>(m_handlers), channel, message = std::move(message), pending] {
+        const std::shared_ptr<Handlers> alive = handlers.lock();
+        const auto found = alive ? alive->constFind(channel) : Handlers::const_iterator();
+        if (!alive || found == alive->cend()) {
+            pending->answer(std::nullopt);
+            return;
+        }
+        // The handler runs from its own copy: it may replace or remove itself.
+        const MessageHandler handler = *found;
+        const Responder respond = [pending](QByteArray answer) { pending->answer(std::move(answer)); };
+        try {
+            handler(message, respond);
+        } catch (...) {
+            reportUncaught(std::current_exception());
+            pending->answer(QByteArray());
+        }
+    });
 }
 
-QCoro::Task<std::optional<QByteArray>> BinaryMessenger::send(const QString& channel, QByteArray message)
+QCoro::Task<std::optional<QByteArray>> BinaryMessenger::send(QString channel, QByteArray message)
 {
     Completer<std::optional<QByteArray>> answer;
-    send(channel, std::move(message), [answer](std::optional<QByteArray> reply) mutable {
-        answer.complete(std::move(reply));
-    });
+    send(channel, std::move(message),
+         [answer](std::optional<QByteArray> reply) mutable { answer.complete(std::move(reply)); });
     co_return co_await answer.future();
 }
 

@@ -28,7 +28,8 @@ EngineView::EngineView(QWidget* parent) : QWidget(parent), m_engine(std::make_un
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
     m_engine->setSurface(this);
-    QMetaObject::invokeMethod(this, [this] { guarded([this] { startApp(); }); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        this, [this] { guarded([this] { startApp(); }); }, Qt::QueuedConnection);
 }
 
 EngineView::~EngineView() = default;

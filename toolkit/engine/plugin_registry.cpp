@@ -6,8 +6,7 @@ namespace tk {
 
 PluginRegistrar::PluginRegistrar(QString pluginKey, BinaryMessenger& messenger, PlatformViewRegistry& views)
     : m_pluginKey(std::move(pluginKey)), m_messenger(messenger), m_views(views)
-{
-}
+{}
 
 void PluginRegistrar::registerViewFactory(const QString& viewType, std::unique_ptr<PlatformViewFactory> factory)
 {

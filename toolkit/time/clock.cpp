@@ -32,8 +32,7 @@ class SystemClock final : public Clock {
 public:
     [[nodiscard]] QDateTime now() const override { return QDateTime::currentDateTime(); }
 
-    [[nodiscard]] std::unique_ptr<Timer> startTimer(std::chrono::milliseconds interval,
-                                                    bool repeating,
+    [[nodiscard]] std::unique_ptr<Timer> startTimer(std::chrono::milliseconds interval, bool repeating,
                                                     std::function<void()> callback) override
     {
         return std::make_unique<SystemTimer>(interval, repeating, std::move(callback));

@@ -30,8 +30,7 @@ public:
 
     // Calls `callback` after `interval`, and again every `interval` when
     // `repeating`. Exceptions from the callback go to the uncaught-error handler.
-    [[nodiscard]] virtual std::unique_ptr<Timer> startTimer(std::chrono::milliseconds interval,
-                                                            bool repeating,
+    [[nodiscard]] virtual std::unique_ptr<Timer> startTimer(std::chrono::milliseconds interval, bool repeating,
                                                             std::function<void()> callback) = 0;
 };
 

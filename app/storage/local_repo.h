@@ -1,0 +1,148 @@
+#pragma once
+
+#include "app/storage/key_serialiser.h"
+#include "platform/preferences/preferences_store.h"
+#include "toolkit/json/format_error.h"
+#include "toolkit/json/json.h"
+#include "toolkit/json/json_kind.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <qcoro/qcorotask.h>
+
+#include <cstddef>
+#include <functional>
+#include <optional>
+#include <string>
+#include <type_traits>
+
+// The app's persistent key-value store: the account, caches, progress marks,
+// notification history, checkout state and download records, under the keys
+// of local_repo_keys.h. It holds no state of its own (all of it is in the
+// process-wide SharedStore), so instances are interchangeable and made freely.
+//
+// The operations are coroutines built from the typed helpers below; each
+// helper first gets the shared handle, so when the store could not be opened
+// every operation fails with that error. Reads come from the store's memory
+// copy, and a write is in that copy as soon as it is made. A writing
+// operation completes in one of three ways:
+//   waits   - `co_await` the Persisted of its write: it completes when the
+//             write is on disk, with the store's success flag;
+//   applies - drops the Persisted: it completes at once, its write already
+//             visible to every operation called after it;
+//   starts  - startChange(): it completes at once and its read, change and
+//             write run in the background, in the key's turn.
+// An operation that reads a key, suspends and then writes the key back takes
+// the key's turn first (takeTurn), so two of them never lose a change.
+//
+// Errors pass to the caller unchanged: preferences::OpenError when the store
+// could not be opened, preferences::KindError for a key that holds another
+// kind, tk::FormatError for JSON that does not decode to what is asked.
+class LocalRepo final {
+public:
+    using Persisted = preferences::Persisted;
+    using Turn = KeySerialiser::Turn;
+
+    [[nodiscard]] static bool hasKey(const QString& key);
+
+    // Plain text with a default: the empty text when missing.
+    [[nodiscard]] static QString readText(const QString& key);
+    // Plain text without a default: none when missing. Both give a blank text
+    // as stored.
+    [[nodiscard]] static std::optional<QString> readOptText(const QString& key);
+    [[nodiscard]] static std::optional<bool> readOptBool(const QString& key);
+    [[nodiscard]] static std::optional<qint64> readOptInteger(const QString& key);
+    // A copy: changing it leaves the store as it was.
+    [[nodiscard]] static std::optional<QStringList> readOptTextList(const QString& key);
+
+    // The JSON text of one record: none when missing or blank (empty or only
+    // white space); otherwise it must be a JSON object, which `fromJson`
+    // (e.g. &UserProfile::fromJson) makes into the record.
+    template<typename FromJson>
+    [[nodiscard]] static std::optional<std::invoke_result_t<FromJson&, const tk::Json&>> readRecord(const QString& key,
+                                                                                                    FromJson fromJson)
+    {
+        const std::optional<tk::Json> object = readJson(key, tk::JsonKind::Object);
+        if (!object) {
+            return std::nullopt;
+        }
+        return fromJson(*object);
+    }
+
+    // The JSON text of a list of records: empty when missing or blank;
+    // otherwise a JSON array of objects, each made into a record by `fromJson`
+    // in array order. Errors name the element ("[2].title").
+    template<typename FromJson>
+    [[nodiscard]] static QList<std::invoke_result_t<FromJson&, const tk::Json&>> readRecords(const QString& key,
+                                                                                             FromJson fromJson)
+    {
+        QList<std::invoke_result_t<FromJson&, const tk::Json&>> records;
+        const std::optional<tk::Json> list = readJson(key, tk::JsonKind::List);
+        if (!list) {
+            return records;
+        }
+        records.reserve(static_cast<qsizetype>(list->size()));
+        for (std::size_t index = 0; index < list->size(); ++index) {
+            const tk::Json& element = objectAt(*list, index);
+            try {
+                records.push_back(fromJson(element));
+            } catch (const tk::FormatError& error) {
+                throw error.within(elementPath(index));
+            }
+        }
+        return records;
+    }
+
+    // No writer takes an absent value: one with nothing to store skips the
+    // write.
+    static Persisted writeText(const QString& key, const QString& value);
+    static Persisted writeBool(const QString& key, bool value);
+    // Refuses what would silently convert to bool (a pointer, a number).
+    template<typename T>
+    static Persisted writeBool(const QString& key, T value) = delete;
+    static Persisted writeInteger(const QString& key, qint64 value);
+    // Stores a copy: changing `value` afterwards leaves the store as it was.
+    static Persisted writeTextList(const QString& key, const QStringList& value);
+    // Compact JSON text.
+    static Persisted writeJson(const QString& key, const tk::Json& value);
+
+    // The record's toJson() as compact JSON text.
+    template<typename Record>
+    static Persisted writeRecord(const QString& key, const Record& record)
+    {
+        return writeJson(key, record.toJson());
+    }
+
+    // A JSON array of the records' toJson(), in list order.
+    template<typename Record>
+    static Persisted writeRecords(const QString& key, const QList<Record>& records)
+    {
+        tk::Json list = tk::Json::array();
+        for (const Record& record : records) {
+            list.push_back(record.toJson());
+        }
+        return writeJson(key, list);
+    }
+
+    // Removing a missing key is no error.
+    static Persisted removeKey(const QString& key);
+    static Persisted clearAll();
+
+    // Completes when every turn on `key` asked for earlier has ended; the key
+    // is the caller's until the Turn is destroyed.
+    [[nodiscard]] static QCoro::Task<Turn> takeTurn(QString key);
+
+    // Runs `change` in the background once the key's turn comes. A failure
+    // goes to the uncaught-error handler, as nobody waits for it. The captures
+    // of a lambda passed here live until the change has finished.
+    static void startChange(QString key, std::function<QCoro::Task<>()> change);
+
+private:
+    // The key's text decoded as JSON of `kind`; none when missing or blank.
+    [[nodiscard]] static std::optional<tk::Json> readJson(const QString& key, tk::JsonKind kind);
+    [[nodiscard]] static const tk::Json& objectAt(const tk::Json& list, std::size_t index);
+    [[nodiscard]] static std::string elementPath(std::size_t index);
+    static QCoro::Task<> changeInTurn(QString key, std::function<QCoro::Task<>()> change);
+};

@@ -1,0 +1,137 @@
+#include "platform/preferences/preferences_store.h"
+
+#include "platform/preferences/preferences_database.h"
+#include "platform/preferences/preferences_error.h"
+#include "toolkit/async/uncaught_error.h"
+
+#include <QMetaObject>
+#include <QStandardPaths>
+
+#include <utility>
+
+namespace preferences {
+
+std::unique_ptr<PreferencesStore> PreferencesStore::open(const QString& path)
+{
+    std::unique_ptr<PreferencesDatabase> database = PreferencesDatabase::open(path);
+    QHash<QString, Value> values = database->loadAll();
+    return std::unique_ptr<PreferencesStore>(new PreferencesStore(std::move(database), std::move(values)));
+}
+
+QString PreferencesStore::defaultPath()
+{
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    return folder.isEmpty() ? QString() : folder + QStringLiteral("/preferences.sqlite");
+}
+
+PreferencesStore::PreferencesStore(std::unique_ptr<PreferencesDatabase> database, QHash<QString, Value> values)
+    : m_database(std::move(database)), m_values(std::move(values))
+{}
+
+PreferencesStore::~PreferencesStore()
+{
+    persistPending();
+}
+
+bool PreferencesStore::contains(const QString& key) const
+{
+    return m_values.contains(key);
+}
+
+template<typename T>
+std::optional<T> PreferencesStore::get(const QString& key, ValueKind kind) const
+{
+    const auto found = m_values.constFind(key);
+    if (found == m_values.cend()) {
+        return std::nullopt;
+    }
+    if (const T* value = std::get_if<T>(&*found)) {
+        return *value;
+    }
+    throw KindError(key, kind, kindOf(*found));
+}
+
+std::optional<QString> PreferencesStore::text(const QString& key) const
+{
+    return get<QString>(key, ValueKind::Text);
+}
+
+std::optional<bool> PreferencesStore::boolean(const QString& key) const
+{
+    return get<bool>(key, ValueKind::Bool);
+}
+
+std::optional<qint64> PreferencesStore::integer(const QString& key) const
+{
+    return get<qint64>(key, ValueKind::Integer);
+}
+
+std::optional<QStringList> PreferencesStore::textList(const QString& key) const
+{
+    return get<QStringList>(key, ValueKind::TextList);
+}
+
+Persisted PreferencesStore::setText(const QString& key, const QString& value)
+{
+    return set(key, value);
+}
+
+Persisted PreferencesStore::setBool(const QString& key, bool value)
+{
+    return set(key, value);
+}
+
+Persisted PreferencesStore::setInteger(const QString& key, qint64 value)
+{
+    return set(key, value);
+}
+
+Persisted PreferencesStore::setTextList(const QString& key, const QStringList& value)
+{
+    return set(key, value);
+}
+
+Persisted PreferencesStore::remove(const QString& key)
+{
+    m_values.remove(key);
+    return enqueue(RemoveEntry{key});
+}
+
+Persisted PreferencesStore::clear()
+{
+    m_values.clear();
+    return enqueue(RemoveAllEntries{});
+}
+
+Persisted PreferencesStore::set(const QString& key, Value value)
+{
+    m_values.insert(key, value);
+    return enqueue(SetEntry{key, std::move(value)});
+}
+
+Persisted PreferencesStore::enqueue(Change change)
+{
+    if (m_pendingChanges.empty()) {
+        QMetaObject::invokeMethod(
+            &m_context, [this] { tk::guarded([this] { persistPending(); }); }, Qt::QueuedConnection);
+    }
+    m_pendingChanges.push_back(std::move(change));
+    return m_pendingPersisted.emplace_back().future();
+}
+
+void PreferencesStore::persistPending()
+{
+    if (m_pendingChanges.empty()) {
+        return;
+    }
+    // Taken out first: the waiters resumed below may write again, which starts
+    // the next batch, or even close the store.
+    const std::vector<Change> changes = std::exchange(m_pendingChanges, {});
+    std::vector<tk::Completer<bool>> persisted = std::exchange(m_pendingPersisted, {});
+    const bool saved = m_database->apply(changes);
+    for (tk::Completer<bool>& write : persisted) {
+        write.complete(saved);
+    }
+}
+
+} // namespace preferences

@@ -1,0 +1,25 @@
+#include "tests/toolkit/engine/engine_printers.h"
+
+#include "toolkit/engine/encodable_value.h"
+#include "toolkit/engine/method_codec.h"
+
+#include <QDebug>
+
+namespace tk {
+
+void PrintTo(const EncodableValue& value, std::ostream* out)
+{
+    QString text;
+    QDebug(&text) << value;
+    *out << text.toStdString();
+}
+
+void PrintTo(const MethodError& error, std::ostream* out)
+{
+    *out << "MethodError(" << error.code.toStdString() << ", "
+         << (error.message ? error.message->toStdString() : std::string("no message")) << ", ";
+    PrintTo(error.details, out);
+    *out << ")";
+}
+
+} // namespace tk

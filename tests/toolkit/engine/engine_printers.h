@@ -1,0 +1,14 @@
+#pragma once
+
+#include <ostream>
+
+namespace tk {
+
+class EncodableValue;
+struct MethodError;
+
+// Readable failure messages; in tk so that argument-dependent lookup finds them.
+void PrintTo(const EncodableValue& value, std::ostream* out);
+void PrintTo(const MethodError& error, std::ostream* out);
+
+} // namespace tk

@@ -1,0 +1,135 @@
+#include "toolkit/json/strict_reader.h"
+
+#include "tests/support/qt_printers.h"
+#include "toolkit/json/json.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace {
+
+struct Lesson {
+    QString title;
+    qint64 minutes = 0;
+
+    bool operator==(const Lesson&) const = default;
+
+    static Lesson fromJson(const tk::Json& json)
+    {
+        const tk::StrictReader read(json);
+        return {.title = read.text("title"), .minutes = read.integer("minutes")};
+    }
+};
+
+class StrictReaderTest : public ::testing::Test {
+protected:
+    const tk::Json m_json = tk::parseJson(QByteArray(R"({
+        "title": "Algebra",
+        "count": 5,
+        "ratio": 1.0,
+        "price": 12.5,
+        "free": false,
+        "nothing": null,
+        "huge": 9223372036854775808,
+        "teacher": {"name": "Ada", "lesson": {"title": "Sets", "minutes": "ten"}},
+        "lessons": [{"title": "Sets", "minutes": 10}, {"title": "Maps", "minutes": 25}],
+        "brokenLessons": [{"title": "Sets", "minutes": 10}, {"title": 2, "minutes": 5}],
+        "tags": ["a", "b"],
+        "mixed": ["a", 1]
+    })"));
+    const tk::StrictReader m_read{m_json};
+};
+
+TEST_F(StrictReaderTest, ReadsMembersOfTheRightKind)
+{
+    EXPECT_EQ(m_read.text("title"), u"Algebra");
+    EXPECT_EQ(m_read.integer("count"), 5);
+    EXPECT_EQ(m_read.number("count"), 5.0);
+    EXPECT_EQ(m_read.number("ratio"), 1.0);
+    EXPECT_EQ(m_read.optNumber("price"), 12.5);
+    EXPECT_EQ(m_read.optBoolean("free"), false);
+    EXPECT_EQ(m_read.object("teacher").text("name"), u"Ada");
+    EXPECT_EQ(m_read.strings("tags"), QStringList({QStringLiteral("a"), QStringLiteral("b")}));
+    const QList<Lesson> lessons = {{QStringLiteral("Sets"), 10}, {QStringLiteral("Maps"), 25}};
+    EXPECT_EQ(m_read.records("lessons", &Lesson::fromJson), lessons);
+    EXPECT_EQ(m_read.optRecords("lessons", &Lesson::fromJson), lessons);
+    EXPECT_EQ(m_read.record("teacher", [](const tk::Json& json) { return tk::StrictReader(json).text("name"); }),
+              u"Ada");
+    EXPECT_TRUE(m_read.raw("huge").is_number_float());
+    EXPECT_TRUE(m_read.raw("absent").is_null());
+    EXPECT_TRUE(m_read.has("title"));
+    EXPECT_FALSE(m_read.has("nothing"));
+}
+
+TEST_F(StrictReaderTest, AbsentAndNullMembersAreEmptyOptionals)
+{
+    for (const char* key : {"absent", "nothing"}) {
+        EXPECT_EQ(m_read.optText(key), std::nullopt) << key;
+        EXPECT_EQ(m_read.optInteger(key), std::nullopt) << key;
+        EXPECT_EQ(m_read.optNumber(key), std::nullopt) << key;
+        EXPECT_EQ(m_read.optBoolean(key), std::nullopt) << key;
+        EXPECT_EQ(m_read.optStrings(key), std::nullopt) << key;
+        EXPECT_FALSE(m_read.optObject(key).has_value()) << key;
+        EXPECT_EQ(m_read.optRecord(key, &Lesson::fromJson), std::nullopt) << key;
+        EXPECT_EQ(m_read.optRecords(key, &Lesson::fromJson), std::nullopt) << key;
+    }
+}
+
+struct ErrorCase {
+    const char* message;
+    std::function<void(const tk::StrictReader&)> read;
+};
+
+TEST_F(StrictReaderTest, ErrorsNameTheMemberAndWhatWasWrong)
+{
+    const ErrorCase cases[] = {
+        {R"("count": expected a string, got an integer)", [](auto& r) { (void)r.text("count"); }},
+        {R"("count": expected a string, got an integer)", [](auto& r) { (void)r.optText("count"); }},
+        {R"("ratio": expected an integer, got a double)", [](auto& r) { (void)r.integer("ratio"); }},
+        {R"("huge": expected an integer, got a double)", [](auto& r) { (void)r.optInteger("huge"); }},
+        {R"("title": expected a number, got a string)", [](auto& r) { (void)r.number("title"); }},
+        {R"("count": expected a boolean, got an integer)", [](auto& r) { (void)r.boolean("count"); }},
+        {R"("tags": expected an object, got a list)", [](auto& r) { (void)r.object("tags"); }},
+        {R"("title": expected a list, got a string)", [](auto& r) { (void)r.strings("title"); }},
+        {R"("absent": missing (expected an integer))", [](auto& r) { (void)r.integer("absent"); }},
+        {R"("nothing": expected a string, got null)", [](auto& r) { (void)r.text("nothing"); }},
+        {R"("nothing": expected an object, got null)", [](auto& r) { (void)r.record("nothing", &Lesson::fromJson); }},
+        {R"("mixed[1]": expected a string, got an integer)", [](auto& r) { (void)r.strings("mixed"); }},
+        {R"("tags[0]": expected an object, got a string)", [](auto& r) { (void)r.records("tags", &Lesson::fromJson); }},
+        {R"("brokenLessons[1].title": expected a string, got an integer)",
+         [](auto& r) { (void)r.records("brokenLessons", &Lesson::fromJson); }},
+        {R"("teacher.lesson.minutes": expected an integer, got a string)",
+         [](auto& r) { (void)r.object("teacher").record("lesson", &Lesson::fromJson); }},
+        {R"("teacher.missing": missing (expected a string))",
+         [](auto& r) { (void)r.optObject("teacher")->text("missing"); }},
+    };
+    for (const auto& [message, read] : cases) {
+        try {
+            read(m_read);
+            ADD_FAILURE() << "no error for " << message;
+        } catch (const tk::FormatError& error) {
+            EXPECT_STREQ(error.what(), message);
+        }
+    }
+}
+
+TEST(StrictReader, RefusesValuesThatAreNotObjects)
+{
+    for (const char* json : {"[]", "null", "\"text\"", "3"}) {
+        EXPECT_THROW(tk::StrictReader(tk::parseJson(QByteArray(json))), tk::FormatError) << json;
+    }
+}
+
+TEST(StrictReader, ErrorsKeepPathAndProblemApart)
+{
+    try {
+        (void)tk::StrictReader(tk::parseJson(QByteArray(R"({"a": {"b": [true]}})"))).object("a").strings("b");
+        ADD_FAILURE() << "no error";
+    } catch (const tk::FormatError& error) {
+        EXPECT_EQ(error.path(), "a.b[0]");
+        EXPECT_EQ(error.problem(), "expected a string, got a boolean");
+    }
+}
+
+} // namespace

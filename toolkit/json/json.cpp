@@ -1,0 +1,170 @@
+#include "toolkit/json/json.h"
+
+#include "toolkit/json/format_error.h"
+#include "toolkit/json/json_kind.h"
+#include "toolkit/text/dart_text.h"
+
+#include <cmath>
+#include <cstdint>
+#include <limits>
+#include <string>
+
+namespace tk {
+namespace {
+
+// nlohmann prefixes its messages with "[json.exception.parse_error.101] ".
+std::string withoutExceptionId(const char* message)
+{
+    const std::string_view text(message);
+    const auto end = text.find("] ");
+    return std::string(end == std::string_view::npos ? text : text.substr(end + 2));
+}
+
+bool limitDepthAndWidenIntegers(int depth, Json::parse_event_t event, Json& parsed)
+{
+    if ((event == Json::parse_event_t::object_start || event == Json::parse_event_t::array_start) &&
+        depth >= kMaxJsonDepth) {
+        throw FormatError("malformed JSON: nested deeper than " + std::to_string(kMaxJsonDepth) + " levels");
+    }
+    if (event == Json::parse_event_t::value && parsed.is_number_unsigned() &&
+        parsed.get<std::uint64_t>() > static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max())) {
+        parsed = static_cast<double>(parsed.get<std::uint64_t>());
+    }
+    return true;
+}
+
+void writeString(std::string& out, const std::string& text)
+{
+    static constexpr char kHexDigits[] = "0123456789abcdef";
+    out += '"';
+    for (const char c : text) {
+        switch (c) {
+        case '"':
+            out += "\\\"";
+            break;
+        case '\\':
+            out += "\\\\";
+            break;
+        case '\b':
+            out += "\\b";
+            break;
+        case '\t':
+            out += "\\t";
+            break;
+        case '\n':
+            out += "\\n";
+            break;
+        case '\f':
+            out += "\\f";
+            break;
+        case '\r':
+            out += "\\r";
+            break;
+        default:
+            if (static_cast<unsigned char>(c) < 0x20) {
+                out += "\\u00";
+                out += kHexDigits[(c >> 4) & 0xf];
+                out += kHexDigits[c & 0xf];
+            } else {
+                out += c;
+            }
+        }
+    }
+    out += '"';
+}
+
+void write(std::string& out, const Json& value)
+{
+    switch (value.type()) {
+    case Json::value_t::null:
+    case Json::value_t::discarded:
+        out += "null";
+        return;
+    case Json::value_t::boolean:
+        out += value.get<bool>() ? "true" : "false";
+        return;
+    case Json::value_t::number_integer:
+        out += std::to_string(value.get<std::int64_t>());
+        return;
+    case Json::value_t::number_unsigned:
+        out += std::to_string(value.get<std::uint64_t>());
+        return;
+    case Json::value_t::number_float: {
+        const double number = value.get<double>();
+        out += std::isfinite(number) ? dartText(number).toStdString() : std::string("null");
+        return;
+    }
+    case Json::value_t::string:
+        writeString(out, value.get_ref<const std::string&>());
+        return;
+    case Json::value_t::array: {
+        out += '[';
+        bool first = true;
+        for (const Json& element : value) {
+            if (!first) {
+                out += ',';
+            }
+            first = false;
+            write(out, element);
+        }
+        out += ']';
+        return;
+    }
+    case Json::value_t::object: {
+        out += '{';
+        bool first = true;
+        for (const auto& [key, member] : value.items()) {
+            if (!first) {
+                out += ',';
+            }
+            first = false;
+            writeString(out, key);
+            out += ':';
+            write(out, member);
+        }
+        out += '}';
+        return;
+    }
+    case Json::value_t::binary:
+        out += value.dump();
+        return;
+    }
+}
+
+} // namespace
+
+Json parseJson(const QByteArray& utf8)
+{
+    try {
+        return Json::parse(utf8.begin(), utf8.end(), limitDepthAndWidenIntegers);
+    } catch (const Json::exception& error) {
+        throw FormatError("malformed JSON: " + withoutExceptionId(error.what()));
+    }
+}
+
+Json parseJson(const QString& text)
+{
+    return parseJson(text.toUtf8());
+}
+
+QByteArray dumpJson(const Json& value)
+{
+    std::string out;
+    write(out, value);
+    return QByteArray::fromStdString(out);
+}
+
+} // namespace tk
+
+void nlohmann::adl_serializer<QString>::to_json(tk::Json& json, const QString& text)
+{
+    json = text.toStdString();
+}
+
+void nlohmann::adl_serializer<QString>::from_json(const tk::Json& json, QString& text)
+{
+    if (!json.is_string()) {
+        throw tk::FormatError("expected a string, got " + std::string(tk::describeKind(json)));
+    }
+    text = QString::fromStdString(json.get_ref<const std::string&>());
+}

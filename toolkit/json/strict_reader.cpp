@@ -1,0 +1,159 @@
+#include "toolkit/json/strict_reader.h"
+
+#include "toolkit/json/json.h"
+
+namespace tk {
+namespace {
+
+std::string expected(JsonKind kind, std::string_view got)
+{
+    return "expected " + std::string(kindName(kind)) + ", got " + std::string(got);
+}
+
+} // namespace
+
+StrictReader::StrictReader(const Json& json) : StrictReader(json, {})
+{}
+
+StrictReader::StrictReader(const Json& json, std::string path) : m_json(&json), m_path(std::move(path))
+{
+    if (!json.is_object()) {
+        throw FormatError(expected(JsonKind::Object, describeKind(json)), m_path);
+    }
+}
+
+bool StrictReader::has(std::string_view key) const
+{
+    return findMember(*m_json, key) != nullptr;
+}
+
+const Json& StrictReader::raw(std::string_view key) const
+{
+    return memberOrNull(*m_json, key);
+}
+
+std::string StrictReader::pathOf(std::string_view key) const
+{
+    return m_path.empty() ? std::string(key) : m_path + '.' + std::string(key);
+}
+
+std::string StrictReader::pathOf(std::string_view key, std::size_t index) const
+{
+    return pathOf(key) + '[' + std::to_string(index) + ']';
+}
+
+const Json* StrictReader::optional(std::string_view key, JsonKind kind) const
+{
+    const Json* member = findMember(*m_json, key);
+    if (member != nullptr && !isKind(*member, kind)) {
+        throw FormatError(expected(kind, describeKind(*member)), pathOf(key));
+    }
+    return member;
+}
+
+const Json& StrictReader::required(std::string_view key, JsonKind kind) const
+{
+    if (const Json* member = optional(key, kind)) {
+        return *member;
+    }
+    if (m_json->contains(key)) {
+        throw FormatError(expected(kind, "null"), pathOf(key));
+    }
+    throw FormatError("missing (expected " + std::string(kindName(kind)) + ')', pathOf(key));
+}
+
+QString StrictReader::text(std::string_view key) const
+{
+    return required(key, JsonKind::Text).get<QString>();
+}
+
+std::optional<QString> StrictReader::optText(std::string_view key) const
+{
+    const Json* member = optional(key, JsonKind::Text);
+    return member != nullptr ? std::optional(member->get<QString>()) : std::nullopt;
+}
+
+qint64 StrictReader::integer(std::string_view key) const
+{
+    return required(key, JsonKind::Integer).get<qint64>();
+}
+
+std::optional<qint64> StrictReader::optInteger(std::string_view key) const
+{
+    const Json* member = optional(key, JsonKind::Integer);
+    return member != nullptr ? std::optional(member->get<qint64>()) : std::nullopt;
+}
+
+double StrictReader::number(std::string_view key) const
+{
+    return required(key, JsonKind::Number).get<double>();
+}
+
+std::optional<double> StrictReader::optNumber(std::string_view key) const
+{
+    const Json* member = optional(key, JsonKind::Number);
+    return member != nullptr ? std::optional(member->get<double>()) : std::nullopt;
+}
+
+bool StrictReader::boolean(std::string_view key) const
+{
+    return required(key, JsonKind::Boolean).get<bool>();
+}
+
+std::optional<bool> StrictReader::optBoolean(std::string_view key) const
+{
+    const Json* member = optional(key, JsonKind::Boolean);
+    return member != nullptr ? std::optional(member->get<bool>()) : std::nullopt;
+}
+
+QStringList StrictReader::strings(std::string_view key) const
+{
+    return stringsOf(key, required(key, JsonKind::List));
+}
+
+std::optional<QStringList> StrictReader::optStrings(std::string_view key) const
+{
+    const Json* member = optional(key, JsonKind::List);
+    return member != nullptr ? std::optional(stringsOf(key, *member)) : std::nullopt;
+}
+
+StrictReader StrictReader::object(std::string_view key) const
+{
+    return StrictReader(required(key, JsonKind::Object), pathOf(key));
+}
+
+std::optional<StrictReader> StrictReader::optObject(std::string_view key) const
+{
+    const Json* member = optional(key, JsonKind::Object);
+    return member != nullptr ? std::optional(StrictReader(*member, pathOf(key))) : std::nullopt;
+}
+
+QStringList StrictReader::stringsOf(std::string_view key, const Json& list) const
+{
+    QStringList strings;
+    strings.reserve(static_cast<qsizetype>(list.size()));
+    std::size_t index = 0;
+    for (const Json& element : list) {
+        if (!element.is_string()) {
+            throw FormatError(expected(JsonKind::Text, describeKind(element)), pathOf(key, index));
+        }
+        strings.push_back(element.get<QString>());
+        ++index;
+    }
+    return strings;
+}
+
+std::vector<const Json*> StrictReader::objectsOf(std::string_view key, const Json& list) const
+{
+    std::vector<const Json*> objects;
+    objects.reserve(list.size());
+    for (const Json& element : list) {
+        if (!element.is_object()) {
+            throw FormatError(expected(JsonKind::Object, describeKind(element)), pathOf(key, objects.size()));
+        }
+        objects.push_back(&element);
+    }
+    return objects;
+}
+
+} // namespace tk

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QSizeF>
+
+#include <functional>
+
+class QWidget;
+
+namespace tk {
+
+enum class Orientation { Portrait, Landscape };
+
+// How the app lays itself out: mobile for a narrow portrait window or a low
+// landscape one (599 logical pixels or less), tablet otherwise.
+enum class ScreenType { Mobile, Tablet };
+
+inline constexpr double kMobileMaxExtent = 599;
+
+struct MediaQueryData {
+    // The window's size in logical pixels.
+    QSizeF size;
+    double textScaleFactor = 1.0;
+
+    // Portrait unless wider than high, a square window included.
+    [[nodiscard]] Orientation orientation() const;
+    [[nodiscard]] ScreenType screenType() const;
+
+    friend bool operator==(const MediaQueryData&, const MediaQueryData&) = default;
+};
+
+class MediaQuery final {
+public:
+    MediaQuery() = delete;
+
+    // The values for `context`'s window. A widget not on screen yet (a screen
+    // being made before it is pushed) gets those of the root navigator's.
+    [[nodiscard]] static MediaQueryData of(const QWidget* context);
+
+    // Replaces the platform's text scale app-wide by what `rule` gives for the
+    // window's other values; an empty rule brings back the platform's (1.0).
+    static void setTextScaleRule(std::function<double(const MediaQueryData& platform)> rule);
+};
+
+} // namespace tk

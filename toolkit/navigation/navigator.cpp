@@ -1,0 +1,264 @@
+#include "toolkit/navigation/navigator.h"
+
+#include "toolkit/async/detach.h"
+#include "toolkit/async/uncaught_error.h"
+#include "toolkit/navigation/navigator_key.h"
+#include "toolkit/navigation/navigator_observer.h"
+#include "toolkit/navigation/will_pop_scope.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QMouseEvent>
+
+#include <algorithm>
+#include <stdexcept>
+
+namespace tk {
+namespace {
+
+QCoro::Task<> discardResult(QCoro::Task<bool> task)
+{
+    co_await std::move(task);
+}
+
+} // namespace
+
+Navigator::Navigator(QWidget* parent, NavigatorKey* key) : QWidget(parent), m_key(key)
+{
+    if (m_key) {
+        if (m_key->m_navigator)
+            throw std::logic_error("a navigator key names one navigator at a time");
+        m_key->m_navigator = this;
+    }
+    // Back keys and buttons go to whatever widget has focus or is under the
+    // pointer; only an application-wide filter sees them all.
+    qApp->installEventFilter(this);
+}
+
+// Routes still on the stack go with their children; whoever awaits them is
+// never resumed, rather than resumed into a navigator being torn down.
+Navigator::~Navigator() = default;
+
+NavigatorKey* Navigator::defaultKey()
+{
+    return &rootNavigatorKey();
+}
+
+Navigator* Navigator::maybeOf(const QWidget* context)
+{
+    for (const QWidget* widget = context; widget; widget = widget->parentWidget())
+        if (auto* navigator = qobject_cast<Navigator*>(const_cast<QWidget*>(widget)))
+            return navigator;
+    return rootNavigatorKey().currentState();
+}
+
+Navigator& Navigator::of(const QWidget* context)
+{
+    if (Navigator* navigator = maybeOf(context))
+        return *navigator;
+    throw std::logic_error("no navigator above the widget");
+}
+
+void Navigator::addObserver(NavigatorObserver* observer)
+{
+    m_observers.push_back(observer);
+}
+
+void Navigator::removeObserver(NavigatorObserver* observer)
+{
+    std::erase(m_observers, observer);
+}
+
+template<typename Notify>
+void Navigator::notifyObservers(const Notify& notify)
+{
+    // An observer may add or remove observers while being told.
+    const auto observers = m_observers;
+    for (NavigatorObserver* observer : observers)
+        guarded([&] { notify(*observer); });
+}
+
+Route& Navigator::pushRoute(std::unique_ptr<Route> route)
+{
+    Route* previous = currentRoute();
+    Route& pushed = install(std::move(route), {});
+    notifyObservers([&](NavigatorObserver& observer) { observer.didPush(pushed, previous); });
+    Q_EMIT stackChanged();
+    return pushed;
+}
+
+Route& Navigator::replaceRoute(std::unique_ptr<Route> route, std::any result)
+{
+    Route* replaced = currentRoute();
+    if (!replaced)
+        return pushRoute(std::move(route));
+    m_stack.pop_back();
+    Route& pushed = install(std::move(route), {replaced});
+    notifyObservers([&](NavigatorObserver& observer) { observer.didReplace(pushed, *replaced); });
+    Q_EMIT stackChanged();
+    replaced->m_popped.complete(std::move(result));
+    return pushed;
+}
+
+Route& Navigator::pushRouteAndRemoveUntil(std::unique_ptr<Route> route, const std::function<bool(const Route&)>& keep)
+{
+    Route* previous = currentRoute();
+    std::vector<Route*> removed;
+    while (!m_stack.empty() && !keep(*m_stack.back())) {
+        removed.push_back(m_stack.back());
+        m_stack.pop_back();
+    }
+    Route& pushed = install(std::move(route), removed);
+    Route* kept = m_stack.size() > 1 ? m_stack[m_stack.size() - 2] : nullptr;
+    notifyObservers([&](NavigatorObserver& observer) {
+        observer.didPush(pushed, previous);
+        for (std::size_t i = 0; i < removed.size(); ++i)
+            observer.didRemove(*removed[i], i + 1 < removed.size() ? removed[i + 1] : kept);
+    });
+    Q_EMIT stackChanged();
+    for (Route* gone : removed)
+        gone->m_popped.complete();
+    return pushed;
+}
+
+Route& Navigator::install(std::unique_ptr<Route> owned, std::vector<Route*> retired)
+{
+    Route* route = owned.release();
+    const bool first = m_stack.empty() && retired.empty();
+    route->setParent(this);
+    m_stack.push_back(route);
+    route->m_arriving = true;
+    route->place(rect());
+    route->show();
+    route->raise();
+    focusCurrent();
+    const auto arrived = [this, guard = QPointer<Route>(route), retired = std::move(retired)] {
+        if (guard)
+            guard->m_arriving = false;
+        for (Route* gone : retired)
+            dispose(gone);
+        updateVisibility();
+    };
+    // The first route is simply there, as an app's first screen is.
+    if (first)
+        arrived();
+    else
+        route->transition(true, arrived);
+    return *route;
+}
+
+void Navigator::pop(std::any result)
+{
+    if (m_stack.empty()) {
+        qWarning("Navigator::pop with no route");
+        return;
+    }
+    Route* route = m_stack.back();
+    m_stack.pop_back();
+    Route* uncovered = currentRoute();
+    updateVisibility();
+    focusCurrent();
+    route->transition(false, [this, guard = QPointer<Route>(route)] {
+        if (guard)
+            dispose(guard);
+    });
+    notifyObservers([&](NavigatorObserver& observer) { observer.didPop(*route, uncovered); });
+    Q_EMIT stackChanged();
+    // Last: the pusher resumes right here and may push again.
+    route->m_popped.complete(std::move(result));
+}
+
+QCoro::Task<bool> Navigator::maybePop(std::any result)
+{
+    const QPointer<Navigator> self(this);
+    const QPointer<Route> route(currentRoute());
+    if (!route)
+        co_return false;
+    const QList<WillPopScope*> found = route->findChildren<WillPopScope*>();
+    const std::vector<QPointer<WillPopScope>> hooks(found.begin(), found.end());
+    for (const QPointer<WillPopScope>& hook : hooks) {
+        if (!hook)
+            continue;
+        const bool allowed = co_await hook->willPop();
+        // The hook may have popped the route itself, or closed the app.
+        if (!self || !route || !route->isCurrent())
+            co_return true;
+        if (!allowed)
+            co_return true;
+    }
+    if (!canPop())
+        co_return false;
+    pop(std::move(result));
+    co_return true;
+}
+
+void Navigator::back()
+{
+    detach(discardResult(maybePop()));
+}
+
+void Navigator::dispose(Route* route)
+{
+    route->hide();
+    route->deleteLater();
+}
+
+void Navigator::updateVisibility()
+{
+    bool covered = false;
+    for (auto route = m_stack.rbegin(); route != m_stack.rend(); ++route) {
+        (*route)->setVisible(!covered);
+        covered = covered || ((*route)->isOpaque() && !(*route)->m_arriving);
+    }
+}
+
+void Navigator::focusCurrent()
+{
+    // Keys must not reach a covered page, which may still hold the focus; a
+    // page that focused one of its own widgets keeps that.
+    Route* route = currentRoute();
+    if (route && !route->isAncestorOf(QApplication::focusWidget()))
+        route->setFocus(Qt::OtherFocusReason);
+}
+
+bool Navigator::isBackEvent(QObject* watched, QEvent* event) const
+{
+    switch (event->type()) {
+    case QEvent::KeyPress: {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (key->isAutoRepeat())
+            return false;
+        const bool escape = key->key() == Qt::Key_Escape && key->modifiers() == Qt::NoModifier;
+        const bool altLeft = key->key() == Qt::Key_Left && key->modifiers() == Qt::AltModifier;
+        if (!escape && !altLeft)
+            return false;
+        break;
+    }
+    case QEvent::MouseButtonPress:
+        if (static_cast<QMouseEvent*>(event)->button() != Qt::BackButton)
+            return false;
+        break;
+    default:
+        return false;
+    }
+    const auto* widget = qobject_cast<const QWidget*>(watched);
+    return widget && (widget == this || isAncestorOf(widget));
+}
+
+bool Navigator::eventFilter(QObject* watched, QEvent* event)
+{
+    // With nothing to pop, the event goes on, to an outer navigator if any.
+    if (!isBackEvent(watched, event) || !canPop())
+        return false;
+    back();
+    return true;
+}
+
+void Navigator::resizeEvent(QResizeEvent*)
+{
+    for (QObject* child : children())
+        if (auto* route = qobject_cast<Route*>(child))
+            route->place(rect());
+}
+
+} // namespace tk

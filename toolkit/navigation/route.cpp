@@ -1,0 +1,67 @@
+#include "toolkit/navigation/route.h"
+
+#include "toolkit/navigation/navigator.h"
+
+#include <QEvent>
+
+namespace tk {
+
+Route::Route(QWidget* content) : m_content(content)
+{
+    if (content) {
+        content->setParent(this);
+        content->show();
+    }
+}
+
+Route::~Route() = default;
+
+Navigator* Route::navigator() const
+{
+    return qobject_cast<Navigator*>(parentWidget());
+}
+
+bool Route::isCurrent() const
+{
+    const Navigator* owner = navigator();
+    return owner && owner->currentRoute() == this;
+}
+
+Route* Route::of(const QWidget* context)
+{
+    for (const QWidget* widget = context; widget; widget = widget->parentWidget())
+        if (auto* route = qobject_cast<Route*>(const_cast<QWidget*>(widget)))
+            return route;
+    return nullptr;
+}
+
+void Route::place(const QRect& area)
+{
+    setGeometry(area);
+}
+
+void Route::transition(bool, std::function<void()> done)
+{
+    done();
+}
+
+void Route::layOutContent()
+{
+    if (m_content)
+        m_content->setGeometry(contentGeometry());
+}
+
+bool Route::event(QEvent* event)
+{
+    // The content's size hint changed.
+    if (event->type() == QEvent::LayoutRequest)
+        layOutContent();
+    return QWidget::event(event);
+}
+
+void Route::resizeEvent(QResizeEvent*)
+{
+    layOutContent();
+}
+
+} // namespace tk

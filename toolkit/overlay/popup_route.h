@@ -1,0 +1,36 @@
+#pragma once
+
+#include "toolkit/navigation/route.h"
+
+#include <QColor>
+
+namespace tk {
+
+// A route over the current page: a dimmed barrier across the navigator with
+// content on a surface. The page below stays visible and cannot be reached;
+// a tap on the barrier is a back action when the route is barrier-dismissible.
+class PopupRoute : public Route {
+    Q_OBJECT
+
+public:
+    static constexpr QColor kBarrierColor{0, 0, 0, 138};
+
+    [[nodiscard]] bool isOpaque() const override { return false; }
+    [[nodiscard]] bool isBarrierDismissible() const { return m_barrierDismissible; }
+
+protected:
+    PopupRoute(QWidget* content, bool barrierDismissible);
+
+    // Draws the surface behind the content; the barrier is drawn already.
+    virtual void paintSurface(QPainter& painter) = 0;
+
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    bool m_barrierDismissible;
+    bool m_barrierPressed = false;
+};
+
+} // namespace tk

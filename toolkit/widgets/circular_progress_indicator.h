@@ -1,0 +1,37 @@
+#pragma once
+
+#include "toolkit/time/clock.h"
+
+#include <QColor>
+#include <QWidget>
+
+#include <memory>
+
+namespace tk {
+
+// The toolkit's busy indicator: an arc turning round while it is shown, in the
+// theme's primary colour unless given another. It turns on the toolkit clock
+// and stands still while animations are off.
+class CircularProgressIndicator final : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit CircularProgressIndicator(QWidget* parent = nullptr);
+    Q_DISABLE_COPY_MOVE(CircularProgressIndicator)
+
+    void setColor(const QColor& color);
+    [[nodiscard]] QSize sizeHint() const override;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+
+private:
+    QColor m_color;
+    // Frames since shown; one turn takes kTurnFrames.
+    int m_frame = 0;
+    std::unique_ptr<Timer> m_timer;
+};
+
+} // namespace tk
