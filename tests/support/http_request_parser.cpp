@@ -29,8 +29,8 @@ bool parseRequestLine(QByteArrayView line, RecordedRequest& request)
     request.target = parts[1];
     request.version = parts[2];
     const qsizetype question = request.target.indexOf('?');
-    const QByteArrayView path = question < 0 ? QByteArrayView(request.target) : request.target.first(question);
-    request.path = QUrl::fromPercentEncoding(path.toByteArray());
+    const QByteArray path = question < 0 ? request.target : request.target.first(question);
+    request.path = QUrl::fromPercentEncoding(path);
     if (question >= 0)
         request.query = decodeUrlEncoded(request.target.sliced(question + 1));
     return true;

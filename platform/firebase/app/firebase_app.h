@@ -16,8 +16,9 @@ class FirebaseCrashlytics;
 class FirebaseDatabase;
 class FirebaseMessaging;
 
-// A named Firebase app and its services, each made on first use. Apps belong
-// to the QCoreApplication and go with it; deleteApp() ends one sooner.
+// A named Firebase app and its services: Authentication made with the app, the
+// others on first use. Apps belong to the QCoreApplication and go with it;
+// deleteApp() ends one sooner.
 //
 //     FirebaseApp& app = FirebaseApp::initializeApp(QStringLiteral("lindmar"), options);
 //     co_await app.auth().signInWithCustomToken(token);

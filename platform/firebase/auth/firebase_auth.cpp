@@ -63,8 +63,7 @@ QString uidOf(const QString& idToken)
             if (payload.is_object() && payload.contains(name) && payload.at(name).is_string())
                 return QString::fromStdString(payload.at(name).get<std::string>());
         }
-    } catch (const tk::FormatError&) {
-    }
+    } catch (const tk::FormatError&) {}
     invalidAnswer(QStringLiteral("the ID token names no user"));
 }
 
@@ -88,8 +87,7 @@ AuthException errorOf(const http::Response& response)
         const QString message = QString::fromStdString(error.at("message").get<std::string>());
         return AuthException(message.section(QLatin1Char(':'), 0, 0).trimmed(), message);
     } catch (const tk::FormatError&) {
-    } catch (const tk::Json::exception&) {
-    }
+    } catch (const tk::Json::exception&) {}
     return AuthException(QStringLiteral("HTTP_ERROR"), QStringLiteral("HTTP %1").arg(response.status));
 }
 
@@ -125,10 +123,9 @@ QCoro::Task<FirebaseUser> FirebaseAuth::signInWithCustomToken(QString customToke
     SecretScrubber::shared().add(customToken);
     const QPointer<FirebaseAuth> self(this);
     const tk::Json request{{"token", customToken.toStdString()}, {"returnSecureToken", true}};
-    const tk::Json answer =
-        co_await call(endpoint(m_options.identityToolkitRoot, QStringLiteral("v1/accounts:signInWithCustomToken"),
-                               m_options.apiKey),
-                      "application/json", tk::dumpJson(request));
+    const QUrl url =
+        endpoint(m_options.identityToolkitRoot, QStringLiteral("v1/accounts:signInWithCustomToken"), m_options.apiKey);
+    const tk::Json answer = co_await call(url, "application/json", tk::dumpJson(request));
     if (!self)
         throw AuthException(QStringLiteral("APP_DELETED"), QStringLiteral("the app went away during the sign-in"));
     Tokens tokens;
@@ -163,11 +160,11 @@ QCoro::Task<QString> FirebaseAuth::refresh()
     const quint64 generation = m_generation;
     try {
         const QByteArray form = "grant_type=refresh_token&refresh_token=" + QUrl::toPercentEncoding(m_refreshToken);
-        const tk::Json answer =
-            co_await call(endpoint(m_options.secureTokenRoot, QStringLiteral("v1/token"), m_options.apiKey),
-                          "application/x-www-form-urlencoded", form);
+        const QUrl url = endpoint(m_options.secureTokenRoot, QStringLiteral("v1/token"), m_options.apiKey);
+        const tk::Json answer = co_await call(url, "application/x-www-form-urlencoded", form);
         if (!self || generation != m_generation)
-            throw AuthException(QStringLiteral("USER_SIGNED_OUT"), QStringLiteral("the user changed during the refresh"));
+            throw AuthException(QStringLiteral("USER_SIGNED_OUT"),
+                                QStringLiteral("the user changed during the refresh"));
         Tokens tokens;
         tokens.idToken = text(answer, kRefreshFields.idToken);
         tokens.refreshToken = text(answer, kRefreshFields.refreshToken);
@@ -185,8 +182,7 @@ QCoro::Task<QString> FirebaseAuth::refresh()
             } catch (const AuthException& authError) {
                 if (endsSession(authError.code()))
                     signOut();
-            } catch (...) {
-            }
+            } catch (...) {}
         }
         done.completeError(error);
     }

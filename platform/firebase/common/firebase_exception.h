@@ -9,7 +9,9 @@ namespace firebase {
 // An error reported by one of the Firebase services. `code` is meant for code:
 // Authentication passes the server's own code ("INVALID_CUSTOM_TOKEN"); the
 // other services use short kebab-case names ("permission-denied",
-// "invalid-path"). `message` is for developers. Neither ever holds a token, a
+// "invalid-path"); the app registry, URL checks and the crash report store
+// throw this base class ("duplicate-app", "no-app", "insecure-url",
+// "io-error"). `message` is for developers. Neither ever holds a token, a
 // key or a request URL, since errors end up in logs and crash reports.
 class FirebaseException : public std::runtime_error {
 public:
@@ -29,9 +31,11 @@ public:
     using FirebaseException::FirebaseException;
 };
 
-// Realtime Database: invalid-path, invalid-value, invalid-query,
-// permission-denied, network-error, server-error, invalid-response,
-// redirect-refused, max-retries.
+// Realtime Database: invalid-path, invalid-value, invalid-query (refused before
+// sending); permission-denied (401, 403, a cancelled stream), invalid-request
+// (other 4xx), server-error (5xx), network-error (no answer, or a refused
+// redirect), invalid-response (not JSON); max-retries (a transaction that kept
+// losing).
 class DatabaseException final : public FirebaseException {
 public:
     using FirebaseException::FirebaseException;

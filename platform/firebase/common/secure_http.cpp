@@ -25,8 +25,7 @@ bool isRedirectStatus(int status)
 
 bool sameOrigin(const QUrl& a, const QUrl& b)
 {
-    return a.scheme() == b.scheme() && a.host().compare(b.host(), Qt::CaseInsensitive) == 0 &&
-           a.port(-1) == b.port(-1);
+    return a.scheme() == b.scheme() && a.host().compare(b.host(), Qt::CaseInsensitive) == 0 && a.port(-1) == b.port(-1);
 }
 
 QUrl withoutCredentials(QUrl url)
@@ -36,6 +35,13 @@ QUrl withoutCredentials(QUrl url)
         query.removeAllQueryItems(item);
     url.setQuery(query);
     return url;
+}
+
+// Names the error without the URL, which may carry a token.
+QString describeFailure(QNetworkReply::NetworkError error)
+{
+    return QStringLiteral("no answer (") +
+           QString::fromLatin1(QMetaEnum::fromType<QNetworkReply::NetworkError>().valueToKey(error)) + QLatin1Char(')');
 }
 
 Redirect refused(QString why)
@@ -105,8 +111,8 @@ QCoro::Task<Response> send(QNetworkAccessManager* network, Request request, std:
         const Redirect redirect = redirectOf(request, *reply);
         if (redirect.kind == RedirectKind::Refused || (redirect.kind == RedirectKind::Follow && hop >= kMaxRedirects)) {
             Response response;
-            response.failure = redirect.kind == RedirectKind::Refused ? redirect.refusal
-                                                                      : QStringLiteral("too many redirects");
+            response.failure =
+                redirect.kind == RedirectKind::Refused ? redirect.refusal : QStringLiteral("too many redirects");
             co_return response;
         }
         if (redirect.kind == RedirectKind::Follow) {
@@ -121,13 +127,6 @@ QCoro::Task<Response> send(QNetworkAccessManager* network, Request request, std:
             response.failure = describeFailure(reply->error());
         co_return response;
     }
-}
-
-QString describeFailure(QNetworkReply::NetworkError error)
-{
-    return QStringLiteral("no answer (") +
-           QString::fromLatin1(QMetaEnum::fromType<QNetworkReply::NetworkError>().valueToKey(error)) +
-           QLatin1Char(')');
 }
 
 } // namespace firebase::http

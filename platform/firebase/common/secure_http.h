@@ -78,7 +78,4 @@ struct Redirect {
 [[nodiscard]] QCoro::Task<Response> send(QNetworkAccessManager* network, Request request,
                                          std::chrono::milliseconds timeout = kTransferTimeout);
 
-// A safe description of a transport error, such as "no answer (ConnectionRefusedError)".
-[[nodiscard]] QString describeFailure(QNetworkReply::NetworkError error);
-
 } // namespace firebase::http

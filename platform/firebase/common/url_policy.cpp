@@ -5,12 +5,15 @@
 #include <QHostAddress>
 
 namespace firebase {
+namespace {
 
 bool isLoopbackUrl(const QUrl& url)
 {
     const QHostAddress address(url.host());
     return !address.isNull() && address.isLoopback();
 }
+
+} // namespace
 
 bool isAllowedUrl(const QUrl& url)
 {

@@ -21,12 +21,15 @@ constexpr int kMaxNameAttempts = 1000;
 // Names sort by time, then by their number within one millisecond.
 QString reportName(qint64 timeMs, int number)
 {
-    return QStringLiteral("report-%1-%2.json").arg(timeMs, 13, 10, QLatin1Char('0')).arg(number, 3, 10, QLatin1Char('0'));
+    return QStringLiteral("report-%1-%2.json")
+        .arg(timeMs, 13, 10, QLatin1Char('0'))
+        .arg(number, 3, 10, QLatin1Char('0'));
 }
 
 } // namespace
 
-CrashReportStore::CrashReportStore(QString directory) : m_directory(std::move(directory)) {}
+CrashReportStore::CrashReportStore(QString directory) : m_directory(std::move(directory))
+{}
 
 void CrashReportStore::prepareDirectory() const
 {

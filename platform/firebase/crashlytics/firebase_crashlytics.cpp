@@ -29,7 +29,8 @@ tk::Json textOf(const QString& text, qsizetype limit)
 
 } // namespace
 
-FirebaseCrashlytics::FirebaseCrashlytics(QString directory) : m_store(std::move(directory)) {}
+FirebaseCrashlytics::FirebaseCrashlytics(QString directory) : m_store(std::move(directory))
+{}
 
 QString FirebaseCrashlytics::defaultDirectory(const QString& appName)
 {

@@ -16,9 +16,6 @@ public:
     explicit ChildKey(const QString& name) : ChildKey(name.toStdString()) {}
 
     [[nodiscard]] const std::string& name() const { return m_name; }
-    [[nodiscard]] QString toQString() const { return QString::fromStdString(m_name); }
-    [[nodiscard]] bool isInteger() const { return m_isInteger; }
-    [[nodiscard]] qint32 integer() const { return m_integer; }
 
     // Negative, zero or positive as `a` sorts before, with or after `b`.
     [[nodiscard]] static int compare(const ChildKey& a, const ChildKey& b);

@@ -16,17 +16,16 @@ const std::shared_ptr<const tk::Json>& nothing()
 
 } // namespace
 
-DataSnapshot::DataSnapshot() : m_stored(nothing()) {}
+DataSnapshot::DataSnapshot() : m_stored(nothing())
+{}
 
 DataSnapshot::DataSnapshot(QString key, tk::Json stored)
     : m_key(std::move(key)), m_stored(std::make_shared<const tk::Json>(std::move(stored)))
-{
-}
+{}
 
 DataSnapshot::DataSnapshot(QString key, std::shared_ptr<const tk::Json> stored)
     : m_key(std::move(key)), m_stored(std::move(stored))
-{
-}
+{}
 
 bool DataSnapshot::exists() const
 {
@@ -46,7 +45,8 @@ std::vector<DataSnapshot> DataSnapshot::children() const
     children.reserve(m_stored->size());
     for (const auto& [key, member] : m_stored->items())
         // Shares ownership of the whole tree while pointing at the member.
-        children.push_back(DataSnapshot(QString::fromStdString(key), std::shared_ptr<const tk::Json>(m_stored, &member)));
+        children.push_back(
+            DataSnapshot(QString::fromStdString(key), std::shared_ptr<const tk::Json>(m_stored, &member)));
     return children;
 }
 

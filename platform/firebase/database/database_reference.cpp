@@ -56,16 +56,16 @@ QCoro::Task<TransactionResult> transact(std::shared_ptr<DatabaseBackend> backend
             co_return TransactionResult{true, DataSnapshot(path.key(), std::move(write.current.value))};
         current = std::move(write.current);
     }
-    throw DatabaseException(QStringLiteral("max-retries"),
-                            QStringLiteral("the transaction lost to other writes %1 times").arg(kMaxTransactionAttempts));
+    throw DatabaseException(
+        QStringLiteral("max-retries"),
+        QStringLiteral("the transaction lost to other writes %1 times").arg(kMaxTransactionAttempts));
 }
 
 } // namespace
 
 DatabaseReference::DatabaseReference(std::shared_ptr<DatabaseBackend> backend, DatabasePath path)
     : Query(std::move(backend), std::move(path), defaultParams())
-{
-}
+{}
 
 DatabaseReference DatabaseReference::child(const QString& path) const
 {
@@ -78,11 +78,6 @@ std::optional<DatabaseReference> DatabaseReference::parent() const
     if (!parentPath)
         return std::nullopt;
     return DatabaseReference(m_backend, *parentPath);
-}
-
-DatabaseReference DatabaseReference::root() const
-{
-    return DatabaseReference(m_backend, DatabasePath());
 }
 
 DatabaseReference DatabaseReference::push() const

@@ -33,7 +33,6 @@ public:
     [[nodiscard]] DatabaseReference child(const QString& path) const;
     // nullopt at the root.
     [[nodiscard]] std::optional<DatabaseReference> parent() const;
-    [[nodiscard]] DatabaseReference root() const;
     // The last key; a null QString at the root.
     [[nodiscard]] QString key() const { return m_path.key(); }
     [[nodiscard]] const DatabasePath& path() const { return m_path; }

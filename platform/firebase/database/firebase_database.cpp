@@ -6,8 +6,7 @@ namespace firebase {
 
 FirebaseDatabase::FirebaseDatabase(QString url, std::shared_ptr<DatabaseBackend> backend)
     : m_url(std::move(url)), m_backend(std::move(backend))
-{
-}
+{}
 
 FirebaseDatabase::~FirebaseDatabase() = default;
 

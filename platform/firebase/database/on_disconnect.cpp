@@ -6,8 +6,7 @@ namespace firebase {
 
 OnDisconnect::OnDisconnect(std::shared_ptr<DatabaseBackend> backend, DatabasePath path)
     : m_backend(std::move(backend)), m_path(std::move(path))
-{
-}
+{}
 
 void OnDisconnect::remove() const
 {

@@ -75,8 +75,7 @@ QCoro::Task<DataSnapshot> fetch(std::shared_ptr<DatabaseBackend> backend, QueryS
 
 Query::Query(std::shared_ptr<DatabaseBackend> backend, DatabasePath path, std::shared_ptr<const QueryParams> params)
     : m_backend(std::move(backend)), m_path(std::move(path)), m_params(std::move(params))
-{
-}
+{}
 
 Query Query::with(const std::function<void(QueryParams&)>& change) const
 {

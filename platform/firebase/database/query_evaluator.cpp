@@ -9,10 +9,15 @@ namespace {
 
 enum class Rank { Null, False, True, Number, String, Object };
 
-// What a child sorts by: a leaf value, an object, or nothing (null).
+// What a child sorts by, worked out once per child so that the many
+// comparisons of a sort stay cheap.
 struct SortValue {
-    const tk::Json* leaf = nullptr;
-    bool object = false;
+    Rank rank = Rank::Null;
+    // Numbers: compared as integers when both are, as doubles otherwise.
+    bool isFloat = false;
+    double floating = 0;
+    __int128 integer = 0;
+    const std::string* text = nullptr;
 };
 
 struct Entry {
@@ -27,44 +32,25 @@ int threeWay(const T& a, const T& b)
     return a < b ? -1 : (b < a ? 1 : 0);
 }
 
-Rank rankOf(const SortValue& value)
+SortValue sortValueOf(const tk::Json& leaf)
 {
-    if (value.object)
-        return Rank::Object;
-    if (!value.leaf || value.leaf->is_null())
-        return Rank::Null;
-    const tk::Json& leaf = *value.leaf;
-    if (leaf.is_boolean())
-        return leaf.get<bool>() ? Rank::True : Rank::False;
-    if (leaf.is_number())
-        return Rank::Number;
-    if (leaf.is_string())
-        return Rank::String;
-    return Rank::Object;
-}
-
-__int128 wideInteger(const tk::Json& number)
-{
-    return number.is_number_unsigned() ? __int128(number.get<std::uint64_t>()) : __int128(number.get<std::int64_t>());
-}
-
-int compareNumbers(const tk::Json& a, const tk::Json& b)
-{
-    if (a.is_number_float() || b.is_number_float())
-        return threeWay(a.get<double>(), b.get<double>());
-    return threeWay(wideInteger(a), wideInteger(b));
-}
-
-int compareValues(const SortValue& a, const SortValue& b)
-{
-    const Rank rank = rankOf(a);
-    if (const int byRank = threeWay(rank, rankOf(b)))
-        return byRank;
-    if (rank == Rank::Number)
-        return compareNumbers(*a.leaf, *b.leaf);
-    if (rank == Rank::String)
-        return a.leaf->get_ref<const std::string&>().compare(b.leaf->get_ref<const std::string&>());
-    return 0;
+    SortValue value;
+    if (leaf.is_boolean()) {
+        value.rank = leaf.get<bool>() ? Rank::True : Rank::False;
+    } else if (leaf.is_number()) {
+        value.rank = Rank::Number;
+        value.isFloat = leaf.is_number_float();
+        value.floating = leaf.get<double>();
+        if (!value.isFloat)
+            value.integer =
+                leaf.is_number_unsigned() ? __int128(leaf.get<std::uint64_t>()) : __int128(leaf.get<std::int64_t>());
+    } else if (leaf.is_string()) {
+        value.rank = Rank::String;
+        value.text = &leaf.get_ref<const std::string&>();
+    } else if (!leaf.is_null()) {
+        value.rank = Rank::Object;
+    }
+    return value;
 }
 
 SortValue sortValueOf(const TreeNode* node)
@@ -72,8 +58,22 @@ SortValue sortValueOf(const TreeNode* node)
     if (!node || node->isEmpty())
         return {};
     if (!node->isLeaf())
-        return {nullptr, true};
-    return {&node->leaf(), false};
+        return {Rank::Object};
+    return sortValueOf(node->leaf());
+}
+
+int compareValues(const SortValue& a, const SortValue& b)
+{
+    if (const int byRank = threeWay(a.rank, b.rank))
+        return byRank;
+    if (a.rank == Rank::Number) {
+        if (a.isFloat || b.isFloat)
+            return threeWay(a.floating, b.floating);
+        return threeWay(a.integer, b.integer);
+    }
+    if (a.rank == Rank::String)
+        return a.text->compare(*b.text);
+    return 0;
 }
 
 // A cursor with its keys in stored form, made once per query rather than once
@@ -86,10 +86,11 @@ struct Cursor {
 class Order {
 public:
     explicit Order(const QueryParams& params)
-        : m_orderBy(params.orderBy), m_childPath(childKeys(params.orderChild)), m_start(cursorOf(params.start)),
+        : m_orderBy(params.orderBy),
+          m_childPath(childKeys(params.orderChild)),
+          m_start(cursorOf(params.start)),
           m_end(cursorOf(params.end))
-    {
-    }
+    {}
 
     [[nodiscard]] Entry entryOf(const ChildKey& key, const TreeNode& node) const
     {
@@ -127,7 +128,7 @@ private:
         // By key, the cursor's value is a key (checked when the query was made).
         if (m_orderBy == OrderBy::Key)
             return Cursor{{}, ChildKey(bound->value.get<std::string>())};
-        Cursor cursor{{&bound->value, false}, std::nullopt};
+        Cursor cursor{sortValueOf(bound->value), std::nullopt};
         if (bound->key)
             cursor.key.emplace(*bound->key);
         return cursor;

@@ -1,5 +1,7 @@
 #include "platform/firebase/database/value_listener.h"
 
+#include "toolkit/async/uncaught_error.h"
+
 #include <QHash>
 #include <QMetaMethod>
 #include <QPointer>
@@ -19,14 +21,16 @@ void ValueListener::deliver(DataSnapshot snapshot)
 {
     // Queued with this object as context: nothing arrives after it is gone,
     // and a receiver may delete it from a slot without the backend noticing.
+    // What a receiver throws goes to the uncaught-error handler.
     QMetaObject::invokeMethod(
-        this, [this, snapshot = std::move(snapshot)] { emitValue(snapshot); }, Qt::QueuedConnection);
+        this, [this, snapshot = std::move(snapshot)] { tk::guarded([&] { emitValue(snapshot); }); },
+        Qt::QueuedConnection);
 }
 
 void ValueListener::fail(DatabaseException error)
 {
     QMetaObject::invokeMethod(
-        this, [this, error = std::move(error)] { Q_EMIT failed(error); }, Qt::QueuedConnection);
+        this, [this, error = std::move(error)] { tk::guarded([&] { Q_EMIT failed(error); }); }, Qt::QueuedConnection);
 }
 
 void ValueListener::emitValue(const DataSnapshot& snapshot)

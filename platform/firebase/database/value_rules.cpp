@@ -46,7 +46,8 @@ tk::Json resolvedPlaceholder(const tk::Json& placeholder, const TreeNode* existi
     if (kind.is_string())
         return nowMs;
     const tk::Json& delta = kind.at("increment");
-    const tk::Json* stored = existing && existing->isLeaf() && existing->leaf().is_number() ? &existing->leaf() : nullptr;
+    const tk::Json* stored =
+        existing && existing->isLeaf() && existing->leaf().is_number() ? &existing->leaf() : nullptr;
     if (!stored)
         return delta;
     if (stored->is_number_float() || delta.is_number_float())

@@ -24,13 +24,15 @@ void requireValidTopic(const QString& topic)
 
 } // namespace
 
-FirebaseMessaging::FirebaseMessaging(QObject* parent) : QObject(parent) {}
+FirebaseMessaging::FirebaseMessaging(QObject* parent) : QObject(parent)
+{}
 
 FirebaseMessaging::~FirebaseMessaging() = default;
 
 bool FirebaseMessaging::isValidTopicName(QStringView topic)
 {
-    return !topic.isEmpty() && topic.size() <= kMaxTopicLength && std::all_of(topic.begin(), topic.end(), isTopicCharacter);
+    return !topic.isEmpty() && topic.size() <= kMaxTopicLength &&
+           std::all_of(topic.begin(), topic.end(), isTopicCharacter);
 }
 
 QCoro::Task<> FirebaseMessaging::subscribeToTopic(QString topic)

@@ -13,8 +13,6 @@ struct RemoteMessage {
     QString title;
     QString body;
     QMap<QString, QString> data;
-
-    bool operator==(const RemoteMessage&) const = default;
 };
 
 } // namespace firebase

@@ -1,5 +1,6 @@
 #include "platform/firebase/auth/firebase_auth.h"
 #include "platform/firebase/common/firebase_exception.h"
+#include "platform/firebase/common/secret_scrubber.h"
 
 #include "tests/support/fake_clock.h"
 #include "tests/support/firebase/fake_auth_server.h"
@@ -47,6 +48,9 @@ TEST_F(FirebaseAuthTest, SignsInWithACustomToken)
     EXPECT_EQ(user.expiresAt, clock.now().addSecs(3600));
     EXPECT_EQ(auth.currentUser(), user);
     EXPECT_EQ(userChanges.size(), 1);
+    // Crash reports will not show the tokens.
+    EXPECT_EQ(SecretScrubber::shared().scrub("id " + user.idToken + " refresh refresh-user-1-1 custom custom-1"),
+              "id [redacted] refresh [redacted] custom [redacted]");
 
     const ts::RecordedRequest request = server.http().requests().first();
     EXPECT_EQ(request.path, "/v1/accounts:signInWithCustomToken");
@@ -69,8 +73,10 @@ TEST_F(FirebaseAuthTest, ReportsTheServersErrorCode)
     EXPECT_EQ(signInError(wrongKey, "custom-1"), "API_KEY_INVALID");
 
     const QString route = "/v1/accounts:signInWithCustomToken";
-    server.http().on("POST", route, ts::FakeReply::json(tk::Json::parse(R"(
-        {"error": {"code": 400, "message": "TOO_MANY_ATTEMPTS_TRY_LATER : Try again later."}})"), 400));
+    server.http().on("POST", route,
+                     ts::FakeReply::json(tk::Json::parse(R"(
+        {"error": {"code": 400, "message": "TOO_MANY_ATTEMPTS_TRY_LATER : Try again later."}})"),
+                                         400));
     EXPECT_EQ(signInError(auth, "custom-1"), "TOO_MANY_ATTEMPTS_TRY_LATER");
     server.http().on("POST", route, ts::FakeReply::text("<html>", 502));
     EXPECT_EQ(signInError(auth, "custom-1"), "HTTP_ERROR");

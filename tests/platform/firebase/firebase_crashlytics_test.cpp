@@ -18,9 +18,8 @@
 namespace firebase {
 namespace {
 
-constexpr QFileDevice::Permissions kOthers = QFileDevice::ReadGroup | QFileDevice::WriteGroup |
-                                             QFileDevice::ExeGroup | QFileDevice::ReadOther |
-                                             QFileDevice::WriteOther | QFileDevice::ExeOther;
+constexpr QFileDevice::Permissions kOthers = QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ExeGroup |
+                                             QFileDevice::ReadOther | QFileDevice::WriteOther | QFileDevice::ExeOther;
 
 QByteArray contentsOf(const QString& path)
 {
@@ -67,8 +66,11 @@ TEST_F(FirebaseCrashlyticsTest, ReportsNeverHoldSecrets)
     crashlytics.log("decrypting with " + cipherKey);
     crashlytics.setCustomKey("cipher", cipherKey);
     crashlytics.setUserIdentifier(token);
-    crashlytics.recordError({"GET https://db.example/x.json?auth=" + token + " failed", "key " + cipherKey,
-                             "at decrypt(" + encodedKey + ")", {cipherKey, token}, false});
+    crashlytics.recordError({"GET https://db.example/x.json?auth=" + token + " failed",
+                             "key " + cipherKey,
+                             "at decrypt(" + encodedKey + ")",
+                             {cipherKey, token},
+                             false});
     const QByteArray report = contentsOf(reports().last());
     for (std::string_view secret : settings::kSecretValues)
         EXPECT_FALSE(report.contains(QByteArrayView(secret.data(), qsizetype(secret.size())))) << secret;

@@ -2,7 +2,7 @@
 #include "platform/firebase/database/server_value.h"
 #include "platform/firebase/database/value_listener.h"
 
-#include "tests/platform/firebase/database_test_helpers.h"
+#include "tests/platform/firebase/snapshot_keys.h"
 #include "tests/support/fake_clock.h"
 #include "tests/support/qt_printers.h"
 #include "tests/support/run_task.h"
@@ -108,16 +108,15 @@ TEST_P(ArrayRenderingTest, ReadsDenseIntegerKeysAsLists)
     EXPECT_EQ(read("node"), tk::Json::parse(GetParam().read));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Arrays, ArrayRenderingTest,
-    ::testing::Values(ArrayCase{R"({"0": "a", "1": "b"})", R"(["a", "b"])"},
-                      ArrayCase{R"({"0": "a", "2": "c"})", R"(["a", null, "c"])"},
-                      ArrayCase{R"({"1": "x"})", R"({"1": "x"})"},
-                      ArrayCase{R"({"0": "a", "01": "b"})", R"({"0": "a", "01": "b"})"},
-                      ArrayCase{R"({"5": "x", "a": 1})", R"({"5": "x", "a": 1})"},
-                      ArrayCase{R"([1, null, 3])", R"([1, null, 3])"},
-                      ArrayCase{R"({"l": {"0": true}})", R"({"l": [true]})"},
-                      ArrayCase{R"({"a": null, "b": {}, "c": 1})", R"({"c": 1})"}));
+INSTANTIATE_TEST_SUITE_P(Arrays, ArrayRenderingTest,
+                         ::testing::Values(ArrayCase{R"({"0": "a", "1": "b"})", R"(["a", "b"])"},
+                                           ArrayCase{R"({"0": "a", "2": "c"})", R"(["a", null, "c"])"},
+                                           ArrayCase{R"({"1": "x"})", R"({"1": "x"})"},
+                                           ArrayCase{R"({"0": "a", "01": "b"})", R"({"0": "a", "01": "b"})"},
+                                           ArrayCase{R"({"5": "x", "a": 1})", R"({"5": "x", "a": 1})"},
+                                           ArrayCase{R"([1, null, 3])", R"([1, null, 3])"},
+                                           ArrayCase{R"({"l": {"0": true}})", R"({"l": [true]})"},
+                                           ArrayCase{R"({"a": null, "b": {}, "c": 1})", R"({"c": 1})"}));
 
 TEST_F(InMemoryDatabaseTest, ResolvesServerValues)
 {
@@ -196,7 +195,8 @@ TEST_F(InMemoryDatabaseTest, ListenerGetsTheValueThenEachChange)
 TEST_F(InMemoryDatabaseTest, QueryListenerFollowsItsWindowChildByChild)
 {
     write("chat", {{"m1", {{"at", 1}}}, {"m2", {{"at", 2}}}});
-    const std::unique_ptr<ValueListener> listener = database->reference("chat").orderByChild("at").limitToLast(2).listen();
+    const std::unique_ptr<ValueListener> listener =
+        database->reference("chat").orderByChild("at").limitToLast(2).listen();
     QStringList events;
     QObject::connect(listener.get(), &ValueListener::childAdded, listener.get(),
                      [&](const DataSnapshot& child, const QString& previous) {
@@ -210,8 +210,8 @@ TEST_F(InMemoryDatabaseTest, QueryListenerFollowsItsWindowChildByChild)
     write("chat/m3", {{"at", 3}});
     write("chat/m3/text", "hi");
     ASSERT_TRUE(ts::waitFor([&] { return events.size() == 5; }));
-    EXPECT_EQ(events, QStringList({"added m1 after ", "added m2 after m1", "removed m1", "added m3 after m2",
-                                   "changed m3"}));
+    EXPECT_EQ(events,
+              QStringList({"added m1 after ", "added m2 after m1", "removed m1", "added m3 after m2", "changed m3"}));
     EXPECT_EQ(keysOf(*listener->current()), QStringList({"m2", "m3"}));
 }
 

@@ -2,9 +2,10 @@
 #include "platform/firebase/auth/firebase_auth.h"
 #include "platform/firebase/database/firebase_database.h"
 #include "platform/firebase/database/rest/rest_backend.h"
+#include "platform/firebase/database/server_value.h"
 #include "platform/firebase/database/value_listener.h"
 
-#include "tests/platform/firebase/database_test_helpers.h"
+#include "tests/platform/firebase/snapshot_keys.h"
 #include "tests/support/fake_clock.h"
 #include "tests/support/firebase/fake_auth_server.h"
 #include "tests/support/firebase/fake_database_server.h"
@@ -81,24 +82,29 @@ TEST_P(RestQueryParametersTest, AreSentAsTheRestApiReadsThem)
 
 INSTANTIATE_TEST_SUITE_P(
     Queries, RestQueryParametersTest,
-    ::testing::Values(
-        ParameterCase{"Plain", [](auto& r) -> Query { return r; }, {}},
-        ParameterCase{"LastByChild",
-                      [](auto& r) { return r.orderByChild("postedAt").limitToLast(100); },
-                      {{"orderBy", "\"postedAt\""}, {"limitToLast", "100"}}},
-        ParameterCase{"EndAtWithKey",
-                      [](auto& r) { return r.orderByChild("postedAt").endAt(1699, "postedAt").limitToLast(50); },
-                      {{"orderBy", "\"postedAt\""}, {"endAt", "1699,\"postedAt\""}, {"limitToLast", "50"}}},
-        ParameterCase{"KeyStart", [](auto& r) { return r.orderByKey().startAt("b c+d"); },
-                      {{"orderBy", "\"$key\""}, {"startAt", "\"b c+d\""}}},
-        ParameterCase{"ValueEqualTo", [](auto& r) { return r.orderByValue().equalTo(true); },
-                      {{"orderBy", "\"$value\""}, {"equalTo", "true"}}},
-        ParameterCase{"TextEqualTo", [](auto& r) { return r.orderByChild("pinstatus").equalTo("1"); },
-                      {{"orderBy", "\"pinstatus\""}, {"equalTo", "\"1\""}}},
-        ParameterCase{"EqualToWithKey", [](auto& r) { return r.orderByChild("a/b").equalTo(2.5, "k"); },
-                      {{"orderBy", "\"a/b\""}, {"startAt", "2.5,\"k\""}, {"endAt", "2.5,\"k\""}}},
-        ParameterCase{"LimitNamesKeyOrder", [](auto& r) { return r.limitToFirst(3); },
-                      {{"orderBy", "\"$key\""}, {"limitToFirst", "3"}}}),
+    ::testing::Values(ParameterCase{"Plain", [](auto& r) -> Query { return r; }, {}},
+                      ParameterCase{"LastByChild",
+                                    [](auto& r) { return r.orderByChild("postedAt").limitToLast(100); },
+                                    {{"orderBy", "\"postedAt\""}, {"limitToLast", "100"}}},
+                      ParameterCase{
+                          "EndAtWithKey",
+                          [](auto& r) { return r.orderByChild("postedAt").endAt(1699, "postedAt").limitToLast(50); },
+                          {{"orderBy", "\"postedAt\""}, {"endAt", "1699,\"postedAt\""}, {"limitToLast", "50"}}},
+                      ParameterCase{"KeyStart",
+                                    [](auto& r) { return r.orderByKey().startAt("b c+d"); },
+                                    {{"orderBy", "\"$key\""}, {"startAt", "\"b c+d\""}}},
+                      ParameterCase{"ValueEqualTo",
+                                    [](auto& r) { return r.orderByValue().equalTo(true); },
+                                    {{"orderBy", "\"$value\""}, {"equalTo", "true"}}},
+                      ParameterCase{"TextEqualTo",
+                                    [](auto& r) { return r.orderByChild("pinstatus").equalTo("1"); },
+                                    {{"orderBy", "\"pinstatus\""}, {"equalTo", "\"1\""}}},
+                      ParameterCase{"EqualToWithKey",
+                                    [](auto& r) { return r.orderByChild("a/b").equalTo(2.5, "k"); },
+                                    {{"orderBy", "\"a/b\""}, {"startAt", "2.5,\"k\""}, {"endAt", "2.5,\"k\""}}},
+                      ParameterCase{"LimitNamesKeyOrder",
+                                    [](auto& r) { return r.limitToFirst(3); },
+                                    {{"orderBy", "\"$key\""}, {"limitToFirst", "3"}}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(RestDatabaseTest, OrdersTheServersUnorderedAnswer)
@@ -132,7 +138,56 @@ TEST_F(RestDatabaseTest, WritesWithTheRestMethods)
     EXPECT_EQ(lastRequest().path, "/room/" + message.key() + ".json");
     runTask(room.child("a").remove());
     EXPECT_EQ(lastRequest().method, "DELETE");
+    runTask(room.child("at").set(server_value::timestamp()));
+    EXPECT_EQ(lastRequest().json(), tk::Json({{".sv", "timestamp"}}));
+    runTask(room.child("at").remove());
     EXPECT_EQ(server.value("room"), tk::Json({{message.key().toStdString(), "hi"}, {"name", "General"}}));
+}
+
+TEST_F(RestDatabaseTest, RefusesBadPathsQueriesAndValuesWithoutSending)
+{
+    const DatabaseReference root = database.reference();
+    const std::pair<const char*, std::function<void()>> cases[] = {
+        {"invalid-path", [&] { (void)root.child("a//b"); }},
+        {"invalid-path", [&] { (void)root.child("rooms").child("r.1"); }},
+        {"invalid-path", [&] { (void)root.orderByChild("$key"); }},
+        {"invalid-query", [&] { (void)root.orderByKey().orderByValue(); }},
+        {"invalid-query", [&] { (void)root.orderByKey().startAt(1); }},
+        {"invalid-query", [&] { (void)root.startAt("a", "k"); }},
+        {"invalid-query", [&] { (void)root.orderByChild("a").startAt(tk::Json::object()); }},
+        {"invalid-query", [&] { (void)root.orderByChild("a").startAt(1).equalTo(2); }},
+        {"invalid-query", [&] { (void)root.limitToFirst(0); }},
+        {"invalid-query", [&] { (void)root.limitToLast(1).limitToFirst(1); }},
+        {"invalid-value",
+         [&] {
+             (void)root.child("x").set({{"a.b", 1}});
+         }},
+        {"invalid-value",
+         [&] {
+             (void)root.child("x").set({{"list", {{{"$id", 1}}}}});
+         }},
+        {"invalid-value", [&] { (void)root.child("x").set(std::nan("")); }},
+        {"invalid-value",
+         [&] {
+             (void)root.child("x").set({{".sv", "now"}});
+         }},
+        {"invalid-value",
+         [&] {
+             (void)root.child("x").update({{"a", 1}, {"a/b", 2}});
+         }},
+        {"invalid-value", [&] { (void)root.child("x").update(5); }},
+        {"invalid-path", [&] {
+             (void)root.child("x").update({{"a#", 1}});
+         }}};
+    for (const auto& [code, attempt] : cases) {
+        try {
+            attempt();
+            ADD_FAILURE() << "accepted, expected " << code;
+        } catch (const DatabaseException& error) {
+            EXPECT_EQ(error.code(), code) << error.what();
+        }
+    }
+    EXPECT_EQ(server.http().requestCount(), 0);
 }
 
 TEST_F(RestDatabaseTest, MapsFailuresToDatabaseErrors)
@@ -212,10 +267,19 @@ TEST_F(RestDatabaseTest, StreamAppliesPutAndPatchEvents)
     EXPECT_EQ(streamRequests(server).size(), 1);
 }
 
+TEST_F(RestDatabaseTest, DestroyingTheListenerClosesItsStream)
+{
+    std::unique_ptr<ValueListener> listener = database.reference("chat_switcher/l1").listen();
+    ASSERT_TRUE(ts::waitFor([&] { return server.openStreams().size() == 1; }));
+    listener.reset();
+    EXPECT_TRUE(ts::waitFor([&] { return server.openStreams().isEmpty(); }));
+}
+
 TEST_F(RestDatabaseTest, StreamedQueryIsOrderedAndWindowed)
 {
     server.setValue("live", tk::Json::parse(R"({"a": {"at": 3}, "b": {"at": 1}, "c": {"at": 2}})"));
-    const std::unique_ptr<ValueListener> listener = database.reference("live").orderByChild("at").limitToLast(2).listen();
+    const std::unique_ptr<ValueListener> listener =
+        database.reference("live").orderByChild("at").limitToLast(2).listen();
     ValueLog log(*listener);
     ASSERT_TRUE(log.waitForCount(1));
     EXPECT_EQ(keysOf(*listener->current()), QStringList({"c", "a"}));

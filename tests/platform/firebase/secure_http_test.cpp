@@ -14,14 +14,10 @@ namespace {
 
 TEST(UrlPolicy, AllowsPlainHttpOnlyToLoopbackAddresses)
 {
-    const std::pair<const char*, bool> cases[] = {{"https://db.example.com/", true},
-                                                  {"http://127.0.0.1:9000/", true},
-                                                  {"http://[::1]:9000/", true},
-                                                  {"http://db.example.com/", false},
-                                                  {"http://localhost/", false},
-                                                  {"http://10.0.0.1/", false},
-                                                  {"ws://127.0.0.1/", false},
-                                                  {"https:///nohost", false}};
+    const std::pair<const char*, bool> cases[] = {{"https://db.example.com/", true}, {"http://127.0.0.1:9000/", true},
+                                                  {"http://[::1]:9000/", true},      {"http://db.example.com/", false},
+                                                  {"http://localhost/", false},      {"http://10.0.0.1/", false},
+                                                  {"ws://127.0.0.1/", false},        {"https:///nohost", false}};
     for (const auto& [url, allowed] : cases)
         EXPECT_EQ(isAllowedUrl(QUrl(url)), allowed) << url;
 }

@@ -61,16 +61,14 @@ QueryBound cursorOf(const QString& text)
 {
     try {
         return {tk::parseJson(text), std::nullopt};
-    } catch (const tk::FormatError&) {
-    }
+    } catch (const tk::FormatError&) {}
     for (qsizetype comma = text.lastIndexOf(QLatin1Char(',')); comma > 0;
          comma = text.lastIndexOf(QLatin1Char(','), comma - 1)) {
         try {
             const tk::Json key = tk::parseJson(text.mid(comma + 1));
             if (key.is_string())
                 return {tk::parseJson(text.left(comma)), QString::fromStdString(key.get<std::string>())};
-        } catch (const tk::FormatError&) {
-        }
+        } catch (const tk::FormatError&) {}
     }
     throw std::invalid_argument("not a cursor: " + text.toStdString());
 }

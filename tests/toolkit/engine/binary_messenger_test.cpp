@@ -1,6 +1,6 @@
 #include "toolkit/engine/binary_messenger.h"
 
-#include "tests/toolkit/engine/run_event_loop.h"
+#include "tests/support/run_task.h"
 #include "tests/toolkit/engine/uncaught_error_recorder.h"
 
 #include <gtest/gtest.h>
@@ -10,8 +10,6 @@
 
 namespace {
 
-using engine_test::runTask;
-using engine_test::spinUntil;
 using engine_test::UncaughtErrorRecorder;
 using tk::BinaryMessenger;
 
@@ -36,7 +34,7 @@ protected:
     // Sends `message` and waits for the one answer.
     std::optional<QByteArray> exchange(const QByteArray& message)
     {
-        return runTask(m_messenger.send(kChannel, message));
+        return ts::runTask(m_messenger.send(kChannel, message));
     }
 
     BinaryMessenger m_messenger;
@@ -56,7 +54,7 @@ TEST_F(BinaryMessengerTest, DeliversAndAnswersOnLaterTurnsOfTheLoop)
     m_messenger.send(kChannel, "ping", recordInto(answers));
     EXPECT_TRUE(received.isEmpty());
 
-    ASSERT_TRUE(spinUntil([&] { return answers->count > 0; }));
+    ASSERT_TRUE(ts::waitFor([&] { return answers->count > 0; }));
     EXPECT_EQ(received, "ping");
     EXPECT_FALSE(answeredInsideHandler);
     EXPECT_EQ(answers->last, QByteArray("ping!"));
@@ -101,9 +99,9 @@ TEST_F(BinaryMessengerTest, OnlyTheFirstAnswerCounts)
     auto answers = std::make_shared<Answers>();
 
     m_messenger.send(kChannel, "x", recordInto(answers));
-    ASSERT_TRUE(spinUntil([&] { return answers->count > 0; }));
+    ASSERT_TRUE(ts::waitFor([&] { return answers->count > 0; }));
     // Let a second answer, if one was queued, arrive too.
-    spinUntil([] { return false; }, std::chrono::milliseconds(50));
+    (void)ts::waitFor([] { return false; }, std::chrono::milliseconds(50));
 
     EXPECT_EQ(answers->count, 1);
     EXPECT_EQ(answers->last, QByteArray("first"));
@@ -117,12 +115,12 @@ TEST_F(BinaryMessengerTest, AResponderKeptForLaterAnswersAfterTheHandlerReturned
     auto answers = std::make_shared<Answers>();
 
     m_messenger.send(kChannel, "x", recordInto(answers));
-    ASSERT_TRUE(spinUntil([&] { return bool(kept); }));
-    spinUntil([] { return false; }, std::chrono::milliseconds(20));
+    ASSERT_TRUE(ts::waitFor([&] { return bool(kept); }));
+    (void)ts::waitFor([] { return false; }, std::chrono::milliseconds(20));
     EXPECT_EQ(answers->count, 0);
 
     kept("later");
-    ASSERT_TRUE(spinUntil([&] { return answers->count > 0; }));
+    ASSERT_TRUE(ts::waitFor([&] { return answers->count > 0; }));
     EXPECT_EQ(answers->last, QByteArray("later"));
 }
 
@@ -149,7 +147,7 @@ TEST(BinaryMessengerLifetimeTest, AMessageQueuedToADestroyedMessengerAnswersNoth
         messenger.send(kChannel, "x", recordInto(answers));
     }
 
-    ASSERT_TRUE(spinUntil([&] { return answers->count > 0; }));
+    ASSERT_TRUE(ts::waitFor([&] { return answers->count > 0; }));
     EXPECT_FALSE(handled);
     EXPECT_EQ(answers->last, std::nullopt);
 }
@@ -163,11 +161,11 @@ TEST(BinaryMessengerLifetimeTest, AnAnswerOutlivesTheMessenger)
         messenger.setMessageHandler(kChannel,
                                     [&kept](const QByteArray&, BinaryMessenger::Responder respond) { kept = respond; });
         messenger.send(kChannel, "x", recordInto(answers));
-        ASSERT_TRUE(spinUntil([&] { return bool(kept); }));
+        ASSERT_TRUE(ts::waitFor([&] { return bool(kept); }));
     }
 
     kept("late");
-    ASSERT_TRUE(spinUntil([&] { return answers->count > 0; }));
+    ASSERT_TRUE(ts::waitFor([&] { return answers->count > 0; }));
     EXPECT_EQ(answers->last, QByteArray("late"));
 }
 

@@ -1,7 +1,7 @@
 #include "toolkit/engine/method_channel.h"
 
+#include "tests/support/run_task.h"
 #include "tests/toolkit/engine/engine_printers.h"
-#include "tests/toolkit/engine/run_event_loop.h"
 #include "tests/toolkit/engine/uncaught_error_recorder.h"
 #include "toolkit/engine/codec_error.h"
 #include "toolkit/engine/missing_plugin_exception.h"
@@ -19,7 +19,6 @@
 
 namespace {
 
-using engine_test::runTask;
 using engine_test::UncaughtErrorRecorder;
 using tk::BinaryMessenger;
 using tk::EncodableList;
@@ -41,7 +40,7 @@ using Outcome = std::variant<EncodableValue, MethodError, Reason>;
 Outcome outcomeOf(QCoro::Task<EncodableValue> call)
 {
     try {
-        return runTask(std::move(call));
+        return ts::runTask(std::move(call));
     } catch (const tk::PlatformException& error) {
         return error.error();
     } catch (const MissingPluginException& missing) {
@@ -141,7 +140,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(MethodChannelTest, WithoutAHandlerTheCallMissesAPlugin)
 {
     try {
-        (void)runTask(m_channel.invokeMethod(QStringLiteral("getCurrentPlaybackTime")));
+        (void)ts::runTask(m_channel.invokeMethod(QStringLiteral("getCurrentPlaybackTime")));
         FAIL() << "the call succeeded";
     } catch (const MissingPluginException& missing) {
         EXPECT_EQ(missing.reason(), Reason::NoHandler);
@@ -204,7 +203,7 @@ TEST_F(MethodChannelTest, AMalformedCallIsAnsweredWithAnError)
     bool handled = false;
     m_channel.setMethodCallHandler([&handled](const MethodCall&, MethodResult) { handled = true; });
 
-    const std::optional<QByteArray> answer = runTask(m_messenger.send(kChannel, QByteArray::fromHex("0301000000")));
+    const std::optional<QByteArray> answer = ts::runTask(m_messenger.send(kChannel, QByteArray::fromHex("0301000000")));
 
     ASSERT_TRUE(answer.has_value());
     const tk::MethodEnvelope envelope = tk::StandardMethodCodec::instance().decodeEnvelope(*answer);
@@ -221,7 +220,7 @@ TEST_F(MethodChannelTest, ACallInFlightOutlivesItsChannelObject)
         return shortLived.invokeMethod(QStringLiteral("echo"), "arguments");
     }();
 
-    EXPECT_EQ(runTask(std::move(pending)), EncodableValue("arguments"));
+    EXPECT_EQ(ts::runTask(std::move(pending)), EncodableValue("arguments"));
 }
 
 } // namespace

@@ -17,8 +17,7 @@ class InMemoryBackend::Feed final : public ValueListener::Feed {
 public:
     Feed(InMemoryBackend& backend, QuerySpec query, ValueListener& listener)
         : m_backend(&backend), m_query(std::move(query)), m_listener(listener)
-    {
-    }
+    {}
 
     ~Feed() override
     {
@@ -43,7 +42,8 @@ QCoro::Task<> InMemoryBackend::nextTurn()
     tk::Completer<> turn;
     // Dropped with this object, which leaves the caller waiting for good
     // rather than resuming into a destroyed backend.
-    QMetaObject::invokeMethod(this, [turn]() mutable { turn.complete(); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        this, [turn]() mutable { turn.complete(); }, Qt::QueuedConnection);
     co_await turn.future();
 }
 

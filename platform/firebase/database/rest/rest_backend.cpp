@@ -48,7 +48,8 @@ RestBackend::RestBackend(const QUrl& url, TokenSource tokens) : m_root(url), m_t
 {
     requireAllowedUrl(url, QStringLiteral("The database URL"));
     if (QCoreApplication* application = QCoreApplication::instance())
-        connect(application, &QCoreApplication::aboutToQuit, this, [this] { tk::guarded([this] { removeBeforeQuit(); }); });
+        connect(application, &QCoreApplication::aboutToQuit, this,
+                [this] { tk::guarded([this] { removeBeforeQuit(); }); });
 }
 
 RestBackend::~RestBackend() = default;
@@ -144,9 +145,11 @@ QCoro::Task<> RestBackend::closeConnection()
     for (RestStream* stream : liveStreams())
         stream->stop();
     std::exception_ptr firstError;
-    for (DatabasePath& path : std::exchange(m_removals, {})) {
+    std::vector<DatabasePath> removals = std::exchange(m_removals, {});
+    for (DatabasePath& path : removals) {
         try {
-            co_await set(std::move(path), nullptr);
+            QCoro::Task<> removal = set(std::move(path), nullptr);
+            co_await std::move(removal);
         } catch (const DatabaseException&) {
             if (!firstError)
                 firstError = std::current_exception();

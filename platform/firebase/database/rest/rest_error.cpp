@@ -12,8 +12,7 @@ QString serverText(const QByteArray& body)
         const tk::Json answer = tk::parseJson(body);
         if (answer.is_object() && answer.contains("error") && answer.at("error").is_string())
             return QString::fromStdString(answer.at("error").get<std::string>());
-    } catch (const tk::FormatError&) {
-    }
+    } catch (const tk::FormatError&) {}
     return {};
 }
 
@@ -22,7 +21,8 @@ QString serverText(const QByteArray& body)
 DatabaseException restError(int status, const QByteArray& body)
 {
     const QString text = serverText(body);
-    const QString message = QStringLiteral("HTTP %1").arg(status) + (text.isEmpty() ? QString() : QStringLiteral(": ") + text);
+    const QString message =
+        QStringLiteral("HTTP %1").arg(status) + (text.isEmpty() ? QString() : QStringLiteral(": ") + text);
     if (status == 401 || status == 403)
         return DatabaseException(QStringLiteral("permission-denied"), message);
     if (status >= 400 && status < 500)

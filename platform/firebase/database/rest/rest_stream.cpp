@@ -20,6 +20,19 @@ bool isFinal(int status)
     return status >= 400 && status < 500 && status != 408 && status != 429;
 }
 
+// The server's reason for a cancel: a JSON text, or the bare text.
+QString cancelReason(const QByteArray& data)
+{
+    try {
+        const tk::Json reason = restJson(data);
+        if (reason.is_string())
+            return QString::fromStdString(reason.get<std::string>());
+    } catch (const DatabaseException&) {
+        return QString::fromUtf8(data);
+    }
+    return QStringLiteral("the server cancelled the stream");
+}
+
 const tk::Json& memberOf(const tk::Json& object, const char* name)
 {
     if (!object.is_object() || !object.contains(name))
@@ -32,8 +45,7 @@ const tk::Json& memberOf(const tk::Json& object, const char* name)
 
 RestStream::RestStream(QUrl root, QuerySpec query, TokenSource tokens, ValueListener& listener)
     : m_root(std::move(root)), m_query(std::move(query)), m_tokens(std::move(tokens)), m_listener(listener)
-{
-}
+{}
 
 RestStream::~RestStream()
 {
@@ -88,7 +100,8 @@ QCoro::Task<> RestStream::connectWhenTokenArrives(QPointer<RestStream> self, Tok
     }
     self->m_sentToken = !token.isEmpty();
     self->m_redirects = 0;
-    self->open(http::Request{"GET", restUrl(self->m_root, self->m_query, token), {{"Accept", "text/event-stream"}}, {}});
+    self->open(
+        http::Request{"GET", restUrl(self->m_root, self->m_query, token), {{"Accept", "text/event-stream"}}, {}});
 }
 
 void RestStream::open(http::Request request)
@@ -135,9 +148,9 @@ void RestStream::finished()
     if (redirect.kind == http::RedirectKind::Follow && ++m_redirects <= http::kMaxRedirects) {
         open(redirect.next);
     } else if (redirect.kind != http::RedirectKind::None) {
-        fail(DatabaseException(QStringLiteral("network-error"),
-                               redirect.kind == http::RedirectKind::Refused ? redirect.refusal
-                                                                            : QStringLiteral("too many redirects")));
+        fail(DatabaseException(QStringLiteral("network-error"), redirect.kind == http::RedirectKind::Refused
+                                                                    ? redirect.refusal
+                                                                    : QStringLiteral("too many redirects")));
     } else if (status == 401 && m_sentToken && !m_refreshedAfterUnauthorized) {
         m_refreshedAfterUnauthorized = true;
         connectWithToken(true);
@@ -153,7 +166,8 @@ void RestStream::apply(const ServerSentEvent& event)
 {
     if (event.event == "put" || event.event == "patch") {
         const tk::Json message = restJson(event.data);
-        const DatabasePath at = DatabasePath::parse(QString::fromStdString(memberOf(message, "path").get<std::string>()));
+        const DatabasePath at =
+            DatabasePath::parse(QString::fromStdString(memberOf(message, "path").get<std::string>()));
         const tk::Json& data = memberOf(message, "data");
         if (!m_cache)
             m_cache.emplace();
@@ -167,10 +181,7 @@ void RestStream::apply(const ServerSentEvent& event)
         m_refreshedAfterUnauthorized = false;
         deliver();
     } else if (event.event == "cancel") {
-        const tk::Json reason = restJson(event.data);
-        fail(DatabaseException(QStringLiteral("permission-denied"),
-                               reason.is_string() ? QString::fromStdString(reason.get<std::string>())
-                                                  : QStringLiteral("the server cancelled the stream")));
+        fail(DatabaseException(QStringLiteral("permission-denied"), cancelReason(event.data)));
     } else if (event.event == "auth_revoked") {
         connectWithToken(true);
     }

@@ -2,21 +2,7 @@
 
 #include "platform/firebase/database/data_snapshot.h"
 
-#include "toolkit/json/json.h"
-
 #include <QStringList>
-
-#include <ostream>
-
-namespace firebase {
-
-// Lets GoogleTest print snapshots and JSON values in failure messages.
-inline void PrintTo(const DataSnapshot& snapshot, std::ostream* out)
-{
-    *out << snapshot.key().toStdString() << " = " << snapshot.value().dump();
-}
-
-} // namespace firebase
 
 namespace ts {
 

@@ -1,0 +1,284 @@
+#include "toolkit/navigation/navigator.h"
+
+#include "tests/support/fake_clock.h"
+#include "tests/support/widget_inspection.h"
+#include "tests/toolkit/runtime/app_window.h"
+#include "tests/toolkit/runtime/route_recorder.h"
+#include "toolkit/navigation/navigator_key.h"
+#include "toolkit/navigation/page_route.h"
+#include "toolkit/navigation/route_observer.h"
+#include "toolkit/navigation/will_pop_scope.h"
+#include "toolkit/overlay/dialog_route.h"
+#include "toolkit/time/animation.h"
+
+#include <QLabel>
+#include <QPointer>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace {
+
+using namespace std::chrono_literals;
+using Events = std::vector<std::string>;
+
+QLabel* page(const char* text)
+{
+    return new QLabel(QString::fromUtf8(text));
+}
+
+class NavigatorTest : public ::testing::Test {
+protected:
+    NavigatorTest() { navigator().addObserver(&recorder); }
+    ~NavigatorTest() override { navigator().removeObserver(&recorder); }
+
+    [[nodiscard]] tk::Navigator& navigator() const { return app.navigator(); }
+
+    // Pushes pages named by `texts`, bottom first.
+    void pushPages(std::initializer_list<const char*> texts)
+    {
+        for (const char* text : texts)
+            navigator().push(tk::pageRoute(page(text)));
+        recorder.clear();
+    }
+
+    [[nodiscard]] std::vector<QString> stack() const
+    {
+        std::vector<QString> texts;
+        for (const tk::Route* route : navigator().routes())
+            texts.push_back(ts::textsOf(route->content()).join(QLatin1Char(' ')));
+        return texts;
+    }
+
+    ts::AppWindow app;
+    ts::RouteRecorder recorder;
+};
+
+TEST_F(NavigatorTest, APushCompletesWithTheValueItWasPoppedWith)
+{
+    struct Case {
+        const char* name;
+        std::function<void(tk::Navigator&)> pop;
+        std::optional<int> expected;
+    };
+    const Case cases[] = {
+        {"a value", [](tk::Navigator& n) { n.pop(42); }, 42},
+        {"no value", [](tk::Navigator& n) { n.pop(); }, std::nullopt},
+        {"a value of another type", [](tk::Navigator& n) { n.pop(QStringLiteral("42")); }, std::nullopt},
+    };
+    pushPages({"Home"});
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ts::PushOutcome<int> outcome;
+        (void)ts::awaitRoute(navigator().push<int>(tk::pageRoute(page("Picker"))), &outcome);
+        EXPECT_FALSE(outcome.result);
+
+        c.pop(navigator());
+
+        ASSERT_TRUE(outcome.result);
+        EXPECT_EQ(*outcome.result, c.expected);
+        EXPECT_EQ(stack(), std::vector<QString>{"Home"});
+    }
+}
+
+TEST_F(NavigatorTest, ObserversHearEveryChangeOfTheStack)
+{
+    pushPages({"Splash"});
+    ts::PushOutcome<int> replaced;
+    (void)ts::awaitRoute(navigator().push<int>(tk::pageRoute(page("Login"))), &replaced);
+    navigator().pushReplacement(tk::pageRoute(page("Home")), 7);
+    navigator().push(tk::pageRoute(page("Course")));
+    navigator().pop();
+    navigator().pushAndRemoveUntil(tk::pageRoute(page("Welcome")), [](const tk::Route&) { return false; });
+
+    EXPECT_EQ(recorder.events(), (Events{"push Login over Splash", "replace Login by Home", "push Course over Home",
+                                         "pop Course to Home", "push Welcome over Home", "remove Home above Splash",
+                                         "remove Splash above nothing"}));
+    EXPECT_EQ(stack(), std::vector<QString>{"Welcome"});
+    ASSERT_TRUE(replaced.result);
+    EXPECT_EQ(*replaced.result, 7);
+}
+
+TEST_F(NavigatorTest, PushAndRemoveUntilKeepsTheRoutesFromTheFirstKeptOneDown)
+{
+    pushPages({"Home", "List", "Details"});
+    ts::PushOutcome<int> removed;
+    (void)ts::awaitRoute(navigator().push<int>(tk::pageRoute(page("Payment"))), &removed);
+
+    navigator().pushAndRemoveUntil(tk::pageRoute(page("Done")), [](const tk::Route& route) {
+        return ts::textsOf(route.content()).contains(QStringLiteral("Home"));
+    });
+
+    EXPECT_EQ(stack(), (std::vector<QString>{"Home", "Done"}));
+    ASSERT_TRUE(removed.result);
+    EXPECT_EQ(*removed.result, std::nullopt);
+}
+
+TEST_F(NavigatorTest, BackKeysAndTheMouseBackButtonPopTheCurrentRoute)
+{
+    struct Case {
+        const char* name;
+        std::function<void(QWidget*)> act;
+    };
+    const Case cases[] = {
+        {"Escape", [](QWidget* w) { QTest::keyClick(w, Qt::Key_Escape); }},
+        {"Alt+Left", [](QWidget* w) { QTest::keyClick(w, Qt::Key_Left, Qt::AltModifier); }},
+        {"mouse back button", [](QWidget* w) { QTest::mouseClick(w, Qt::BackButton); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        pushPages({"Home", "Details"});
+        c.act(navigator().currentRoute()->content());
+        EXPECT_EQ(stack(), std::vector<QString>{"Home"});
+
+        // The only route stays.
+        c.act(navigator().currentRoute()->content());
+        EXPECT_EQ(stack(), std::vector<QString>{"Home"});
+        navigator().pop();
+    }
+}
+
+TEST_F(NavigatorTest, WillPopHooksMayRefuseOrPopThemselves)
+{
+    struct Case {
+        const char* name;
+        bool allow;
+        bool popsItself;
+        bool expectedHandled;
+        std::vector<QString> expected;
+    };
+    const Case cases[] = {
+        {"allows", true, false, true, {"Home"}},
+        {"refuses", false, false, true, {"Home", "Test"}},
+        {"pops after its own work and refuses", false, true, true, {"Home"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        pushPages({"Home", "Test"});
+        int asked = 0;
+        tk::Navigator* nav = &navigator();
+        new tk::WillPopScope(navigator().currentRoute()->content(), [&asked, nav, c]() -> QCoro::Task<bool> {
+            ++asked;
+            if (c.popsItself)
+                nav->pop();
+            co_return c.allow;
+        });
+
+        std::optional<bool> handled;
+        [](tk::Navigator* n, std::optional<bool>* out) -> QCoro::Task<> { *out = co_await n->maybePop(); }(nav, &handled);
+
+        EXPECT_EQ(asked, 1);
+        EXPECT_EQ(handled, c.expectedHandled);
+        EXPECT_EQ(stack(), c.expected);
+        while (navigator().routes().size() > 0)
+            navigator().pop();
+    }
+}
+
+TEST_F(NavigatorTest, MaybePopLeavesTheOnlyRoute)
+{
+    pushPages({"Home"});
+    std::optional<bool> handled;
+    [](tk::Navigator* n, std::optional<bool>* out) -> QCoro::Task<> { *out = co_await n->maybePop(); }(&navigator(),
+                                                                                                       &handled);
+    EXPECT_EQ(handled, false);
+    EXPECT_EQ(stack(), std::vector<QString>{"Home"});
+}
+
+TEST_F(NavigatorTest, ACoveredPageIsHiddenButKeptAndADialogLeavesItVisible)
+{
+    pushPages({"Home"});
+    const QPointer<QWidget> home = navigator().currentRoute()->content();
+    tk::showDialog(&navigator(), page("Please wait..."), {.barrierDismissible = false});
+    EXPECT_TRUE(home->isVisible());
+
+    navigator().pop();
+    navigator().push(tk::pageRoute(page("Details")));
+    EXPECT_FALSE(home->isVisible());
+    ASSERT_FALSE(home.isNull());
+
+    navigator().pop();
+    EXPECT_TRUE(home->isVisible());
+}
+
+TEST_F(NavigatorTest, SubscribedScreensHearWhenAPageCoversOrUncoversThem)
+{
+    tk::RouteObserver observer;
+    navigator().addObserver(&observer);
+    auto* home = page("Home");
+    std::vector<std::string> heard;
+    // Subscribed before being pushed, as a screen does from its constructor.
+    const tk::Subscription subscription = observer.subscribe(
+        home, {[&heard] { heard.push_back("push next"); }, [&heard] { heard.push_back("pop next"); }});
+    navigator().push(tk::pageRoute(home));
+
+    navigator().push(tk::pageRoute(page("Details")));
+    navigator().push(tk::pageRoute(page("More")));
+    navigator().pop();
+    navigator().pop();
+    tk::showDialog(&navigator(), page("Sure?"));
+    navigator().pop();
+
+    EXPECT_EQ(heard, (std::vector<std::string>{"push next", "pop next"}));
+    navigator().removeObserver(&observer);
+}
+
+TEST_F(NavigatorTest, APageSlidesUpAndBackDownOnTheToolkitClock)
+{
+    ts::FakeClock clock;
+    tk::setAnimationsEnabled(true);
+    pushPages({"Home"});
+    const QPointer<QWidget> home = navigator().currentRoute()->content();
+    navigator().push(tk::pageRoute(page("Details")));
+    auto* details = qobject_cast<tk::PageRoute*>(navigator().currentRoute());
+    ASSERT_NE(details, nullptr);
+    const int height = navigator().height();
+
+    EXPECT_EQ(details->y(), height);
+    clock.advance(150ms);
+    EXPECT_GT(details->y(), 0);
+    EXPECT_LT(details->y(), height / 2) << "the ease curve is past halfway at half time";
+    EXPECT_TRUE(home->isVisible());
+    clock.advance(150ms);
+    EXPECT_EQ(details->y(), 0);
+    EXPECT_FALSE(home->isVisible());
+
+    const QPointer<tk::Route> leaving = details;
+    navigator().pop();
+    EXPECT_TRUE(home->isVisible());
+    clock.advance(150ms);
+    // The same curve run backwards: at half time the page is still nearer
+    // its place than the bottom edge.
+    EXPECT_TRUE(leaving->isVisible());
+    EXPECT_GT(leaving->y(), 0);
+    EXPECT_LT(leaving->y(), height / 2);
+    clock.advance(150ms);
+    EXPECT_FALSE(leaving->isVisible());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(leaving.isNull());
+}
+
+TEST_F(NavigatorTest, TheRootKeyReachesTheScreenOnTop)
+{
+    EXPECT_EQ(tk::rootNavigatorKey().currentState(), &navigator());
+    EXPECT_EQ(tk::rootNavigatorKey().currentContext(), &navigator());
+    pushPages({"Home", "Details"});
+    EXPECT_EQ(tk::rootNavigatorKey().currentContext(), navigator().currentRoute()->content());
+
+    QWidget screenBeingMade;
+    EXPECT_EQ(tk::Navigator::maybeOf(&screenBeingMade), &navigator());
+    EXPECT_THROW(tk::Navigator second(nullptr), std::logic_error);
+}
+
+TEST(Navigator, WithoutOneThereIsNoneToFind)
+{
+    QWidget alone;
+    EXPECT_EQ(tk::rootNavigatorKey().currentState(), nullptr);
+    EXPECT_THROW((void)tk::Navigator::of(&alone), std::logic_error);
+}
+
+} // namespace

@@ -1,0 +1,225 @@
+#include "toolkit/overlay/bottom_sheet_route.h"
+#include "toolkit/overlay/dialog_route.h"
+#include "toolkit/overlay/messenger.h"
+
+#include "tests/support/fake_clock.h"
+#include "tests/support/wait.h"
+#include "tests/support/widget_inspection.h"
+#include "tests/toolkit/runtime/app_window.h"
+#include "tests/toolkit/runtime/route_recorder.h"
+#include "toolkit/navigation/page_route.h"
+#include "toolkit/widgets/post_frame_callback.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace std::chrono_literals;
+
+// Content that asks for a size; the route decides what it gets.
+class Box final : public QLabel {
+public:
+    Box(const char* text, QSize wanted) : QLabel(QString::fromUtf8(text)), m_wanted(wanted) {}
+    [[nodiscard]] QSize sizeHint() const override { return m_wanted; }
+
+private:
+    QSize m_wanted;
+};
+
+QLabel* box(const char* text, QSize wanted = {300, 120})
+{
+    return new Box(text, wanted);
+}
+
+class OverlayTest : public ::testing::Test {
+protected:
+    OverlayTest() { navigator().push(tk::pageRoute(new QLabel(QStringLiteral("Home")))); }
+
+    [[nodiscard]] tk::Navigator& navigator() const { return app.navigator(); }
+    [[nodiscard]] QWidget* home() const { return navigator().routes().front()->content(); }
+    [[nodiscard]] std::size_t depth() const { return navigator().routes().size(); }
+
+    // Taps the barrier in the top left corner, outside any content.
+    void tapBarrier() const { QTest::mouseClick(navigator().currentRoute(), Qt::LeftButton, {}, QPoint(5, 5)); }
+
+    ts::AppWindow app;
+};
+
+TEST_F(OverlayTest, ATapOutsideClosesOnlyABarrierDismissibleDialog)
+{
+    for (const bool dismissible : {true, false}) {
+        SCOPED_TRACE(dismissible);
+        ts::PushOutcome<int> outcome;
+        (void)ts::awaitRoute(tk::showDialog<int>(home(), box("Sure?"), {.barrierDismissible = dismissible}), &outcome);
+
+        // A tap on the dialog itself never closes it.
+        QTest::mouseClick(navigator().currentRoute()->content(), Qt::LeftButton);
+        EXPECT_EQ(depth(), 2u);
+        tapBarrier();
+
+        EXPECT_EQ(depth(), dismissible ? 1u : 2u);
+        if (dismissible) {
+            ASSERT_TRUE(outcome.result);
+            EXPECT_EQ(*outcome.result, std::nullopt);
+        } else {
+            EXPECT_FALSE(outcome.result);
+            navigator().pop(1);
+            EXPECT_EQ(outcome.result, std::optional<std::optional<int>>(1));
+        }
+    }
+}
+
+TEST_F(OverlayTest, ALoaderDialogBlocksThePageUntilTheCodeThatOpenedItPopsIt)
+{
+    int taps = 0;
+    auto* button = new QPushButton(QStringLiteral("Pay"), home());
+    QObject::connect(button, &QPushButton::clicked, button, [&taps] { ++taps; });
+    button->show();
+
+    tk::showDialog(home(), box("Please wait..."), {.barrierDismissible = false});
+    QTest::mouseClick(navigator().currentRoute(), Qt::LeftButton, {}, button->mapTo(&app.window(), QPoint(2, 2)));
+    EXPECT_EQ(taps, 0);
+    EXPECT_TRUE(ts::showsText(&app.window(), QStringLiteral("Please wait...")));
+
+    navigator().pop();
+    EXPECT_EQ(depth(), 1u);
+    EXPECT_TRUE(ts::clickText(&app.window(), QStringLiteral("Pay")));
+    EXPECT_EQ(taps, 1);
+}
+
+TEST_F(OverlayTest, ADialogIsCentredWithinItsInsets)
+{
+    tk::showDialog(home(), box("Wide", {1000, 100}));
+    const QRect content = navigator().currentRoute()->content()->geometry();
+    EXPECT_EQ(content.left(), tk::DialogRoute::kHorizontalInset);
+    EXPECT_EQ(content.right(), navigator().width() - tk::DialogRoute::kHorizontalInset - 1);
+    EXPECT_EQ(content.center().y(), navigator().rect().center().y());
+}
+
+TEST_F(OverlayTest, ABottomSheetReturnsTheValueItIsPoppedWith)
+{
+    ts::PushOutcome<QString> outcome;
+    auto* sheet = new QPushButton(QStringLiteral("Hindi"));
+    QObject::connect(sheet, &QPushButton::clicked, sheet,
+                     [sheet] { tk::Navigator::of(sheet).pop(QStringLiteral("hi")); });
+    (void)ts::awaitRoute(tk::showModalBottomSheet<QString>(home(), sheet), &outcome);
+
+    EXPECT_TRUE(ts::clickText(&app.window(), QStringLiteral("Hindi")));
+
+    ASSERT_TRUE(outcome.result);
+    EXPECT_EQ(*outcome.result, QStringLiteral("hi"));
+    EXPECT_EQ(depth(), 1u);
+}
+
+TEST_F(OverlayTest, ABottomSheetSitsOnTheBottomEdgeAtMostAsHighAsAllowed)
+{
+    struct Case {
+        const char* name;
+        int contentHeight;
+        bool scrollControlled;
+        int expectedHeight;
+    };
+    // The window is 400 by 800: 9/16 of it is 450.
+    const Case cases[] = {
+        {"as high as it asks", 200, false, 200},
+        {"capped at 9/16", 700, false, 450},
+        {"scroll-controlled takes what it needs", 700, true, 700},
+        {"never more than the window", 900, true, 800},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        tk::showModalBottomSheet(home(), box("Sheet", {100, c.contentHeight}),
+                                 {.isScrollControlled = c.scrollControlled});
+        const QRect sheet = navigator().currentRoute()->content()->geometry();
+        EXPECT_EQ(sheet.height(), c.expectedHeight);
+        EXPECT_EQ(sheet.bottom(), navigator().height() - 1);
+        EXPECT_EQ(sheet.width(), navigator().width());
+        navigator().pop();
+    }
+}
+
+TEST_F(OverlayTest, ABottomSheetClosesWithoutResultByATapOutsideOrADragPastHalfway)
+{
+    struct Case {
+        const char* name;
+        int drag;
+        bool closes;
+    };
+    for (const Case& c : {Case{"tap outside", -1, true}, Case{"short drag", 40, false}, Case{"long drag", 120, true}}) {
+        SCOPED_TRACE(c.name);
+        ts::PushOutcome<int> outcome;
+        (void)ts::awaitRoute(tk::showModalBottomSheet<int>(home(), box("Sheet", {100, 200})), &outcome);
+        tk::Route* route = navigator().currentRoute();
+        if (c.drag < 0) {
+            tapBarrier();
+        } else {
+            const QPoint start = route->content()->geometry().center();
+            QTest::mousePress(route->content(), Qt::LeftButton);
+            QTest::mouseMove(route, start + QPoint(0, c.drag));
+            QTest::mouseRelease(route, Qt::LeftButton, {}, start + QPoint(0, c.drag));
+        }
+        EXPECT_EQ(depth(), c.closes ? 1u : 2u);
+        EXPECT_EQ(outcome.result.has_value(), c.closes);
+        if (c.closes)
+            EXPECT_EQ(*outcome.result, std::nullopt);
+        else
+            navigator().pop();
+    }
+}
+
+TEST_F(OverlayTest, SnackBarsShowOneAtATimeForTheirDuration)
+{
+    ts::FakeClock clock;
+    tk::Messenger& messenger = tk::Messenger::of(home());
+    messenger.showSnackBar({QStringLiteral("Saved"), 2000ms});
+    messenger.showSnackBar({QStringLiteral("Copied"), 1000ms});
+
+    EXPECT_TRUE(ts::showsText(&app.window(), QStringLiteral("Saved")));
+    EXPECT_FALSE(ts::showsText(&app.window(), QStringLiteral("Copied")));
+    clock.advance(1999ms);
+    EXPECT_TRUE(ts::showsText(&app.window(), QStringLiteral("Saved")));
+    clock.advance(1ms);
+    EXPECT_FALSE(ts::showsText(&app.window(), QStringLiteral("Saved")));
+    EXPECT_TRUE(ts::showsText(&app.window(), QStringLiteral("Copied")));
+    clock.advance(1000ms);
+    EXPECT_FALSE(messenger.currentSnackBar());
+    EXPECT_FALSE(messenger.isVisible());
+}
+
+TEST_F(OverlayTest, ASnackBarStaysAbovePushedPagesAndUnderDialogs)
+{
+    ts::FakeClock clock;
+    tk::Messenger& messenger = tk::Messenger::of(home());
+    messenger.showSnackBar({QStringLiteral("Saved"), 2000ms});
+    const auto stackIndex = [this](const QWidget* widget) { return navigator().children().indexOf(widget); };
+
+    navigator().push(tk::pageRoute(new QLabel(QStringLiteral("Details"))));
+    EXPECT_GT(stackIndex(&messenger), stackIndex(navigator().currentRoute()));
+    tk::showDialog(home(), box("Sure?"));
+    EXPECT_LT(stackIndex(&messenger), stackIndex(navigator().currentRoute()));
+
+    EXPECT_EQ(&tk::Messenger::of(navigator().currentRoute()), &messenger);
+    messenger.hideCurrentSnackBar();
+    EXPECT_FALSE(messenger.currentSnackBar());
+}
+
+TEST(PostFrameCallback, RunsOnceAfterTheFirstFrameIsShown)
+{
+    QWidget window;
+    int runs = 0;
+    tk::addPostFrameCallback(&window, [&runs] { ++runs; });
+    QCoreApplication::processEvents();
+    EXPECT_EQ(runs, 0) << "nothing is shown yet";
+
+    window.show();
+    EXPECT_TRUE(ts::waitFor([&runs] { return runs == 1; }));
+    window.update();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(runs, 1);
+}
+
+} // namespace
