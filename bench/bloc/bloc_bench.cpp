@@ -100,9 +100,8 @@ int main(int argc, char* argv[])
     auto* directLabel = new QLabel;
     layout->addWidget(directLabel);
     DirectCounter direct;
-    QObject::connect(&direct, &DirectCounter::changed, directLabel, [directLabel](int value) {
-        directLabel->setNum(value);
-    });
+    QObject::connect(&direct, &DirectCounter::changed, directLabel,
+                     [directLabel](int value) { directLabel->setNum(value); });
     window.show();
     QCoreApplication::processEvents();
 

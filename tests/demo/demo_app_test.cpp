@@ -57,10 +57,9 @@ protected:
 private:
     static QCoro::Task<> choose(QPointer<LanguageScreen> self)
     {
-        QWidget* sheet =
-            column(QStringLiteral("Pick one"), {button(QStringLiteral("Hindi"), self, [self] {
-                                                     tk::Navigator::of(self).pop(QStringLiteral("hi"));
-                                                 })});
+        QWidget* sheet = column(QStringLiteral("Pick one"), {button(QStringLiteral("Hindi"), self, [self] {
+                                    tk::Navigator::of(self).pop(QStringLiteral("hi"));
+                                })});
         const std::optional<QString> picked = co_await tk::showModalBottomSheet<QString>(self, sheet);
         if (!self || !picked)
             co_return;
@@ -72,17 +71,17 @@ private:
 class CoursesScreen final : public tk::Screen {
 public:
     explicit CoursesScreen(tk::RouteObserver& observer)
-        : m_subscription(observer.subscribe(this, {[this] { m_heard.push_back("covered"); },
-                                                   [this] { m_heard.push_back("uncovered"); }}))
-    {
-    }
+        : m_subscription(observer.subscribe(
+              this, {[this] { m_heard.push_back("covered"); }, [this] { m_heard.push_back("uncovered"); }}))
+    {}
 
     [[nodiscard]] const std::vector<std::string>& heard() const { return m_heard; }
 
 protected:
     QWidget* build() override
     {
-        return column(QStringLiteral("Courses") + (m_language.isEmpty() ? QString() : QStringLiteral(" in ") + m_language),
+        return column(QStringLiteral("Courses") +
+                          (m_language.isEmpty() ? QString() : QStringLiteral(" in ") + m_language),
                       {button(QStringLiteral("Settings"), this, [this] { tk::detach(openLanguage(this)); })});
     }
 
@@ -105,6 +104,8 @@ class HomeScreen final : public tk::Screen {
 public:
     explicit HomeScreen(tk::RouteObserver& observer) : m_observer(observer) {}
 
+    [[nodiscard]] CoursesScreen* courses() const { return m_courses; }
+
 protected:
     QWidget* build() override
     {
@@ -114,11 +115,9 @@ protected:
                       })});
     }
 
-public:
-    QPointer<CoursesScreen> m_courses;
-
 private:
     tk::RouteObserver& m_observer;
+    QPointer<CoursesScreen> m_courses;
 };
 
 TEST(DemoApp, PushesThreePagesPicksFromASheetAndPopsWithTheResult)
@@ -150,8 +149,8 @@ TEST(DemoApp, PushesThreePagesPicksFromASheetAndPopsWithTheResult)
     clock.advance(2s);
     EXPECT_FALSE(ts::showsText(&app.window(), QStringLiteral("Language set to hi")));
 
-    ASSERT_NE(home->m_courses, nullptr);
-    EXPECT_EQ(home->m_courses->heard(), (std::vector<std::string>{"covered", "uncovered"}));
+    ASSERT_NE(home->courses(), nullptr);
+    EXPECT_EQ(home->courses()->heard(), (std::vector<std::string>{"covered", "uncovered"}));
     EXPECT_EQ(recorder.events(), (std::vector<std::string>{
                                      "push Home over nothing",
                                      "push Courses over Home",

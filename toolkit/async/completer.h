@@ -1,9 +1,9 @@
 #pragma once
 
-#include <coroutine>
 #include <exception>
 #include <memory>
 #include <optional>
+#include <qcoro/coroutine.h>
 #include <stdexcept>
 #include <type_traits>
 #include <utility>

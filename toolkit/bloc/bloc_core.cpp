@@ -8,7 +8,8 @@
 
 namespace tk {
 
-BlocCore::BlocCore() : m_lifetime(std::make_shared<BlocLifetime>()) {}
+BlocCore::BlocCore() : m_lifetime(std::make_shared<BlocLifetime>())
+{}
 
 BlocCore::~BlocCore()
 {

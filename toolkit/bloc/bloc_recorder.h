@@ -16,8 +16,7 @@ class BlocRecorder final {
 public:
     explicit BlocRecorder(BlocBase<State>& bloc)
         : m_subscription(bloc.subscribe([this](const State& state) { m_states.push_back(state); }))
-    {
-    }
+    {}
     Q_DISABLE_COPY_MOVE(BlocRecorder)
 
     [[nodiscard]] const std::vector<State>& states() const { return m_states; }

@@ -29,8 +29,7 @@ private:
 
     Emitter(BlocBase<State>* target, std::shared_ptr<const BlocLifetime> lifetime)
         : m_target(target), m_lifetime(std::move(lifetime))
-    {
-    }
+    {}
 
     BlocBase<State>* m_target;
     std::shared_ptr<const BlocLifetime> m_lifetime;

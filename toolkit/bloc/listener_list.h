@@ -3,7 +3,6 @@
 #include "toolkit/async/uncaught_error.h"
 #include "toolkit/bloc/subscription.h"
 
-#include <algorithm>
 #include <cstddef>
 #include <functional>
 #include <memory>
@@ -68,11 +67,6 @@ public:
         for (const auto& entry : m_shared->entries)
             entry->active = false;
         m_shared->compact();
-    }
-
-    [[nodiscard]] bool isEmpty() const
-    {
-        return std::ranges::none_of(m_shared->entries, [](const auto& entry) { return entry->active; });
     }
 
 private:

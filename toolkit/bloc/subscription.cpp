@@ -4,9 +4,11 @@
 
 namespace tk {
 
-Subscription::Subscription(std::function<void()> cancel) : m_cancel(std::move(cancel)) {}
+Subscription::Subscription(std::function<void()> cancel) : m_cancel(std::move(cancel))
+{}
 
-Subscription::Subscription(Subscription&& other) noexcept : m_cancel(std::exchange(other.m_cancel, {})) {}
+Subscription::Subscription(Subscription&& other) noexcept : m_cancel(std::exchange(other.m_cancel, {}))
+{}
 
 Subscription& Subscription::operator=(Subscription&& other) noexcept
 {

@@ -18,7 +18,6 @@ public:
     ~Subscription();
 
     void cancel();
-    [[nodiscard]] bool isActive() const { return static_cast<bool>(m_cancel); }
 
 private:
     std::function<void()> m_cancel;

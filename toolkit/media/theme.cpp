@@ -25,7 +25,8 @@ double tintOpacity(int elevation)
         double opacity;
     };
     static constexpr Step kSteps[] = {{0, 0.0}, {1, 0.05}, {3, 0.08}, {6, 0.11}, {8, 0.12}, {12, 0.14}};
-    const Step* above = std::ranges::find_if(kSteps, [elevation](const Step& step) { return step.elevation >= elevation; });
+    const Step* above =
+        std::ranges::find_if(kSteps, [elevation](const Step& step) { return step.elevation >= elevation; });
     if (above == std::end(kSteps))
         return kSteps[std::size(kSteps) - 1].opacity;
     if (above == std::begin(kSteps))

@@ -1,10 +1,7 @@
 #pragma once
 
 #include "toolkit/navigation/route.h"
-// See route.h: moc cannot parse what the future is built on.
-#ifndef Q_MOC_RUN
 #include "toolkit/navigation/route_future.h"
-#endif
 
 #include <QWidget>
 

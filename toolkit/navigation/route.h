@@ -1,10 +1,6 @@
 #pragma once
 
-// moc cannot parse the standard <coroutine> header behind the completer, and
-// needs nothing from it.
-#ifndef Q_MOC_RUN
 #include "toolkit/async/completer.h"
-#endif
 
 #include <QPointer>
 #include <QWidget>

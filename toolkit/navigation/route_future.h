@@ -5,6 +5,7 @@
 #include <any>
 #include <coroutine>
 #include <optional>
+#include <type_traits>
 #include <typeinfo>
 #include <utility>
 

@@ -4,6 +4,7 @@
 
 namespace tk {
 
-WillPopScope::WillPopScope(QWidget* owner, Callback willPop) : QObject(owner), m_willPop(std::move(willPop)) {}
+WillPopScope::WillPopScope(QWidget* owner, Callback willPop) : QObject(owner), m_willPop(std::move(willPop))
+{}
 
 } // namespace tk

@@ -10,8 +10,7 @@ namespace tk {
 
 BottomSheetRoute::BottomSheetRoute(QWidget* content, BottomSheetOptions options)
     : PopupRoute(content, options.isDismissible), m_options(options)
-{
-}
+{}
 
 QRect BottomSheetRoute::restingGeometry() const
 {
@@ -44,7 +43,8 @@ void BottomSheetRoute::paintSurface(QPainter& painter)
 void BottomSheetRoute::mousePressEvent(QMouseEvent* event)
 {
     const int y = int(event->position().y());
-    if (m_options.enableDrag && event->button() == Qt::LeftButton && contentGeometry().contains(event->position().toPoint())) {
+    if (m_options.enableDrag && event->button() == Qt::LeftButton &&
+        contentGeometry().contains(event->position().toPoint())) {
         event->accept();
         m_dragStart = y - m_dragOffset;
         return;

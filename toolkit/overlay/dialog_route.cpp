@@ -19,15 +19,15 @@ int heightFor(const QWidget& widget, int width)
 
 DialogRoute::DialogRoute(QWidget* content, DialogOptions options)
     : PopupRoute(content, options.barrierDismissible), m_options(options)
-{
-}
+{}
 
 QRect DialogRoute::contentGeometry() const
 {
     const QRect available = rect().adjusted(kHorizontalInset, kVerticalInset, -kHorizontalInset, -kVerticalInset);
     if (!content() || available.isEmpty())
         return {};
-    const int width = std::clamp(content()->sizeHint().width(), std::min(kMinWidth, available.width()), available.width());
+    const int width =
+        std::clamp(content()->sizeHint().width(), std::min(kMinWidth, available.width()), available.width());
     const int height = std::min(heightFor(*content(), width), available.height());
     QRect geometry(0, 0, width, height);
     geometry.moveCenter(available.center());

@@ -80,7 +80,8 @@ void Messenger::restack()
 {
     // Right above the page on top, so that dialogs and sheets cover the bar.
     const std::vector<Route*>& routes = m_navigator->routes();
-    const auto topPage = std::find_if(routes.rbegin(), routes.rend(), [](const Route* route) { return route->isOpaque(); });
+    const auto topPage =
+        std::find_if(routes.rbegin(), routes.rend(), [](const Route* route) { return route->isOpaque(); });
     if (topPage == routes.rbegin() || topPage == routes.rend())
         raise();
     else

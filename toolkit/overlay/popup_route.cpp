@@ -11,8 +11,7 @@ namespace tk {
 
 PopupRoute::PopupRoute(QWidget* content, bool barrierDismissible)
     : Route(content), m_barrierDismissible(barrierDismissible)
-{
-}
+{}
 
 void PopupRoute::paintEvent(QPaintEvent*)
 {

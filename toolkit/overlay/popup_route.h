@@ -16,7 +16,6 @@ public:
     static constexpr QColor kBarrierColor{0, 0, 0, 138};
 
     [[nodiscard]] bool isOpaque() const override { return false; }
-    [[nodiscard]] bool isBarrierDismissible() const { return m_barrierDismissible; }
 
 protected:
     PopupRoute(QWidget* content, bool barrierDismissible);

@@ -20,10 +20,10 @@ const ProviderScope* nearestScope(const QWidget* widget)
 
 ProviderNotFound::ProviderNotFound(const char* typeName)
     : std::logic_error(std::string("no provider scope above the widget provides ") + typeName)
-{
-}
+{}
 
-ProviderScope::ProviderScope(QWidget* parent) : ChildSlot(parent) {}
+ProviderScope::ProviderScope(QWidget* parent) : ChildSlot(parent)
+{}
 
 ProviderScope::~ProviderScope()
 {

@@ -52,9 +52,10 @@ public:
         return isMadeErased(typeid(T));
     }
 
-    // The nearest scope's `T` above `context` (the context included); a widget
-    // not yet placed under any scope (a screen being made before it is pushed)
-    // looks from the root navigator, where it is about to be shown.
+    // The instance of `type` in the nearest scope above `context` (the
+    // context included) that provides it. A widget outside the root
+    // navigator's window (a screen being made before it is pushed) sees what a
+    // page on the root navigator sees. Use tk::read.
     [[nodiscard]] static void* lookup(const QWidget* context, std::type_index type, const char* typeName);
 
 private:

@@ -22,10 +22,12 @@ public:
     using Filter = std::function<bool(const State& previous, const State& current)>;
 
     BlocListener(BlocBase<State>& bloc, Listener listener, Filter listenWhen = {}, QObject* parent = nullptr)
-        : QObject(parent), m_listener(std::move(listener)), m_listenWhen(std::move(listenWhen)),
-          m_previous(bloc.state()), m_subscription(bloc.subscribe([this](const State& state) { receive(state); }))
-    {
-    }
+        : QObject(parent),
+          m_listener(std::move(listener)),
+          m_listenWhen(std::move(listenWhen)),
+          m_previous(bloc.state()),
+          m_subscription(bloc.subscribe([this](const State& state) { receive(state); }))
+    {}
 
 private:
     void receive(const State& state)

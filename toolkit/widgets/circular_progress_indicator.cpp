@@ -21,14 +21,7 @@ constexpr int kTurnFrames = 83; // about 1.33 s a turn
 } // namespace
 
 CircularProgressIndicator::CircularProgressIndicator(QWidget* parent) : QWidget(parent), m_color(theme().primaryColor)
-{
-}
-
-void CircularProgressIndicator::setColor(const QColor& color)
-{
-    m_color = color;
-    update();
-}
+{}
 
 QSize CircularProgressIndicator::sizeHint() const
 {

@@ -9,9 +9,9 @@
 
 namespace tk {
 
-// The toolkit's busy indicator: an arc turning round while it is shown, in the
-// theme's primary colour unless given another. It turns on the toolkit clock
-// and stands still while animations are off.
+// The toolkit's busy indicator, as loader dialogs show it: an arc in the
+// theme's primary colour turning round while it is shown. It turns on the
+// toolkit clock and stands still while animations are off.
 class CircularProgressIndicator final : public QWidget {
     Q_OBJECT
 
@@ -19,7 +19,6 @@ public:
     explicit CircularProgressIndicator(QWidget* parent = nullptr);
     Q_DISABLE_COPY_MOVE(CircularProgressIndicator)
 
-    void setColor(const QColor& color);
     [[nodiscard]] QSize sizeHint() const override;
 
 protected:

@@ -31,7 +31,8 @@ public:
     {
         if (watched == parent() && event->type() == QEvent::Paint && !m_scheduled) {
             m_scheduled = true;
-            QMetaObject::invokeMethod(this, [this] { runAndGo(); }, Qt::QueuedConnection);
+            QMetaObject::invokeMethod(
+                this, [this] { runAndGo(); }, Qt::QueuedConnection);
         }
         return false;
     }

@@ -6,7 +6,8 @@
 
 namespace tk {
 
-Screen::Screen(QWidget* parent) : ChildSlot(parent) {}
+Screen::Screen(QWidget* parent) : ChildSlot(parent)
+{}
 
 void Screen::setState(const std::function<void()>& change)
 {

@@ -25,7 +25,8 @@ TEST(Animation, RisesToOneExactlyWhenItsDurationIsUp)
     ts::FakeClock clock;
     std::vector<double> progress;
     int finished = 0;
-    tk::Animation animation(300ms, [&progress](double p) { progress.push_back(p); }, [&finished] { ++finished; });
+    tk::Animation animation(
+        300ms, [&progress](double p) { progress.push_back(p); }, [&finished] { ++finished; });
 
     animation.start();
     clock.advance(299ms);
@@ -49,7 +50,8 @@ TEST(Animation, JumpsToItsEndWhileAnimationsAreOff)
     ts::FakeClock clock;
     std::vector<double> progress;
     int finished = 0;
-    tk::Animation animation(300ms, [&progress](double p) { progress.push_back(p); }, [&finished] { ++finished; });
+    tk::Animation animation(
+        300ms, [&progress](double p) { progress.push_back(p); }, [&finished] { ++finished; });
     animation.start();
     EXPECT_EQ(progress, std::vector<double>{1.0});
     EXPECT_EQ(finished, 1);
@@ -59,7 +61,8 @@ TEST(Animation, StoppingSkipsTheEnd)
 {
     ts::FakeClock clock;
     int finished = 0;
-    tk::Animation animation(300ms, [](double) {}, [&finished] { ++finished; });
+    tk::Animation animation(
+        300ms, [](double) {}, [&finished] { ++finished; });
     animation.start();
     clock.advance(100ms);
     animation.stop();
@@ -71,7 +74,8 @@ TEST(Animation, TheEndMayDestroyTheAnimation)
 {
     ts::FakeClock clock;
     std::unique_ptr<tk::Animation> animation;
-    animation = std::make_unique<tk::Animation>(50ms, [](double) {}, [&animation] { animation.reset(); });
+    animation = std::make_unique<tk::Animation>(
+        50ms, [](double) {}, [&animation] { animation.reset(); });
     animation->start();
     clock.advance(50ms);
     EXPECT_EQ(animation, nullptr);

@@ -2,8 +2,8 @@
 
 #include "tests/support/fake_clock.h"
 #include "tests/support/run_task.h"
+#include "tests/support/uncaught_errors.h"
 #include "tests/support/wait.h"
-#include "tests/toolkit/async/uncaught_errors.h"
 #include "toolkit/async/detach.h"
 
 #include <gtest/gtest.h>
@@ -48,7 +48,8 @@ TEST(Clock, PeriodicFiresOncePerElapsedInterval)
         std::chrono::milliseconds elapsed;
         int expected;
     };
-    for (const Case& c : {Case{100ms, 99ms, 0}, Case{100ms, 100ms, 1}, Case{100ms, 1050ms, 10}, Case{16ms, 300ms, 18}}) {
+    for (const Case& c :
+         {Case{100ms, 99ms, 0}, Case{100ms, 100ms, 1}, Case{100ms, 1050ms, 10}, Case{16ms, 300ms, 18}}) {
         SCOPED_TRACE(c.elapsed.count());
         ts::FakeClock clock;
         int fired = 0;

@@ -1,7 +1,7 @@
 #include "toolkit/async/detach.h"
 
 #include "tests/support/fake_clock.h"
-#include "tests/toolkit/async/uncaught_errors.h"
+#include "tests/support/uncaught_errors.h"
 #include "toolkit/async/uncaught_error.h"
 #include "toolkit/time/clock.h"
 

@@ -1,7 +1,7 @@
 #include "toolkit/engine/binary_messenger.h"
 
 #include "tests/support/run_task.h"
-#include "tests/toolkit/engine/uncaught_error_recorder.h"
+#include "tests/support/uncaught_errors.h"
 
 #include <gtest/gtest.h>
 
@@ -10,7 +10,6 @@
 
 namespace {
 
-using engine_test::UncaughtErrorRecorder;
 using tk::BinaryMessenger;
 
 const QString kChannel = QStringLiteral("test/channel");
@@ -126,7 +125,7 @@ TEST_F(BinaryMessengerTest, AResponderKeptForLaterAnswersAfterTheHandlerReturned
 
 TEST_F(BinaryMessengerTest, AThrowingHandlerIsReportedAndAnswersEmpty)
 {
-    const UncaughtErrorRecorder errors;
+    const ts::UncaughtErrors errors;
     m_messenger.setMessageHandler(
         kChannel, [](const QByteArray&, BinaryMessenger::Responder) { throw std::runtime_error("handler failed"); });
 

@@ -1,8 +1,8 @@
 #include "toolkit/engine/method_channel.h"
 
 #include "tests/support/run_task.h"
+#include "tests/support/uncaught_errors.h"
 #include "tests/toolkit/engine/engine_printers.h"
-#include "tests/toolkit/engine/uncaught_error_recorder.h"
 #include "toolkit/engine/codec_error.h"
 #include "toolkit/engine/missing_plugin_exception.h"
 #include "toolkit/engine/platform_exception.h"
@@ -19,7 +19,6 @@
 
 namespace {
 
-using engine_test::UncaughtErrorRecorder;
 using tk::BinaryMessenger;
 using tk::EncodableList;
 using tk::EncodableMap;
@@ -161,7 +160,7 @@ TEST_F(MethodChannelTest, ALaterHandlerReplacesTheEarlierAndAnEmptyOneRemovesIt)
 
 TEST_F(MethodChannelTest, AThrowingHandlerIsReportedUnlessItThrewAnAnswer)
 {
-    const UncaughtErrorRecorder errors;
+    const ts::UncaughtErrors errors;
     m_channel.setMethodCallHandler([](const MethodCall& call, MethodResult) {
         if (call.method == QStringLiteral("deny"))
             throw tk::PlatformException(QStringLiteral("DENIED"));
@@ -176,7 +175,7 @@ TEST_F(MethodChannelTest, AThrowingHandlerIsReportedUnlessItThrewAnAnswer)
 
 TEST_F(MethodChannelTest, AResultThatCannotBeEncodedAnswersAnError)
 {
-    const UncaughtErrorRecorder errors;
+    const ts::UncaughtErrors errors;
     m_channel.setMethodCallHandler([](const MethodCall&, MethodResult result) {
         EncodableValue tooDeep = 1;
         for (int i = 0; i <= tk::StandardMessageCodec::kMaxNesting; ++i)

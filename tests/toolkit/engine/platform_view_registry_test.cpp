@@ -1,7 +1,7 @@
 #include "toolkit/engine/platform_view_registry.h"
 
+#include "tests/support/uncaught_errors.h"
 #include "tests/toolkit/engine/engine_printers.h"
-#include "tests/toolkit/engine/uncaught_error_recorder.h"
 #include "toolkit/engine/encodable_value.h"
 #include "toolkit/engine/standard_message_codec.h"
 
@@ -123,7 +123,7 @@ TEST_F(PlatformViewRegistryTest, ALaterFactoryReplacesTheEarlierOne)
 
 TEST_F(PlatformViewRegistryTest, UnknownTypesBadArgumentsAndFailingFactoriesGiveNoView)
 {
-    const engine_test::UncaughtErrorRecorder errors;
+    const ts::UncaughtErrors errors;
     EXPECT_FALSE(m_registry.hasFactory(kViewType));
     EXPECT_EQ(m_registry.createView(kViewType, creationMap(), &m_parent), nullptr);
 

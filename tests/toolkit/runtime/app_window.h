@@ -1,7 +1,5 @@
 #pragma once
 
-#include "toolkit/navigation/navigator_key.h"
-
 #include <QSize>
 #include <QtGlobal>
 

@@ -1,7 +1,7 @@
 #include "toolkit/bloc/bloc.h"
 
 #include "tests/support/fake_clock.h"
-#include "tests/toolkit/async/uncaught_errors.h"
+#include "tests/support/uncaught_errors.h"
 #include "tests/toolkit/runtime/items_bloc.h"
 #include "toolkit/bloc/bloc_recorder.h"
 #include "toolkit/bloc/cubit.h"

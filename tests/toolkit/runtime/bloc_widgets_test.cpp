@@ -100,10 +100,8 @@ TEST(BlocBuilder, BuildWhenSeesThePreviouslyReceivedState)
 
     EXPECT_EQ(builds, 1 + 3);
     EXPECT_TRUE(ts::showsText(&builder, QStringLiteral("Loaded 4")));
-    const std::vector<std::pair<QString, QString>> expected{{"Idle", "Loaded 1"},
-                                                            {"Loaded 1", "Loaded 3"},
-                                                            {"Loaded 3", "Loaded 2"},
-                                                            {"Loaded 2", "Loaded 4"}};
+    const std::vector<std::pair<QString, QString>> expected{
+        {"Idle", "Loaded 1"}, {"Loaded 1", "Loaded 3"}, {"Loaded 3", "Loaded 2"}, {"Loaded 2", "Loaded 4"}};
     EXPECT_EQ(asked, expected);
 }
 
@@ -159,7 +157,8 @@ TEST(BlocListener, GoesWithItsOwner)
     ItemsBloc bloc;
     int heard = 0;
     auto owner = std::make_unique<QObject>();
-    new tk::BlocListener<ItemsState>(bloc, [&heard](const ItemsState&) { ++heard; }, {}, owner.get());
+    new tk::BlocListener<ItemsState>(
+        bloc, [&heard](const ItemsState&) { ++heard; }, {}, owner.get());
     owner.reset();
     bloc.push(ItemsLoaded{1});
     EXPECT_EQ(heard, 0);

@@ -32,9 +32,9 @@ TEST(MediaQuery, ClassifiesTheWindowAtTheEdgesOf599)
     };
     using enum tk::Orientation;
     const Case cases[] = {
-        {{599, 900}, Portrait, tk::ScreenType::Mobile},  {{600, 900}, Portrait, tk::ScreenType::Tablet},
+        {{599, 900}, Portrait, tk::ScreenType::Mobile},   {{600, 900}, Portrait, tk::ScreenType::Tablet},
         {{1200, 599}, Landscape, tk::ScreenType::Mobile}, {{1200, 600}, Landscape, tk::ScreenType::Tablet},
-        {{700, 700}, Portrait, tk::ScreenType::Tablet},  {{599, 599}, Portrait, tk::ScreenType::Mobile},
+        {{700, 700}, Portrait, tk::ScreenType::Tablet},   {{599, 599}, Portrait, tk::ScreenType::Mobile},
     };
     const TextScaleRule rule;
     QWidget window;

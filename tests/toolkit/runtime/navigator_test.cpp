@@ -95,9 +95,9 @@ TEST_F(NavigatorTest, ObserversHearEveryChangeOfTheStack)
     navigator().pop();
     navigator().pushAndRemoveUntil(tk::pageRoute(page("Welcome")), [](const tk::Route&) { return false; });
 
-    EXPECT_EQ(recorder.events(), (Events{"push Login over Splash", "replace Login by Home", "push Course over Home",
-                                         "pop Course to Home", "push Welcome over Home", "remove Home above Splash",
-                                         "remove Splash above nothing"}));
+    EXPECT_EQ(recorder.events(),
+              (Events{"push Login over Splash", "replace Login by Home", "push Course over Home", "pop Course to Home",
+                      "push Welcome over Home", "remove Home above Splash", "remove Splash above nothing"}));
     EXPECT_EQ(stack(), std::vector<QString>{"Welcome"});
     ASSERT_TRUE(replaced.result);
     EXPECT_EQ(*replaced.result, 7);
@@ -169,7 +169,8 @@ TEST_F(NavigatorTest, WillPopHooksMayRefuseOrPopThemselves)
         });
 
         std::optional<bool> handled;
-        [](tk::Navigator* n, std::optional<bool>* out) -> QCoro::Task<> { *out = co_await n->maybePop(); }(nav, &handled);
+        [](tk::Navigator* n, std::optional<bool>* out) -> QCoro::Task<> { *out = co_await n->maybePop(); }(nav,
+                                                                                                           &handled);
 
         EXPECT_EQ(asked, 1);
         EXPECT_EQ(handled, c.expectedHandled);

@@ -8,6 +8,8 @@
 #include "tests/toolkit/runtime/app_window.h"
 #include "tests/toolkit/runtime/route_recorder.h"
 #include "toolkit/navigation/page_route.h"
+#include "toolkit/time/animation.h"
+#include "toolkit/widgets/circular_progress_indicator.h"
 #include "toolkit/widgets/post_frame_callback.h"
 
 #include <QLabel>
@@ -205,6 +207,22 @@ TEST_F(OverlayTest, ASnackBarStaysAbovePushedPagesAndUnderDialogs)
     EXPECT_EQ(&tk::Messenger::of(navigator().currentRoute()), &messenger);
     messenger.hideCurrentSnackBar();
     EXPECT_FALSE(messenger.currentSnackBar());
+}
+
+TEST(CircularProgressIndicator, TurnsOnTheToolkitClockOnlyWhileShownAndAnimated)
+{
+    ts::FakeClock clock;
+    for (const bool animated : {true, false}) {
+        SCOPED_TRACE(animated);
+        tk::setAnimationsEnabled(animated);
+        tk::CircularProgressIndicator spinner;
+        EXPECT_EQ(clock.pendingTimers(), 0);
+        spinner.show();
+        EXPECT_EQ(clock.pendingTimers(), animated ? 1 : 0);
+        spinner.hide();
+        EXPECT_EQ(clock.pendingTimers(), 0);
+    }
+    tk::setAnimationsEnabled(true);
 }
 
 TEST(PostFrameCallback, RunsOnceAfterTheFirstFrameIsShown)

@@ -98,8 +98,8 @@ TEST(ProviderScope, ReleasesItsControllersWithItNewestFirst)
 
     screen.reset();
 
-    EXPECT_EQ(lifecycle.events, (std::vector<std::string>{"made courses", "made dashboard", "released dashboard",
-                                                           "released courses"}));
+    EXPECT_EQ(lifecycle.events,
+              (std::vector<std::string>{"made courses", "made dashboard", "released dashboard", "released courses"}));
 }
 
 TEST(ProviderScope, ReportsWhatCannotBeProvided)

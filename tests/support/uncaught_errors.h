@@ -22,6 +22,7 @@ public:
     Q_DISABLE_COPY_MOVE(UncaughtErrors)
 
     [[nodiscard]] const std::vector<std::string>& messages() const { return m_messages; }
+    [[nodiscard]] int count() const { return int(m_messages.size()); }
 
 private:
     static std::string messageOf(std::exception_ptr error)
