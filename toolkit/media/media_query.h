@@ -1,5 +1,7 @@
 #pragma once
 
+#include "toolkit/media/screen_type.h"
+
 #include <QSizeF>
 
 #include <functional>
@@ -7,14 +9,6 @@
 class QWidget;
 
 namespace tk {
-
-enum class Orientation { Portrait, Landscape };
-
-// How the app lays itself out: mobile for a narrow portrait window or a low
-// landscape one (599 logical pixels or less), tablet otherwise.
-enum class ScreenType { Mobile, Tablet };
-
-inline constexpr double kMobileMaxExtent = 599;
 
 struct MediaQueryData {
     // The window's size in logical pixels.

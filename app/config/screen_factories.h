@@ -1,0 +1,36 @@
+#pragma once
+
+#include "app/config/screen_id.h"
+#include "app/config/screen_spec.h"
+
+#include <functional>
+#include <map>
+
+class QWidget;
+
+// Makes the screens the flavor's tables name. Records and tables stay free of
+// widgets: they hold ScreenSpecs, and widget code registers here, once at
+// start, one factory per screen id.
+class ScreenFactories final {
+public:
+    // Makes a new parentless screen from the ScreenSpec's arguments.
+    using Factory = std::function<QWidget*(const ScreenSpec& spec)>;
+
+    ScreenFactories() = default;
+    ScreenFactories(const ScreenFactories&) = delete;
+    ScreenFactories& operator=(const ScreenFactories&) = delete;
+
+    // The registry the app opens its tables' screens through; it lives as long
+    // as the process.
+    [[nodiscard]] static ScreenFactories& shared();
+
+    // Replaces what makes `id`, so a real screen can take over from a stand-in.
+    void add(ScreenId id, Factory factory);
+
+    // A new parentless screen made from `spec`. Throws std::logic_error when
+    // no factory makes its screen: a table names a screen nobody registered.
+    [[nodiscard]] QWidget* make(const ScreenSpec& spec) const;
+
+private:
+    std::map<ScreenId, Factory> m_factories;
+};

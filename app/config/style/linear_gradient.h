@@ -1,0 +1,22 @@
+#pragma once
+
+#include "app/config/style/alignment.h"
+#include "toolkit/color/color.h"
+
+#include <QList>
+
+// A gradient along the line from `begin` to `end`, with `colors` spread evenly
+// over it.
+struct LinearGradient final {
+    // What the gradient paints beyond its two ends.
+    enum class TileMode {
+        Clamp // the end colours carry on
+    };
+
+    QList<tk::Color> colors;
+    Alignment begin = Alignment::centerLeft();
+    Alignment end = Alignment::centerRight();
+    TileMode tileMode = TileMode::Clamp;
+
+    friend bool operator==(const LinearGradient&, const LinearGradient&) = default;
+};

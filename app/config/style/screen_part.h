@@ -1,0 +1,9 @@
+#pragma once
+
+#include <functional>
+
+class QWidget;
+
+// A piece of screen a flavor puts into a fixed place of a shared screen. Each
+// call makes a new parentless widget; the screen that places it takes it over.
+using ScreenPart = std::function<QWidget*()>;

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "app/config/flavor_config.h"
+#include "app/config/screen_spec.h"
+
+#include <QString>
+
+#include <ostream>
+
+namespace fixture {
+
+// Where the run-time overrides point the API and the database while the
+// configuration is built.
+inline const QString kApiRoot = QStringLiteral("http://127.0.0.1:9/api/");
+inline const QString kDatabaseRoot = QStringLiteral("http://127.0.0.1:9/db/");
+
+// The drawer items the placement puts around the flavor's own.
+inline const QString kSharedFirstItem = QStringLiteral("Shared first");
+inline const QString kSharedLastItem = QStringLiteral("Shared last");
+
+// The process-wide configuration, built on first use with the run-time
+// roots overridden and a placement that wraps the flavor's drawer items in
+// the two shared ones.
+[[nodiscard]] FlavorConfig& lindmarConfig();
+
+} // namespace fixture
+
+// Shows a ScreenSpec as its screen and arguments, e.g. ChatScreen(true).
+void PrintTo(const ScreenSpec& spec, std::ostream* out);

@@ -1,0 +1,65 @@
+#include "app/config/screen_factories.h"
+
+#include "app/config/placeholder_screen.h"
+#include "app/config/placeholder_screens.h"
+#include "tests/app/config/lindmar_config_fixture.h"
+#include "tests/support/widget_inspection.h"
+
+#include <gtest/gtest.h>
+
+#include <QWidget>
+
+#include <memory>
+#include <optional>
+#include <stdexcept>
+
+namespace {
+
+TEST(ScreenFactories, HandsTheScreenSpecToTheFactoryRegisteredLastForItsId)
+{
+    ScreenFactories factories;
+    std::optional<ScreenSpec> received;
+    factories.add(ScreenId::ChatScreen, [](const ScreenSpec&) { return new QWidget; });
+    factories.add(ScreenId::ChatScreen, [&received](const ScreenSpec& spec) {
+        received = spec;
+        auto* screen = new QWidget;
+        screen->setObjectName(QStringLiteral("chat"));
+        return screen;
+    });
+
+    const ScreenSpec spec{ScreenId::ChatScreen, {true}};
+    const std::unique_ptr<QWidget> screen(factories.make(spec));
+
+    EXPECT_EQ(screen->objectName(), QStringLiteral("chat"));
+    EXPECT_EQ(received, spec);
+    EXPECT_THROW((void)factories.make({ScreenId::MyZone, {}}), std::logic_error);
+}
+
+TEST(ScreenFactories, EveryScreenTheTablesNameHasAPlaceholderShowingItsName)
+{
+    const FlavorConfig& config = fixture::lindmarConfig();
+    ScreenFactories factories;
+    addPlaceholderScreens(factories);
+
+    QList<ScreenSpec> named;
+    for (const auto* tabs : {&*config.bottomNav, &*config.bottomNavReview}) {
+        for (const BottomNavTab& tab : *tabs) {
+            named << tab.screen;
+        }
+    }
+    named << config.bottomNavAlias->values();
+    for (const NavDrawerItem& item : *config.navDrawerItems) {
+        if (item.goTo) {
+            named << *item.goTo;
+        }
+    }
+
+    for (const ScreenSpec& spec : named) {
+        const std::unique_ptr<QWidget> screen(factories.make(spec));
+        EXPECT_NE(dynamic_cast<PlaceholderScreen*>(screen.get()), nullptr) << qPrintable(screenName(spec.id));
+        EXPECT_TRUE(ts::showsText(screen.get(), screenName(spec.id)));
+        EXPECT_TRUE(ts::showsText(screen.get(), QStringLiteral("Coming soon")));
+    }
+}
+
+} // namespace
