@@ -1,6 +1,7 @@
 #pragma once
 
 #include "toolkit/bloc/bloc_base.h"
+#include "toolkit/bloc/state_filter.h"
 #include "toolkit/bloc/subscription.h"
 #include "toolkit/widgets/child_slot.h"
 
@@ -21,10 +22,10 @@ template<typename State>
 class BlocBuilder final : public ChildSlot {
 public:
     using Build = std::function<QWidget*(const State& state, QWidget* current)>;
-    using Filter = std::function<bool(const State& previous, const State& current)>;
+    using Filter = typename StateFilter<State>::Predicate;
 
     BlocBuilder(BlocBase<State>& bloc, Build build, Filter buildWhen = {}, QWidget* parent = nullptr)
-        : ChildSlot(parent), m_build(std::move(build)), m_buildWhen(std::move(buildWhen)), m_previous(bloc.state())
+        : ChildSlot(parent), m_build(std::move(build)), m_buildWhen(std::move(buildWhen), bloc.state())
     {
         rebuild(bloc.state());
         m_subscription = bloc.subscribe([this](const State& state) { receive(state); });
@@ -33,17 +34,14 @@ public:
 private:
     void receive(const State& state)
     {
-        const bool wanted = !m_buildWhen || m_buildWhen(m_previous, state);
-        m_previous = state;
-        if (wanted)
+        if (m_buildWhen.accept(state))
             rebuild(state);
     }
 
     void rebuild(const State& state) { setChild(m_build(state, child())); }
 
     Build m_build;
-    Filter m_buildWhen;
-    State m_previous;
+    StateFilter<State> m_buildWhen;
     Subscription m_subscription;
 };
 

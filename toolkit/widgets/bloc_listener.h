@@ -1,6 +1,7 @@
 #pragma once
 
 #include "toolkit/bloc/bloc_base.h"
+#include "toolkit/bloc/state_filter.h"
 #include "toolkit/bloc/subscription.h"
 
 #include <QObject>
@@ -19,28 +20,24 @@ template<typename State>
 class BlocListener final : public QObject {
 public:
     using Listener = std::function<void(const State& state)>;
-    using Filter = std::function<bool(const State& previous, const State& current)>;
+    using Filter = typename StateFilter<State>::Predicate;
 
     BlocListener(BlocBase<State>& bloc, Listener listener, Filter listenWhen = {}, QObject* parent = nullptr)
         : QObject(parent),
           m_listener(std::move(listener)),
-          m_listenWhen(std::move(listenWhen)),
-          m_previous(bloc.state()),
+          m_listenWhen(std::move(listenWhen), bloc.state()),
           m_subscription(bloc.subscribe([this](const State& state) { receive(state); }))
     {}
 
 private:
     void receive(const State& state)
     {
-        const bool wanted = !m_listenWhen || m_listenWhen(m_previous, state);
-        m_previous = state;
-        if (wanted)
+        if (m_listenWhen.accept(state))
             m_listener(state);
     }
 
     Listener m_listener;
-    Filter m_listenWhen;
-    State m_previous;
+    StateFilter<State> m_listenWhen;
     Subscription m_subscription;
 };
 
