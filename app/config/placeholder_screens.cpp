@@ -8,11 +8,11 @@ namespace {
 // Every screen still shown as a placeholder, in one list so they are easy to
 // count and to replace.
 constexpr ScreenId kPlaceholderScreens[] = {
-    ScreenId::Dashboard,      ScreenId::FilterFolderCoursesScreen,
-    ScreenId::MyZone,         ScreenId::ChatScreen,
-    ScreenId::DummyScreen,    ScreenId::Downloads,
-    ScreenId::DoravUvezo,     ScreenId::Discussion,
-    ScreenId::VideoTimetable, ScreenId::StudentReport,
+    ScreenId::Dashboard,     ScreenId::FilterFolderCoursesScreen,
+    ScreenId::MyZone,        ScreenId::ChatScreen,
+    ScreenId::Downloads,     ScreenId::DoravUvezo,
+    ScreenId::Discussion,    ScreenId::VideoTimetable,
+    ScreenId::StudentReport,
 };
 
 } // namespace

@@ -79,6 +79,12 @@ int FakeClock::pendingTimers() const
     return static_cast<int>(std::ranges::count_if(m_timers, [](const auto& timer) { return timer->active; }));
 }
 
+int FakeClock::pendingTimersDueWithin(milliseconds horizon) const
+{
+    return static_cast<int>(std::ranges::count_if(
+        m_timers, [&](const auto& timer) { return timer->active && timer->due <= m_elapsed + horizon; }));
+}
+
 std::unique_ptr<tk::Timer> FakeClock::startTimer(milliseconds interval, bool repeating, std::function<void()> callback)
 {
     const milliseconds delay = std::max(interval, milliseconds::zero());

@@ -39,6 +39,9 @@ public:
 
     // Active timers: started, not cancelled, and for single-shot ones not fired yet.
     [[nodiscard]] int pendingTimers() const;
+    // Active timers due within `horizon` from now: lets a test wait until the
+    // code under test has armed a timer before it moves time.
+    [[nodiscard]] int pendingTimersDueWithin(std::chrono::milliseconds horizon) const;
 
     [[nodiscard]] std::unique_ptr<tk::Timer> startTimer(std::chrono::milliseconds interval, bool repeating,
                                                         std::function<void()> callback) override;

@@ -16,7 +16,8 @@ class UncaughtErrors final {
 public:
     UncaughtErrors()
     {
-        tk::setUncaughtErrorHandler([this](std::exception_ptr error) { m_messages.push_back(messageOf(error)); });
+        tk::setUncaughtErrorHandler(
+            [this](std::exception_ptr error) { m_messages.push_back(tk::describeError(error)); });
     }
     ~UncaughtErrors() { tk::setUncaughtErrorHandler({}); }
     Q_DISABLE_COPY_MOVE(UncaughtErrors)
@@ -25,17 +26,6 @@ public:
     [[nodiscard]] int count() const { return int(m_messages.size()); }
 
 private:
-    static std::string messageOf(std::exception_ptr error)
-    {
-        try {
-            std::rethrow_exception(error);
-        } catch (const std::exception& e) {
-            return e.what();
-        } catch (...) {
-            return "unknown";
-        }
-    }
-
     std::vector<std::string> m_messages;
 };
 

@@ -11,18 +11,23 @@ UncaughtErrorHandler& handlerSlot()
     return handler;
 }
 
-void logError(std::exception_ptr error)
+void logError(const std::exception_ptr& error)
+{
+    qWarning("Uncaught error: %s", describeError(error).c_str());
+}
+
+} // namespace
+
+std::string describeError(const std::exception_ptr& error)
 {
     try {
         std::rethrow_exception(error);
     } catch (const std::exception& e) {
-        qWarning("Uncaught error: %s", e.what());
+        return e.what();
     } catch (...) {
-        qWarning("Uncaught error of unknown type");
+        return "unknown error";
     }
 }
-
-} // namespace
 
 void setUncaughtErrorHandler(UncaughtErrorHandler handler)
 {

@@ -2,6 +2,7 @@
 
 #include <exception>
 #include <functional>
+#include <string>
 #include <utility>
 
 namespace tk {
@@ -13,6 +14,9 @@ using UncaughtErrorHandler = std::function<void(std::exception_ptr error)>;
 
 void setUncaughtErrorHandler(UncaughtErrorHandler handler);
 void reportUncaught(std::exception_ptr error);
+
+// The error's message (what() of a std::exception), for logs and reports.
+[[nodiscard]] std::string describeError(const std::exception_ptr& error);
 
 // Runs `callable` and hands any exception to the uncaught-error handler, so
 // that nothing escapes into the Qt event loop.

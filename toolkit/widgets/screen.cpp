@@ -1,6 +1,7 @@
 #include "toolkit/widgets/screen.h"
 
 #include "toolkit/async/uncaught_error.h"
+#include "toolkit/widgets/error_widget.h"
 
 #include <QEvent>
 
@@ -21,14 +22,21 @@ bool Screen::event(QEvent* event)
 {
     if (event->type() == QEvent::Show && !m_built) {
         m_built = true;
-        guarded([this] { buildPage(); });
+        buildPage();
     }
     return ChildSlot::event(event);
 }
 
 void Screen::buildPage()
 {
-    setChild(build());
+    try {
+        setChild(build());
+    } catch (...) {
+        const std::exception_ptr error = std::current_exception();
+        reportUncaught(error);
+        if (QWidget* replacement = buildErrorWidget(error))
+            setChild(replacement);
+    }
 }
 
 } // namespace tk

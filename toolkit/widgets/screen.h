@@ -10,7 +10,8 @@ namespace tk {
 // build() makes the page. The page is built when the screen is first shown,
 // by then placed in the tree so lookups from it find its providers, and again
 // only on setState(). State repaints happen below it, in BlocBuilders, and
-// never build the page again; resizing only lays it out anew.
+// never build the page again; resizing only lays it out anew. A build that
+// throws is reported and replaced by the app's error widget (error_widget.h).
 class Screen : public ChildSlot {
 public:
     explicit Screen(QWidget* parent = nullptr);

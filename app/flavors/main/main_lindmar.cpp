@@ -1,14 +1,13 @@
 #include "app/flavors/main/main_lindmar.h"
 
-#include "toolkit/engine/engine.h"
-
-#include <QWidget>
+#include "app/config/lindmar_flavor_config.h"
+#include "app/main/main_common.h"
 
 void mainLindmar()
 {
-    tk::Engine* engine = tk::Engine::current();
-    auto* root = new QWidget;
-    root->setObjectName(QStringLiteral("QuorvelRoot"));
-    engine->runApp(root);
-    root->window()->setWindowTitle(QStringLiteral("Lindmar Classes"));
+    // The drawer items every flavor shares are not built yet, so the flavor's
+    // own make the whole drawer.
+    const auto navItems = [](QList<NavDrawerItem> flavorItems) { return flavorItems; };
+    (void)buildLindmarFlavorConfig(navItems, CourseTabOrdering{});
+    mainCommon();
 }

@@ -55,6 +55,9 @@ TEST(ScreenFactories, EveryScreenTheTablesNameHasAPlaceholderShowingItsName)
     }
 
     for (const ScreenSpec& spec : named) {
+        // The bar's stand-in tab is a real screen, registered by the app's start.
+        if (spec.id == ScreenId::DummyScreen)
+            continue;
         const std::unique_ptr<QWidget> screen(factories.make(spec));
         EXPECT_NE(dynamic_cast<PlaceholderScreen*>(screen.get()), nullptr) << qPrintable(screenName(spec.id));
         EXPECT_TRUE(ts::showsText(screen.get(), screenName(spec.id)));

@@ -28,8 +28,13 @@ QCoro::Task<QString> ready(QString token)
     co_return token;
 }
 
-// Long enough for a loopback request that is going to come to come.
-constexpr auto kSettle = 200ms;
+// A failed stream arms its back-off timer once the client has seen the
+// failure; time may move only then. The stream's idle watch is due much later
+// than any back-off, so it does not count.
+bool backOffArmed(const ts::FakeClock& clock)
+{
+    return ts::waitFor([&] { return clock.pendingTimersDueWithin(RestStream::kMaxRetry) > 0; });
+}
 
 QList<ts::RecordedRequest> streamRequests(ts::FakeDatabaseServer& server)
 {
@@ -311,11 +316,11 @@ TEST_F(RestDatabaseTest, ReconnectsOnTheClockAfterTheServerDropsTheStream)
 
     server.dropStreams();
     server.setValue("userLogins/u1", "other-device");
-    EXPECT_FALSE(ts::waitFor([&] { return streamRequests(server).size() > 1; }, kSettle));
+    ASSERT_TRUE(backOffArmed(clock));
+    EXPECT_EQ(streamRequests(server).size(), 1);
     clock.advance(RestStream::kFirstRetry);
     ASSERT_TRUE(log.waitForCount(2));
     EXPECT_EQ(log.values[1], "other-device");
-    EXPECT_EQ(streamRequests(server).size(), 2);
 }
 
 TEST_F(RestDatabaseTest, BacksOffLongerWhileReconnectsFail)
@@ -326,17 +331,13 @@ TEST_F(RestDatabaseTest, BacksOffLongerWhileReconnectsFail)
     ASSERT_TRUE(log.waitForCount(1));
     server.http().on("GET", "/s.json", ts::FakeReply::empty(503));
     server.dropStreams();
-    const auto attemptsAfter = [&](std::chrono::milliseconds by) {
-        (void)ts::waitFor([] { return false; }, kSettle);
-        clock.advance(by);
-        (void)ts::waitFor([] { return false; }, kSettle);
-        return streamRequests(server).size();
-    };
-    EXPECT_EQ(attemptsAfter(1s), 2);
-    EXPECT_EQ(attemptsAfter(1s), 2);
-    EXPECT_EQ(attemptsAfter(1s), 3);
-    EXPECT_EQ(attemptsAfter(3s), 3);
-    EXPECT_EQ(attemptsAfter(1s), 4);
+    // Counting requests would not do: the HTTP stack may resend a request on a
+    // fresh connection by itself. The armed back-off is what the stream decides.
+    for (const std::chrono::milliseconds backOff : {1000ms, 2000ms, 4000ms}) {
+        ASSERT_TRUE(ts::waitFor([&] { return clock.pendingTimersDueWithin(backOff) == 1; })) << backOff.count();
+        EXPECT_EQ(clock.pendingTimersDueWithin(backOff - 1ms), 0) << backOff.count();
+        clock.advance(backOff);
+    }
 }
 
 TEST_F(RestDatabaseTest, ListenerFailsWhenTheServerCancelsTheStream)

@@ -1,10 +1,12 @@
 #include "toolkit/widgets/bloc_builder.h"
 
 #include "tests/support/fake_clock.h"
+#include "tests/support/uncaught_errors.h"
 #include "tests/support/wait.h"
 #include "tests/support/widget_inspection.h"
 #include "tests/toolkit/runtime/items_bloc.h"
 #include "toolkit/widgets/bloc_listener.h"
+#include "toolkit/widgets/error_widget.h"
 #include "toolkit/widgets/reuse.h"
 #include "toolkit/widgets/screen.h"
 
@@ -15,6 +17,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <stdexcept>
 #include <vector>
 
 namespace {
@@ -210,3 +213,22 @@ TEST(Screen, StateRepaintsDoNotBuildThePageSoItsLoadIsSentOnce)
 }
 
 } // namespace
+
+TEST(Screen, AFailedPageBuildIsReportedAndReplacedByTheErrorWidget)
+{
+    class FailingScreen final : public tk::Screen {
+    protected:
+        QWidget* build() override { throw std::runtime_error("no page today"); }
+    };
+    const ts::UncaughtErrors errors;
+    tk::setErrorWidgetBuilder([](std::exception_ptr error) {
+        return new QLabel(QString::fromStdString("failed: " + tk::describeError(error)));
+    });
+
+    FailingScreen screen;
+    screen.show();
+
+    EXPECT_TRUE(ts::showsText(&screen, QStringLiteral("failed: no page today")));
+    EXPECT_EQ(errors.messages(), std::vector<std::string>{"no page today"});
+    tk::setErrorWidgetBuilder({});
+}

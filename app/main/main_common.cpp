@@ -1,0 +1,52 @@
+#include "app/main/main_common.h"
+
+#include "app/config/flavor_config.h"
+#include "app/config/placeholder_screens.h"
+#include "app/config/screen_factories.h"
+#include "app/main/crash_reporting.h"
+#include "app/main/dummy_screen.h"
+#include "app/main/error_view.h"
+#include "app/main/quorvel.h"
+#include "platform/firebase/app/firebase_app.h"
+#include "platform/firebase/common/firebase_exception.h"
+#include "toolkit/async/uncaught_error.h"
+#include "toolkit/engine/engine.h"
+#include "toolkit/widgets/error_widget.h"
+
+namespace {
+
+void registerScreens(ScreenFactories& factories)
+{
+    addPlaceholderScreens(factories);
+    factories.add(ScreenId::DummyScreen, [](const ScreenSpec&) { return new DummyScreen; });
+}
+
+// A page whose build failed shows the blue error view in its place.
+void installErrorView()
+{
+    tk::setErrorWidgetBuilder([](std::exception_ptr error) {
+        return new ErrorView(FailureDetails{.exception = QString::fromStdString(tk::describeError(error)),
+                                            .library = QStringLiteral("toolkit")});
+    });
+}
+
+} // namespace
+
+void mainCommon()
+{
+    const FlavorConfig& config = FlavorConfig::instance();
+    // The Firebase app is ready once made; the Realtime Database layer later
+    // takes its database from it by name. Without it the app still starts,
+    // with uncaught errors going to the warning log.
+    try {
+        firebase::FirebaseApp& app = firebase::FirebaseApp::initializeApp(
+            config.alias.value_or(QString()), config.firebaseOptions.value_or(firebase::FirebaseOptions{}));
+        installCrashReporting(app.crashlytics());
+    } catch (const firebase::FirebaseException& error) {
+        qWarning("Firebase could not be initialised: %s", qPrintable(error.code()));
+    }
+
+    installErrorView();
+    registerScreens(ScreenFactories::shared());
+    tk::Engine::current()->runApp(new Quorvel);
+}

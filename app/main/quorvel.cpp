@@ -1,0 +1,65 @@
+#include "app/main/quorvel.h"
+
+#include "app/config/flavor_config.h"
+#include "app/config/placeholder_screen.h"
+#include "app/main/route_observer.h"
+#include "app/main/text_scale.h"
+#include "toolkit/media/media_query.h"
+#include "toolkit/media/theme.h"
+#include "toolkit/navigation/navigator.h"
+#include "toolkit/navigation/page_route.h"
+#include "toolkit/navigation/route_observer.h"
+#include "toolkit/provider/provider_scope.h"
+
+#include <QEvent>
+
+namespace {
+
+// Dialogs and cards are plain white; the rest keeps the toolkit's look.
+[[nodiscard]] tk::Theme appTheme(const FlavorConfig& config)
+{
+    tk::Theme theme;
+    if (config.fontFamily)
+        theme.fontFamily = familyName(*config.fontFamily);
+    theme.dialogBackgroundColor = Qt::white;
+    theme.dialogSurfaceTint = Qt::white;
+    theme.cardColor = Qt::white;
+    theme.cardSurfaceTint = Qt::white;
+    return theme;
+}
+
+} // namespace
+
+Quorvel::Quorvel(QWidget* parent) : tk::Screen(parent)
+{
+    setObjectName(QStringLiteral("QuorvelRoot"));
+    setWindowTitle(FlavorConfig::instance().appTitle.value_or(QString()));
+}
+
+QWidget* Quorvel::build()
+{
+    tk::MediaQuery::setTextScaleRule(textScaleFor);
+    tk::setTheme(appTheme(FlavorConfig::instance()));
+
+    // The app-wide feature controllers are registered in this scope, above
+    // the navigator, so every page finds them.
+    auto* controllers = new tk::ProviderScope;
+    controllers->setObjectName(QStringLiteral("FeatureControllers"));
+
+    // Made without another key, the navigator takes the root navigator key:
+    // code outside any screen reaches the current page through it.
+    auto* navigator = new tk::Navigator(controllers);
+    navigator->addObserver(&routeObserver());
+    // The splash screen is not built yet; its stand-in is the first page.
+    (void)navigator->push(tk::pageRoute(new PlaceholderScreen(QStringLiteral("Splash"))));
+    controllers->setChild(navigator);
+    return controllers;
+}
+
+bool Quorvel::event(QEvent* event)
+{
+    // Placed on the engine's surface, the root names the window it shows in.
+    if (event->type() == QEvent::Show)
+        window()->setWindowTitle(windowTitle());
+    return tk::Screen::event(event);
+}

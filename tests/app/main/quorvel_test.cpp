@@ -1,0 +1,89 @@
+#include "app/config/screen_factories.h"
+#include "app/main/dummy_screen.h"
+#include "app/main/route_observer.h"
+#include "tests/app/main/started_app.h"
+#include "tests/support/wait.h"
+#include "tests/support/widget_inspection.h"
+#include "toolkit/media/media_query.h"
+#include "toolkit/media/theme.h"
+#include "toolkit/navigation/navigator.h"
+#include "toolkit/navigation/navigator_key.h"
+#include "toolkit/navigation/page_route.h"
+#include "toolkit/navigation/route_observer.h"
+#include "toolkit/provider/provider_scope.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+TEST(Quorvel, ShowsTheSplashPlaceholderInTheTitledWindow)
+{
+    QWidget& root = fixture::startedRoot();
+    EXPECT_TRUE(ts::waitFor([&root] { return ts::showsText(&root, QStringLiteral("Splash")); }));
+    EXPECT_EQ(fixture::startedSurface().windowTitle(), QStringLiteral("Lindmar Classes"));
+    EXPECT_NE(root.findChild<tk::ProviderScope*>(QStringLiteral("FeatureControllers")), nullptr);
+
+    tk::Navigator* navigator = tk::rootNavigatorKey().currentState();
+    ASSERT_NE(navigator, nullptr);
+    EXPECT_TRUE(root.isAncestorOf(navigator));
+    EXPECT_EQ(navigator->routes().size(), 1U);
+}
+
+TEST(Quorvel, ThemesDialogsAndCardsWhiteInTheFlavorFont)
+{
+    (void)fixture::startedRoot();
+    const tk::Theme& theme = tk::theme();
+    EXPECT_EQ(theme.fontFamily, QStringLiteral("Poppins"));
+    for (const QColor& color :
+         {theme.dialogBackgroundColor, theme.dialogSurfaceTint, theme.cardColor, theme.cardSurfaceTint})
+        EXPECT_EQ(color, QColor(Qt::white));
+}
+
+TEST(Quorvel, ScalesTextByScreenType)
+{
+    QWidget& surface = fixture::startedSurface();
+    const QSize original = surface.size();
+    const struct {
+        QSize size;
+        double textScale;
+    } cases[] = {
+        {{599, 900}, 1.0},
+        {{600, 900}, 1.25}, // portrait: by width
+        {{1200, 599}, 1.0},
+        {{1200, 600}, 1.25}, // landscape: by height
+    };
+    for (const auto& c : cases) {
+        surface.resize(c.size);
+        ASSERT_TRUE(ts::waitFor([&] { return surface.size() == c.size; }));
+        EXPECT_DOUBLE_EQ(tk::MediaQuery::of(&fixture::startedRoot()).textScaleFactor, c.textScale)
+            << c.size.width() << "x" << c.size.height();
+    }
+    surface.resize(original);
+}
+
+TEST(Quorvel, TellsRouteObserverSubscribersWhenTheirPageIsCoveredAndUncovered)
+{
+    QWidget& root = fixture::startedRoot();
+    ASSERT_TRUE(ts::waitFor([&root] { return ts::showsText(&root, QStringLiteral("Splash")); }));
+    auto* splash = root.findChild<QWidget*>(QStringLiteral("Splash"));
+    ASSERT_NE(splash, nullptr);
+
+    int pushedNext = 0;
+    int poppedNext = 0;
+    const tk::Subscription subscription = routeObserver().subscribe(
+        splash, {.didPushNext = [&pushedNext] { ++pushedNext; }, .didPopNext = [&poppedNext] { ++poppedNext; }});
+
+    tk::Navigator& navigator = *tk::rootNavigatorKey().currentState();
+    (void)navigator.push(tk::pageRoute(new QWidget));
+    EXPECT_TRUE(ts::waitFor([&pushedNext] { return pushedNext == 1; }));
+    navigator.pop();
+    EXPECT_TRUE(ts::waitFor([&poppedNext] { return poppedNext == 1; }));
+    EXPECT_EQ(pushedNext, 1);
+}
+
+TEST(MainCommon, RegistersTheRealDummyScreen)
+{
+    (void)fixture::startedRoot();
+    const std::unique_ptr<QWidget> screen(ScreenFactories::shared().make({.id = ScreenId::DummyScreen}));
+    EXPECT_NE(dynamic_cast<DummyScreen*>(screen.get()), nullptr);
+}
