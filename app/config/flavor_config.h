@@ -51,7 +51,7 @@
 #include "app/config/records/tile_style.h"
 #include "app/config/records/tile_type.h"
 #include "app/config/records/video_time_table_card_config.h"
-#include "app/config/screen_spec.h"
+#include "app/config/screen_request.h"
 #include "app/config/style/alignment.h"
 #include "app/config/style/axis.h"
 #include "app/config/style/cross_axis_alignment.h"
@@ -92,7 +92,7 @@ public:
     // configuration.
     struct Tables {
         QList<BottomNavTab> bottomNav;
-        QMap<QString, ScreenSpec> bottomNavAlias;
+        QMap<QString, ScreenRequest> bottomNavAlias;
         QList<BottomNavTab> bottomNavReview;
         CourseTabOrdering courseTabOrdering;
         QList<TileType> customTileSequence;
@@ -158,7 +158,7 @@ public:
     std::optional<QList<BottomNavTab>> bottomNavReview;
     // By label: the screen opened instead of a tab whose screen is a
     // DummyScreen.
-    std::optional<QMap<QString, ScreenSpec>> bottomNavAlias;
+    std::optional<QMap<QString, ScreenRequest>> bottomNavAlias;
     std::optional<int> bottomNavSelectedIndex;
     std::optional<QList<NavDrawerItem>> navDrawerItems;
     std::optional<CourseTabOrdering> courseTabOrdering;

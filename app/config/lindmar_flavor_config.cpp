@@ -26,25 +26,25 @@ constexpr MaterialIcon kDataExplorationIcon{0xE76F};
 
 // A bottom-bar tab whose item shows the same flavor picture whether selected
 // or not.
-BottomNavTab tab(const QString& label, const QString& imageFile, ScreenSpec screen)
+BottomNavTab tab(const QString& label, const QString& imageFile, ScreenRequest screen)
 {
     const QString image = QStringLiteral("assets/images/flavors/") + kAlias + u'/' + imageFile;
     return {{label, image, image}, std::move(screen)};
 }
 
-ScreenSpec dashboard()
+ScreenRequest dashboard()
 {
     return {ScreenId::Dashboard, {}};
 }
 
 // The help chat, made with its switch on.
-ScreenSpec helpChat()
+ScreenRequest helpChat()
 {
     return {ScreenId::ChatScreen, {true}};
 }
 
 // The downloads screen, made with 0 and on.
-ScreenSpec downloads()
+ScreenRequest downloads()
 {
     return {ScreenId::Downloads, {0, true}};
 }
@@ -76,12 +76,12 @@ QList<BottomNavTab> bottomNavReview()
     };
 }
 
-QMap<QString, ScreenSpec> bottomNavAlias()
+QMap<QString, ScreenRequest> bottomNavAlias()
 {
     return {{kDoubtAiLabel, {ScreenId::DoravUvezo, {true}}}};
 }
 
-NavDrawerItem drawerItem(MaterialIcon icon, const QString& title, ScreenSpec goTo, bool showInTestMode = false)
+NavDrawerItem drawerItem(MaterialIcon icon, const QString& title, ScreenRequest goTo, bool showInTestMode = false)
 {
     return {.icon = icon,
             .title = title,

@@ -20,6 +20,6 @@ constexpr ScreenId kPlaceholderScreens[] = {
 void addPlaceholderScreens(ScreenFactories& factories)
 {
     for (const ScreenId id : kPlaceholderScreens) {
-        factories.add(id, [](const ScreenSpec& spec) { return new PlaceholderScreen(screenName(spec.id)); });
+        factories.add(id, [](const ScreenRequest& spec) { return new PlaceholderScreen(screenName(spec.id)); });
     }
 }

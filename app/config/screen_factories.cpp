@@ -14,7 +14,7 @@ void ScreenFactories::add(ScreenId id, Factory factory)
     m_factories.insert_or_assign(id, std::move(factory));
 }
 
-QWidget* ScreenFactories::make(const ScreenSpec& spec) const
+QWidget* ScreenFactories::make(const ScreenRequest& spec) const
 {
     const auto found = m_factories.find(spec.id);
     if (found == m_factories.end()) {

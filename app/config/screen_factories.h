@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/config/screen_id.h"
-#include "app/config/screen_spec.h"
+#include "app/config/screen_request.h"
 
 #include <functional>
 #include <map>
@@ -13,8 +13,8 @@ class QWidget;
 // start, one factory per screen id.
 class ScreenFactories final {
 public:
-    // Makes a new parentless screen from the ScreenSpec's arguments.
-    using Factory = std::function<QWidget*(const ScreenSpec& spec)>;
+    // Makes a new parentless screen from the ScreenRequest's arguments.
+    using Factory = std::function<QWidget*(const ScreenRequest& spec)>;
 
     ScreenFactories() = default;
     ScreenFactories(const ScreenFactories&) = delete;
@@ -29,7 +29,7 @@ public:
 
     // A new parentless screen made from `spec`. Throws std::logic_error when
     // no factory makes its screen: a table names a screen nobody registered.
-    [[nodiscard]] QWidget* make(const ScreenSpec& spec) const;
+    [[nodiscard]] QWidget* make(const ScreenRequest& spec) const;
 
 private:
     std::map<ScreenId, Factory> m_factories;

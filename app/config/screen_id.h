@@ -3,7 +3,7 @@
 #include <QString>
 
 // The screens the flavor's tables open, each named after its class. The tables
-// hold these ids with the values to make the screen with (ScreenSpec); widget
+// hold these ids with the values to make the screen with (ScreenRequest); widget
 // code turns them into screens through ScreenFactories.
 enum class ScreenId {
     Dashboard,

@@ -18,7 +18,7 @@ namespace {
 void registerScreens(ScreenFactories& factories)
 {
     addPlaceholderScreens(factories);
-    factories.add(ScreenId::DummyScreen, [](const ScreenSpec&) { return new DummyScreen; });
+    factories.add(ScreenId::DummyScreen, [](const ScreenRequest&) { return new DummyScreen; });
 }
 
 // A page whose build failed shows the blue error view in its place.

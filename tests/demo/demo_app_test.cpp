@@ -1,5 +1,5 @@
 #include "tests/support/fake_clock.h"
-#include "tests/support/widget_inspection.h"
+#include "tests/support/widget_lookup.h"
 #include "tests/toolkit/runtime/app_window.h"
 #include "tests/toolkit/runtime/route_recorder.h"
 #include "toolkit/async/detach.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/config/records/nav_drawer_item_type.h"
-#include "app/config/screen_spec.h"
+#include "app/config/screen_request.h"
 #include "app/config/style/material_icon.h"
 
 #include <QString>
@@ -14,7 +14,7 @@ struct NavDrawerItem final {
     std::optional<MaterialIcon> icon;
     QString title;
     // The screen pushed on tap; absent for items that only act.
-    std::optional<ScreenSpec> goTo;
+    std::optional<ScreenRequest> goTo;
     bool showInGuestMode = false;
     bool showInTestMode = false;
     bool showOnlyInReviewMode = false;

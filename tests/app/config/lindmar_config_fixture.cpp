@@ -23,7 +23,7 @@ FlavorConfig& lindmarConfig()
 
 } // namespace fixture
 
-void PrintTo(const ScreenSpec& spec, std::ostream* out)
+void PrintTo(const ScreenRequest& spec, std::ostream* out)
 {
     QStringList arguments;
     for (const QVariant& argument : spec.arguments) {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/config/flavor_config.h"
-#include "app/config/screen_spec.h"
+#include "app/config/screen_request.h"
 
 #include <QString>
 
@@ -25,5 +25,5 @@ inline const QString kSharedLastItem = QStringLiteral("Shared last");
 
 } // namespace fixture
 
-// Shows a ScreenSpec as its screen and arguments, e.g. ChatScreen(true).
-void PrintTo(const ScreenSpec& spec, std::ostream* out);
+// Shows a ScreenRequest as its screen and arguments, e.g. ChatScreen(true).
+void PrintTo(const ScreenRequest& spec, std::ostream* out);

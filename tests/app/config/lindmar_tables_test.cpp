@@ -43,9 +43,9 @@ TEST(LindmarTables, ReviewModeShowsHomeDownloadsAndHelpOnly)
 
     ASSERT_EQ(labels(review),
               QStringList({QStringLiteral("Home"), QStringLiteral("Downloads"), QStringLiteral("Help")}));
-    EXPECT_EQ(review[0].screen, (ScreenSpec{ScreenId::Dashboard, {}}));
-    EXPECT_EQ(review[1].screen, (ScreenSpec{ScreenId::Downloads, {0, true}}));
-    EXPECT_EQ(review[2].screen, (ScreenSpec{ScreenId::ChatScreen, {true}}));
+    EXPECT_EQ(review[0].screen, (ScreenRequest{ScreenId::Dashboard, {}}));
+    EXPECT_EQ(review[1].screen, (ScreenRequest{ScreenId::Downloads, {0, true}}));
+    EXPECT_EQ(review[2].screen, (ScreenRequest{ScreenId::ChatScreen, {true}}));
 }
 
 TEST(LindmarTables, DoubtAiTabStandsForTheInstantDoubtPage)
@@ -55,7 +55,7 @@ TEST(LindmarTables, DoubtAiTabStandsForTheInstantDoubtPage)
     const BottomNavTab& doubtAi = config.bottomNav->at(4);
     EXPECT_EQ(doubtAi.item.label, QStringLiteral("Doubt AI"));
     EXPECT_EQ(doubtAi.screen.id, ScreenId::DummyScreen);
-    EXPECT_EQ(config.bottomNavAlias->value(QStringLiteral("Doubt AI")), (ScreenSpec{ScreenId::DoravUvezo, {true}}));
+    EXPECT_EQ(config.bottomNavAlias->value(QStringLiteral("Doubt AI")), (ScreenRequest{ScreenId::DoravUvezo, {true}}));
     // Every stand-in tab, in either bar, has a screen to open instead.
     for (const auto* tabs : {&*config.bottomNav, &*config.bottomNavReview}) {
         for (const BottomNavTab& tab : *tabs) {
@@ -85,13 +85,13 @@ TEST(LindmarTables, FlavorDrawerItemsGoThroughThePlacementInOrder)
         EXPECT_FALSE(item.showOnlyInReviewMode) << qPrintable(item.title);
         EXPECT_EQ(item.showInTestMode, item.title == QStringLiteral("My Doubts")) << qPrintable(item.title);
     }
-    EXPECT_EQ(own[0].goTo, (ScreenSpec{ScreenId::Discussion,
-                                       {QStringLiteral("My Doubts"), true, QStringLiteral("-1"), true, true}}));
+    EXPECT_EQ(own[0].goTo, (ScreenRequest{ScreenId::Discussion,
+                                          {QStringLiteral("My Doubts"), true, QStringLiteral("-1"), true, true}}));
 }
 
 TEST(LindmarTables, LiveClassesTimetableSetsItsFirstSecondThirdAndSixthSwitches)
 {
-    const ScreenSpec& timetable = *lindmarConfig().navDrawerItems->at(3).goTo;
+    const ScreenRequest& timetable = *lindmarConfig().navDrawerItems->at(3).goTo;
     ASSERT_EQ(timetable.id, ScreenId::VideoTimetable);
     ASSERT_FALSE(timetable.arguments.isEmpty());
     EXPECT_EQ(timetable.arguments[0], QStringLiteral("Live Classes"));

@@ -3,7 +3,7 @@
 #include "app/config/placeholder_screen.h"
 #include "app/config/placeholder_screens.h"
 #include "tests/app/config/lindmar_config_fixture.h"
-#include "tests/support/widget_inspection.h"
+#include "tests/support/widget_lookup.h"
 
 #include <gtest/gtest.h>
 
@@ -18,16 +18,16 @@ namespace {
 TEST(ScreenFactories, HandsTheScreenSpecToTheFactoryRegisteredLastForItsId)
 {
     ScreenFactories factories;
-    std::optional<ScreenSpec> received;
-    factories.add(ScreenId::ChatScreen, [](const ScreenSpec&) { return new QWidget; });
-    factories.add(ScreenId::ChatScreen, [&received](const ScreenSpec& spec) {
+    std::optional<ScreenRequest> received;
+    factories.add(ScreenId::ChatScreen, [](const ScreenRequest&) { return new QWidget; });
+    factories.add(ScreenId::ChatScreen, [&received](const ScreenRequest& spec) {
         received = spec;
         auto* screen = new QWidget;
         screen->setObjectName(QStringLiteral("chat"));
         return screen;
     });
 
-    const ScreenSpec spec{ScreenId::ChatScreen, {true}};
+    const ScreenRequest spec{ScreenId::ChatScreen, {true}};
     const std::unique_ptr<QWidget> screen(factories.make(spec));
 
     EXPECT_EQ(screen->objectName(), QStringLiteral("chat"));
@@ -41,7 +41,7 @@ TEST(ScreenFactories, EveryScreenTheTablesNameHasAPlaceholderShowingItsName)
     ScreenFactories factories;
     addPlaceholderScreens(factories);
 
-    QList<ScreenSpec> named;
+    QList<ScreenRequest> named;
     for (const auto* tabs : {&*config.bottomNav, &*config.bottomNavReview}) {
         for (const BottomNavTab& tab : *tabs) {
             named << tab.screen;
@@ -54,7 +54,7 @@ TEST(ScreenFactories, EveryScreenTheTablesNameHasAPlaceholderShowingItsName)
         }
     }
 
-    for (const ScreenSpec& spec : named) {
+    for (const ScreenRequest& spec : named) {
         // The bar's stand-in tab is a real screen, registered by the app's start.
         if (spec.id == ScreenId::DummyScreen)
             continue;

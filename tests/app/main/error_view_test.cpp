@@ -2,7 +2,7 @@
 
 #include "app/main/error_report.h"
 #include "tests/support/fake_clock.h"
-#include "tests/support/widget_inspection.h"
+#include "tests/support/widget_lookup.h"
 
 #include <QClipboard>
 #include <QGuiApplication>

@@ -3,7 +3,7 @@
 #include "app/main/route_observer.h"
 #include "tests/app/main/started_app.h"
 #include "tests/support/wait.h"
-#include "tests/support/widget_inspection.h"
+#include "tests/support/widget_lookup.h"
 #include "toolkit/media/media_query.h"
 #include "toolkit/media/theme.h"
 #include "toolkit/navigation/navigator.h"

@@ -3,7 +3,7 @@
 #include "tests/support/fake_clock.h"
 #include "tests/support/uncaught_errors.h"
 #include "tests/support/wait.h"
-#include "tests/support/widget_inspection.h"
+#include "tests/support/widget_lookup.h"
 #include "tests/toolkit/runtime/items_bloc.h"
 #include "toolkit/widgets/bloc_listener.h"
 #include "toolkit/widgets/error_widget.h"

@@ -1,6 +1,6 @@
 #include "tests/toolkit/runtime/route_recorder.h"
 
-#include "tests/support/widget_inspection.h"
+#include "tests/support/widget_lookup.h"
 #include "toolkit/navigation/route.h"
 
 namespace ts {

@@ -7,9 +7,9 @@
 // A screen a table opens: which screen, and the values to make it with, in the
 // order in which the screen declares its fields. An argument left out at the
 // end, or given as an invalid QVariant, takes the screen's own default.
-struct ScreenSpec final {
+struct ScreenRequest final {
     ScreenId id;
     QVariantList arguments;
 
-    friend bool operator==(const ScreenSpec&, const ScreenSpec&) = default;
+    friend bool operator==(const ScreenRequest&, const ScreenRequest&) = default;
 };

@@ -1,4 +1,4 @@
-#include "tests/support/widget_inspection.h"
+#include "tests/support/widget_lookup.h"
 
 #include <QAbstractButton>
 #include <QLabel>

@@ -1,4 +1,4 @@
-#include "tests/support/widget_inspection.h"
+#include "tests/support/widget_lookup.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -23,9 +23,9 @@ protected:
     void mouseReleaseEvent(QMouseEvent*) override { ++clicks; }
 };
 
-class WidgetInspectionTest : public ::testing::Test {
+class WidgetLookupTest : public ::testing::Test {
 protected:
-    WidgetInspectionTest()
+    WidgetLookupTest()
     {
         auto* layout = new QVBoxLayout(&page);
         layout->addWidget(new QLabel(QStringLiteral("Welcome back")));
@@ -51,14 +51,14 @@ protected:
     Tile* tile = new Tile(QStringLiteral("Course tile"));
 };
 
-TEST_F(WidgetInspectionTest, ListsTheVisibleTextsAsAUserReadsThem)
+TEST_F(WidgetLookupTest, ListsTheVisibleTextsAsAUserReadsThem)
 {
     const QStringList expected{"Login",        "Welcome back", "Rich & bold", "Email",
                                "Save & close", "Course tile",  "Details",     "Inside"};
     EXPECT_EQ(shownTexts(&page), expected);
 }
 
-TEST_F(WidgetInspectionTest, FindsShownTextsOnly)
+TEST_F(WidgetLookupTest, FindsShownTextsOnly)
 {
     const struct {
         const char* text;
@@ -77,7 +77,7 @@ TEST_F(WidgetInspectionTest, FindsShownTextsOnly)
     EXPECT_EQ(findWidget<QLineEdit>(&page, QStringLiteral("Welcome back")), nullptr);
 }
 
-TEST_F(WidgetInspectionTest, ClicksButtonsAndOtherWidgetsByText)
+TEST_F(WidgetLookupTest, ClicksButtonsAndOtherWidgetsByText)
 {
     QSignalSpy saved(save, &QPushButton::clicked);
     EXPECT_TRUE(clickText(&page, QStringLiteral("Save & close")));
@@ -96,7 +96,7 @@ TEST_F(WidgetInspectionTest, ClicksButtonsAndOtherWidgetsByText)
     EXPECT_THAT(missing.message(), ::testing::HasSubstr("\"Secret\" is not shown; shown: [Login | Welcome back"));
 }
 
-TEST_F(WidgetInspectionTest, TypesIntoTheFieldWithThePlaceholder)
+TEST_F(WidgetLookupTest, TypesIntoTheFieldWithThePlaceholder)
 {
     QSignalSpy edited(email, &QLineEdit::textEdited);
     EXPECT_TRUE(typeInto(&page, QStringLiteral("Email"), QStringLiteral("ann@example.com")));
