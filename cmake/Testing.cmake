@@ -6,7 +6,7 @@ function(lindmar_add_test name)
   cmake_parse_arguments(ARG "DISPLAY" "" "SOURCES;LIBS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE lindmar_options test_support ${ARG_LIBS})
-  lindmar_use_pch(${name} WIDGETS)
+  target_precompile_headers(${name} REUSE_FROM test_pch)
   add_test(NAME ${name} COMMAND ${name})
   if(ARG_DISPLAY)
     set_tests_properties(${name} PROPERTIES LABELS display
