@@ -23,6 +23,11 @@ QString apiRootAlias()
     return fromEnvironment("LINDMAR_API_ROOT", kApiRootAlias);
 }
 
+QString testPassApiRoot()
+{
+    return fromEnvironment("LINDMAR_TEST_PASS_API_ROOT", kTestPassApiRoot);
+}
+
 QString databaseRoot()
 {
     return fromEnvironment("LINDMAR_DATABASE_ROOT", kFirebaseDatabaseUrl);

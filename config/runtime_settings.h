@@ -5,11 +5,12 @@
 namespace settings {
 
 // The roots a test or a developer may point at a local server when starting the
-// program: LINDMAR_API_ROOT and LINDMAR_DATABASE_ROOT in the environment replace
-// the built-in values. The API root alias follows an overridden API root, since
+// program: LINDMAR_API_ROOT, LINDMAR_TEST_PASS_API_ROOT and LINDMAR_DATABASE_ROOT
+// in the environment replace the built-in values. The API root alias follows an overridden API root, since
 // it names the app's own root.
 [[nodiscard]] QString apiRoot();
 [[nodiscard]] QString apiRootAlias();
+[[nodiscard]] QString testPassApiRoot();
 [[nodiscard]] QString databaseRoot();
 
 } // namespace settings

@@ -57,3 +57,10 @@ lindmar_setting(FIREBASE_PROJECT_ID "lindmar-invalid")                     # pla
 lindmar_setting(FIREBASE_DATABASE_URL "https://lindmar-invalid.firebaseio.invalid/") # placeholder
 lindmar_setting(FIREBASE_STORAGE_BUCKET "lindmar-invalid.appspot.invalid") # placeholder
 lindmar_setting(FIREBASE_BUNDLE_ID "invalid.lindmar.classes")              # placeholder
+
+# What the app's package says about itself: its name, its package id (the
+# bundle id), its marketing version and its build number.
+lindmar_setting(APP_NAME "Lindmar Classes")
+lindmar_setting(PACKAGE_NAME "${LINDMAR_FIREBASE_BUNDLE_ID_VALUE}")
+lindmar_setting(APP_VERSION "1.0.0")
+lindmar_setting(APP_BUILD_NUMBER "1")

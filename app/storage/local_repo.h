@@ -18,21 +18,27 @@
 #include <string>
 #include <type_traits>
 
+struct HalvorineData;
+struct OtpSignInUserModel;
+struct SignInData;
+struct UserProfile;
+
 // The app's persistent key-value store: the account, caches, progress marks,
 // notification history, checkout state and download records, under the keys
 // of local_repo_keys.h. It holds no state of its own (all of it is in the
 // process-wide SharedStore), so instances are interchangeable and made freely.
 //
-// The operations are coroutines built from the typed helpers below; each
-// helper first gets the shared handle, so when the store could not be opened
-// every operation fails with that error. Reads come from the store's memory
-// copy, and a write is in that copy as soon as it is made. A writing
-// operation completes in one of three ways:
+// The operations are built from the typed helpers below; each helper first
+// gets the shared handle, so when the store could not be opened every
+// operation fails with that error. Reads come from the store's memory copy and
+// so are plain synchronous calls; a write is in that copy as soon as it is
+// made. A writing operation completes in one of three ways:
 //   waits   - `co_await` the Persisted of its write: it completes when the
 //             write is on disk, with the store's success flag;
-//   applies - drops the Persisted: it completes at once, its write already
-//             visible to every operation called after it;
-//   starts  - startChange(): it completes at once and its read, change and
+//   applies - returns the Persisted of its last write, which the caller may
+//             drop: its writes are already visible to every operation called
+//             after it;
+//   starts  - startChange(): it returns at once and its read, change and
 //             write run in the background, in the key's turn.
 // An operation that reads a key, suspends and then writes the key back takes
 // the key's turn first (takeTurn), so two of them never lose a change.
@@ -44,6 +50,56 @@ class LocalRepo final {
 public:
     using Persisted = preferences::Persisted;
     using Turn = KeySerialiser::Turn;
+
+    // The account (local_repo_account.cpp). Texts read as the empty text when
+    // missing; records as none when missing or blank.
+    [[nodiscard]] QString getAuth() const;
+    [[nodiscard]] QString getUserId() const;
+    [[nodiscard]] QString getUserName() const;
+    [[nodiscard]] QString getUserMobile() const;
+    // The signed-in user; none means signed out.
+    [[nodiscard]] std::optional<SignInData> getUserData() const;
+    // Applies: the token, id, name, the whole record, the phone and "cd" ("" for
+    // none), in that order.
+    Persisted setUserData(const SignInData& user) const;
+    // Starts: after a profile change the server accepted, replaces the stored
+    // user's name and phone, and its photo when one is given (an empty text
+    // too), then stores it with setUserData. Without a stored user it stores
+    // nothing and the failure goes to the uncaught-error handler.
+    void updateUserData(const QString& name, const QString& phone, const std::optional<QString>& photo) const;
+    // The OTP user who has not finished signing up, read as a signed-in record:
+    // "photo" is "" and "is_blank" is dropped.
+    [[nodiscard]] std::optional<SignInData> getIncompleteUserData() const;
+    // Applies: the token, the id and the whole OTP record, in that order, but
+    // no user data, so the user can call the API without being signed in.
+    // Throws tk::FormatError when the token or the id is not a text; what was
+    // written before the failing one stays written.
+    Persisted setUserIdForIncompleteUser(const OtpSignInUserModel& user) const;
+    // The stored profile; fetched from the server and stored (without waiting
+    // for the write) when none is stored or `reset` is set. A failed fetch
+    // throws and stores nothing.
+    [[nodiscard]] QCoro::Task<UserProfile> getUserProfileData(bool reset = false) const;
+    // Applies.
+    Persisted setUserProfileData(const UserProfile& profile) const;
+    // Starts: after the server accepted an Aadhaar upload, sets the stored
+    // profile's Aadhaar image (fetching the profile when none is stored). A
+    // failure goes to the uncaught-error handler.
+    void updateUserProfileData(const QString& aadhaarImageUrl) const;
+    // The user whose notification history is on the device.
+    [[nodiscard]] QString getLastLoginUserId() const;
+    // Applies; an empty id is stored as it is.
+    Persisted setLastLoginUserId(const QString& userId) const;
+    // Applies.
+    Persisted enableGuestMode() const;
+    // None, not false, when guest mode was never enabled.
+    [[nodiscard]] std::optional<bool> isGuestUser() const;
+    // Nothing writes it, so always the empty text.
+    [[nodiscard]] QString getFirebaseToken() const;
+    // Applies. The chosen institute of a multi-institute login; never read back.
+    Persisted setHalvorineAppData(const HalvorineData& institute) const;
+    // The stored "cd" deciphered with the field cipher; the empty text when
+    // none is stored. Throws CipherError for a value that does not decipher.
+    [[nodiscard]] QString getCD() const;
 
     [[nodiscard]] static bool hasKey(const QString& key);
 

@@ -1,0 +1,315 @@
+#include "app/api/main_network_client.h"
+
+#include "app/api/custom_network_exception.h"
+#include "app/api/reply_body.h"
+#include "app/api/transport_error.h"
+#include "app/config/app_version.h"
+#include "app/config/default_config.h"
+#include "app/config/flavor_config.h"
+#include "app/helpers/logging_helper.h"
+#include "app/helpers/security.h"
+#include "app/helpers/ui_helper_noe.h"
+#include "app/storage/local_repo.h"
+#include "config/build_settings.h"
+#include "config/runtime_settings.h"
+#include "platform/firebase/common/url_policy.h"
+#include "toolkit/text/dart_text.h"
+#include "toolkit/time/clock.h"
+
+#include <QHttpMultiPart>
+#include <QMetaEnum>
+#include <QNetworkReply>
+#include <QNetworkRequest>
+
+#include <qcoro/qcoronetworkreply.h>
+
+#include <array>
+#include <memory>
+
+namespace {
+
+const QString kSessionExpiredText = QStringLiteral("Unauthorized - Session expired");
+
+// The headers that identify the client or the user; they go to the app's own
+// servers only.
+constexpr std::array kCredentialHeaders{QByteArrayView("Auth-Key"), QByteArrayView("Client-Service"),
+                                        QByteArrayView("Authorization"), QByteArrayView("User-ID"),
+                                        QByteArrayView("ios_token")};
+
+QString fieldText(const tk::Json& value)
+{
+    return value.is_string() ? value.get<QString>() : tk::dartText(value);
+}
+
+// Query fields as a form-urlencoded query component: everything outside the
+// unreserved characters is percent-encoded, "+" included, so servers that
+// read "+" as a blank see the caller's text.
+QByteArray encodeQuery(const tk::Json& queries)
+{
+    QByteArray query;
+    for (const auto& [key, value] : queries.items()) {
+        if (!query.isEmpty())
+            query += '&';
+        query += QUrl::toPercentEncoding(QString::fromStdString(key)) + '=' + QUrl::toPercentEncoding(fieldText(value));
+    }
+    return query;
+}
+
+QUrl withQuery(const QString& address, const tk::Json& queries)
+{
+    QUrl url(address);
+    if (queries.empty())
+        return url;
+    QByteArray query = url.query(QUrl::FullyEncoded).toLatin1();
+    if (!query.isEmpty())
+        query += '&';
+    query += encodeQuery(queries);
+    url.setQuery(QString::fromLatin1(query), QUrl::StrictMode);
+    return url;
+}
+
+// The app's own servers: the current and the app's API root and the test-pass
+// root. Roots end in "/", so a text prefix also fixes the host.
+bool isOwnServer(const QUrl& url)
+{
+    const FlavorConfig& config = FlavorConfig::instance();
+    const QString address = url.toString(QUrl::FullyEncoded);
+    for (const std::optional<QString>& root :
+         {config.baseUrl, config.baseUrlAlias, std::optional<QString>(settings::testPassApiRoot())}) {
+        if (root && root->endsWith(QLatin1Char('/')) && address.startsWith(*root))
+            return true;
+    }
+    return false;
+}
+
+void setRequestToken(HeaderList& headers)
+{
+    const QString token = QStringLiteral("{\"timestamp\":\"") + QString::number(tk::now().toMSecsSinceEpoch()) +
+                          QStringLiteral("\",\"is_ios\":\"1\"}");
+    setHeader(headers, "ios_token", headerText(Security::encrypt(token)));
+}
+
+void logCall(const QString& base, const QString& path, const RequestOptions& options)
+{
+    QString headers;
+    for (const auto& [name, value] : options.extraHeaders)
+        headers += QString::fromLatin1(name) + QStringLiteral(": ") + QString::fromUtf8(value) + QLatin1Char(' ');
+    dLog(QStringLiteral("API Called => ") + base + path + QStringLiteral(" \n body => ") + tk::dartText(options.body) +
+         QStringLiteral(" \n query => ") + tk::dartText(options.queries) + QStringLiteral(" \n headers => {") +
+         headers + QStringLiteral("} \n ") + tk::dartText(options.disableAuthorization));
+}
+
+QString describeFailure(QNetworkReply::NetworkError error)
+{
+    return QStringLiteral("no answer (") +
+           QString::fromLatin1(QMetaEnum::fromType<QNetworkReply::NetworkError>().valueToKey(error)) + QLatin1Char(')');
+}
+
+QString baseFor(const std::optional<QString>& newBaseUrl)
+{
+    return newBaseUrl ? *newBaseUrl : FlavorConfig::instance().baseUrl.value_or(QString());
+}
+
+} // namespace
+
+// A request ready to go out.
+struct MainNetworkClient::Outgoing {
+    RequestType type = RequestType::GET;
+    QUrl url;
+    HeaderList headers;
+    enum class Body { None, Form, Json } bodyKind = Body::None;
+    tk::Json body;
+    bool ownServer = false;
+};
+
+MainNetworkClient& MainNetworkClient::shared()
+{
+    static MainNetworkClient* const client = new MainNetworkClient;
+    return *client;
+}
+
+QCoro::Task<HeaderList> MainNetworkClient::getHeaders(bool skipHeaders)
+{
+    const int appVersion = co_await getAppVersion();
+    const LocalRepo repo;
+    const QString auth = repo.getAuth();
+    HeaderList headers;
+    headers.reserve(7);
+    headers.append({"Auth-Key", QByteArray(settings::kAuthKey)});
+    headers.append({"Client-Service", QByteArray(settings::kClientService)});
+    headers.append({"Authorization", headerText(auth)});
+    headers.append({"User-ID", headerText(repo.getUserId())});
+    setRequestToken(headers);
+    headers.append({"x-tenant-app-version", QByteArray::number(appVersion)});
+    headers.append({"Device-Type", QByteArrayLiteral("ios")});
+    if (!skipHeaders && DefaultConfig::inReviewMode() && !UIHelper::isStringNOE(auth)) {
+        const HeaderList review = co_await DefaultConfig::getReviewCreds();
+        for (const auto& [name, value] : review)
+            setHeader(headers, name, value);
+    }
+    co_return headers;
+}
+
+QCoro::Task<ApiResponse> MainNetworkClient::request(RequestType type, QString path, RequestOptions options)
+{
+    const FlavorConfig& config = FlavorConfig::instance();
+    const QString base = baseFor(options.newBaseUrl);
+    logCall(base, path, options);
+
+    tk::Json queries = options.queries;
+    if (config.currentLinkedCourseId && !UIHelper::isStringNOE(*config.currentLinkedCourseId)) {
+        queries["lc_app_api_url"] = config.baseUrlAlias.value_or(QString());
+        queries["linked_course_id"] = *config.currentLinkedCourseId;
+    }
+    if (base == settings::testPassApiRoot() && !queries.contains("client_api_url"))
+        queries["client_api_url"] = config.baseUrlAlias.value_or(QString());
+
+    Outgoing outgoing;
+    outgoing.type = type;
+    switch (type) {
+    case RequestType::GET:
+    case RequestType::PUT:
+        outgoing.url = withQuery(base + path, queries);
+        break;
+    case RequestType::GET_RAW:
+        outgoing.url = withQuery(path, queries);
+        break;
+    case RequestType::POST:
+        outgoing.url = withQuery(base + path, queries);
+        outgoing.bodyKind = Outgoing::Body::Form;
+        outgoing.body = std::move(options.body);
+        break;
+    case RequestType::POST_RAW:
+        outgoing.url = QUrl(base + path);
+        outgoing.bodyKind = Outgoing::Body::Json;
+        outgoing.body = std::move(options.body);
+        break;
+    }
+    outgoing.ownServer = isOwnServer(outgoing.url);
+    outgoing.headers = co_await headersFor(outgoing.ownServer, options.skipHeaders);
+    for (const auto& [name, value] : options.extraHeaders)
+        setHeader(outgoing.headers, name, value);
+    if (options.disableAuthorization)
+        removeHeader(outgoing.headers, "Authorization");
+    co_return co_await send(std::move(outgoing));
+}
+
+QCoro::Task<ApiResponse> MainNetworkClient::requestWithResponse(RequestType type, QString path,
+                                                                PlainRequestOptions options)
+{
+    const QString base = baseFor(options.newBaseUrl);
+    RequestOptions logged;
+    logged.body = options.body;
+    logged.queries = options.queries;
+    logCall(base, path, logged);
+
+    Outgoing outgoing;
+    outgoing.type = type;
+    switch (type) {
+    case RequestType::GET:
+        outgoing.url = withQuery(base + path, options.queries);
+        break;
+    case RequestType::GET_RAW:
+        outgoing.url = withQuery(path, options.queries);
+        break;
+    case RequestType::POST:
+        outgoing.url = QUrl(base + path);
+        outgoing.bodyKind = Outgoing::Body::Form;
+        outgoing.body = std::move(options.body);
+        break;
+    case RequestType::POST_RAW:
+    case RequestType::PUT:
+        outgoing.url = QUrl(base + path);
+        outgoing.bodyKind = Outgoing::Body::Json;
+        outgoing.body = std::move(options.body);
+        break;
+    }
+    outgoing.ownServer = isOwnServer(outgoing.url);
+    outgoing.headers = co_await headersFor(outgoing.ownServer, options.skipHeaders);
+    ApiResponse response = co_await send(std::move(outgoing));
+    if (type == RequestType::GET && response.statusCode != 200)
+        throw BadRequestException(tk::Json(response.statusMessage));
+    co_return response;
+}
+
+QCoro::Task<HeaderList> MainNetworkClient::headersFor(bool ownServer, bool skipHeaders)
+{
+    if (ownServer)
+        co_return co_await getHeaders(skipHeaders);
+    // Another host sees neither the client's keys nor the user's.
+    HeaderList headers = co_await getHeaders(true);
+    for (QByteArrayView name : kCredentialHeaders)
+        removeHeader(headers, name);
+    co_return headers;
+}
+
+QNetworkReply* MainNetworkClient::start(const Outgoing& outgoing)
+{
+    QNetworkRequest request(outgoing.url);
+    // Credentials never follow a redirect to another origin; other requests
+    // may be redirected, but never from https to http.
+    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, outgoing.ownServer
+                                                                       ? QNetworkRequest::SameOriginRedirectPolicy
+                                                                       : QNetworkRequest::NoLessSafeRedirectPolicy);
+    for (const auto& [name, value] : outgoing.headers)
+        request.setRawHeader(name, value);
+
+    switch (outgoing.bodyKind) {
+    case Outgoing::Body::None:
+        return outgoing.type == RequestType::PUT ? m_network.put(request, QByteArray()) : m_network.get(request);
+    case Outgoing::Body::Json:
+        request.setHeader(QNetworkRequest::ContentTypeHeader, QByteArrayLiteral("application/json"));
+        return outgoing.type == RequestType::PUT ? m_network.put(request, tk::dumpJson(outgoing.body))
+                                                 : m_network.post(request, tk::dumpJson(outgoing.body));
+    case Outgoing::Body::Form: {
+        auto form = std::make_unique<QHttpMultiPart>(QHttpMultiPart::FormDataType);
+        for (const auto& [key, value] : outgoing.body.items()) {
+            QHttpPart part;
+            QByteArray name = QByteArray::fromStdString(key);
+            name.replace('"', "%22").replace('\r', "%0D").replace('\n', "%0A");
+            part.setHeader(QNetworkRequest::ContentDispositionHeader, QByteArray(QByteArray("form-data; name=\"") + name + '"'));
+            part.setBody(fieldText(value).toUtf8());
+            form->append(part);
+        }
+        QNetworkReply* reply = m_network.post(request, form.get());
+        form.release()->setParent(reply);
+        return reply;
+    }
+    }
+    Q_UNREACHABLE();
+}
+
+QCoro::Task<ApiResponse> MainNetworkClient::send(Outgoing outgoing)
+{
+    if (!firebase::isAllowedUrl(outgoing.url))
+        throw TransportError(QStringLiteral("refused URL: it must name a host and use https"));
+
+    const std::unique_ptr<QNetworkReply, void (*)(QNetworkReply*)> reply(start(outgoing),
+                                                                         [](QNetworkReply* r) { r->deleteLater(); });
+    co_await qCoro(reply.get()).waitForFinished();
+
+    ApiResponse response;
+    response.request = {.type = outgoing.type, .url = outgoing.url, .headers = std::move(outgoing.headers)};
+    response.statusCode = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    if (response.statusCode == 0)
+        throw TransportError(describeFailure(reply->error()));
+    response.statusMessage = reply->attribute(QNetworkRequest::HttpReasonPhraseAttribute).toString();
+    response.data = decodeReplyBody(reply->rawHeader("Content-Type"), reply->readAll());
+
+    if (response.statusCode >= 200 && response.statusCode <= 299)
+        co_return response;
+    if (response.statusCode == 401) {
+        dLog(QStringLiteral("Error details: ") + response.statusMessage);
+        handleUnauthorized();
+        response.statusMessage = kSessionExpiredText;
+        response.data = tk::Json();
+        co_return response;
+    }
+    throw TransportError(std::move(response));
+}
+
+void MainNetworkClient::handleUnauthorized()
+{
+    if (onSessionExpired)
+        onSessionExpired();
+}

@@ -1,0 +1,48 @@
+#include "app/config/api_root_switch.h"
+
+#include "app/api/network_helper.h"
+#include "app/config/flavor_config.h"
+#include "app/helpers/security.h"
+#include "app/helpers/ui_helper_noe.h"
+#include "app/models/config/remote_firebase_data.h"
+#include "platform/firebase/common/url_policy.h"
+
+#include <QUrl>
+
+#include <stdexcept>
+
+void restoreBaseUrl()
+{
+    FlavorConfig& config = FlavorConfig::instance();
+    if (UIHelper::isStringNOE(config.baseUrlAlias.value_or(QString())))
+        return;
+    config.baseUrl = config.baseUrlAlias;
+    config.temporaryFirebaseUrl.reset();
+    config.currentLinkedCourseId.reset();
+}
+
+QCoro::Task<> setNewBaseUrlForLinkedCourses(QString url, QString linkedCourseId, bool isEncrypted)
+{
+    QString root = isEncrypted ? Security::decrypt(url) : url;
+    if (!root.endsWith(QLatin1Char('/')))
+        root += QLatin1Char('/');
+    const QUrl parsed(root, QUrl::StrictMode);
+    if (!firebase::isAllowedUrl(parsed))
+        throw std::invalid_argument("the linked course's API root is not an https URL with a host");
+
+    FlavorConfig& config = FlavorConfig::instance();
+    config.currentLinkedCourseId = linkedCourseId;
+    config.baseUrl = root;
+    // Until the new institute's database is known, nothing may keep talking
+    // to the previous one under the new institute's courses.
+    config.temporaryFirebaseUrl.reset();
+
+    tk::Json queries = tk::Json::object();
+    queries["client_api_url"] = parsed.host();
+    queries["linked_course_id"] = linkedCourseId;
+    const RemoteFirebaseData details = co_await NetworkHelper().getClientFirebaseDetails(std::move(queries));
+    // A reply that arrives after another switch or a restore belongs to a
+    // course that is no longer open.
+    if (config.baseUrl == root && config.currentLinkedCourseId == linkedCourseId)
+        config.temporaryFirebaseUrl = details.databaseURL;
+}

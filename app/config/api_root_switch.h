@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QString>
+
+#include <qcoro/qcorotask.h>
+
+// Moving requests to a linked course's institute and back. While a linked
+// course is open, FlavorConfig::baseUrl is that institute's API root, every
+// request carries the linked-course query fields, and the institute's
+// Realtime Database (FlavorConfig::temporaryFirebaseUrl) serves the live
+// features.
+
+// Back to the app's own root with no linked course; does nothing while the
+// app's own root (FlavorConfig::baseUrlAlias) is blank.
+void restoreBaseUrl();
+
+// Opens the linked course `linkedCourseId` at the API root `url`, enciphered
+// with the field cipher unless `isEncrypted` is false. The root must be an
+// https URL with a host (plain http only to a loopback address); otherwise
+// this throws std::invalid_argument and changes nothing. A trailing "/" is
+// added when missing. Requests go to the new root at once; the database URL
+// of the previous institute is dropped at once and the new one is set when
+// the app's own server has named it, unless another switch or a restore came
+// first. A failure of that lookup is thrown and leaves the database URL
+// unset.
+QCoro::Task<> setNewBaseUrlForLinkedCourses(QString url, QString linkedCourseId, bool isEncrypted = true);
