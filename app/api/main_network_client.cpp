@@ -267,7 +267,8 @@ QNetworkReply* MainNetworkClient::start(const Outgoing& outgoing)
             QHttpPart part;
             QByteArray name = QByteArray::fromStdString(key);
             name.replace('"', "%22").replace('\r', "%0D").replace('\n', "%0A");
-            part.setHeader(QNetworkRequest::ContentDispositionHeader, QByteArray(QByteArray("form-data; name=\"") + name + '"'));
+            part.setHeader(QNetworkRequest::ContentDispositionHeader,
+                           QByteArray(QByteArray("form-data; name=\"") + name + '"'));
             part.setBody(fieldText(value).toUtf8());
             form->append(part);
         }
