@@ -114,12 +114,49 @@ QString baseFor(const std::optional<QString>& newBaseUrl)
 
 // A request ready to go out.
 struct MainNetworkClient::Outgoing {
+    enum class Body { None, Form, Json };
+
     RequestType type = RequestType::GET;
     QUrl url;
     HeaderList headers;
-    enum class Body { None, Form, Json } bodyKind = Body::None;
+    Body bodyKind = Body::None;
     tk::Json body;
     bool ownServer = false;
+
+    // Where each kind puts the query fields and the body; the older entry
+    // point (`plainEntry`) sends no query fields with POST and sends PUT's
+    // body as JSON.
+    static Outgoing compose(RequestType type, const QString& base, const QString& path, const tk::Json& queries,
+                            tk::Json body, bool plainEntry)
+    {
+        Outgoing outgoing;
+        outgoing.type = type;
+        bool queryInUrl = true;
+        switch (type) {
+        case RequestType::GET:
+        case RequestType::GET_RAW:
+            break;
+        case RequestType::PUT:
+            if (plainEntry) {
+                queryInUrl = false;
+                outgoing.bodyKind = Body::Json;
+            }
+            break;
+        case RequestType::POST:
+            queryInUrl = !plainEntry;
+            outgoing.bodyKind = Body::Form;
+            break;
+        case RequestType::POST_RAW:
+            queryInUrl = false;
+            outgoing.bodyKind = Body::Json;
+            break;
+        }
+        const QString address = type == RequestType::GET_RAW ? path : base + path;
+        outgoing.url = queryInUrl ? withQuery(address, queries) : QUrl(address);
+        if (outgoing.bodyKind != Body::None)
+            outgoing.body = std::move(body);
+        return outgoing;
+    }
 };
 
 MainNetworkClient& MainNetworkClient::shared()
@@ -164,27 +201,7 @@ QCoro::Task<ApiResponse> MainNetworkClient::request(RequestType type, QString pa
     if (base == settings::testPassApiRoot() && !queries.contains("client_api_url"))
         queries["client_api_url"] = config.baseUrlAlias.value_or(QString());
 
-    Outgoing outgoing;
-    outgoing.type = type;
-    switch (type) {
-    case RequestType::GET:
-    case RequestType::PUT:
-        outgoing.url = withQuery(base + path, queries);
-        break;
-    case RequestType::GET_RAW:
-        outgoing.url = withQuery(path, queries);
-        break;
-    case RequestType::POST:
-        outgoing.url = withQuery(base + path, queries);
-        outgoing.bodyKind = Outgoing::Body::Form;
-        outgoing.body = std::move(options.body);
-        break;
-    case RequestType::POST_RAW:
-        outgoing.url = QUrl(base + path);
-        outgoing.bodyKind = Outgoing::Body::Json;
-        outgoing.body = std::move(options.body);
-        break;
-    }
+    Outgoing outgoing = Outgoing::compose(type, base, path, queries, std::move(options.body), false);
     outgoing.ownServer = isOwnServer(outgoing.url);
     outgoing.headers = co_await headersFor(outgoing.ownServer, options.skipHeaders);
     for (const auto& [name, value] : options.extraHeaders)
@@ -203,27 +220,7 @@ QCoro::Task<ApiResponse> MainNetworkClient::requestWithResponse(RequestType type
     logged.queries = options.queries;
     logCall(base, path, logged);
 
-    Outgoing outgoing;
-    outgoing.type = type;
-    switch (type) {
-    case RequestType::GET:
-        outgoing.url = withQuery(base + path, options.queries);
-        break;
-    case RequestType::GET_RAW:
-        outgoing.url = withQuery(path, options.queries);
-        break;
-    case RequestType::POST:
-        outgoing.url = QUrl(base + path);
-        outgoing.bodyKind = Outgoing::Body::Form;
-        outgoing.body = std::move(options.body);
-        break;
-    case RequestType::POST_RAW:
-    case RequestType::PUT:
-        outgoing.url = QUrl(base + path);
-        outgoing.bodyKind = Outgoing::Body::Json;
-        outgoing.body = std::move(options.body);
-        break;
-    }
+    Outgoing outgoing = Outgoing::compose(type, base, path, options.queries, std::move(options.body), true);
     outgoing.ownServer = isOwnServer(outgoing.url);
     outgoing.headers = co_await headersFor(outgoing.ownServer, options.skipHeaders);
     ApiResponse response = co_await send(std::move(outgoing));
