@@ -11,6 +11,15 @@
 
 #include <stdexcept>
 
+QString acceptedApiRoot(QString root)
+{
+    if (!root.endsWith(QLatin1Char('/')))
+        root += QLatin1Char('/');
+    if (!firebase::isAllowedUrl(QUrl(root, QUrl::StrictMode)))
+        throw std::invalid_argument("an API root must be an https URL with a host");
+    return root;
+}
+
 void restoreBaseUrl()
 {
     FlavorConfig& config = FlavorConfig::instance();
@@ -23,12 +32,7 @@ void restoreBaseUrl()
 
 QCoro::Task<> setNewBaseUrlForLinkedCourses(QString url, QString linkedCourseId, bool isEncrypted)
 {
-    QString root = isEncrypted ? Security::decrypt(url) : url;
-    if (!root.endsWith(QLatin1Char('/')))
-        root += QLatin1Char('/');
-    const QUrl parsed(root, QUrl::StrictMode);
-    if (!firebase::isAllowedUrl(parsed))
-        throw std::invalid_argument("the linked course's API root is not an https URL with a host");
+    const QString root = acceptedApiRoot(isEncrypted ? Security::decrypt(url) : url);
 
     FlavorConfig& config = FlavorConfig::instance();
     config.currentLinkedCourseId = linkedCourseId;
@@ -38,7 +42,7 @@ QCoro::Task<> setNewBaseUrlForLinkedCourses(QString url, QString linkedCourseId,
     config.temporaryFirebaseUrl.reset();
 
     tk::Json queries = tk::Json::object();
-    queries["client_api_url"] = parsed.host();
+    queries["client_api_url"] = QUrl(root).host();
     queries["linked_course_id"] = linkedCourseId;
     const RemoteFirebaseData details = co_await NetworkHelper().getClientFirebaseDetails(std::move(queries));
     // A reply that arrives after another switch or a restore belongs to a

@@ -10,6 +10,11 @@
 // Realtime Database (FlavorConfig::temporaryFirebaseUrl) serves the live
 // features.
 
+// `root` with a trailing "/" added when missing. Throws std::invalid_argument
+// unless it is an https URL with a host (plain http only to a loopback
+// address): credentials go to whatever root is set.
+[[nodiscard]] QString acceptedApiRoot(QString root);
+
 // Back to the app's own root with no linked course; does nothing while the
 // app's own root (FlavorConfig::baseUrlAlias) is blank.
 void restoreBaseUrl();

@@ -2,12 +2,18 @@
 
 #include "app/api/general_exception.h"
 #include "app/api/network_helper.h"
+#include "app/config/api_root_switch.h"
 #include "app/config/flavor_config.h"
+#include "app/helpers/security.h"
 #include "app/helpers/ui_helper_noe.h"
+#include "app/models/accounts/halvorine_data.h"
 #include "app/models/accounts/sign_in_data.h"
 #include "app/storage/local_repo.h"
 #include "app/storage/utility.h"
 #include "config/build_settings.h"
+
+#include <span>
+#include <string_view>
 
 namespace {
 
@@ -26,7 +32,64 @@ QCoro::Task<SignInData> logReviewAccountIn()
     co_return co_await NetworkHelper().reviewUserLogin(std::move(body));
 }
 
+QStringList settingList(std::span<const std::string_view> values)
+{
+    QStringList list;
+    for (std::string_view value : values)
+        list.append(QString::fromUtf8(value.data(), qsizetype(value.size())));
+    return list;
+}
+
 } // namespace
+
+const QStringList& DefaultConfig::testerEmails()
+{
+    static const QStringList emails = settingList(settings::kTesterEmails);
+    return emails;
+}
+
+const QStringList& DefaultConfig::testerPhoneNumbers()
+{
+    static const QStringList numbers = settingList(settings::kTesterPhoneNumbers);
+    return numbers;
+}
+
+bool DefaultConfig::isTester(const SignInData& user)
+{
+    return testerEmails().contains(user.email) || testerPhoneNumbers().contains(user.phone);
+}
+
+QCoro::Task<> DefaultConfig::checkForTestUser()
+{
+    const std::optional<SignInData> user = LocalRepo().getUserData();
+    if (user && isTester(*user))
+        FlavorConfig::instance().testMode = true;
+    co_return;
+}
+
+QCoro::Task<> DefaultConfig::checkForGuestUser()
+{
+    if (LocalRepo().isGuestUser().value_or(false))
+        FlavorConfig::instance().guestMode = true;
+    co_return;
+}
+
+QCoro::Task<> DefaultConfig::setupHalvorineApp(HalvorineData institute)
+{
+    co_await LocalRepo().setHalvorineAppData(institute);
+    const QString apiUrl = Security::decrypt(institute.apiUrl.value_or(QString()));
+    const QString root = UIHelper::isStringNOE(apiUrl) ? QString() : acceptedApiRoot(apiUrl);
+
+    FlavorConfig& config = FlavorConfig::instance();
+    const QString databaseUrl = institute.firebaseDetails.databaseURL.value_or(QString());
+    if (!UIHelper::isStringNOE(databaseUrl))
+        config.firebaseUrl = databaseUrl.endsWith(QLatin1Char('/')) ? databaseUrl : databaseUrl + QLatin1Char('/');
+    if (!root.isEmpty()) {
+        config.baseUrl = root;
+        config.baseUrlAlias = root;
+        config.alternateBaseUrl = root;
+    }
+}
 
 bool DefaultConfig::inReviewMode()
 {

@@ -64,7 +64,8 @@ public:
     Persisted setUserData(const SignInData& user) const;
     // Starts: after a profile change the server accepted, replaces the stored
     // user's name and phone, and its photo when one is given (an empty text
-    // too), then stores it with setUserData. Without a stored user it stores
+    // too), then stores it with setUserData and runs the guest-user and
+    // test-user checks. Without a stored user it stores
     // nothing and the failure goes to the uncaught-error handler.
     void updateUserData(const QString& name, const QString& phone, const std::optional<QString>& photo) const;
     // The OTP user who has not finished signing up, read as a signed-in record:
@@ -100,6 +101,32 @@ public:
     // The stored "cd" deciphered with the field cipher; the empty text when
     // none is stored. Throws CipherError for a value that does not decipher.
     [[nodiscard]] QString getCD() const;
+
+    // Remote settings (local_repo_cache.cpp). Missing values read as none.
+    // The remote configuration's test-pass "TEST_PASS_MANDATORY" and basic
+    // "PDF_IN_DOWNLOADS" as setConfiguration last wrote them ("null" for
+    // none).
+    [[nodiscard]] std::optional<QString> isTestpassMandatory() const;
+    [[nodiscard]] std::optional<QString> isPDFInDownload() const;
+    // Applies. Where the app-settings document was last downloaded from.
+    Persisted setAppSettingsJsonUrl(const QString& url) const;
+    [[nodiscard]] std::optional<QString> getAppSettingsJsonUrl() const;
+    // Applies. The app-settings document as the server sent it.
+    Persisted setAppSettingsJsonData(const QString& json) const;
+    // Applies. Where the social links are downloaded from; "" when the
+    // server named none.
+    Persisted setSocialNetworksJsonUrl(const QString& url) const;
+    [[nodiscard]] std::optional<QString> getSocialNetworksJsonUrl() const;
+    // Waits.
+    Persisted setCanPurchaseTestpass(bool canPurchase) const;
+    [[nodiscard]] std::optional<bool> getCanPurchaseTestpass() const;
+    // Waits. The push topics subscribed for one screen's items, under `key`.
+    Persisted setSlugs(const QStringList& slugs, const QString& key) const;
+    [[nodiscard]] std::optional<QStringList> getSlugs(const QString& key) const;
+    // Waits. One client's bonus episodes: a JSON object.
+    Persisted setBonusEpisodes(const tk::Json& episodes) const;
+    // Throws tk::FormatError when the stored text is not a JSON object.
+    [[nodiscard]] std::optional<tk::Json> getBonusEpisodes() const;
 
     [[nodiscard]] static bool hasKey(const QString& key);
 

@@ -1,6 +1,7 @@
 #include "app/storage/local_repo.h"
 
 #include "app/api/network_helper.h"
+#include "app/config/default_config.h"
 #include "app/helpers/security.h"
 #include "app/models/accounts/halvorine_data.h"
 #include "app/models/accounts/otp_sign_in_user_model.h"
@@ -63,8 +64,9 @@ void LocalRepo::updateUserData(const QString& name, const QString& phone, const 
         if (photo) {
             user->photo = photo;
         }
-        repo.setUserData(*user);
-        co_return;
+        (void)repo.setUserData(*user);
+        co_await DefaultConfig::checkForGuestUser();
+        co_await DefaultConfig::checkForTestUser();
     });
 }
 

@@ -1,0 +1,25 @@
+#include "app/helpers/ui_helper_layout.h"
+
+#include "toolkit/media/media_query.h"
+
+#include <QScrollBar>
+
+#include <stdexcept>
+
+namespace UIHelper {
+
+bool isLastItem(const QScrollBar* scrollBar)
+{
+    if (!scrollBar)
+        throw std::logic_error("isLastItem: the list has no attached scroll position");
+    return scrollBar->value() == scrollBar->maximum();
+}
+
+EdgeInsets getCardMargin(const QWidget* context)
+{
+    const tk::MediaQueryData media = tk::MediaQuery::of(context);
+    const double side = media.screenType() == tk::ScreenType::Tablet ? media.size.height() * 0.025 : 10;
+    return {.left = side, .top = 15, .right = side, .bottom = 0};
+}
+
+} // namespace UIHelper
