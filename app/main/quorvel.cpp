@@ -1,5 +1,6 @@
 #include "app/main/quorvel.h"
 
+#include "app/config/app_version.h"
 #include "app/config/flavor_config.h"
 #include "app/config/placeholder_screen.h"
 #include "app/main/route_observer.h"
@@ -34,6 +35,9 @@ Quorvel::Quorvel(QWidget* parent) : tk::Screen(parent)
 {
     setObjectName(QStringLiteral("QuorvelRoot"));
     setWindowTitle(FlavorConfig::instance().appTitle.value_or(QString()));
+    // Every request reports the version; reading it early keeps the first
+    // request from waiting for the package information.
+    setAppVersion();
 }
 
 QWidget* Quorvel::build()
