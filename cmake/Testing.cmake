@@ -7,6 +7,8 @@ function(lindmar_add_test name)
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE lindmar_options test_support ${ARG_LIBS})
   target_precompile_headers(${name} REUSE_FROM test_pch)
+  # tests/support/fixture_file.h reads the JSON fixtures from here.
+  target_compile_definitions(${name} PRIVATE TEST_FIXTURES_DIR="${CMAKE_SOURCE_DIR}/tests/fixtures")
   add_test(NAME ${name} COMMAND ${name})
   if(ARG_DISPLAY)
     set_tests_properties(${name} PROPERTIES LABELS display

@@ -4,7 +4,7 @@
 #include "app/config/flavor_config.h"
 #include "app/helpers/security.h"
 #include "app/helpers/ui_helper_noe.h"
-#include "app/models/config/remote_firebase_data.h"
+#include "app/models/configuration/remote_firebase_data.h"
 #include "platform/firebase/common/url_policy.h"
 
 #include <QUrl>

@@ -4,10 +4,13 @@
 #include "app/api/network_helper.h"
 #include "app/config/api_root_switch.h"
 #include "app/config/flavor_config.h"
+#include "app/core/errors/client_side_logger.h"
+#include "app/core/errors/error_logger.h"
 #include "app/helpers/security.h"
 #include "app/helpers/ui_helper_noe.h"
 #include "app/models/accounts/halvorine_data.h"
 #include "app/models/accounts/sign_in_data.h"
+#include "app/models/configuration/configuration_model.h"
 #include "app/storage/local_repo.h"
 #include "app/storage/utility.h"
 #include "config/build_settings.h"
@@ -72,6 +75,54 @@ QCoro::Task<> DefaultConfig::checkForGuestUser()
     if (LocalRepo().isGuestUser().value_or(false))
         FlavorConfig::instance().guestMode = true;
     co_return;
+}
+
+QCoro::Task<> DefaultConfig::handleRemoteAppConfiguration()
+{
+    FlavorConfig& config = FlavorConfig::instance();
+    std::exception_ptr failure;
+    try {
+        const ConfigurationModel fetched = co_await NetworkHelper().getConfiguration();
+        config.remoteAppConfig = fetched;
+        (void)LocalRepo().setConfiguration(fetched);
+        setConfigurationDataToFlavorConfig(fetched);
+        co_return;
+    } catch (...) {
+        failure = std::current_exception();
+    }
+
+    const std::optional<ConfigurationModel> cached = LocalRepo().getConfiguration();
+    tk::Json context = tk::Json::object();
+    context["cached_config_available"] = cached.has_value();
+    if (!cached) {
+        ErrorLogger::log(AppErrorCode::startup_configNoCache, std::move(context), failure);
+        std::rethrow_exception(failure);
+    }
+    config.remoteAppConfig = cached;
+    setConfigurationDataToFlavorConfig(*cached);
+    ErrorLogger::log(AppErrorCode::startup_configDegraded, std::move(context), failure);
+}
+
+void DefaultConfig::setConfigurationDataToFlavorConfig(const ConfigurationModel& configuration)
+{
+    FlavorConfig& config = FlavorConfig::instance();
+    const CourseRemoteConfig& course = configuration.courseRemoteConfig;
+    config.vodTitle = course.VOD_TITLE.value_or(QStringLiteral("VOD"));
+    config.showDateTimeInCourseContent = isOn(course.SHOW_DATE_TIME_IN_PAID_COURSE_RECORD_ADAPTER);
+    config.dateTimeInRecorded = isOn(course.SHOW_DATE_TIME_IN_PAID_COURSE_RECORD_ADAPTER);
+    config.showCourseValidityInDescription = isOn(course.ENABLE_COURSE_VALIDITY);
+}
+
+HeaderList DefaultConfig::getRefererHeader()
+{
+    const std::optional<ConfigurationModel>& configuration = FlavorConfig::instance().remoteAppConfig;
+    const RemoteText referer = configuration ? configuration->basicRemoteConfig.PLAYER_REFERAL_CODE : std::nullopt;
+    return {{"Referer", headerText(referer.value_or(QString::fromUtf8(settings::kDefaultMediaReferer)))}};
+}
+
+void DefaultConfig::configureClientSideLogger(const QString& line)
+{
+    ::configureClientSideLogger(line);
 }
 
 QCoro::Task<> DefaultConfig::setupHalvorineApp(HalvorineData institute)

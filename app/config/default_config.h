@@ -6,6 +6,7 @@
 
 #include <qcoro/qcorotask.h>
 
+struct ConfigurationModel;
 struct HalvorineData;
 struct SignInData;
 
@@ -27,6 +28,20 @@ public:
     // remembered guest login. Neither ever switches a mode off.
     static QCoro::Task<> checkForTestUser();
     static QCoro::Task<> checkForGuestUser();
+
+    // Loads the remote configuration into FlavorConfig and caches it. When the
+    // server fails, the cached copy is used and a degraded start reported;
+    // without one the no-cache start error is reported and the server's error
+    // thrown.
+    static QCoro::Task<> handleRemoteAppConfiguration();
+    // Copies the course switches that features read from FlavorConfig.
+    static void setConfigurationDataToFlavorConfig(const ConfigurationModel& configuration);
+    // {"Referer": the configuration's player referer, or the build's default
+    // media referer without one}.
+    [[nodiscard]] static HeaderList getRefererHeader();
+
+    // Hands a line of a player's or web page's log to the client-side log.
+    static void configureClientSideLogger(const QString& line);
 
     // Moves the API roots and the Realtime Database to the institute chosen at
     // a multi-institute login, after storing its record; blank addresses

@@ -5,14 +5,69 @@
 
 namespace {
 
-// Every screen still shown as a placeholder, in one list so they are easy to
-// count and to replace.
+// Every screen and card still shown as a placeholder, in one list so they are
+// easy to count and to replace.
 constexpr ScreenId kPlaceholderScreens[] = {
-    ScreenId::Dashboard,     ScreenId::FilterFolderCoursesScreen,
-    ScreenId::MyZone,        ScreenId::ChatScreen,
-    ScreenId::Downloads,     ScreenId::DoravUvezo,
-    ScreenId::Discussion,    ScreenId::VideoTimetable,
+    // Home, navigation and its tables.
+    ScreenId::Dashboard,
+    ScreenId::Home,
+    ScreenId::FilterFolderCoursesScreen,
+    ScreenId::MyZone,
+    ScreenId::ChatScreen,
+    ScreenId::Downloads,
+    ScreenId::DoravUvezo,
+    ScreenId::Discussion,
+    ScreenId::VideoTimetable,
     ScreenId::StudentReport,
+    ScreenId::QuickLinkCard,
+    // Opening screens and sign-in.
+    ScreenId::Opening,
+    ScreenId::WendlecrowWelcomeScreen,
+    ScreenId::QuillomarStyleOpening,
+    ScreenId::HobvarinLoginOnboarding,
+    ScreenId::CaddowmereOnboardingScreen,
+    ScreenId::OrlenbyWelcomeScreen,
+    ScreenId::CorvandelLoginOnboarding,
+    ScreenId::MirrowbyStyleOpening,
+    ScreenId::OtpSignUp,
+    ScreenId::VarnokelOtpSignUpRegistration,
+    ScreenId::WendlecrowLoginDisclaimerScreen,
+    ScreenId::NotificationHistoryTile,
+    ScreenId::OrlenbyNotificationHistoryTile,
+    // Course catalogue, folder courses and their content.
+    ScreenId::MyCourseCard,
+    ScreenId::FolderLevelCourseTile,
+    ScreenId::HobvarinFolderLevelCourseTile,
+    ScreenId::OrlenbyFolderLevelCourseTile,
+    ScreenId::SubFolderContentScreen,
+    ScreenId::HobvarinSubFolderContentScreen,
+    ScreenId::FolderLevelCourseOverViewScreen,
+    ScreenId::HobvarinFolderCourseOverview,
+    ScreenId::FolderCourseContentTile,
+    ScreenId::SubFolderContentTile,
+    ScreenId::CourseRecordedVideoCard,
+    ScreenId::LiveUpcomingCard,
+    ScreenId::LiveUpcomingCardNew,
+    ScreenId::CaddowmereLiveUpcomingCard,
+    ScreenId::OrlenbyLiveUpcomingCard,
+    ScreenId::YoutubeCard,
+    ScreenId::OrlenbyYoutubeCard,
+    // Video playback.
+    ScreenId::ConnectYouTubeWidget,
+    ScreenId::WendlecrowVideoDisclaimerScreen,
+    // Tests.
+    ScreenId::TestSeriesCard,
+    // Checkout.
+    ScreenId::WendlecrowPostPaymentCongratulationsScreen,
+    ScreenId::PostPaymentTelegramLinkDialog,
+    // Chat, downloads and store.
+    ScreenId::GroupChatRoomCard,
+    ScreenId::DownloadTile,
+    ScreenId::OrlenbyDownloadsCard,
+    ScreenId::StoreCard,
+    ScreenId::OrlenbyStoreCard,
+    // Shared image view.
+    ScreenId::ZoomableNetworkImage,
 };
 
 } // namespace

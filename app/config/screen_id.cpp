@@ -1,29 +1,18 @@
 #include "app/config/screen_id.h"
 
+#include <array>
+
+namespace {
+
+constexpr std::array kNames = {
+#define LINDMAR_SCREEN_NAME(name) #name,
+    LINDMAR_SCREENS(LINDMAR_SCREEN_NAME)
+#undef LINDMAR_SCREEN_NAME
+};
+
+} // namespace
+
 QString screenName(ScreenId id)
 {
-    switch (id) {
-    case ScreenId::Dashboard:
-        return QStringLiteral("Dashboard");
-    case ScreenId::FilterFolderCoursesScreen:
-        return QStringLiteral("FilterFolderCoursesScreen");
-    case ScreenId::MyZone:
-        return QStringLiteral("MyZone");
-    case ScreenId::ChatScreen:
-        return QStringLiteral("ChatScreen");
-    case ScreenId::DummyScreen:
-        return QStringLiteral("DummyScreen");
-    case ScreenId::Downloads:
-        return QStringLiteral("Downloads");
-    case ScreenId::DoravUvezo:
-        return QStringLiteral("DoravUvezo");
-    case ScreenId::Discussion:
-        return QStringLiteral("Discussion");
-    case ScreenId::VideoTimetable:
-        return QStringLiteral("VideoTimetable");
-    case ScreenId::StudentReport:
-        return QStringLiteral("StudentReport");
-    }
-    Q_UNREACHABLE();
-    return {};
+    return QLatin1StringView(kNames.at(std::size_t(id)));
 }

@@ -2,20 +2,69 @@
 
 #include <QString>
 
-// The screens the flavor's tables open, each named after its class. The tables
-// hold these ids with the values to make the screen with (ScreenRequest); widget
-// code turns them into screens through ScreenFactories.
+// The screens and cards that tables and per-flavor selectors open, each named
+// after its class. Tables hold these ids with the values to make the screen
+// with (ScreenRequest); widget code turns them into screens through
+// ScreenFactories.
+#define LINDMAR_SCREENS(X)                                                                                             \
+    X(Dashboard)                                                                                                       \
+    X(FilterFolderCoursesScreen)                                                                                       \
+    X(MyZone)                                                                                                          \
+    X(ChatScreen)                                                                                                      \
+    X(DummyScreen)                                                                                                     \
+    X(Downloads)                                                                                                       \
+    X(DoravUvezo)                                                                                                      \
+    X(Discussion)                                                                                                      \
+    X(VideoTimetable)                                                                                                  \
+    X(StudentReport)                                                                                                   \
+    X(Home)                                                                                                            \
+    X(Opening)                                                                                                         \
+    X(WendlecrowWelcomeScreen)                                                                                         \
+    X(QuillomarStyleOpening)                                                                                           \
+    X(HobvarinLoginOnboarding)                                                                                         \
+    X(CaddowmereOnboardingScreen)                                                                                      \
+    X(OrlenbyWelcomeScreen)                                                                                            \
+    X(CorvandelLoginOnboarding)                                                                                        \
+    X(MirrowbyStyleOpening)                                                                                            \
+    X(OtpSignUp)                                                                                                       \
+    X(VarnokelOtpSignUpRegistration)                                                                                   \
+    X(WendlecrowLoginDisclaimerScreen)                                                                                 \
+    X(FolderLevelCourseTile)                                                                                           \
+    X(HobvarinFolderLevelCourseTile)                                                                                   \
+    X(OrlenbyFolderLevelCourseTile)                                                                                    \
+    X(SubFolderContentScreen)                                                                                          \
+    X(HobvarinSubFolderContentScreen)                                                                                  \
+    X(FolderLevelCourseOverViewScreen)                                                                                 \
+    X(HobvarinFolderCourseOverview)                                                                                    \
+    X(FolderCourseContentTile)                                                                                         \
+    X(SubFolderContentTile)                                                                                            \
+    X(CourseRecordedVideoCard)                                                                                         \
+    X(LiveUpcomingCard)                                                                                                \
+    X(LiveUpcomingCardNew)                                                                                             \
+    X(CaddowmereLiveUpcomingCard)                                                                                      \
+    X(OrlenbyLiveUpcomingCard)                                                                                         \
+    X(YoutubeCard)                                                                                                     \
+    X(OrlenbyYoutubeCard)                                                                                              \
+    X(ConnectYouTubeWidget)                                                                                            \
+    X(WendlecrowVideoDisclaimerScreen)                                                                                 \
+    X(DownloadTile)                                                                                                    \
+    X(OrlenbyDownloadsCard)                                                                                            \
+    X(NotificationHistoryTile)                                                                                         \
+    X(OrlenbyNotificationHistoryTile)                                                                                  \
+    X(StoreCard)                                                                                                       \
+    X(OrlenbyStoreCard)                                                                                                \
+    X(MyCourseCard)                                                                                                    \
+    X(TestSeriesCard)                                                                                                  \
+    X(GroupChatRoomCard)                                                                                               \
+    X(QuickLinkCard)                                                                                                   \
+    X(WendlecrowPostPaymentCongratulationsScreen)                                                                      \
+    X(PostPaymentTelegramLinkDialog)                                                                                   \
+    X(ZoomableNetworkImage)
+
 enum class ScreenId {
-    Dashboard,
-    FilterFolderCoursesScreen,
-    MyZone,
-    ChatScreen,
-    DummyScreen,
-    Downloads,
-    DoravUvezo,
-    Discussion,
-    VideoTimetable,
-    StudentReport
+#define LINDMAR_SCREEN_VALUE(name) name,
+    LINDMAR_SCREENS(LINDMAR_SCREEN_VALUE)
+#undef LINDMAR_SCREEN_VALUE
 };
 
 // The screen's class name, e.g. "ChatScreen".

@@ -8,6 +8,11 @@
 
 namespace UIHelper {
 
+bool isTabletScreen(const QWidget* context)
+{
+    return tk::MediaQuery::of(context).screenType() == tk::ScreenType::Tablet;
+}
+
 bool isLastItem(const QScrollBar* scrollBar)
 {
     if (!scrollBar)
@@ -17,8 +22,7 @@ bool isLastItem(const QScrollBar* scrollBar)
 
 EdgeInsets getCardMargin(const QWidget* context)
 {
-    const tk::MediaQueryData media = tk::MediaQuery::of(context);
-    const double side = media.screenType() == tk::ScreenType::Tablet ? media.size.height() * 0.025 : 10;
+    const double side = isTabletScreen(context) ? tk::MediaQuery::of(context).size.height() * 0.025 : 10;
     return {.left = side, .top = 15, .right = side, .bottom = 0};
 }
 

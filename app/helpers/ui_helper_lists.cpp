@@ -1,6 +1,8 @@
 #include "app/helpers/ui_helper_lists.h"
 
 #include "toolkit/json/format_error.h"
+#include "toolkit/json/json.h"
+#include "toolkit/json/json_kind.h"
 #include "toolkit/text/number_parse.h"
 
 #include <QtNumeric>
@@ -10,14 +12,16 @@
 namespace UIHelper {
 namespace {
 
-qint64 countOf(const std::optional<QString>& count, const char* name)
+qint64 countOf(const tk::Json& count, const char* name)
 {
-    if (!count) {
-        throw tk::FormatError("expected a whole number, got nothing", name);
+    if (!count.is_string()) {
+        throw tk::FormatError("expected a text holding a whole number, got " + std::string(tk::describeKind(count)),
+                              name);
     }
-    const std::optional<qint64> parsed = tk::parseInteger(*count);
+    const QString text = count.get<QString>();
+    const std::optional<qint64> parsed = tk::parseInteger(text);
     if (!parsed) {
-        throw tk::FormatError("expected a whole number, got \"" + count->toStdString() + '"', name);
+        throw tk::FormatError("expected a whole number, got \"" + text.toStdString() + '"', name);
     }
     return *parsed;
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/helpers/test_series_data.h"
+#include "app/models/tests/test_series_data.h"
 
 #include <QList>
 
@@ -8,8 +8,9 @@
 namespace UIHelper {
 
 // The series that hold anything, in their order: those whose counts of tests
-// and of PDF tests add up to more than 0. A count that is absent or not a
-// whole number raises tk::FormatError naming the series' index and the count.
+// and of PDF tests add up to more than 0. A count that is not a text holding
+// a whole number (absent included) raises tk::FormatError naming the series'
+// index and the count.
 [[nodiscard]] QList<TestSeriesData> filterTestSeries(const QList<TestSeriesData>& series);
 
 } // namespace UIHelper

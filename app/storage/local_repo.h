@@ -20,7 +20,20 @@
 
 struct HalvorineData;
 struct OtpSignInUserModel;
+struct AllCourseData;
+struct AppCategoryData;
+struct ConfigurationModel;
+struct CourseCategoryData;
+struct DailyQuizData;
+struct MyCourseData;
+struct NavDrawerModel;
 struct SignInData;
+struct SocialLinkModel;
+struct StockCompanyData;
+struct TestPassData;
+struct TestQuestionPaperResponse;
+struct TestSeriesData;
+struct TileModel;
 struct UserProfile;
 
 // The app's persistent key-value store: the account, caches, progress marks,
@@ -102,7 +115,53 @@ public:
     // none is stored. Throws CipherError for a value that does not decipher.
     [[nodiscard]] QString getCD() const;
 
+    // Cached lists (local_repo_lists.cpp): each reader gives the records in
+    // stored order, an empty list when nothing is stored, and throws
+    // tk::FormatError for a stored list that does not read. Writers apply
+    // unless marked otherwise.
+    Persisted setAllCourses(const QList<AllCourseData>& courses) const;
+    [[nodiscard]] QList<AllCourseData> getAllCourses() const;
+    Persisted setMyCourses(const QList<MyCourseData>& courses) const;
+    [[nodiscard]] QList<MyCourseData> getMyCourses() const;
+    Persisted setAllTestSeries(const QList<TestSeriesData>& series) const;
+    [[nodiscard]] QList<TestSeriesData> getAllTestSeries() const;
+    Persisted setMyTestSeries(const QList<TestSeriesData>& series) const;
+    [[nodiscard]] QList<TestSeriesData> getMyTestSeries() const;
+    Persisted setLiveTestSeries(const QList<TestSeriesData>& series) const;
+    [[nodiscard]] QList<TestSeriesData> getLiveTestSeries() const;
+    Persisted setPreviousYearPapers(const QList<TestSeriesData>& papers) const;
+    [[nodiscard]] QList<TestSeriesData> getPreviousYearPapers() const;
+    Persisted setCourseCategories(const QList<CourseCategoryData>& categories) const;
+    [[nodiscard]] QList<CourseCategoryData> getCourseCategories() const;
+    Persisted setFolderCourseCategories(const QList<CourseCategoryData>& categories) const;
+    [[nodiscard]] QList<CourseCategoryData> getFolderCourseCategories() const;
+    // Waits.
+    Persisted setAppCategories(const QList<AppCategoryData>& categories) const;
+    [[nodiscard]] QList<AppCategoryData> getAppCategories() const;
+    // Waits. An empty list writes nothing, keeps FlavorConfig's links and
+    // completes with false, so a failed download never erases the links.
+    [[nodiscard]] QCoro::Task<bool> setSocialMediaLinks(QList<SocialLinkModel> links) const;
+    [[nodiscard]] QList<SocialLinkModel> getSocialMediaLinks() const;
+    Persisted setQuizUniqueExam(const QList<DailyQuizData>& exams) const;
+    // Each element's exam name only.
+    [[nodiscard]] QList<DailyQuizData> geQuizUniqueExams() const;
+    // Never read back.
+    Persisted setSavedQuestions(const QList<TestQuestionPaperResponse>& questions) const;
+    // Nothing writes it; a stored text must be a JSON list.
+    [[nodiscard]] QList<StockCompanyData> getRecentlyViewedStocks() const;
+    // Waits.
+    Persisted setTestpassData(const TestPassData& testPass) const;
+    [[nodiscard]] std::optional<TestPassData> getTestpassData() const;
+
     // Remote settings (local_repo_cache.cpp). Missing values read as none.
+    // Applies: the test-pass "TEST_PASS_MANDATORY" and basic
+    // "PDF_IN_DOWNLOADS" values ("null" for none), then the cached copy.
+    // FlavorConfig is left as it is.
+    Persisted setConfiguration(const ConfigurationModel& configuration) const;
+    // The configuration in FlavorConfig::remoteAppConfig, else the cached copy,
+    // which then becomes FlavorConfig's; none without either. Throws
+    // tk::FormatError for a cached copy that does not read back.
+    [[nodiscard]] std::optional<ConfigurationModel> getConfiguration() const;
     // The remote configuration's test-pass "TEST_PASS_MANDATORY" and basic
     // "PDF_IN_DOWNLOADS" as setConfiguration last wrote them ("null" for
     // none).
@@ -113,6 +172,10 @@ public:
     [[nodiscard]] std::optional<QString> getAppSettingsJsonUrl() const;
     // Applies. The app-settings document as the server sent it.
     Persisted setAppSettingsJsonData(const QString& json) const;
+    // The home tiles and drawer items of the stored app-settings document, in
+    // order; empty when there is none or it does not read (never throws).
+    [[nodiscard]] QList<TileModel> getAppSettingsData() const;
+    [[nodiscard]] QList<NavDrawerModel> getAppSettingsNavDrawerData() const;
     // Applies. Where the social links are downloaded from; "" when the
     // server named none.
     Persisted setSocialNetworksJsonUrl(const QString& url) const;

@@ -1,8 +1,74 @@
 #include "app/storage/local_repo.h"
 
+#include "app/config/flavor_config.h"
+#include "app/helpers/logging_helper.h"
+#include "app/models/configuration/configuration_model.h"
+#include "app/models/home/nav_drawer_model.h"
+#include "app/models/home/tile_model.h"
 #include "app/storage/local_repo_keys.h"
+#include "toolkit/json/format_error.h"
+#include "toolkit/json/json_kind.h"
+
+#include <string>
+#include <string_view>
+#include <type_traits>
 
 namespace keys = local_repo_keys;
+
+namespace {
+
+QString textForm(const RemoteText& value)
+{
+    return value.value_or(QStringLiteral("null"));
+}
+
+// The elements of the stored app-settings document's `member` list, each
+// made by `make`; empty when anything about them does not read.
+template<typename Make>
+auto appSettingsList(std::string_view member, const QString& failureLabel, Make make)
+{
+    QList<std::invoke_result_t<Make&, const tk::Json&>> records;
+    try {
+        const std::optional<QString> text = LocalRepo::readOptText(keys::kAppSettingsJsonData);
+        if (!text || text->trimmed().isEmpty())
+            return records;
+        const tk::Json document = tk::parseJson(*text);
+        if (!document.is_object())
+            throw tk::FormatError("expected an object, got " + std::string(tk::describeKind(document)));
+        const tk::Json& list = tk::memberOrNull(document, member);
+        if (list.is_null())
+            return records;
+        if (!list.is_array())
+            throw tk::FormatError("expected a list, got " + std::string(tk::describeKind(list)), std::string(member));
+        for (const tk::Json& element : list)
+            records.push_back(make(element));
+    } catch (const std::exception& error) {
+        dLog(failureLabel + QString::fromUtf8(error.what()));
+        records.clear();
+    }
+    return records;
+}
+
+} // namespace
+
+LocalRepo::Persisted LocalRepo::setConfiguration(const ConfigurationModel& configuration) const
+{
+    (void)writeText(keys::kTestpassMandatory, textForm(configuration.testPassRemoteConfig.TEST_PASS_MANDATORY));
+    (void)writeText(keys::kPdfInDownload, textForm(configuration.basicRemoteConfig.PDF_IN_DOWNLOADS));
+    return writeJson(keys::kConfiguration, configuration.toJson());
+}
+
+std::optional<ConfigurationModel> LocalRepo::getConfiguration() const
+{
+    FlavorConfig& config = FlavorConfig::instance();
+    if (config.remoteAppConfig)
+        return config.remoteAppConfig;
+    const std::optional<QString> cached = readOptText(keys::kConfiguration);
+    if (!cached)
+        return std::nullopt;
+    config.remoteAppConfig = ConfigurationModel::fromRawJson(*cached);
+    return config.remoteAppConfig;
+}
 
 std::optional<QString> LocalRepo::isTestpassMandatory() const
 {
@@ -27,6 +93,20 @@ std::optional<QString> LocalRepo::getAppSettingsJsonUrl() const
 LocalRepo::Persisted LocalRepo::setAppSettingsJsonData(const QString& json) const
 {
     return writeText(keys::kAppSettingsJsonData, json);
+}
+
+QList<TileModel> LocalRepo::getAppSettingsData() const
+{
+    const std::optional<ConfigurationModel>& configuration = FlavorConfig::instance().remoteAppConfig;
+    const FilterKeyRemoteConfig* filterKeys = configuration ? &configuration->filterKeyRemoteConfig : nullptr;
+    return appSettingsList("tiles", QStringLiteral("Error parsing app settings tiles: "),
+                           [filterKeys](const tk::Json& tile) { return TileModel::fromRemote(tile, filterKeys); });
+}
+
+QList<NavDrawerModel> LocalRepo::getAppSettingsNavDrawerData() const
+{
+    return appSettingsList("nav_drawer", QStringLiteral("Error parsing app settings nav drawer: "),
+                           &NavDrawerModel::fromJson);
 }
 
 LocalRepo::Persisted LocalRepo::setSocialNetworksJsonUrl(const QString& url) const

@@ -5,9 +5,13 @@
 #include <optional>
 
 // How a text is drawn; what is absent comes from the text's surroundings.
-// Minimal form: only the colour, the one part a flavor value sets so far.
+// Minimal form: the parts a flavor value or a shared style sets so far.
 struct TextStyle final {
     std::optional<tk::Color> color;
+    // Logical pixels.
+    std::optional<double> fontSize;
+    // 100 (thin) to 900 (black); 400 is regular, 700 bold.
+    std::optional<int> fontWeight;
 
     friend bool operator==(const TextStyle&, const TextStyle&) = default;
 };

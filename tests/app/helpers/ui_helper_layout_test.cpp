@@ -28,3 +28,18 @@ TEST(UIHelperLayout, CardMarginsWidenWithTheTabletWindow)
     tablet.resize(1000, 800);
     EXPECT_EQ(UIHelper::getCardMargin(&tablet), (EdgeInsets{.left = 20, .top = 15, .right = 20, .bottom = 0}));
 }
+
+TEST(UIHelperLayout, TabletsAreAbove599AcrossPortraitOrDownLandscape)
+{
+    struct Case {
+        QSize window;
+        bool tablet;
+    };
+    const Case cases[] = {
+        {{599, 900}, false}, {{600, 900}, true}, {{900, 599}, false}, {{900, 600}, true}, {{700, 700}, true}};
+    for (const Case& c : cases) {
+        QWidget window;
+        window.resize(c.window);
+        EXPECT_EQ(UIHelper::isTabletScreen(&window), c.tablet) << c.window.width() << "x" << c.window.height();
+    }
+}

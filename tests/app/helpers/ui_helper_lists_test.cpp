@@ -1,22 +1,17 @@
 #include "app/helpers/ui_helper_lists.h"
 
 #include "toolkit/json/format_error.h"
+#include "toolkit/json/json.h"
 
 #include <gtest/gtest.h>
 
-#include <optional>
 #include <utility>
 
 namespace {
 
-TestSeriesData series(std::optional<QString> tests, std::optional<QString> pdfs)
+TestSeriesData series(tk::Json tests, tk::Json pdfs)
 {
     return {.totaltesttitle = std::move(tests), .totaltestpdf = std::move(pdfs)};
-}
-
-TestSeriesData series(const char* tests, const char* pdfs)
-{
-    return series(QString::fromLatin1(tests), QString::fromLatin1(pdfs));
 }
 
 TEST(UIHelperLists, KeepsInOrderTheSeriesWhoseCountsAddUpToMoreThanZero)
@@ -41,7 +36,8 @@ TEST(UIHelperLists, ABadCountRaisesNamingTheSeriesAndTheCount)
         QList<TestSeriesData> all;
         const char* path;
     } cases[] = {
-        {{series("1", "1"), series(QStringLiteral("2"), std::nullopt)}, "[1].totaltestpdf"},
+        {{series("1", "1"), series("2", nullptr)}, "[1].totaltestpdf"},
+        {{series(3, "1")}, "[0].totaltesttitle"},
         {{series("x", "1")}, "[0].totaltesttitle"},
         {{series("1", "1.5")}, "[0].totaltestpdf"},
         {{series("", "1")}, "[0].totaltesttitle"},

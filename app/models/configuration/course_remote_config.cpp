@@ -1,0 +1,25 @@
+#include "app/models/configuration/course_remote_config.h"
+
+#include "app/models/configuration/section_codec.h"
+
+namespace {
+
+using Section = CourseRemoteConfig;
+constexpr std::array kFields{LINDMAR_COURSE_REMOTE_CONFIG_FIELDS(LINDMAR_SECTION_FIELD)};
+
+} // namespace
+
+bool CourseRemoteConfig::opensPdfsInSecondaryViewer() const
+{
+    return isOn(PDF_OPEN_DIRECTLY_ON_WEB_IOS) || isOn(PDF_OPEN_DIRECTLY_ON_WEB) || isOn(USE_SECONDARY_PDF_VIEWER_IOS);
+}
+
+CourseRemoteConfig CourseRemoteConfig::fromJson(const tk::Json& json)
+{
+    return readFields<Section>(json, kFields);
+}
+
+tk::Json CourseRemoteConfig::toJson() const
+{
+    return writeFields<Section>(*this, kFields);
+}

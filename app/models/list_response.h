@@ -1,0 +1,79 @@
+#pragma once
+
+#include "app/models/record_fields.h"
+#include "toolkit/json/json.h"
+#include "toolkit/json/strict_reader.h"
+
+#include <QList>
+#include <QString>
+
+// The envelope members a list reply of the platform's API can carry.
+enum class ReplyKey { status, message, msg, data, total };
+
+// A list reply: the records of `Item` under "data" in an envelope that
+// carries exactly the members of `layout`, each one required, in the order
+// toJson writes them: "status" and "total" integers, "message" and "msg"
+// texts, "data" a list of objects. A member missing, null or of another kind
+// fails the whole reply with tk::FormatError; members outside the layout
+// stay empty. The feature reads only `data`; the rest is parsed and carried.
+//
+//     using SliderResponse =
+//         ListResponse<SliderData, ReplyKey::message, ReplyKey::status, ReplyKey::data, ReplyKey::total>;
+template<typename Item, ReplyKey... layout>
+struct ListResponse final {
+    qint64 status = 0;
+    QString message;
+    QString msg;
+    QList<Item> data;
+    qint64 total = 0;
+
+    [[nodiscard]] static ListResponse fromJson(const tk::Json& json)
+    {
+        const tk::StrictReader read(json);
+        ListResponse response;
+        (response.template readMember<layout>(read), ...);
+        return response;
+    }
+
+    [[nodiscard]] tk::Json toJson() const
+    {
+        tk::Json json = tk::Json::object();
+        (writeMember<layout>(json), ...);
+        return json;
+    }
+
+    friend bool operator==(const ListResponse&, const ListResponse&) = default;
+
+private:
+    template<ReplyKey key>
+    void readMember(const tk::StrictReader& read)
+    {
+        if constexpr (key == ReplyKey::status) {
+            status = read.integer("status");
+        } else if constexpr (key == ReplyKey::message) {
+            message = read.text("message");
+        } else if constexpr (key == ReplyKey::msg) {
+            msg = read.text("msg");
+        } else if constexpr (key == ReplyKey::data) {
+            data = read.records("data", &Item::fromJson);
+        } else {
+            total = read.integer("total");
+        }
+    }
+
+    template<ReplyKey key>
+    void writeMember(tk::Json& json) const
+    {
+        if constexpr (key == ReplyKey::status) {
+            json["status"] = status;
+        } else if constexpr (key == ReplyKey::message) {
+            json["message"] = message;
+        } else if constexpr (key == ReplyKey::msg) {
+            json["msg"] = msg;
+        } else if constexpr (key == ReplyKey::data) {
+            json["data"] = jsonList(data, &Item::toJson);
+        } else {
+            json["total"] = total;
+        }
+    }
+};

@@ -1,0 +1,118 @@
+#include "app/models/payments/upsell_item.h"
+
+#include "app/models/record_fields.h"
+
+#include <array>
+
+namespace {
+
+constexpr auto kFields = std::to_array<RecordField<UpsellItem>>({
+    asReceived<&UpsellItem::id>("id"),
+    asReceived<&UpsellItem::itemType>("item_type"),
+    asReceived<&UpsellItem::title>("title"),
+    asReceived<&UpsellItem::image>("image"),
+    asReceived<&UpsellItem::price>("price"),
+    asReceived<&UpsellItem::discountPrice>("discount_price"),
+    asReceived<&UpsellItem::description>("description"),
+    asReceived<&UpsellItem::type>("type"),
+    asReceived<&UpsellItem::parentId>("parent_id"),
+    asReceived<&UpsellItem::examId>("exam_id"),
+    asReceived<&UpsellItem::allotmentId>("allotment_id"),
+    asReceived<&UpsellItem::bookId>("book_id"),
+    asReceived<&UpsellItem::bookCompulsory>("book_compulsory"),
+    asReceived<&UpsellItem::vodCourses>("vod_courses"),
+    asReceived<&UpsellItem::testSeriesId>("test_series_id"),
+    asReceived<&UpsellItem::mrp>("mrp"),
+    asReceived<&UpsellItem::enableInternationalPricing>("enable_international_pricing"),
+    asReceived<&UpsellItem::internationalPricingPercent>("international_pricing_percent"),
+    asReceived<&UpsellItem::priceWithoutGst>("price_without_gst"),
+    asReceived<&UpsellItem::enablePricingPlan>("enable_pricing_plan"),
+    asReceived<&UpsellItem::priceKicker>("price_kicker"),
+    asReceived<&UpsellItem::pricingPlanId>("pricing_plan_id"),
+    asReceived<&UpsellItem::enableSubscriptionPlan>("enable_subscription_plan"),
+    asReceived<&UpsellItem::subscriptionPlanId>("subscription_plan_id"),
+    asReceived<&UpsellItem::isDoubtsAttached>("is_doubts_attached"),
+    asReceived<&UpsellItem::extendedValidity>("extended_validity"),
+    asReceived<&UpsellItem::extendedValidityPrice>("extended_validity_price"),
+    asReceived<&UpsellItem::appCategory>("app_category"),
+    asReceived<&UpsellItem::demoVideo>("demo_video"),
+    asReceived<&UpsellItem::demoPdf>("demo_pdf"),
+    asReceived<&UpsellItem::validity>("validity"),
+    asReceived<&UpsellItem::validityType>("validity_type"),
+    asReceived<&UpsellItem::expiryMode>("expiry_mode"),
+    asReceived<&UpsellItem::appFeatured>("app_featured"),
+    asReceived<&UpsellItem::webFeatured>("web_featured"),
+    asReceived<&UpsellItem::isAadharMandatory>("is_aadhar_mandatory"),
+    asReceived<&UpsellItem::teacherId>("teacher_id"),
+    asReceived<&UpsellItem::subscriptionFlag>("subscription_flag"),
+    asReceived<&UpsellItem::noofinstallment>("noofinstallment"),
+    asReceived<&UpsellItem::emiPrice>("emi_price"),
+    asReceived<&UpsellItem::perinstallmentValidity>("perinstallment_validity"),
+    asReceived<&UpsellItem::perinstallmentValidityType>("perinstallment_validity_type"),
+    asReceived<&UpsellItem::featuredDiscounts>("featured_discounts"),
+    asReceived<&UpsellItem::maxPerVideoViews>("max_per_video_views"),
+    asReceived<&UpsellItem::maxVideoWatchTime>("max_video_watch_time"),
+    asReceived<&UpsellItem::sortingparam>("sortingparam"),
+    asReceived<&UpsellItem::startDate>("start_date"),
+    asReceived<&UpsellItem::endDate>("end_date"),
+    asReceived<&UpsellItem::createdAt>("created_at"),
+    asReceived<&UpsellItem::lastModifiedAt>("last_modified_at"),
+    asReceived<&UpsellItem::enable>("enable"),
+    asReceived<&UpsellItem::deleted>("deleted"),
+    asReceived<&UpsellItem::routeAccount>("route_account"),
+    asReceived<&UpsellItem::gifDisplay>("gif_display"),
+    asReceived<&UpsellItem::showCertificate>("show_certificate"),
+    asReceived<&UpsellItem::certificateId>("certificate_id"),
+    asReceived<&UpsellItem::certificateIssueDays>("certificate_issue_days"),
+    asReceived<&UpsellItem::certificateCompletionPercentage>("certificate_completion_percentage"),
+    asReceived<&UpsellItem::cgst>("cgst"),
+    asReceived<&UpsellItem::sgst>("sgst"),
+    asReceived<&UpsellItem::igst>("igst"),
+    asReceived<&UpsellItem::isGroupchatEnabled>("is_groupchat_enabled"),
+    asReceived<&UpsellItem::enableTabsControl>("enable_tabs_control"),
+    asReceived<&UpsellItem::disableDiscountCode>("disable_discount_code"),
+    asReceived<&UpsellItem::showLiveUpcomingTab>("show_live_upcoming_tab"),
+    asReceived<&UpsellItem::showContentTab>("show_content_tab"),
+    asReceived<&UpsellItem::showTestTab>("show_test_tab"),
+    asReceived<&UpsellItem::showMyDoubtsTab>("show_my_doubts_tab"),
+    asReceived<&UpsellItem::showAllDoubtsTab>("show_all_doubts_tab"),
+    asReceived<&UpsellItem::showTelegramTab>("show_telegram_tab"),
+    asReceived<&UpsellItem::showQuizTab>("show_quiz_tab"),
+    asReceived<&UpsellItem::showWebTab>("show_web_tab"),
+    asReceived<&UpsellItem::showDemoTab>("show_demo_tab"),
+    asReceived<&UpsellItem::showFeedTab>("show_feed_tab"),
+    asReceived<&UpsellItem::viewInWeb>("view_in_web"),
+    asReceived<&UpsellItem::allowPayment>("allow_payment"),
+    asReceived<&UpsellItem::enableBrokerPurchase>("enable_broker_purchase"),
+    asReceived<&UpsellItem::testPassCompulsory>("test_pass_compulsory"),
+    asReceived<&UpsellItem::likesCount>("likes_count"),
+    asReceived<&UpsellItem::enableDownload>("enable_download"),
+    asReceived<&UpsellItem::isTgconnectEnabled>("is_tgconnect_enabled"),
+    asReceived<&UpsellItem::enableRichSnippets>("enable_rich_snippets"),
+    asReceived<&UpsellItem::tgChannelName>("tg_channel_name"),
+    asReceived<&UpsellItem::tgChannelId>("tg_channel_id"),
+    asReceived<&UpsellItem::tgRegistrationToken>("tg_registration_token"),
+    asReceived<&UpsellItem::metaTitle>("meta_title"),
+    asReceived<&UpsellItem::language>("language"),
+    asReceived<&UpsellItem::metaDescription>("meta_description"),
+    asReceived<&UpsellItem::jsonldSchema>("jsonld_schema"),
+    asReceived<&UpsellItem::disableInvoice>("disable_invoice"),
+    asReceived<&UpsellItem::enableUpsell>("enable_upsell"),
+    asReceived<&UpsellItem::upgradeCourses>("upgrade_courses"),
+    asReceived<&UpsellItem::isSebiFlowEnabled>("is_sebi_flow_enabled"),
+    asReceived<&UpsellItem::customBadge>("custom_badge"),
+    asReceived<&UpsellItem::zelPrice>("zel_price"),
+    asReceived<&UpsellItem::upsellId>("upsell_id"),
+});
+
+} // namespace
+
+UpsellItem UpsellItem::fromJson(const tk::Json& json)
+{
+    return readFields<UpsellItem>(json, kFields);
+}
+
+tk::Json UpsellItem::toJson() const
+{
+    return writeFields<UpsellItem>(*this, kFields);
+}

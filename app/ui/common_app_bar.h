@@ -1,0 +1,49 @@
+#pragma once
+
+#include <QPointer>
+#include <QString>
+#include <QWidget>
+
+#include <optional>
+
+class QLabel;
+
+namespace tk {
+class Navigator;
+}
+
+// The white app bar most pages show: no shadow, the page's title in the main
+// heading style at the start, and a leading part in a 50-wide area before it.
+// Without a leading part it shows the back arrow while the page it is on can
+// go back; the arrow asks the navigator to pop the page.
+class CommonAppBar final : public QWidget {
+    Q_OBJECT
+
+public:
+    struct Properties {
+        // Taken over.
+        QWidget* leading = nullptr;
+        // No title shows an empty one.
+        std::optional<QString> titleText;
+    };
+
+    explicit CommonAppBar(Properties properties, QWidget* parent = nullptr);
+    Q_DISABLE_COPY_MOVE(CommonAppBar)
+
+    [[nodiscard]] QSize sizeHint() const override;
+    // The back arrow, or null when the bar was given a leading part.
+    [[nodiscard]] QWidget* backArrow() const { return m_backArrow; }
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    // The arrow shows only while routes lie below the bar's own; that changes
+    // when the bar is placed on a page and when the stack below it changes.
+    void updateBackArrow();
+
+    QWidget* m_leadingArea;
+    QWidget* m_backArrow = nullptr;
+    QLabel* m_title;
+    QPointer<tk::Navigator> m_navigator;
+};

@@ -1,0 +1,94 @@
+#include "app/ui/lazy_list.h"
+
+#include "app/ui/layout_size.h"
+#include "toolkit/async/uncaught_error.h"
+
+#include <QBoxLayout>
+#include <QScrollBar>
+#include <QScroller>
+#include <QScrollerProperties>
+
+#include <stdexcept>
+
+LazyList::LazyList(qsizetype itemCount, ItemBuilder itemBuilder, Axis direction, bool shrinkWrap, QWidget* parent)
+    : QScrollArea(parent),
+      m_itemCount(itemCount),
+      m_itemBuilder(std::move(itemBuilder)),
+      m_direction(direction),
+      m_shrinkWrap(shrinkWrap)
+{
+    if (itemCount < 0)
+        throw std::invalid_argument("LazyList: negative item count");
+    if (!m_itemBuilder)
+        throw std::invalid_argument("LazyList: no item builder");
+
+    const bool vertical = direction == Axis::Vertical;
+    setFrameShape(QFrame::NoFrame);
+    setWidgetResizable(true);
+    if (vertical)
+        setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    else
+        setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    if (shrinkWrap)
+        setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
+    viewport()->setAutoFillBackground(false);
+
+    auto* content = new QWidget;
+    content->setAutoFillBackground(false);
+    m_rows = new QBoxLayout(vertical ? QBoxLayout::TopToBottom : QBoxLayout::LeftToRight, content);
+    m_rows->setContentsMargins(0, 0, 0, 0);
+    m_rows->setSpacing(0);
+    // Takes up the room the rows leave, so they keep the size they ask for.
+    m_rows->addStretch();
+    setWidget(content);
+
+    QScrollBar* along = vertical ? verticalScrollBar() : horizontalScrollBar();
+    connect(along, &QScrollBar::valueChanged, this, [this] { tk::guarded([this] { buildNearRows(); }); });
+    buildNearRows();
+}
+
+QSize LazyList::sizeHint() const
+{
+    if (m_shrinkWrap)
+        return widget()->sizeHint();
+    return QScrollArea::sizeHint();
+}
+
+void LazyList::enableBouncing()
+{
+    QScroller::grabGesture(viewport(), QScroller::TouchGesture);
+    QScroller* scroller = QScroller::scroller(viewport());
+    QScrollerProperties properties = scroller->scrollerProperties();
+    const QVariant always = QVariant::fromValue(QScrollerProperties::OvershootAlwaysOn);
+    properties.setScrollMetric(QScrollerProperties::VerticalOvershootPolicy, always);
+    properties.setScrollMetric(QScrollerProperties::HorizontalOvershootPolicy, always);
+    scroller->setScrollerProperties(properties);
+}
+
+void LazyList::resizeEvent(QResizeEvent* event)
+{
+    QScrollArea::resizeEvent(event);
+    tk::guarded([this] { buildNearRows(); });
+}
+
+void LazyList::buildNearRows()
+{
+    const bool vertical = m_direction == Axis::Vertical;
+    const QScrollBar* along = vertical ? verticalScrollBar() : horizontalScrollBar();
+    const int wanted = along->value() + (vertical ? viewport()->height() : viewport()->width()) + kCacheExtent;
+    while (m_built < m_itemCount && (m_shrinkWrap || m_builtExtent < wanted)) {
+        QWidget* row = m_itemBuilder(int(m_built));
+        if (!row)
+            row = new QWidget;
+        m_rows->insertWidget(int(m_built), row);
+        m_builtExtent += extentOf(*row);
+        ++m_built;
+    }
+}
+
+int LazyList::extentOf(const QWidget& row) const
+{
+    if (m_direction == Axis::Horizontal)
+        return layoutSizeOf(row).width();
+    return row.hasHeightForWidth() ? row.heightForWidth(viewport()->width()) : layoutSizeOf(row).height();
+}

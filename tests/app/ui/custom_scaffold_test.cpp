@@ -1,0 +1,90 @@
+#include "app/screens/custom_scaffold.h"
+
+#include "app/helpers/asset_helper_widgets.h"
+#include "tests/app/ui/flavor_fixture.h"
+#include "tests/support/widget_lookup.h"
+#include "tests/toolkit/runtime/app_window.h"
+#include "toolkit/navigation/navigator.h"
+#include "toolkit/navigation/page_route.h"
+
+#include <QLabel>
+
+#include <stdexcept>
+
+namespace {
+
+constexpr QSize kWindow{400, 800};
+
+class CustomScaffoldTest : public FlavorTest {
+protected:
+    // Pushes a page framed by a scaffold made from `properties` around a new
+    // body.
+    CustomScaffold* push(CustomScaffold::Properties properties)
+    {
+        properties.body = body = new QWidget;
+        auto* page = new CustomScaffold(std::move(properties));
+        (void)app.navigator().push(tk::pageRoute(page));
+        return page;
+    }
+
+    ts::AppWindow app{kWindow};
+    QWidget* body = nullptr;
+};
+
+TEST_F(CustomScaffoldTest, TheAppBarShowsTheTitleAboveTheBody)
+{
+    CustomScaffold* page = push({.title = QStringLiteral("My Courses")});
+    ASSERT_NE(page->appBar(), nullptr);
+    EXPECT_TRUE(ts::showsText(page, QStringLiteral("My Courses")));
+    EXPECT_EQ(page->appBar()->geometry(), QRect(0, 0, kWindow.width(), 56));
+    EXPECT_EQ(body->geometry(), QRect(0, 56, kWindow.width(), kWindow.height() - 56));
+}
+
+TEST_F(CustomScaffoldTest, WithoutAppBarOrSafeAreaTheBodyFillsThePage)
+{
+    CustomScaffold* page = push({.showAppBar = false, .safeArea = false, .backgroundColor = tk::Color(0xFFF5F5F5)});
+    EXPECT_EQ(page->appBar(), nullptr);
+    EXPECT_EQ(body->geometry(), QRect(QPoint(0, 0), kWindow));
+    EXPECT_EQ(page->palette().color(QPalette::Window), QColor(0xF5, 0xF5, 0xF5));
+}
+
+TEST_F(CustomScaffoldTest, TheFloatingButtonSitsWhereItsLocationSays)
+{
+    const std::pair<FloatingActionButtonLocation, QPoint> cases[] = {
+        {FloatingActionButtonLocation::endFloat, {400 - 16 - 56, 800 - 16 - 56}},
+        {FloatingActionButtonLocation::centerDocked, {(400 - 56) / 2, 800 - 56}},
+    };
+    for (const auto& [location, topLeft] : cases) {
+        auto* button = new QWidget;
+        button->setFixedSize(56, 56);
+        push({.floatingActionButton = button, .floatingActionButtonLocation = location});
+        EXPECT_EQ(button->pos(), topLeft);
+        EXPECT_TRUE(button->isVisibleTo(&app.window()));
+    }
+}
+
+TEST_F(CustomScaffoldTest, TheBackArrowShowsOnlyWhereThePageCanGoBack)
+{
+    CustomScaffold* first = push({});
+    CustomScaffold* second = push({});
+    for (CustomScaffold* page : {first, second})
+        EXPECT_EQ(page->appBar()->findChild<QLabel*>()->text(), QString());
+    EXPECT_FALSE(first->appBar()->backArrow()->isVisibleTo(first));
+    EXPECT_TRUE(second->appBar()->backArrow()->isVisibleTo(second));
+}
+
+TEST_F(CustomScaffoldTest, ALeadingPartTakesThePlaceOfTheBackArrow)
+{
+    push({});
+    auto* bar = AssetHelper::commonAppBar({.leading = new QLabel(QStringLiteral("Menu")), .titleText = {}});
+    (void)app.navigator().push(tk::pageRoute(bar));
+    EXPECT_EQ(bar->backArrow(), nullptr);
+    EXPECT_TRUE(ts::showsText(bar, QStringLiteral("Menu")));
+}
+
+TEST_F(CustomScaffoldTest, APageNeedsABody)
+{
+    EXPECT_THROW(CustomScaffold({.body = nullptr}), std::invalid_argument);
+}
+
+} // namespace
