@@ -46,6 +46,9 @@ lindmar_setting(APP_STORE_ID "0000000000")                                # plac
 # The platform's hosted PDF viewer site.
 lindmar_setting(PDF_VIEWER_SITE "https://pdf.lindmar.invalid")            # placeholder
 
+# The platform's hidden challenge page, whose token the video details carry.
+lindmar_setting(CHALLENGE_PAGE_URL "https://lindmar.invalid/recaptcha")  # placeholder
+
 # Network time server.
 lindmar_setting(NTP_SERVER "pool.ntp.org")
 

@@ -6,6 +6,7 @@
 
 #include <qcoro/qcorotask.h>
 
+class QWidget;
 struct ConfigurationModel;
 struct HalvorineData;
 struct SignInData;
@@ -54,4 +55,47 @@ public:
     // review account in while either is blank; any failure of that login
     // throws GeneralException "Some error occured" and keeps nothing.
     [[nodiscard]] static QCoro::Task<HeaderList> getReviewCreds();
+
+    // Signed-in services and logout (default_config_session.cpp; the two
+    // that take a screen are widget code, in default_config_logout.cpp, and
+    // link only into the widget half of the app).
+
+    // Whether a logout drops the download records: true unless the remote
+    // configuration's basic "REMOVE_DOWNLOAD_ON_LOGOUT" is exactly "0"; true
+    // too without a readable configuration. Never throws.
+    [[nodiscard]] static bool getDownlaodClear();
+    // Ends the signed-in session without touching the screens, as every
+    // sign-out path does: stops the session watch, wipes the stored data
+    // (LocalRepo::clearData with `dropDownloads`, in memory at once, saved in
+    // the background), signs out of Firebase and switches guest and test mode
+    // off, so that the next user to sign in is not taken for a reviewer. A
+    // failing step goes to the uncaught-error handler and the others still
+    // run. For the session expiry that finds no screen shown.
+    static void endSession(bool dropDownloads);
+    // endSession with getDownlaodClear(), then the flavor's welcome screen as
+    // the only route on the navigator of `context`. Throws std::logic_error
+    // when `context` has no navigator, after the session has ended.
+    static void logOut(QWidget* context);
+    // Starts the single-device session watch for the stored user, replacing
+    // any running one; nothing without a stored user. Whether a forced logout
+    // drops the downloads is decided now. When the account signs in on
+    // another device: endSession, the message "Your account has been logged
+    // into another device" and the opening screen as the only route, on
+    // `context` while it lives, else on the app's navigator.
+    static QCoro::Task<> manageUserLogin(QWidget* context);
+    // Signs in to Firebase Authentication with a custom token from the server
+    // unless a user is signed in already. A failed token fetch throws; the
+    // sign-in's own outcome is only logged.
+    static QCoro::Task<> firebaseLogin();
+    // Sets the crash reports' user to the stored user id; a failure is only
+    // logged.
+    static void setCrashlyticsUser();
+    // Throws firebase::FirebaseException when the Firebase app cannot be made.
+    static void firebaseLogout();
+    // Push registration does not exist here: a debug line only.
+    static void requestAndRegisterNotification();
+    // Fetches the purchased courses of the stored user into the store; nothing
+    // without a stored user id. A failure is logged (not reported) and never
+    // thrown.
+    static QCoro::Task<> handleMyCourses();
 };

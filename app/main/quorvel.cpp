@@ -2,9 +2,10 @@
 
 #include "app/config/app_version.h"
 #include "app/config/flavor_config.h"
-#include "app/config/placeholder_screen.h"
+#include "app/main/feature_controllers.h"
 #include "app/main/route_observer.h"
 #include "app/main/text_scale.h"
+#include "app/screens/splash/splash.h"
 #include "toolkit/media/media_query.h"
 #include "toolkit/media/theme.h"
 #include "toolkit/navigation/navigator.h"
@@ -49,13 +50,13 @@ QWidget* Quorvel::build()
     // the navigator, so every page finds them.
     auto* controllers = new tk::ProviderScope;
     controllers->setObjectName(QStringLiteral("FeatureControllers"));
+    provideFeatureControllers(*controllers);
 
     // Made without another key, the navigator takes the root navigator key:
     // code outside any screen reaches the current page through it.
     auto* navigator = new tk::Navigator(controllers);
     navigator->addObserver(&routeObserver());
-    // The splash screen is not built yet; its stand-in is the first page.
-    (void)navigator->push(tk::pageRoute(new PlaceholderScreen(QStringLiteral("Splash"))));
+    (void)navigator->push(tk::pageRoute(new Splash));
     controllers->setChild(navigator);
     return controllers;
 }

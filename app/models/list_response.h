@@ -15,22 +15,25 @@ enum class ReplyKey { status, message, msg, data, total };
 // toJson writes them: "status" and "total" integers, "message" and "msg"
 // texts, "data" a list of objects. A member missing, null or of another kind
 // fails the whole reply with tk::FormatError; members outside the layout
-// stay empty. The feature reads only `data`; the rest is parsed and carried.
+// stay empty. The envelope's own status is carried, never consulted: the
+// HTTP status decides. A reply record names itself and its layout:
 //
-//     using SliderResponse =
-//         ListResponse<SliderData, ReplyKey::message, ReplyKey::status, ReplyKey::data, ReplyKey::total>;
-template<typename Item, ReplyKey... layout>
-struct ListResponse final {
+//     struct SliderResponse final : ListResponse<SliderResponse, SliderData, ReplyKey::message,
+//                                                ReplyKey::status, ReplyKey::data, ReplyKey::total> {};
+template<typename Self, typename Item, ReplyKey... layout>
+struct ListResponse {
     qint64 status = 0;
     QString message;
     QString msg;
     QList<Item> data;
     qint64 total = 0;
 
-    [[nodiscard]] static ListResponse fromJson(const tk::Json& json)
+    // Throws tk::FormatError, naming the key, for a missing or mistyped
+    // member or an element that fails its own parse.
+    [[nodiscard]] static Self fromJson(const tk::Json& json)
     {
         const tk::StrictReader read(json);
-        ListResponse response;
+        Self response;
         (response.template readMember<layout>(read), ...);
         return response;
     }

@@ -1,6 +1,7 @@
 #include "app/storage/local_repo.h"
 
 #include "app/storage/shared_store.h"
+#include "toolkit/async/completer.h"
 #include "toolkit/async/detach.h"
 
 #include <utility>
@@ -115,6 +116,18 @@ LocalRepo::Persisted LocalRepo::removeKey(const QString& key)
 LocalRepo::Persisted LocalRepo::clearAll()
 {
     return SharedStore::get().clear();
+}
+
+LocalRepo::Persisted LocalRepo::replaceAll(const std::vector<preferences::SetEntry>& entries)
+{
+    return SharedStore::get().replaceAll(entries);
+}
+
+LocalRepo::Persisted LocalRepo::settled(bool result)
+{
+    tk::Completer<bool> write;
+    write.complete(result);
+    return write.future();
 }
 
 QCoro::Task<LocalRepo::Turn> LocalRepo::takeTurn(QString key)

@@ -17,10 +17,21 @@
 #include <optional>
 #include <string>
 #include <type_traits>
+#include <vector>
 
 struct HalvorineData;
 struct OtpSignInUserModel;
 struct AllCourseData;
+struct CartData;
+struct DiscountDataModel;
+struct LiveCommentModel;
+struct PollData;
+struct PretestData;
+struct PushNotification;
+struct TestOmrModel;
+struct TestOmrSolutionModel;
+struct TestTitleData;
+struct VideoHistoryData;
 struct AppCategoryData;
 struct ConfigurationModel;
 struct CourseCategoryData;
@@ -191,6 +202,135 @@ public:
     // Throws tk::FormatError when the stored text is not a JSON object.
     [[nodiscard]] std::optional<tk::Json> getBonusEpisodes() const;
 
+    // Progress and per-item records (local_repo_progress.cpp). Lists read as
+    // empty, records as none and flags as false when missing; ids go into the
+    // keys as given.
+    // The recent video history; empty when missing, blank or unreadable
+    // (never throws).
+    [[nodiscard]] QList<VideoHistoryData> getVideoHistory() const;
+    // The course's completed videos as the server has them, stored in place
+    // of the local list (waiting for the write); an empty list, leaving the
+    // stored one as it was, when the request fails. Never throws.
+    [[nodiscard]] QCoro::Task<QStringList> getPlayedVideos(QString courseId) const;
+    [[nodiscard]] QStringList getLocalVideoHistory(const QString& courseId) const;
+    [[nodiscard]] bool getVideoWatchHistoryById(const QString& courseId, const QString& videoId) const;
+    // Waits. The completed-video ids a completion toggle answered with.
+    Persisted toggleVideoCompletion(const QString& courseId, const QStringList& videoIds) const;
+    // Whole seconds to resume the video from, kept under the video id itself;
+    // none for an id that collides with another key (local_repo_keys.h).
+    [[nodiscard]] std::optional<qint64> getVideoWatchTime(const QString& videoId) const;
+    // Waits; a colliding id is not stored (false).
+    Persisted setVideoWatchTime(const QString& videoId, qint64 seconds) const;
+    // The OMR attempts on this device, each read with TestOmrModel::fromJson.
+    [[nodiscard]] QList<TestOmrModel> getTestOMRModelsList() const;
+    // Applies.
+    Persisted saveTestOMRModelsList(const QList<TestOmrModel>& models) const;
+    // Applies: every stored attempt with the model's id goes and the model is
+    // appended last.
+    Persisted updateTestOmrModelById(const TestOmrModel& model) const;
+    // The first stored attempt with that id.
+    [[nodiscard]] std::optional<TestOmrModel> getTestOmrModelById(const QString& testId) const;
+    // Waits, with the store's success flag.
+    Persisted setOmrTestSolution(const TestOmrSolutionModel& solution, const QString& testId) const;
+    [[nodiscard]] std::optional<TestOmrSolutionModel> getOmrTestSolution(const QString& testId) const;
+    // Waits: appends the id to the course's list unless it is there already,
+    // in which case nothing is written.
+    Persisted markSubjectiveTestAttempted(const QString& courseId, const QString& testTitleId) const;
+    [[nodiscard]] QStringList getAttemptedSubjectiveTests(const QString& courseId) const;
+    // Starts: every stored test with the test's "id" goes and the test is
+    // appended last.
+    void addAttemptedTest(const TestTitleData& test) const;
+    [[nodiscard]] QList<TestTitleData> getAttemptedTests() const;
+    // Applies.
+    Persisted savePretestData(const QString& testId, const PretestData& answers) const;
+    [[nodiscard]] std::optional<PretestData> getPretestData(const QString& testId) const;
+    // Waits. The user's own vote, `poll` carrying the choice.
+    Persisted recordPollVote(const PollData& poll, const QString& pollId) const;
+    // None only when missing: a blank text fails to decode.
+    [[nodiscard]] std::optional<PollData> getPollVote(const QString& pollId) const;
+    // Waits; nothing is written when no vote is stored.
+    Persisted clearPollVote(const QString& pollId) const;
+    // Applies. The database key of the user's hand-raise request, under the
+    // live class id itself; never read back; a colliding id is not stored.
+    Persisted setLiveClassHandRaiseKey(const QString& liveClassId, const QString& requestKey) const;
+    // Waits, with the store's success flag.
+    Persisted setTelegramConnectStatusByCourseId(const QString& courseId) const;
+    [[nodiscard]] bool getTelegramConnectStatusByCourseId(const QString& courseId) const;
+
+    // Notification history, local chat and checkout records
+    // (local_repo_history.cpp).
+    // Waits. Stamps the notification with the current time and appends it,
+    // dropping the oldest beyond kNotificationHistoryLimit, and raises the
+    // unseen counter; a notification whose id, title and body equal a stored
+    // one's changes nothing. Throws tk::FormatError when a stored one does
+    // not read.
+    Persisted addNotification(PushNotification notification) const;
+    // Oldest first. Throws tk::FormatError when one does not read.
+    [[nodiscard]] QList<PushNotification> getNotifications() const;
+    // Waits. Marks every readable notification read; the others stay as
+    // stored. Writes nothing for an empty history.
+    Persisted markAllNotificationsAsRead() const;
+    // Applies: an empty history; the unseen counter stays.
+    Persisted clearNotification() const;
+    // Applies. Stores the user's own messages of a live chat whole; a failure
+    // is only logged (false).
+    Persisted saveLocalChatMessages(const QString& chatVideoKey, const QList<LiveCommentModel>& messages) const;
+    // In sending order; empty when missing or unreadable (never throws).
+    [[nodiscard]] QList<LiveCommentModel> getLocalChatMessages(const QString& chatVideoKey) const;
+    // Applies. Keeps the last kLocalChatLimit messages; writes nothing when
+    // there are no more; a failure is only logged.
+    Persisted trimLocalChatMessages(const QString& chatVideoKey) const;
+    // Waits.
+    Persisted updateCart(const CartData& cart) const;
+    [[nodiscard]] std::optional<CartData> getCartData() const;
+    // Applies. The discount of the checkout in progress.
+    Persisted setDiscountModel(const DiscountDataModel& discount) const;
+    // None only when missing: a blank text fails to decode.
+    [[nodiscard]] std::optional<DiscountDataModel> getDiscountModel() const;
+    // Waits, with the store's success flag. The coupon chosen for one item.
+    Persisted setAppliedCoupon(const QString& itemId, const DiscountDataModel& coupon) const;
+    [[nodiscard]] std::optional<DiscountDataModel> getAppliedCoupon(const QString& itemId) const;
+    // Waits, with the store's success flag.
+    Persisted clearAppliedCoupon(const QString& itemId) const;
+
+    static constexpr qsizetype kNotificationHistoryLimit = 100;
+    static constexpr qsizetype kLocalChatLimit = 100;
+
+    // Download records and clearing the store (local_repo_downloads.cpp). The
+    // download lists are the downloads feature's JSON texts, kept as given.
+    [[nodiscard]] std::optional<QString> getDownloadedVideos() const;
+    // Applies.
+    Persisted setDownloadedVideos(const QString& videos) const;
+    [[nodiscard]] std::optional<QString> getDownloadedPdfs() const;
+    // Applies.
+    Persisted setDownloadedPdfs(const QString& pdfs) const;
+    // The ids of the completed download tasks, in the order first completed.
+    [[nodiscard]] QStringList getDownloadedStatus() const;
+    // Applies.
+    Persisted setDownloadedStatus(const QStringList& taskIds) const;
+    // The task's outcome, kept under the task id itself: true completed,
+    // false failed; none when missing or for an id that collides with
+    // another key.
+    [[nodiscard]] std::optional<bool> getDownloadStatus(const QString& taskId) const;
+    // Applies: the id joins the completed list unless there, and its flag is
+    // true. A colliding id changes nothing (false).
+    Persisted markDownloadAsComplete(const QString& taskId) const;
+    // Applies: the flag is false; the completed list stays. A colliding id
+    // changes nothing (false).
+    Persisted markDownloadAsFailed(const QString& taskId) const;
+    // Applies.
+    Persisted remove(const QString& key) const;
+    // Waits. The wipe of a logout or an ended sign-in: the whole store is
+    // replaced, in memory at once and on disk in one transaction, by what is
+    // kept: the notification history as stored (its last
+    // kNotificationHistoryLimit readable entries, their texts unchanged) with
+    // the unseen counter set to their number and the signed-in user recorded
+    // as theirs, and, unless `dropDownloads`, the two download lists, the
+    // completed list and the flag of each completed task. Anything unreadable
+    // is left behind rather than stopping the wipe; only a store that cannot
+    // be opened throws (preferences::OpenError), before anything changed.
+    Persisted clearData(bool dropDownloads) const;
+
     [[nodiscard]] static bool hasKey(const QString& key);
 
     // Plain text with a default: the empty text when missing.
@@ -275,6 +415,11 @@ public:
     // Removing a missing key is no error.
     static Persisted removeKey(const QString& key);
     static Persisted clearAll();
+    // Every entry replaced by `entries` (preferences::PreferencesStore::replaceAll).
+    static Persisted replaceAll(const std::vector<preferences::SetEntry>& entries);
+    // The Persisted of a write that was not made: skipped (false) or not
+    // needed (true). It has completed already.
+    [[nodiscard]] static Persisted settled(bool result);
 
     // Completes when every turn on `key` asked for earlier has ended; the key
     // is the caller's until the Turn is destroyed.

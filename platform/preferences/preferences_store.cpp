@@ -7,6 +7,7 @@
 #include <QMetaObject>
 #include <QStandardPaths>
 
+#include <iterator>
 #include <utility>
 
 namespace preferences {
@@ -94,28 +95,43 @@ Persisted PreferencesStore::setTextList(const QString& key, const QStringList& v
 Persisted PreferencesStore::remove(const QString& key)
 {
     m_values.remove(key);
-    return enqueue(RemoveEntry{key});
+    return enqueue({RemoveEntry{key}});
 }
 
 Persisted PreferencesStore::clear()
 {
     m_values.clear();
-    return enqueue(RemoveAllEntries{});
+    return enqueue({RemoveAllEntries{}});
+}
+
+Persisted PreferencesStore::replaceAll(const std::vector<SetEntry>& entries)
+{
+    m_values.clear();
+    std::vector<Change> changes;
+    changes.reserve(entries.size() + 1);
+    changes.emplace_back(RemoveAllEntries{});
+    for (const SetEntry& entry : entries) {
+        m_values.insert(entry.key, entry.value);
+        changes.emplace_back(entry);
+    }
+    return enqueue(std::move(changes));
 }
 
 Persisted PreferencesStore::set(const QString& key, Value value)
 {
     m_values.insert(key, value);
-    return enqueue(SetEntry{key, std::move(value)});
+    return enqueue({SetEntry{key, std::move(value)}});
 }
 
-Persisted PreferencesStore::enqueue(Change change)
+Persisted PreferencesStore::enqueue(std::vector<Change> changes)
 {
     if (m_pendingChanges.empty()) {
         QMetaObject::invokeMethod(
             &m_context, [this] { tk::guarded([this] { persistPending(); }); }, Qt::QueuedConnection);
     }
-    m_pendingChanges.push_back(std::move(change));
+    // The database applies a batch in one transaction, so changes that go
+    // into it together reach the file together or not at all.
+    std::move(changes.begin(), changes.end(), std::back_inserter(m_pendingChanges));
     return m_pendingPersisted.emplace_back().future();
 }
 

@@ -63,6 +63,11 @@ public:
     Persisted setTextList(const QString& key, const QStringList& value);
     Persisted remove(const QString& key);
     Persisted clear();
+    // Replaces every entry with `entries`, in their order (a key given twice
+    // keeps its last value). The memory copy changes at once; the file changes
+    // in the same transaction as the writes still pending before it, so it
+    // holds either all the old entries or exactly the new ones, never a mix.
+    Persisted replaceAll(const std::vector<SetEntry>& entries);
 
 private:
     PreferencesStore(std::unique_ptr<PreferencesDatabase> database, QHash<QString, Value> values);
@@ -70,7 +75,8 @@ private:
     template<typename T>
     [[nodiscard]] std::optional<T> get(const QString& key, ValueKind kind) const;
     Persisted set(const QString& key, Value value);
-    Persisted enqueue(Change change);
+    // One Persisted for all of `changes`, which are saved in one batch.
+    Persisted enqueue(std::vector<Change> changes);
     void persistPending();
 
     std::unique_ptr<PreferencesDatabase> m_database;

@@ -17,8 +17,8 @@ SectionDetails SectionDetails::fromJson(const tk::Json& json)
 
 tk::Json SectionDetails::toJson() const
 {
-    return {{"section_id", sectionId},   {"section_image_link", sectionImageLink},
+    return {{"section_id", sectionId},       {"section_image_link", sectionImageLink},
             {"section_title", sectionTitle}, {"max_question", maxQuestion},
-            {"cutoff_score", cutoffScore}, {"is_optional", isOptional},
+            {"cutoff_score", cutoffScore},   {"is_optional", isOptional},
             {"part_title", partTitle}};
 }

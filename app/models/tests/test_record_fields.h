@@ -19,9 +19,10 @@ template<auto member>
 [[nodiscard]] constexpr RecordField<RecordOf<member>> requiredText(std::string_view key)
 {
     using Record = RecordOf<member>;
-    return {key,
-            [](const tk::StrictReader& json, std::string_view name, Record& record) { record.*member = json.text(name); },
-            [](const Record& record) { return tk::Json(record.*member); }};
+    return {
+        key,
+        [](const tk::StrictReader& json, std::string_view name, Record& record) { record.*member = json.text(name); },
+        [](const Record& record) { return tk::Json(record.*member); }};
 }
 
 // A text that reads as `fallback` when absent or null.
@@ -87,8 +88,7 @@ inline std::optional<QDateTime> optionalDateTime(const tk::StrictReader& json, s
     }
     std::optional<QDateTime> dateTime = tk::parseIso8601(*text);
     if (!dateTime) {
-        throw tk::FormatError("expected an ISO 8601 date-time, got \"" + text->toStdString() + '"',
-                              std::string(key));
+        throw tk::FormatError("expected an ISO 8601 date-time, got \"" + text->toStdString() + '"', std::string(key));
     }
     return dateTime;
 }

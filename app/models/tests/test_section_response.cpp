@@ -15,8 +15,5 @@ TestSectionResponse TestSectionResponse::fromJson(const tk::Json& json)
 
 tk::Json TestSectionResponse::toJson() const
 {
-    return {{"status", status},
-            {"msg", msg},
-            {"data", jsonList(data, &SectionDetails::toJson)},
-            {"message", message}};
+    return {{"status", status}, {"msg", msg}, {"data", jsonList(data, &SectionDetails::toJson)}, {"message", message}};
 }

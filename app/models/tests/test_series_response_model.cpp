@@ -8,9 +8,8 @@
 TestSeriesResponseModel TestSeriesResponseModel::fromJson(const tk::Json& json)
 {
     const tk::StrictReader read(json);
-    TestSeriesResponseModel reply{.status = read.integer("status"),
-                                  .message = read.text("message"),
-                                  .msg = read.optText("msg")};
+    TestSeriesResponseModel reply{
+        .status = read.integer("status"), .message = read.text("message"), .msg = read.optText("msg")};
     (void)read.optInteger("total");
     reply.data = read.records("data", &TestSeriesData::fromJson);
     return reply;

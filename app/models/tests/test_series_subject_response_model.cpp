@@ -14,7 +14,5 @@ TestSeriesSubjectResponseModel TestSeriesSubjectResponseModel::fromJson(const tk
 
 tk::Json TestSeriesSubjectResponseModel::toJson() const
 {
-    return {{"status", status},
-            {"message", message},
-            {"data", jsonList(data, &TestSeriesSubjectDataModel::toJson)}};
+    return {{"status", status}, {"message", message}, {"data", jsonList(data, &TestSeriesSubjectDataModel::toJson)}};
 }

@@ -46,18 +46,18 @@ QCoro::Task<> failLater(QString message)
 
 TEST(CrashReporting, DetachedTaskErrorsAreRecordedAsFatalAndTheAppGoesOn)
 {
+    // The started app reports its own start-up failures meanwhile, so the
+    // reports are told apart by their texts, not counted.
     (void)fixture::startedRoot();
-    const qsizetype before = reports().reportFiles().size();
 
     tk::detach(failLater(QStringLiteral("first failure")));
-    ASSERT_TRUE(ts::waitFor([&] { return reports().reportFiles().size() == before + 1; }));
-    EXPECT_TRUE(fatalErrors().contains(QStringLiteral("first failure"))) << fatalErrors().join(u'|').toStdString();
+    EXPECT_TRUE(ts::waitFor([] { return fatalErrors().contains(QStringLiteral("first failure")); }))
+        << fatalErrors().join(u'|').toStdString();
 
     // The event loop still runs and the handler still records.
     bool timerRan = false;
     QTimer::singleShot(0, qApp, [&timerRan] { timerRan = true; });
     ASSERT_TRUE(ts::waitFor([&timerRan] { return timerRan; }));
     tk::detach(failLater(QStringLiteral("second failure")));
-    ASSERT_TRUE(ts::waitFor([&] { return reports().reportFiles().size() == before + 2; }));
-    EXPECT_TRUE(fatalErrors().contains(QStringLiteral("second failure")));
+    EXPECT_TRUE(ts::waitFor([] { return fatalErrors().contains(QStringLiteral("second failure")); }));
 }

@@ -16,10 +16,10 @@
 
 #include <memory>
 
-TEST(Quorvel, ShowsTheSplashPlaceholderInTheTitledWindow)
+TEST(Quorvel, OpensOnTheSplashInTheTitledWindow)
 {
     QWidget& root = fixture::startedRoot();
-    EXPECT_TRUE(ts::waitFor([&root] { return ts::showsText(&root, QStringLiteral("Splash")); }));
+    EXPECT_TRUE(ts::waitFor([&root] { return root.findChild<QWidget*>(QStringLiteral("Splash")) != nullptr; }));
     EXPECT_EQ(fixture::startedSurface().windowTitle(), QStringLiteral("Lindmar Classes"));
     EXPECT_NE(root.findChild<tk::ProviderScope*>(QStringLiteral("FeatureControllers")), nullptr);
 
@@ -64,9 +64,8 @@ TEST(Quorvel, ScalesTextByScreenType)
 TEST(Quorvel, TellsRouteObserverSubscribersWhenTheirPageIsCoveredAndUncovered)
 {
     QWidget& root = fixture::startedRoot();
-    ASSERT_TRUE(ts::waitFor([&root] { return ts::showsText(&root, QStringLiteral("Splash")); }));
-    auto* splash = root.findChild<QWidget*>(QStringLiteral("Splash"));
-    ASSERT_NE(splash, nullptr);
+    QWidget* splash = nullptr;
+    ASSERT_TRUE(ts::waitFor([&] { return (splash = root.findChild<QWidget*>(QStringLiteral("Splash"))) != nullptr; }));
 
     int pushedNext = 0;
     int poppedNext = 0;

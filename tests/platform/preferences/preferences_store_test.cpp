@@ -289,6 +289,40 @@ TEST_F(PreferencesStoreTest, AFailedSaveReportsFalseForItsWholeBatchAndLaterBatc
     EXPECT_FALSE(reopened->contains(QStringLiteral("blocked")));
 }
 
+TEST_F(PreferencesStoreTest, ReplacingAllEntriesLeavesExactlyTheNewOnesInMemoryAndInTheFile)
+{
+    const auto store = open();
+    EXPECT_TRUE(saved(store->setText(QStringLiteral("token"), QStringLiteral("abc"))));
+    store->setBool(QStringLiteral("pending before"), true);
+
+    const Persisted replaced = store->replaceAll({{QStringLiteral("ids"), QStringList{QStringLiteral("7")}},
+                                                  {QStringLiteral("flag"), false},
+                                                  {QStringLiteral("flag"), true}});
+    const auto expectOnlyTheNewEntries = [](const PreferencesStore& view) {
+        EXPECT_FALSE(view.contains(QStringLiteral("token")));
+        EXPECT_FALSE(view.contains(QStringLiteral("pending before")));
+        EXPECT_EQ(view.textList(QStringLiteral("ids")), QStringList{QStringLiteral("7")});
+        EXPECT_EQ(view.boolean(QStringLiteral("flag")), true) << "the last value of a key wins";
+    };
+    expectOnlyTheNewEntries(*store);
+    EXPECT_TRUE(saved(replaced));
+    expectOnlyTheNewEntries(*open());
+}
+
+TEST_F(PreferencesStoreTest, AReplacementThatCannotBeSavedLeavesTheFileAsItWas)
+{
+    const auto store = open();
+    EXPECT_TRUE(saved(store->setText(QStringLiteral("token"), QStringLiteral("abc"))));
+    runSql(path(), QStringLiteral("CREATE TRIGGER refuse BEFORE INSERT ON preferences WHEN NEW.key = 'blocked' "
+                                  "BEGIN SELECT RAISE(ABORT, 'refused'); END"));
+
+    EXPECT_FALSE(saved(store->replaceAll(
+        {{QStringLiteral("kept"), QStringLiteral("1")}, {QStringLiteral("blocked"), QStringLiteral("x")}})));
+    const auto reopened = open();
+    EXPECT_EQ(reopened->text(QStringLiteral("token")), QStringLiteral("abc")) << "not cleared without the rest";
+    EXPECT_FALSE(reopened->contains(QStringLiteral("kept")));
+}
+
 TEST_F(PreferencesStoreTest, ListsAreCopiedOnWriteAndOnRead)
 {
     const auto store = open();

@@ -1,0 +1,203 @@
+#include "app/helpers/challenge_token.h"
+
+#include "app/helpers/logging_helper.h"
+#include "config/build_settings.h"
+#include "platform/firebase/common/url_policy.h"
+#include "toolkit/async/completer.h"
+#include "toolkit/navigation/navigator.h"
+#include "toolkit/overlay/popup_route.h"
+#include "toolkit/time/clock.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QJsonValue>
+#include <QWebChannel>
+#include <QWebEnginePage>
+#include <QWebEngineScript>
+#include <QWebEngineView>
+
+#include <memory>
+#include <stdexcept>
+
+namespace {
+
+// The name the page's listener calls the app by.
+const QString kHandlerName = QStringLiteral("receiveReCaptcha");
+
+// Runs in the page's isolated script world, out of reach of the page's own
+// scripts: hands every message posted to the window, with the origin it came
+// from, to the handler.
+const QString kListenerScript = QStringLiteral(R"(
+new QWebChannel(qt.webChannelTransport, function (channel) {
+    window.addEventListener('message', function (event) {
+        console.log(event.data);
+        channel.objects.receiveReCaptcha.receive(event.origin, event.data);
+    });
+});
+)");
+
+// Qt WebChannel's client library, which the listener needs in its world.
+QString webChannelLibrary()
+{
+    QFile library(QStringLiteral(":/qtwebchannel/qwebchannel.js"));
+    if (!library.open(QIODevice::ReadOnly))
+        throw std::runtime_error("the web channel library is missing");
+    return QString::fromUtf8(library.readAll());
+}
+
+int portOf(const QUrl& url)
+{
+    return url.port(url.scheme() == QLatin1String("https") ? 443 : 80);
+}
+
+// Origins as the web defines them: scheme, host and port, the default port
+// counting as given.
+bool sameOrigin(const QUrl& left, const QUrl& right)
+{
+    return !left.host().isEmpty() && left.scheme() == right.scheme() && left.host() == right.host() &&
+           portOf(left) == portOf(right);
+}
+
+// A dialog that shows nothing: no barrier, no surface, content of no size.
+// A tap outside never closes it, and it still takes every press so that
+// nothing reaches the screen below.
+class HiddenDialogRoute final : public tk::PopupRoute {
+public:
+    explicit HiddenDialogRoute(QWidget* content) : tk::PopupRoute(content, false) {}
+
+protected:
+    [[nodiscard]] QRect contentGeometry() const override { return {rect().center(), QSize(0, 0)}; }
+    void paintEvent(QPaintEvent*) override {}
+    void paintSurface(QPainter&) override {}
+};
+
+// One call: its completion slot, its dialog and its time limit.
+class Attempt final : public std::enable_shared_from_this<Attempt> {
+public:
+    Attempt(QPointer<QWidget> context, QUrl pageUrl) : m_context(std::move(context)), m_pageUrl(std::move(pageUrl)) {}
+
+    [[nodiscard]] const QUrl& pageUrl() const { return m_pageUrl; }
+    [[nodiscard]] tk::Completer<std::optional<QString>>::Future result() const { return m_slot.future(); }
+
+    void show(tk::Navigator& navigator, QWidget* view)
+    {
+        auto route = std::make_unique<HiddenDialogRoute>(view);
+        m_dialog = route.get();
+        (void)navigator.push(std::move(route));
+        m_expiry = tk::singleShot(ChallengeToken::kTimeout, [weak = weak_from_this()] {
+            if (const auto attempt = weak.lock())
+                attempt->finish(std::nullopt);
+        });
+    }
+
+    // The first outcome counts. The dialog goes at once; the caller resumes
+    // from the event loop, outside the timer or page callback that decided.
+    void finish(std::optional<QString> token)
+    {
+        if (m_finished)
+            return;
+        if (m_context && m_dialog && m_dialog->isCurrent())
+            m_dialog->navigator()->pop();
+        settle(std::move(token));
+    }
+
+    // The outcome without touching the dialog, for when it is gone already.
+    void settle(std::optional<QString> token)
+    {
+        if (std::exchange(m_finished, true))
+            return;
+        QMetaObject::invokeMethod(
+            QCoreApplication::instance(),
+            [weak = weak_from_this(), token = std::move(token)] {
+                if (const auto attempt = weak.lock())
+                    attempt->m_slot.complete(token);
+            },
+            Qt::QueuedConnection);
+    }
+
+private:
+    QPointer<QWidget> m_context;
+    QUrl m_pageUrl;
+    QPointer<tk::Route> m_dialog;
+    tk::Completer<std::optional<QString>> m_slot;
+    std::unique_ptr<tk::Timer> m_expiry;
+    bool m_finished = false;
+};
+
+// What the page's listener calls: takes the first object message from the
+// challenge page's own origin.
+class ChallengeMessages final : public QObject {
+    Q_OBJECT
+
+public:
+    ChallengeMessages(std::weak_ptr<Attempt> attempt, QObject* parent) : QObject(parent), m_attempt(std::move(attempt))
+    {}
+
+    Q_INVOKABLE void receive(const QString& origin, const QJsonValue& data)
+    {
+        const QJsonArray args{origin, data};
+        dLog(QStringLiteral("JavaScript Handler Called with args: ") +
+             QString::fromUtf8(QJsonDocument(args).toJson(QJsonDocument::Compact)));
+        const auto attempt = m_attempt.lock();
+        if (!attempt || !data.isObject() || !sameOrigin(QUrl(origin), attempt->pageUrl()))
+            return;
+        const QJsonValue token = data.toObject().value(QStringLiteral("token"));
+        attempt->finish(token.isString() ? std::optional(token.toString()) : std::nullopt);
+    }
+
+private:
+    std::weak_ptr<Attempt> m_attempt;
+};
+
+// The challenge page in a view of no size, its listener added whenever a
+// page of the challenge origin has loaded.
+QWebEngineView* challengeView(const std::shared_ptr<Attempt>& attempt)
+{
+    const QString listener = webChannelLibrary() + kListenerScript;
+    auto* view = new QWebEngineView;
+    auto* page = new QWebEnginePage(view);
+    auto* channel = new QWebChannel(page);
+    channel->registerObject(kHandlerName, new ChallengeMessages(attempt, channel));
+    page->setWebChannel(channel, QWebEngineScript::ApplicationWorld);
+    const QUrl pageUrl = attempt->pageUrl();
+    QObject::connect(page, &QWebEnginePage::loadFinished, page, [page, pageUrl, listener](bool) {
+        if (sameOrigin(page->url(), pageUrl))
+            page->runJavaScript(listener, QWebEngineScript::ApplicationWorld);
+    });
+    // The user closed the dialog (or the app its navigator): no token can
+    // come any more.
+    QObject::connect(view, &QObject::destroyed, QCoreApplication::instance(), [weak = std::weak_ptr(attempt)] {
+        if (const auto gone = weak.lock())
+            gone->settle(std::nullopt);
+    });
+    view->setPage(page);
+    page->load(pageUrl);
+    return view;
+}
+
+} // namespace
+
+ChallengeToken::ChallengeToken(QWidget* context, QUrl pageUrl) : m_context(context), m_pageUrl(std::move(pageUrl))
+{}
+
+QUrl ChallengeToken::defaultPageUrl()
+{
+    return QUrl(QString::fromUtf8(settings::kChallengePageUrl));
+}
+
+QCoro::Task<std::optional<QString>> ChallengeToken::getReCaptchaValue()
+{
+    if (!firebase::isAllowedUrl(m_pageUrl))
+        throw std::invalid_argument("the challenge page must be an https URL with a host");
+    if (!m_context)
+        throw std::logic_error("the calling screen is gone");
+    tk::Navigator& navigator = tk::Navigator::of(m_context);
+    const auto attempt = std::make_shared<Attempt>(m_context, m_pageUrl);
+    attempt->show(navigator, challengeView(attempt));
+    co_return co_await attempt->result();
+}
+
+#include "challenge_token.moc"

@@ -1,0 +1,75 @@
+#include "app/models/library/store_data.h"
+
+#include "app/models/record_field_kinds.h"
+
+#include <array>
+
+namespace {
+
+void readFeaturedDiscounts(const tk::StrictReader& json, std::string_view key, StoreData& product)
+{
+    const tk::Json& coupons = json.raw(key);
+    if (!coupons.is_array()) {
+        return;
+    }
+    QList<DiscountDataModel> kept;
+    for (const tk::Json& coupon : coupons) {
+        try {
+            kept.push_back(DiscountDataModel::fromJson(coupon));
+        } catch (const tk::FormatError&) {}
+    }
+    product.featuredDiscounts = std::move(kept);
+}
+
+tk::Json writeFeaturedDiscounts(const StoreData& product)
+{
+    return product.featuredDiscounts ? jsonList(*product.featuredDiscounts, &DiscountDataModel::toJson) : tk::Json();
+}
+
+constexpr auto kFields = std::to_array<RecordField<StoreData>>({
+    requiredText<&StoreData::id>("id"),
+    requiredText<&StoreData::title>("title"),
+    optionalText<&StoreData::slugifytitle>("slugifytitle"),
+    asReceived<&StoreData::price>("price"),
+    requiredText<&StoreData::priceWithoutShipping>("price_without_shipping"),
+    requiredText<&StoreData::shippingPrice>("shipping_price"),
+    requiredText<&StoreData::priceKicker>("price_kicker"),
+    requiredText<&StoreData::category>("category"),
+    requiredText<&StoreData::subcategory>("subcategory"),
+    requiredText<&StoreData::image>("image"),
+    requiredText<&StoreData::link>("link"),
+    requiredText<&StoreData::demoPdf>("demo_pdf"),
+    requiredText<&StoreData::description>("description"),
+    requiredText<&StoreData::sizes>("sizes"),
+    optionalText<&StoreData::colors>("colors"),
+    requiredText<&StoreData::appCategory>("app_category"),
+    dateTime<&StoreData::datetime>("datetime"),
+    requiredText<&StoreData::status>("status"),
+    requiredText<&StoreData::teacherId>("teacher_id"),
+    optionalText<&StoreData::disableDiscountCode>("disable_discount_code"),
+    optionalText<&StoreData::isOutOfStock>("is_out_of_stock"),
+    optionalTextForm<&StoreData::mrp>("mrp"),
+    asReceived<&StoreData::isPaid>("is_paid"),
+    optionalTextForm<&StoreData::isBestSeller>("is_best_seller"),
+    asReceived<&StoreData::avgRating>("avg_rating"),
+    optionalTextForm<&StoreData::testPassCompulsory>("test_pass_compulsory"),
+    optionalTextForm<&StoreData::isCombo>("is_combo"),
+    optionalTextForm<&StoreData::termsAndConditionsPdf>("terms_and_conditions_pdf"),
+    optionalTextForm<&StoreData::enableRichSnippets>("enable_rich_snippets"),
+    optionalTextForm<&StoreData::metaTitle>("meta_title"),
+    optionalTextForm<&StoreData::metaDescription>("meta_description"),
+    optionalTextForm<&StoreData::jsonldSchema>("jsonld_schema"),
+    {"featured_discounts", readFeaturedDiscounts, writeFeaturedDiscounts},
+});
+
+} // namespace
+
+StoreData StoreData::fromJson(const tk::Json& json)
+{
+    return readFields<StoreData>(json, kFields);
+}
+
+tk::Json StoreData::toJson() const
+{
+    return writeFields<StoreData>(*this, kFields);
+}

@@ -1,0 +1,10 @@
+#include "app/models/payments/qr_code_payment_model.h"
+
+#include "toolkit/json/json.h"
+#include "toolkit/json/strict_reader.h"
+
+QRCodePaymentModel QRCodePaymentModel::fromJson(const tk::Json& json)
+{
+    const tk::StrictReader read(json);
+    return {.qrCode = read.text("qr_code"), .id = read.text("id")};
+}

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "toolkit/json/json_fwd.h"
+
+#include <QString>
+
+// A QR payment session.
+struct QRCodePaymentModel final {
+    // Address of the payment code's image.
+    QString qrCode;
+    // The session id, polled as "qrCodeId".
+    QString id;
+
+    // Throws tk::FormatError, naming the key, for a "qr_code" or "id" that
+    // is missing or not a text.
+    [[nodiscard]] static QRCodePaymentModel fromJson(const tk::Json& json);
+};

@@ -1,0 +1,46 @@
+#include "app/models/quizzes/quiz_titles_data.h"
+
+#include "app/models/record_field_kinds.h"
+#include "app/models/record_fields.h"
+
+#include <array>
+
+namespace {
+
+using Quiz = QuizTitlesData;
+
+// Wire order, which toJson keeps.
+constexpr auto kFields = std::to_array<RecordField<Quiz>>({
+    requiredText<&Quiz::id>("id"),
+    requiredText<&Quiz::title>("title"),
+    requiredText<&Quiz::exam>("exam"),
+    optionalText<&Quiz::time>("time"),
+    optionalText<&Quiz::marks>("marks"),
+    dateTime<&Quiz::datetime>("datetime"),
+    dateTime<&Quiz::datetimestart>("datetimestart"),
+    dateTime<&Quiz::datetimeend>("datetimeend"),
+    optionalText<&Quiz::showSolutions>("show_solutions"),
+    optionalText<&Quiz::showExplanation>("show_explanation"),
+    optionalText<&Quiz::showResults>("show_results"),
+    optionalText<&Quiz::showRank>("show_rank"),
+    optionalText<&Quiz::checkattempt>("checkattempt"),
+    integerOr<&Quiz::allowAttempt, -1>("allow_attempt"),
+    optionalInteger<&Quiz::totalquestion>("totalquestion"),
+    optionalText<&Quiz::quizSolutionsVideo>("quiz_solutions_video"),
+    optionalText<&Quiz::showSolutionsVideo>("show_solutions_video"),
+    optionalText<&Quiz::showInstantSolution>("show_instant_solution"),
+    optionalText<&Quiz::shuffleQuestions>("shuffle_questions"),
+    optionalText<&Quiz::pdfLink>("pdf_link"),
+});
+
+} // namespace
+
+QuizTitlesData QuizTitlesData::fromJson(const tk::Json& json)
+{
+    return readFields<Quiz>(json, kFields);
+}
+
+tk::Json QuizTitlesData::toJson() const
+{
+    return writeFields<Quiz>(*this, kFields);
+}

@@ -1,0 +1,24 @@
+#include "app/models/tests/option.h"
+
+#include "app/models/json_or_null.h"
+#include "toolkit/json/json.h"
+#include "toolkit/json/strict_reader.h"
+
+Option Option::fromJson(const tk::Json& json)
+{
+    const tk::StrictReader read(json);
+    return {.option = read.optText("option"),
+            .optionImage = read.text("option_image"),
+            .optionNumber = read.integer("option_number"),
+            .optionval = read.optText("optionval"),
+            .selected = read.boolean("selected")};
+}
+
+tk::Json Option::toJson() const
+{
+    return {{"option", jsonOrNull(option)},
+            {"option_image", optionImage},
+            {"option_number", optionNumber},
+            {"optionval", jsonOrNull(optionval)},
+            {"selected", selected}};
+}

@@ -1,0 +1,339 @@
+#include "tests/app/api/endpoints/account/endpoint_rows.h"
+
+#include "app/api/challenge_token_source.h"
+#include "app/api/custom_response_model.h"
+#include "app/api/general_exception.h"
+#include "app/api/network_helper.h"
+#include "app/api/transport_error.h"
+#include "app/models/courses/all_course_data.h"
+#include "app/models/courses/course_record_data.h"
+#include "app/models/video/bonus_episodes.h"
+#include "app/models/video/recorded_video_quality_model.h"
+#include "app/models/video/video_restriction_response_model.h"
+#include "app/models/video/video_short_data.h"
+#include "app/models/video/video_timestamp_model.h"
+#include "tests/app/models/courses/course_samples.h"
+#include "toolkit/json/format_error.h"
+#include "toolkit/text/dart_text.h"
+
+#include <QStringList>
+
+#include <array>
+#include <memory>
+#include <stdexcept>
+
+namespace {
+
+using ts::FakeReply;
+using VideoEndpoints = ApiTest;
+
+// Hands out a fixed token (or none), as a challenge page would.
+class FixedChallenge final : public ChallengeTokenSource {
+public:
+    explicit FixedChallenge(std::optional<QString> token) : m_token(std::move(token)) {}
+
+    QCoro::Task<std::optional<QString>> getReCaptchaValue() override { co_return m_token; }
+
+private:
+    std::optional<QString> m_token;
+};
+
+class FailingChallenge final : public ChallengeTokenSource {
+public:
+    QCoro::Task<std::optional<QString>> getReCaptchaValue() override
+    {
+        throw CustomException(tk::Json(QStringLiteral("no page")));
+        co_return std::nullopt;
+    }
+};
+
+tk::Json withData(tk::Json data)
+{
+    return {{"status", 200}, {"message", "ok"}, {"data", std::move(data)}};
+}
+
+const tk::Json kDetailsQueries = {
+    {"course_id", "12"}, {"video_id", "901"}, {"ytflag", "0"}, {"folder_wise_course", "1"}};
+
+const auto kRows = std::to_array<EndpointRow>({
+    {"getVideoDetailsById", "GET", "get/fetchVideoDetailsById", Carrier::query, kDetailsQueries,
+     withData(samples::contentItemJson()),
+     [](tk::Json params) -> QCoro::Task<QString> {
+         const CourseRecordData video = co_await NetworkHelper().getVideoDetailsById(
+             std::move(params), std::make_shared<FixedChallenge>(QStringLiteral("tok")));
+         co_return tk::dartText(video.title);
+     },
+     "Lecture 1"},
+    {"updateVideoWatchAttempts",
+     "POST",
+     "post/watch_videov2",
+     Carrier::form,
+     {{"user_id", "41"}, {"course_id", "12"}, {"live_course_id", "901"}, {"ytFlag", "0"}, {"folder_wise_course", "1"}},
+     withData(nullptr),
+     [](tk::Json params) -> QCoro::Task<QString> {
+         co_await NetworkHelper().updateVideoWatchAttempts(std::move(params));
+         co_return kDone;
+     },
+     kDone,
+     kRefusalAsWholeBody},
+    {"checkVideoRestriction",
+     "GET",
+     "get/canviewvideo",
+     Carrier::query,
+     {{"user_id", "41"}, {"course_id", "12"}, {"live_course_id", "901"}, {"ytFlag", "0"}, {"folder_wise_course", "0"}},
+     withData({{"time_left", "10 min"}, {"video_views_left", "3"}}),
+     [](tk::Json params) -> QCoro::Task<QString> {
+         const VideoRestrictionResponseModel limit = co_await NetworkHelper().checkVideoRestriction(std::move(params));
+         co_return limit.data.timeLeft + u' ' + QString::number(limit.data.videoViewsLeft);
+     },
+     "10 min 3"},
+    {"updateVideoWatchTime",
+     "POST",
+     "post/update_video_views_watch_time",
+     Carrier::form,
+     {{"user_id", "41"},
+      {"course_id", "12"},
+      {"video_id", "901"},
+      {"ytFlag", "0"},
+      {"watch_time", "120"},
+      {"current_position", "118.5"},
+      {"folder_wise_course", "0"}},
+     {{"status", 200}, {"message", "Saved"}},
+     [](tk::Json params) -> QCoro::Task<QString> {
+         co_return (co_await NetworkHelper().updateVideoWatchTime(std::move(params))).message;
+     },
+     "Saved"},
+    {"getVideoTimestamp",
+     "GET",
+     "get/get_video_timestamps",
+     Carrier::query,
+     {{"item_id", "12"}, {"video_id", "901"}, {"item_type", "10"}},
+     withData(tk::Json::array({{{"from_time", "0"}, {"to_time", "60"}, {"title", "Intro"}}})),
+     [](tk::Json params) -> QCoro::Task<QString> {
+         const QList<VideoTimestampModel> chapters = co_await NetworkHelper().getVideoTimestamp(std::move(params));
+         co_return QString::number(chapters.size()) + u' ' + chapters.front().title;
+     },
+     "1 Intro",
+     kRefusalAsWholeBody},
+    {"markVideoAsComplete",
+     "POST",
+     "post/toggleMarkAsComplete",
+     Carrier::json,
+     {{"item_id", "12"}, {"item_type", "10"}, {"video_id", "901"}},
+     withData({{"11", 1}, {"12", 0}, {"13", "1"}}),
+     [](tk::Json params) -> QCoro::Task<QString> {
+         co_return (co_await NetworkHelper().markVideoAsComplete(std::move(params))).join(u',');
+     },
+     "11"},
+    {"getPlayedVideos",
+     "GET",
+     "get/getVideoCompletion",
+     Carrier::query,
+     {{"item_id", "12"}, {"item_type", "10"}},
+     withData({{"22", 1}, {"21", 1}}),
+     [](tk::Json params) -> QCoro::Task<QString> {
+         co_return (co_await NetworkHelper().getPlayedVideos(std::move(params))).join(u',');
+     },
+     "22,21"},
+    {"getPlayedVideos of a list",
+     "GET",
+     "get/getVideoCompletion",
+     Carrier::query,
+     {{"item_id", "12"}, {"item_type", "10"}},
+     withData(tk::Json::array({"21"})),
+     [](tk::Json params) -> QCoro::Task<QString> {
+         co_return QString::number((co_await NetworkHelper().getPlayedVideos(std::move(params))).size());
+     },
+     "0"},
+    {"getVideoShorts",
+     "GET",
+     "get/shorts",
+     Carrier::query,
+     {{"start", "-1"}},
+     withData(tk::Json::array({{{"id", "1"}, {"video_url", "https://cdn.example.com/s1.mp4"}}})),
+     [](tk::Json) -> QCoro::Task<QString> {
+         const std::optional<QList<VideoShortData>> shorts = co_await NetworkHelper().getVideoShorts();
+         co_return QString::number(shorts->size()) + u' ' + shorts->front().videoUrl.value_or(QString());
+     },
+     "1 https://cdn.example.com/s1.mp4"},
+    {"getFolderCourseById",
+     "GET",
+     "get/coursenew_by_idv2",
+     Carrier::query,
+     {{"id", "12"}},
+     withData(tk::Json::array({samples::courseJson()})),
+     [](tk::Json params) -> QCoro::Task<QString> {
+         co_return tk::dartText((co_await NetworkHelper().getFolderCourseById(std::move(params))).courseName);
+     },
+     "SSC CGL"},
+    {"getOneTimeYTConnectionToken", "POST", "auth/getOneTimeToken", Carrier::form, tk::Json::object(),
+     withData("ott-1"),
+     [](tk::Json) -> QCoro::Task<QString> { co_return co_await NetworkHelper().getOneTimeYTConnectionToken(); },
+     "ott-1"},
+    {"getYtconnectionStatus", "GET", "ytsubscription/get-yt-membership-details", Carrier::query, tk::Json::object(),
+     withData({{"connection_status", "connected"}}),
+     [](tk::Json) -> QCoro::
+                      Task<QString> {
+                          co_return (co_await NetworkHelper().getYtconnectionStatus()).value_or(QStringLiteral("none"));
+                      },
+     "connected"},
+    {"disconnectYtMembership",
+     "POST",
+     "ytsubscription/disconnectYT",
+     Carrier::form,
+     tk::Json::object(),
+     {{"status", 200}, {"message", "Disconnected"}},
+     [](tk::Json) -> QCoro::Task<QString> {
+         co_return tk::dartText(co_await NetworkHelper().disconnectYtMembership());
+     },
+     "{status: 200, message: Disconnected}"},
+});
+
+QCoro::Task<CourseRecordData> videoDetails(std::shared_ptr<ChallengeTokenSource> challenge,
+                                           tk::Json extraHeaders = tk::Json::object())
+{
+    co_return co_await NetworkHelper().getVideoDetailsById(kDetailsQueries, std::move(challenge),
+                                                           std::move(extraHeaders));
+}
+
+// A master playlist whose variants are `links`, each after a tag that ends
+// in "NONE".
+QString playlistOf(const QStringList& links)
+{
+    QString playlist = QStringLiteral("#EXTM3U\n");
+    for (const QString& link : links)
+        playlist += QStringLiteral("#EXT-X-STREAM-INF:BANDWIDTH=800000,CLOSED-CAPTIONS=NONE\n") + link + u'\n';
+    return playlist;
+}
+
+QStringList variants(int count)
+{
+    QStringList links;
+    for (int index = 1; index <= count; ++index)
+        links.push_back(QStringLiteral("https://cdn.example.com/v/%1.m3u8").arg(index));
+    return links;
+}
+
+QCoro::Task<QList<RecordedVideoQualityModel>> qualityLinks()
+{
+    co_return co_await NetworkHelper().getMediaIDVideoQualityLinks(QStringLiteral("m-7"));
+}
+
+} // namespace
+
+TEST_F(VideoEndpoints, EachSendsItsRowAndReadsItsReply)
+{
+    expectRows(server, kRows);
+}
+
+TEST_F(VideoEndpoints, TheVideoDetailsCarryTheFixedHeadersAndTheChallengeToken)
+{
+    server.on("GET", "/api/get/fetchVideoDetailsById", FakeReply::json(withData(samples::contentItemJson())));
+    const struct {
+        std::optional<QString> token;
+        tk::Json extraHeaders;
+        QByteArray iosVersion;
+        QByteArray sentToken;
+    } cases[] = {
+        {QStringLiteral("tok"), tk::Json::object(), "0.0", "tok"},
+        {std::nullopt, tk::Json::object(), "0.0", {}},
+        {QStringLiteral("  "), tk::Json::object(), "0.0", {}},
+        {QStringLiteral("tok"), {{"IOS-VERSION", "17.2"}}, "17.2", "tok"},
+    };
+    for (const auto& check : cases) {
+        server.clearRequests();
+        (void)ts::runTask(videoDetails(std::make_shared<FixedChallenge>(check.token), check.extraHeaders));
+        const ts::RecordedRequest request = server.requests().front();
+        SCOPED_TRACE(check.token.value_or(QStringLiteral("<none>")).toStdString());
+        EXPECT_EQ(request.header("IS-IPAD"), "0");
+        EXPECT_EQ(request.header("IOS-VERSION"), check.iosVersion);
+        EXPECT_EQ(request.header("X-Recaptcha-Token"), check.sentToken);
+        EXPECT_EQ(ts::hasHeader(request.headers, "X-Recaptcha-Token"), !check.sentToken.isNull());
+    }
+}
+
+TEST_F(VideoEndpoints, AChallengeThatFailsStopsTheVideoDetailsBeforeAnyRequest)
+{
+    const struct {
+        std::shared_ptr<ChallengeTokenSource> challenge;
+        QString text;
+    } cases[] = {
+        {std::make_shared<FailingChallenge>(), QStringLiteral("Error retreiving reCaptcha value: no page")},
+        {nullptr, QStringLiteral("Error retreiving reCaptcha value: no challenge token source")},
+    };
+    for (const auto& check : cases) {
+        try {
+            (void)ts::runTask(videoDetails(check.challenge));
+            ADD_FAILURE() << "no error";
+        } catch (const CustomException& error) {
+            EXPECT_EQ(error.toString(), check.text);
+        }
+    }
+    EXPECT_EQ(server.requestCount(), 0);
+}
+
+TEST_F(VideoEndpoints, TheQualityListLabelsAPlaylistFromItsLastVariantUp)
+{
+    const QString route = QStringLiteral("/api/get/getHlsQualtiesFromMediaId");
+    QStringList repeated = variants(3);
+    repeated.push_back(repeated.front());
+    const struct {
+        QStringList links;
+        QString labelled;
+    } cases[] = {
+        {variants(5), QStringLiteral("Audio 5,144p 4,240p 3,360p 2,480p 1")},
+        {variants(6).mid(3), QStringLiteral("Audio 6,144p 5,240p 4")},
+        {repeated, QStringLiteral("Audio 1,144p 3,240p 2,Audio 1")},
+    };
+    for (const auto& check : cases) {
+        server.on("GET", route, FakeReply::json(withData(playlistOf(check.links))));
+        QStringList labelled;
+        for (const RecordedVideoQualityModel& quality : ts::runTask(qualityLinks()))
+            labelled.push_back(quality.quality + u' ' + quality.link.section(u'/', -1).section(u'.', 0, 0));
+        EXPECT_EQ(labelled.join(u','), check.labelled);
+    }
+    EXPECT_EQ(server.requests().front().query, ts::QueryItems({{QStringLiteral("media_id"), QStringLiteral("m-7")}}));
+
+    server.on("GET", route, FakeReply::json(withData(playlistOf(variants(7)))));
+    EXPECT_THROW((void)ts::runTask(qualityLinks()), std::out_of_range);
+    server.on("GET", route, FakeReply::json(kRefusal, 201));
+    try {
+        (void)ts::runTask(qualityLinks());
+        ADD_FAILURE() << "no error";
+    } catch (const GeneralException& error) {
+        EXPECT_EQ(error.toString(), QStringLiteral("Exception: {status: 201, message: Nope}"));
+    }
+    server.on("GET", route, FakeReply::drop());
+    EXPECT_THROW((void)ts::runTask(qualityLinks()), TransportError);
+}
+
+TEST_F(VideoEndpoints, TheBonusEpisodesAreTheFirstBonusCourseAndItsContents)
+{
+    server.on("GET", "/api/get/courselistnewv2",
+              FakeReply::json({{"message", ""}, {"status", 200}, {"data", tk::Json::array({samples::courseJson()})}}));
+    server.on("GET", "/api/get/folder_contentsv3",
+              FakeReply::json({{"status", 200},
+                               {"msg", nullptr},
+                               {"data", tk::Json::array({samples::contentItemJson()})},
+                               {"message", ""},
+                               {"total", 1}}));
+
+    const BonusEpisodes episodes = ts::runTask(NetworkHelper().getBonusEpisodes());
+    EXPECT_EQ(episodes.allCourses.courseName, "SSC CGL");
+    ASSERT_EQ(episodes.courseRecords.size(), 1);
+    EXPECT_EQ(episodes.courseRecords.front().title, "Lecture 1");
+    const QList<ts::RecordedRequest> requests = server.requests();
+    ASSERT_EQ(requests.size(), 2);
+    EXPECT_EQ(requests[0].query, ts::QueryItems({{QStringLiteral("start"), QStringLiteral("-1")},
+                                                 {QStringLiteral("exam_id"), QString()}}));
+    EXPECT_EQ(requests[1].path, QStringLiteral("/api/get/folder_contentsv3"));
+    EXPECT_EQ(requests[1].query, ts::QueryItems({{QStringLiteral("parent_id"), QStringLiteral("2")},
+                                                 {QStringLiteral("course_id"), QStringLiteral("2")},
+                                                 {QStringLiteral("start"), QStringLiteral("-1")}}));
+
+    server.clearRequests();
+    server.on("GET", "/api/get/courselistnewv2",
+              FakeReply::json({{"message", ""}, {"status", 200}, {"data", tk::Json::array()}}));
+    EXPECT_THROW((void)ts::runTask(NetworkHelper().getBonusEpisodes()), tk::FormatError);
+    EXPECT_EQ(server.requestCount(), 2);
+}

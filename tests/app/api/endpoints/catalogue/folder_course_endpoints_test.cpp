@@ -1,0 +1,268 @@
+#include "tests/app/api/endpoints/catalogue/catalogue_samples.h"
+#include "tests/app/api/endpoints/catalogue/endpoint_table.h"
+
+#include "app/models/courses/all_course_response.h"
+#include "app/models/courses/content_parent_data.h"
+#include "app/models/courses/course_live_upcoming_data.h"
+#include "app/models/courses/course_record_data.h"
+#include "app/models/courses/faq_response.h"
+#include "app/models/courses/instructor_response_model.h"
+#include "tests/app/models/format_error_path.h"
+
+#include <array>
+
+namespace {
+
+using ts::FakeReply;
+
+tk::Json courseList()
+{
+    return samples::envelope({"message", "status", "data"}, tk::Json::array({samples::courseJson()}));
+}
+
+tk::Json contentList(tk::Json items = tk::Json::array({samples::contentItemJson()}))
+{
+    return samples::envelope({"status", "msg", "data", "message", "total"}, std::move(items));
+}
+
+QString courseNames(const QList<AllCourseData>& courses)
+{
+    return firstOf(courses, [](const AllCourseData& course) { return course.courseName; });
+}
+
+QString titles(const QList<CourseRecordData>& items)
+{
+    return firstOf(items, [](const CourseRecordData& item) { return item.title; });
+}
+
+// The two members the folder screens read of a parent record.
+QString parentOf(const AllCourseData& parent)
+{
+    return tk::dartText(parent.parentId) + u'|' + tk::dartText(parent.courseName);
+}
+
+const auto kRows = std::to_array<EndpointCase>({
+    {"getFolderLevelCourses",
+     "GET",
+     "get/folder_courses",
+     {{"parent_id", "-1"}, {"exam_id", ""}},
+     courseList(),
+     [](tk::Json params) -> QCoro::Task<QString> {
+         co_return courseNames(co_await NetworkHelper().getFolderLevelCourses(std::move(params)));
+     },
+     "1 SSC CGL"},
+    {"getFilterFolderLevelCourses",
+     "GET",
+     "get/courselistnewv2",
+     {{"start", "-1"}, {"exam_id", "9"}},
+     courseList(),
+     [](tk::Json params) -> QCoro::Task<QString> {
+         co_return courseNames(co_await NetworkHelper().getFilterFolderLevelCourses(std::move(params)));
+     },
+     "1 SSC CGL"},
+    {"getFreeFolderLevelCourses",
+     "GET",
+     "get/freecourselistnew",
+     {{"parent_id", "-1"}},
+     courseList(),
+     [](tk::Json params) -> QCoro::Task<QString> {
+         co_return courseNames(co_await NetworkHelper().getFreeFolderLevelCourses(std::move(params)));
+     },
+     "1 SSC CGL"},
+    {"getCurrentFolderParentId",
+     "GET",
+     "get/parent_folder_courses",
+     {{"current_folder_id", "12"}},
+     tk::parseJson(QStringLiteral(R"({"parent_id":"4","data":[{"parent_id":"4","course_name":"Banking"}]})")),
+     [](tk::Json) -> QCoro::Task<QString> {
+         co_return parentOf(co_await NetworkHelper().getCurrentFolderParentId(QStringLiteral("12")));
+     },
+     "4|Banking"},
+    {"getFolderLevelCoursesContent",
+     "GET",
+     "get/folder_contentsv3",
+     {{"start", "0"}, {"course_id", "12"}, {"parent_id", "5"}, {"search", "ratio"}},
+     contentList(),
+     [](tk::Json params) -> QCoro::Task<QString> {
+         co_return titles(co_await NetworkHelper().getFolderLevelCoursesContent(std::move(params)));
+     },
+     "1 Lecture 1"},
+    {"getContentFolderParent",
+     "GET",
+     "get/parent_folder_contents",
+     {{"start", "-1"}, {"course_id", "12"}, {"current_folder_id", "5"}},
+     samples::envelope({"message", "status", "data"},
+                       tk::parseJson(QStringLiteral(R"([{"id":"3","course_id":"12","videos_count":"3"}])"))),
+     [](tk::Json params) -> QCoro::Task<QString> {
+         const auto parents = co_await NetworkHelper().getContentFolderParent(std::move(params));
+         co_return firstOf(parents.value(), [](const ContentParentData& parent) { return parent.id.value(); });
+     },
+     "1 3"},
+    {"getContentFolderParent without a list",
+     "GET",
+     "get/parent_folder_contents",
+     {{"start", "-1"}, {"course_id", "12"}, {"current_folder_id", "5"}},
+     samples::envelope({"status"}, {}),
+     [](tk::Json params) -> QCoro::Task<QString> {
+         const auto parents = co_await NetworkHelper().getContentFolderParent(std::move(params));
+         co_return parents ? QStringLiteral("a list") : QStringLiteral("none");
+     },
+     "none"},
+    {"getFolderCourseLive",
+     "GET",
+     "get/course_contents_by_live_status",
+     {{"course_id", "12"}, {"start", "-1"}, {"live_status", "1,2"}},
+     samples::envelope({"status", "data", "message", "total"},
+                       {{"upcoming", tk::Json::array()}, {"live", tk::Json::array({samples::liveClassJson()})}}),
+     [](tk::Json params) -> QCoro::Task<QString> {
+         const CourseLiveUpcomingData classes = co_await NetworkHelper().getFolderCourseLive(std::move(params));
+         co_return QString::number(classes.upcoming.size()) + u' ' +
+             firstOf(classes.live, [](const CourseLiveData& live) { return live.title; });
+     },
+     "0 1 Algebra live"},
+    {"getSubFolderCourses",
+     "GET",
+     "get/get_sub_folder_courses",
+     {{"item_type", "10"}, {"userid", "41"}, {"course_id", "12"}},
+     courseList(),
+     [](tk::Json params) -> QCoro::Task<QString> {
+         const AllCourseResponse reply = co_await NetworkHelper().getSubFolderCourses(std::move(params));
+         co_return reply.message + u' ' + courseNames(reply.data);
+     },
+     "Success 1 SSC CGL"},
+    {"getCourseDemoContent",
+     "GET",
+     "get/course_class_freecontentv2",
+     {{"start", "0"}, {"courseid", "12"}, {"folder_wise_course", "1"}},
+     contentList(),
+     [](tk::Json params) -> QCoro::Task<QString> {
+         co_return titles(co_await NetworkHelper().getCourseDemoContent(std::move(params)));
+     },
+     "1 Lecture 1"},
+    {"getInstructorsList",
+     "GET",
+     "get/instructors",
+     {{"course_id", "12"}, {"folder_wise_course", "1"}},
+     samples::envelope({"status", "data", "message"},
+                       tk::parseJson(QStringLiteral(R"([{"id":2,"name":"R. Iyer","is_paid":1}])"))),
+     [](tk::Json params) -> QCoro::Task<QString> {
+         const InstructorResponseModel reply = co_await NetworkHelper().getInstructorsList(std::move(params));
+         co_return firstOf(reply.data, [](const InstructorDataModel& teacher) { return teacher.name.value(); });
+     },
+     "1 R. Iyer"},
+    {"getFaqs",
+     "GET",
+     "get/faqs",
+     {{"course_id", "12"}, {"folder_wise_course", "0"}},
+     samples::envelope({"message", "status", "data"},
+                       tk::parseJson(QStringLiteral(R"([{"question":"Is it live?","answer":"Yes"}])"))),
+     [](tk::Json params) -> QCoro::Task<QString> {
+         const FaqResponse reply = co_await NetworkHelper().getFaqs(std::move(params));
+         co_return firstOf(reply.data, [](const FaqData& faq) { return faq.question.value(); });
+     },
+     "1 Is it live?"},
+    {"getFaqs without a list",
+     "GET",
+     "get/faqs",
+     {{"course_id", "12"}, {"folder_wise_course", "0"}},
+     samples::envelope({"status"}, {}),
+     [](tk::Json params) -> QCoro::Task<QString> {
+         co_return QString::number((co_await NetworkHelper().getFaqs(std::move(params))).data.size());
+     },
+     "0"},
+});
+
+tk::Json folderQuery(const char* key, const char* value)
+{
+    tk::Json queries = tk::Json::object();
+    queries[key] = value;
+    return queries;
+}
+
+} // namespace
+
+TEST_F(ApiTest, FolderCourseEndpointsSendTheirRowsAndReadTheirReplies)
+{
+    expectRows(server, kRows);
+}
+
+TEST_F(ApiTest, TheParentsChildrenAreAskedForByTheParentsId)
+{
+    server.on("GET", "/api/get/folder_courses", FakeReply::json(courseList()));
+    const struct {
+        tk::Json parentReply;
+        QString siblingsOf;
+    } cases[] = {
+        {tk::parseJson(QStringLiteral(R"({"parent_id":7})")), QStringLiteral("7")},
+        {tk::parseJson(QStringLiteral(R"({"status":200})")), QStringLiteral("null")},
+    };
+    for (const auto& [parentReply, siblingsOf] : cases) {
+        server.clearRequests();
+        server.on("GET", "/api/get/parent_folder_courses", FakeReply::json(parentReply));
+        const auto siblings =
+            ts::runTask(NetworkHelper().getFolderLevelCoursesParent(folderQuery("current_folder_id", "12")));
+        EXPECT_EQ(courseNames(siblings), "1 SSC CGL");
+        ASSERT_EQ(server.requestCount(), 2);
+        EXPECT_EQ(server.requests().at(0).query, ts::QueryItems({{"current_folder_id", "12"}}));
+        EXPECT_EQ(server.requests().at(1).path, "/api/get/folder_courses");
+        EXPECT_EQ(server.requests().at(1).query, ts::QueryItems({{"parent_id", siblingsOf}}));
+    }
+
+    server.clearRequests();
+    server.on("GET", "/api/get/parent_folder_courses", FakeReply::json(cases[0].parentReply, 201));
+    EXPECT_THROW((void)ts::runTask(NetworkHelper().getFolderLevelCoursesParent(folderQuery("current_folder_id", "12"))),
+                 BadRequestException);
+    EXPECT_EQ(server.requestCount(), 1);
+}
+
+TEST_F(ApiTest, AFolderWhoseParentIsNotDescribedGetsItsParentIdAlone)
+{
+    const struct {
+        const char* reply;
+        QString parent;
+    } cases[] = {
+        {R"({"parent_id":-1,"data":[{"parent_id":"4","course_name":"Banking"}]})", "-1|"},
+        {R"({"parent_id":"-1"})", "-1|"},
+        {R"({"parent_id":"12","data":[]})", "12|"},
+        {R"({"parent_id":"12"})", "12|"},
+        {R"({"parent_id":"12","data":[{"installment_price":"750"}]})", "12|"},
+        {R"({"parent_id":"12","data":"none"})", "12|"},
+        {R"({"data":[]})", "null|"},
+    };
+    for (const auto& [reply, parent] : cases) {
+        SCOPED_TRACE(reply);
+        server.on("GET", "/api/get/parent_folder_courses", FakeReply::jsonText(reply));
+        EXPECT_EQ(parentOf(ts::runTask(NetworkHelper().getCurrentFolderParentId(QStringLiteral("12")))), parent);
+    }
+    server.on("GET", "/api/get/parent_folder_courses", FakeReply::text("busy"));
+    EXPECT_THROW((void)ts::runTask(NetworkHelper().getCurrentFolderParentId(QStringLiteral("12"))), tk::FormatError);
+}
+
+TEST_F(ApiTest, TheCoursesTopLevelContentIsThatOfItsFirstRootEntry)
+{
+    tk::Json roots = contentList(tk::parseJson(QStringLiteral(R"([{"id":"70","title":"Root"},{"id":"71"}])")));
+    server.on("GET", "/api/get/folder_contentsv3", [&roots](const ts::RecordedRequest& request) {
+        return FakeReply::json(request.queryValue(u"parent_id") == u"-1" ? roots : contentList());
+    });
+    const auto topLevel = [] {
+        tk::Json queries = tk::Json::object();
+        queries["start"] = "0";
+        queries["course_id"] = "12";
+        queries["parent_id"] = "-1";
+        queries["type"] = "VIDEO";
+        return ts::runTask(NetworkHelper().getFolderLevelCoursesContent(std::move(queries)));
+    };
+
+    EXPECT_EQ(titles(topLevel()), "1 Lecture 1");
+    ASSERT_EQ(server.requestCount(), 2);
+    EXPECT_EQ(server.requests().at(1).query,
+              ts::QueryItems({{"start", "0"}, {"course_id", "12"}, {"parent_id", "70"}, {"type", "VIDEO"}}));
+
+    roots = contentList(tk::Json::array());
+    server.clearRequests();
+    EXPECT_TRUE(topLevel().isEmpty());
+    EXPECT_EQ(server.requestCount(), 1);
+
+    roots = contentList(tk::parseJson(QStringLiteral(R"([{"id":70}])")));
+    EXPECT_EQ(ts::formatErrorPath(topLevel), "data[0].id");
+}
