@@ -1,0 +1,111 @@
+// How long Lindmar takes from its process start to the first painted frame
+// of its splash page, next to a bare Qt window program, under the X display
+// of $DISPLAY (Xvfb) with the API root on a loopback server. Each program
+// starts five times with fresh data and settings folders; the medians are
+// compared. A frame counts as painted once the centre of the window's
+// initial frame is no longer the display's empty black. The last line
+// printed is "ratio: <Lindmar median / bare median>".
+
+#include "bench/network/loopback_server.h"
+
+#include <QElapsedTimer>
+#include <QGuiApplication>
+#include <QImage>
+#include <QPixmap>
+#include <QProcess>
+#include <QScreen>
+#include <QTemporaryDir>
+#include <QThread>
+
+#include <algorithm>
+#include <cstdio>
+#include <stdexcept>
+#include <vector>
+
+namespace {
+
+constexpr int kRuns = 5;
+// Both programs open their window at this frame.
+constexpr QRect kFrame(335, 390, 800, 600);
+
+bool centrePainted(QScreen& screen)
+{
+    const QPoint centre = kFrame.center();
+    const QImage sample = screen.grabWindow(0, centre.x() - 2, centre.y() - 2, 4, 4).toImage();
+    for (int y = 0; y < sample.height(); ++y)
+        for (int x = 0; x < sample.width(); ++x)
+            if (qGray(sample.pixel(x, y)) > 16)
+                return true;
+    return false;
+}
+
+// Milliseconds from the start of `program` to its first painted frame.
+double timeToFirstFrame(QScreen& screen, const QString& program, const QString& apiRoot)
+{
+    QTemporaryDir home;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("XDG_DATA_HOME"), home.filePath(QStringLiteral("data")));
+    environment.insert(QStringLiteral("XDG_CONFIG_HOME"), home.filePath(QStringLiteral("config")));
+    environment.insert(QStringLiteral("XDG_CACHE_HOME"), home.filePath(QStringLiteral("cache")));
+    environment.insert(QStringLiteral("LINDMAR_API_ROOT"), apiRoot);
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    environment.insert(QStringLiteral("QTWEBENGINE_DISABLE_SANDBOX"), QStringLiteral("1"));
+
+    while (centrePainted(screen))
+        QThread::msleep(20);
+
+    QProcess process;
+    process.setProcessEnvironment(environment);
+    process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    QElapsedTimer timer;
+    timer.start();
+    process.start(program, {});
+    if (!process.waitForStarted(10'000))
+        throw std::runtime_error("cannot start " + program.toStdString());
+    while (!centrePainted(screen)) {
+        if (timer.elapsed() > 60'000 || process.state() == QProcess::NotRunning)
+            throw std::runtime_error(program.toStdString() + " painted nothing");
+        QCoreApplication::processEvents();
+        QThread::usleep(500);
+    }
+    const double elapsed = double(timer.nsecsElapsed()) / 1e6;
+    process.terminate();
+    if (!process.waitForFinished(5'000)) {
+        process.kill();
+        process.waitForFinished(5'000);
+    }
+    return elapsed;
+}
+
+double median(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QGuiApplication application(argc, argv);
+    QScreen* screen = QGuiApplication::primaryScreen();
+    if (!screen || !screen->geometry().contains(kFrame))
+        throw std::runtime_error("needs an X display of at least 1280x1024 in $DISPLAY");
+
+    LoopbackServer server(R"({"status":200,"message":"ok","data":{}})");
+    const QString apiRoot = QStringLiteral("http://127.0.0.1:%1/api/").arg(server.port());
+    const QString bin = QCoreApplication::applicationDirPath();
+
+    std::vector<double> lindmar;
+    std::vector<double> bare;
+    for (int run = 0; run < kRuns; ++run) {
+        lindmar.push_back(timeToFirstFrame(*screen, bin + QStringLiteral("/Lindmar"), apiRoot));
+        bare.push_back(timeToFirstFrame(*screen, bin + QStringLiteral("/bare_window"), apiRoot));
+    }
+    const double lindmarMedian = median(lindmar);
+    const double bareMedian = median(bare);
+    std::printf("Lindmar to its first splash frame: %.1f ms (median of %d)\n", lindmarMedian, kRuns);
+    std::printf("bare Qt window to its first frame: %.1f ms (median of %d)\n", bareMedian, kRuns);
+    std::printf("ratio: %.3f\n", lindmarMedian / bareMedian);
+    return 0;
+}
