@@ -43,6 +43,12 @@ lindmar_setting(DOUBT_SERVICE_PACKAGE_NAME "invalid.lindmar.classes")     # plac
 lindmar_setting(APP_STORE_LINK_PREFIX "https://apps.apple.com/app/id")
 lindmar_setting(APP_STORE_ID "0000000000")                                # placeholder
 
+# The outside apps a link may open besides the browser, the mail program and
+# the dialler, by URL scheme: WhatsApp, and the meeting app that live classes
+# hand their meetings to.
+lindmar_setting(WHATSAPP_URL_SCHEME "whatsapp")
+lindmar_setting(MEETING_URL_SCHEME "zoommtg")
+
 # The platform's hosted PDF viewer site.
 lindmar_setting(PDF_VIEWER_SITE "https://pdf.lindmar.invalid")            # placeholder
 

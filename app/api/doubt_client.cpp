@@ -1,14 +1,12 @@
 #include "app/api/doubt_client.h"
 
+#include "app/api/form_body.h"
 #include "app/api/reply_body.h"
 #include "app/api/transport_error.h"
 #include "app/config/flavor_config.h"
 #include "config/build_settings.h"
 #include "platform/firebase/common/url_policy.h"
-#include "toolkit/text/dart_text.h"
 
-#include <QHttpMultiPart>
-#include <QMetaEnum>
 #include <QNetworkReply>
 #include <QNetworkRequest>
 
@@ -22,21 +20,6 @@ std::unique_ptr<DoubtClient>& instance()
 {
     static std::unique_ptr<DoubtClient> client;
     return client;
-}
-
-std::unique_ptr<QHttpMultiPart> formOf(const tk::Json& body)
-{
-    auto form = std::make_unique<QHttpMultiPart>(QHttpMultiPart::FormDataType);
-    for (const auto& [key, value] : body.items()) {
-        QByteArray name = QByteArray::fromStdString(key);
-        name.replace('"', "%22").replace('\r', "%0D").replace('\n', "%0A");
-        QHttpPart part;
-        part.setHeader(QNetworkRequest::ContentDispositionHeader,
-                       QByteArray(QByteArray("form-data; name=\"") + name + '"'));
-        part.setBody((value.is_string() ? value.get<QString>() : tk::dartText(value)).toUtf8());
-        form->append(part);
-    }
-    return form;
 }
 
 } // namespace
@@ -68,7 +51,7 @@ QCoro::Task<ApiResponse> DoubtClient::request(QString path, tk::Json body)
 {
     const QUrl url(m_baseUrl + path);
     if (!firebase::isAllowedUrl(url)) {
-        throw TransportError(QStringLiteral("refused URL: it must name a host and use https"));
+        throw TransportError::refusedUrl();
     }
     QNetworkRequest request(url);
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::SameOriginRedirectPolicy);
@@ -76,7 +59,7 @@ QCoro::Task<ApiResponse> DoubtClient::request(QString path, tk::Json body)
     for (const auto& [name, value] : headers) {
         request.setRawHeader(name, value);
     }
-    std::unique_ptr<QHttpMultiPart> form = formOf(body);
+    std::unique_ptr<QHttpMultiPart> form = formBody(body);
     const std::unique_ptr<QNetworkReply, void (*)(QNetworkReply*)> reply(m_network.post(request, form.get()),
                                                                          [](QNetworkReply* r) { r->deleteLater(); });
     form.release()->setParent(reply.get());
@@ -86,10 +69,7 @@ QCoro::Task<ApiResponse> DoubtClient::request(QString path, tk::Json body)
     response.request = {.type = RequestType::POST, .url = url, .headers = headers};
     response.statusCode = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
     if (response.statusCode == 0) {
-        throw TransportError(
-            QStringLiteral("no answer (") +
-            QString::fromLatin1(QMetaEnum::fromType<QNetworkReply::NetworkError>().valueToKey(reply->error())) +
-            QLatin1Char(')'));
+        throw TransportError::noAnswer(*reply);
     }
     response.statusMessage = reply->attribute(QNetworkRequest::HttpReasonPhraseAttribute).toString();
     response.data = decodeReplyBody(reply->rawHeader("Content-Type"), reply->readAll());

@@ -52,7 +52,7 @@ std::optional<tk::Json> errorTextOf(Endpoint::ErrorText errorText, const ApiResp
 QCoro::Task<ApiResponse> dispatch(const Endpoint& endpoint, tk::Json params)
 {
     MainNetworkClient& client = MainNetworkClient::shared();
-    const bool asQuery = sendsAsQuery(endpoint.kind);
+    const bool asQuery = endpoint.paramsInQuery || sendsAsQuery(endpoint.kind);
     if (endpoint.plainResponse) {
         PlainRequestOptions options;
         (asQuery ? options.queries : options.body) = std::move(params);

@@ -30,6 +30,9 @@ struct Endpoint {
     QString path;
     Base base = Base::Current;
     ErrorText errorText = ErrorText::StatusText;
+    // The fields go in the URL's query whatever the kind, a POST's form left
+    // empty; not with plainResponse, whose POST carries no query.
+    bool paramsInQuery = false;
     // Through the older entry point, MainNetworkClient::requestWithResponse.
     bool plainResponse = false;
     bool skipHeaders = false;
@@ -37,10 +40,10 @@ struct Endpoint {
     HeaderList extraHeaders;
 };
 
-// Sends `params` the way the row says (queries for GET, GET_RAW and PUT, the
-// body for POST and POST_RAW) and gives the reply whatever its 2xx status. A
-// transport error is logged and comes out as FetchDataException; every other
-// error passes unchanged.
+// Sends `params` the way the row says (queries for GET, GET_RAW, PUT and a
+// row with paramsInQuery, the body for POST and POST_RAW) and gives the reply
+// whatever its 2xx status. A transport error is logged and comes out as
+// FetchDataException; every other error passes unchanged.
 [[nodiscard]] QCoro::Task<ApiResponse> sendEndpoint(Endpoint endpoint, tk::Json params = tk::Json::object());
 
 // sendEndpoint, then the decoded body of a 200 reply; any other status throws

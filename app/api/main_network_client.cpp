@@ -1,6 +1,7 @@
 #include "app/api/main_network_client.h"
 
 #include "app/api/custom_network_exception.h"
+#include "app/api/form_body.h"
 #include "app/api/reply_body.h"
 #include "app/api/transport_error.h"
 #include "app/config/app_version.h"
@@ -16,8 +17,6 @@
 #include "toolkit/text/dart_text.h"
 #include "toolkit/time/clock.h"
 
-#include <QHttpMultiPart>
-#include <QMetaEnum>
 #include <QNetworkReply>
 #include <QNetworkRequest>
 
@@ -35,11 +34,6 @@ const QString kSessionExpiredText = QStringLiteral("Unauthorized - Session expir
 constexpr std::array kCredentialHeaders{QByteArrayView("Auth-Key"), QByteArrayView("Client-Service"),
                                         QByteArrayView("Authorization"), QByteArrayView("User-ID"),
                                         QByteArrayView("ios_token")};
-
-QString fieldText(const tk::Json& value)
-{
-    return value.is_string() ? value.get<QString>() : tk::dartText(value);
-}
 
 // Query fields as a form-urlencoded query component: everything outside the
 // unreserved characters is percent-encoded, "+" included, so servers that
@@ -97,12 +91,6 @@ void logCall(const QString& base, const QString& path, const RequestOptions& opt
     dLog(QStringLiteral("API Called => ") + base + path + QStringLiteral(" \n body => ") + tk::dartText(options.body) +
          QStringLiteral(" \n query => ") + tk::dartText(options.queries) + QStringLiteral(" \n headers => {") +
          headers + QStringLiteral("} \n ") + tk::dartText(options.disableAuthorization));
-}
-
-QString describeFailure(QNetworkReply::NetworkError error)
-{
-    return QStringLiteral("no answer (") +
-           QString::fromLatin1(QMetaEnum::fromType<QNetworkReply::NetworkError>().valueToKey(error)) + QLatin1Char(')');
 }
 
 QString baseFor(const std::optional<QString>& newBaseUrl)
@@ -259,16 +247,7 @@ QNetworkReply* MainNetworkClient::start(const Outgoing& outgoing)
         return outgoing.type == RequestType::PUT ? m_network.put(request, tk::dumpJson(outgoing.body))
                                                  : m_network.post(request, tk::dumpJson(outgoing.body));
     case Outgoing::Body::Form: {
-        auto form = std::make_unique<QHttpMultiPart>(QHttpMultiPart::FormDataType);
-        for (const auto& [key, value] : outgoing.body.items()) {
-            QHttpPart part;
-            QByteArray name = QByteArray::fromStdString(key);
-            name.replace('"', "%22").replace('\r', "%0D").replace('\n', "%0A");
-            part.setHeader(QNetworkRequest::ContentDispositionHeader,
-                           QByteArray(QByteArray("form-data; name=\"") + name + '"'));
-            part.setBody(fieldText(value).toUtf8());
-            form->append(part);
-        }
+        std::unique_ptr<QHttpMultiPart> form = formBody(outgoing.body);
         QNetworkReply* reply = m_network.post(request, form.get());
         form.release()->setParent(reply);
         return reply;
@@ -280,7 +259,7 @@ QNetworkReply* MainNetworkClient::start(const Outgoing& outgoing)
 QCoro::Task<ApiResponse> MainNetworkClient::send(Outgoing outgoing)
 {
     if (!firebase::isAllowedUrl(outgoing.url))
-        throw TransportError(QStringLiteral("refused URL: it must name a host and use https"));
+        throw TransportError::refusedUrl();
 
     const std::unique_ptr<QNetworkReply, void (*)(QNetworkReply*)> reply(start(outgoing),
                                                                          [](QNetworkReply* r) { r->deleteLater(); });
@@ -290,7 +269,7 @@ QCoro::Task<ApiResponse> MainNetworkClient::send(Outgoing outgoing)
     response.request = {.type = outgoing.type, .url = outgoing.url, .headers = std::move(outgoing.headers)};
     response.statusCode = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
     if (response.statusCode == 0)
-        throw TransportError(describeFailure(reply->error()));
+        throw TransportError::noAnswer(*reply);
     response.statusMessage = reply->attribute(QNetworkRequest::HttpReasonPhraseAttribute).toString();
     response.data = decodeReplyBody(reply->rawHeader("Content-Type"), reply->readAll());
 

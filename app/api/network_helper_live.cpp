@@ -1,10 +1,6 @@
 #include "app/api/network_helper.h"
 
-#include "app/api/custom_network_exception.h"
 #include "app/api/endpoint.h"
-#include "app/api/main_network_client.h"
-#include "app/api/transport_error.h"
-#include "app/helpers/logging_helper.h"
 #include "app/models/courses/free_course_live_upcoming_response.h"
 #include "app/models/courses/free_course_recorded_response.h"
 #include "app/models/courses/free_course_subject_response.h"
@@ -19,7 +15,8 @@ namespace {
 // the query, the form itself empty.
 const Endpoint kGetLiveVideoDetails{.label = QStringLiteral("getLiveVideoDetails"),
                                     .kind = RequestType::POST,
-                                    .path = QStringLiteral("get/live_video_details")};
+                                    .path = QStringLiteral("get/live_video_details"),
+                                    .paramsInQuery = true};
 const Endpoint kAuthenticateWebinarId{.label = QStringLiteral("authenticateWebinarId"),
                                       .kind = RequestType::POST_RAW,
                                       .path = QStringLiteral("Livepush/get_schedule_id_by_meetingid"),
@@ -39,29 +36,11 @@ const Endpoint kGetFreeCoursesLive{.label = QStringLiteral("getFreeCoursesLive")
 const Endpoint kGetFreeCoursesLiveUpcoming{.label = QStringLiteral("getFreeCoursesLiveUpcoming"),
                                            .path = QStringLiteral("get/live_upcoming_free_course_classv2")};
 
-// callEndpoint for a form POST that sends `queries` in the URL and an empty
-// form, which the rows cannot express: they put a POST's fields in its body.
-QCoro::Task<tk::Json> callWithQuery(Endpoint endpoint, tk::Json queries)
-{
-    RequestOptions options;
-    options.queries = std::move(queries);
-    ApiResponse response;
-    try {
-        response = co_await MainNetworkClient::shared().request(endpoint.kind, endpoint.path, std::move(options));
-    } catch (const TransportError& error) {
-        dLog(endpoint.label + QStringLiteral(" - ") + QString::fromStdString(error.what()));
-        throw FetchDataException(error.response());
-    }
-    if (response.statusCode != 200)
-        throw BadRequestException(tk::Json(response.statusMessage));
-    co_return std::move(response.data);
-}
-
 } // namespace
 
 QCoro::Task<CourseLiveData> NetworkHelper::getLiveVideoDetails(tk::Json queries) const
 {
-    const tk::Json body = co_await callWithQuery(kGetLiveVideoDetails, std::move(queries));
+    const tk::Json body = co_await callEndpoint(kGetLiveVideoDetails, std::move(queries));
     co_return endpoint_result::modelFromData<CourseLiveData>(body);
 }
 

@@ -8,7 +8,6 @@
 #include "platform/firebase/common/url_policy.h"
 
 #include <QFile>
-#include <QMetaEnum>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
@@ -52,7 +51,7 @@ QCoro::Task<QString> NetworkHelper::uploadFile(QString presignedUrl, QString fil
 {
     const QUrl url(presignedUrl);
     if (!firebase::isAllowedUrl(url)) {
-        throw TransportError(QStringLiteral("refused URL: it must name a host and use https"));
+        throw TransportError::refusedUrl();
     }
     const QByteArray bytes = fileContents(filePath);
 
@@ -70,10 +69,7 @@ QCoro::Task<QString> NetworkHelper::uploadFile(QString presignedUrl, QString fil
 
     const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
     if (status == 0) {
-        throw TransportError(
-            QStringLiteral("no answer (") +
-            QString::fromLatin1(QMetaEnum::fromType<QNetworkReply::NetworkError>().valueToKey(reply->error())) +
-            QLatin1Char(')'));
+        throw TransportError::noAnswer(*reply);
     }
     if (status < 200 || status > 299) {
         throw GeneralException(

@@ -1,5 +1,8 @@
 #include "app/api/transport_error.h"
 
+#include <QMetaEnum>
+#include <QNetworkReply>
+
 namespace {
 
 std::string describeStatus(const ApiResponse& response)
@@ -15,3 +18,16 @@ TransportError::TransportError(ApiResponse response)
 
 TransportError::TransportError(const QString& failure) : std::runtime_error(failure.toStdString())
 {}
+
+TransportError TransportError::noAnswer(const QNetworkReply& reply)
+{
+    return TransportError(
+        QStringLiteral("no answer (") +
+        QString::fromLatin1(QMetaEnum::fromType<QNetworkReply::NetworkError>().valueToKey(reply.error())) +
+        QLatin1Char(')'));
+}
+
+TransportError TransportError::refusedUrl()
+{
+    return TransportError(QStringLiteral("refused URL: it must name a host and use https"));
+}

@@ -66,8 +66,18 @@ constexpr ScreenId kPlaceholderScreens[] = {
     ScreenId::OrlenbyDownloadsCard,
     ScreenId::StoreCard,
     ScreenId::OrlenbyStoreCard,
-    // Shared image view.
-    ScreenId::ZoomableNetworkImage,
+    // Screens that app links open.
+    ScreenId::FolderLevelCoursesScreen,
+    ScreenId::FolderCourseById,
+    ScreenId::AllTestSeries,
+    ScreenId::DailyQuiz,
+    ScreenId::EBooks,
+    ScreenId::Syllabus,
+    ScreenId::Notes,
+    ScreenId::Notes2,
+    ScreenId::ExternalBooks,
+    ScreenId::Store,
+    ScreenId::LiveClassRedirectionScreen,
 };
 
 } // namespace

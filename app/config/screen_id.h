@@ -59,7 +59,18 @@
     X(QuickLinkCard)                                                                                                   \
     X(WendlecrowPostPaymentCongratulationsScreen)                                                                      \
     X(PostPaymentTelegramLinkDialog)                                                                                   \
-    X(ZoomableNetworkImage)
+    X(ZoomableNetworkImage)                                                                                            \
+    X(FolderLevelCoursesScreen)                                                                                        \
+    X(FolderCourseById)                                                                                                \
+    X(AllTestSeries)                                                                                                   \
+    X(DailyQuiz)                                                                                                       \
+    X(EBooks)                                                                                                          \
+    X(Syllabus)                                                                                                        \
+    X(Notes)                                                                                                           \
+    X(Notes2)                                                                                                          \
+    X(ExternalBooks)                                                                                                   \
+    X(Store)                                                                                                           \
+    X(LiveClassRedirectionScreen)
 
 enum class ScreenId {
 #define LINDMAR_SCREEN_VALUE(name) name,

@@ -1,5 +1,7 @@
 #include "app/helpers/challenge_token.h"
 
+#include "app/helpers/url_origin.h"
+
 #include "app/helpers/logging_helper.h"
 #include "config/build_settings.h"
 #include "platform/firebase/common/url_policy.h"
@@ -46,19 +48,6 @@ QString webChannelLibrary()
     if (!library.open(QIODevice::ReadOnly))
         throw std::runtime_error("the web channel library is missing");
     return QString::fromUtf8(library.readAll());
-}
-
-int portOf(const QUrl& url)
-{
-    return url.port(url.scheme() == QLatin1String("https") ? 443 : 80);
-}
-
-// Origins as the web defines them: scheme, host and port, the default port
-// counting as given.
-bool sameOrigin(const QUrl& left, const QUrl& right)
-{
-    return !left.host().isEmpty() && left.scheme() == right.scheme() && left.host() == right.host() &&
-           portOf(left) == portOf(right);
 }
 
 // A dialog that shows nothing: no barrier, no surface, content of no size.
@@ -142,7 +131,7 @@ public:
         dLog(QStringLiteral("JavaScript Handler Called with args: ") +
              QString::fromUtf8(QJsonDocument(args).toJson(QJsonDocument::Compact)));
         const auto attempt = m_attempt.lock();
-        if (!attempt || !data.isObject() || !sameOrigin(QUrl(origin), attempt->pageUrl()))
+        if (!attempt || !data.isObject() || !isSameOrigin(QUrl(origin), attempt->pageUrl()))
             return;
         const QJsonValue token = data.toObject().value(QStringLiteral("token"));
         attempt->finish(token.isString() ? std::optional(token.toString()) : std::nullopt);
@@ -164,7 +153,7 @@ QWebEngineView* challengeView(const std::shared_ptr<Attempt>& attempt)
     page->setWebChannel(channel, QWebEngineScript::ApplicationWorld);
     const QUrl pageUrl = attempt->pageUrl();
     QObject::connect(page, &QWebEnginePage::loadFinished, page, [page, pageUrl, listener](bool) {
-        if (sameOrigin(page->url(), pageUrl))
+        if (isSameOrigin(page->url(), pageUrl))
             page->runJavaScript(listener, QWebEngineScript::ApplicationWorld);
     });
     // The user closed the dialog (or the app its navigator): no token can

@@ -1,23 +1,19 @@
 #include "app/helpers/style_helper.h"
 
 #include "app/api/network_helper.h"
+#include "app/config/default_config.h"
 #include "app/config/flavor_config.h"
 #include "app/config/screen_factories.h"
-#include "app/helpers/app_colors.h"
 #include "app/helpers/logging_helper.h"
 #include "app/models/courses/all_course_data.h"
 #include "app/models/courses/course_record_data.h"
 #include "app/models/courses/my_course_data.h"
+#include "app/ui/tab_bar.h"
 #include "toolkit/async/uncaught_error.h"
-#include "toolkit/color/qcolor.h"
 #include "toolkit/text/dart_text.h"
 
-#include <QButtonGroup>
-#include <QHBoxLayout>
 #include <QPushButton>
-#include <QScrollArea>
 #include <QStackedWidget>
-#include <QTabBar>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -172,80 +168,15 @@ QWidget* pdfButton(const QString& label, std::function<void()> onPressed)
     return button;
 }
 
-QString cssColor(tk::Color color)
+// The button-style bar in a left-aligned column, inset 8 on the left.
+QWidget* folderCourseButtonBar(QStackedWidget* pages, const QStringList& tabs)
 {
-    return tk::toQColor(color).name();
-}
-
-// Pill-shaped buttons, one per tab, following `pages`.
-QWidget* buttonTabBar(QStackedWidget* pages, const QStringList& tabs)
-{
-    constexpr int kHeight = 46;
-    constexpr int kButtonMarginLeft = 8;
-    constexpr int kButtonMarginTop = 10;
     constexpr int kBarInsetLeft = 8;
-
-    auto* strip = new QWidget;
-    auto* row = new QHBoxLayout(strip);
-    row->setContentsMargins(kButtonMarginLeft, kButtonMarginTop, 0, 0);
-    row->setSpacing(kButtonMarginLeft);
-    strip->setStyleSheet(
-        QStringLiteral("QPushButton { background: %1; color: %2; font-weight: 600; border: 1px solid #D9D9D9;"
-                       " border-radius: %5px; padding: 0 35px; min-height: %5px; max-height: %5px; }"
-                       " QPushButton:checked { background: %3; color: %4; font-weight: 700; }")
-            .arg(cssColor(AppColors::secondaryColor), cssColor(AppColors::onSecondaryColor),
-                 cssColor(AppColors::primaryColor), cssColor(AppColors::onPrimaryColor))
-            .arg(kHeight / 2));
-    auto* group = new QButtonGroup(strip);
-    for (qsizetype index = 0; index < tabs.size(); ++index) {
-        auto* button = new QPushButton(tabs[index]);
-        button->setCheckable(true);
-        button->setFixedHeight(kHeight);
-        group->addButton(button, int(index));
-        row->addWidget(button);
-    }
-    row->addStretch();
-    if (QAbstractButton* current = group->button(pages->currentIndex()))
-        current->setChecked(true);
-    QObject::connect(group, &QButtonGroup::idClicked, pages, &QStackedWidget::setCurrentIndex);
-    QObject::connect(pages, &QStackedWidget::currentChanged, group, [group](int index) {
-        if (QAbstractButton* button = group->button(index))
-            button->setChecked(true);
-    });
-
-    auto* scroll = new QScrollArea;
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setWidgetResizable(true);
-    scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    scroll->setFixedHeight(kButtonMarginTop + kHeight);
-    scroll->setWidget(strip);
-
     auto* column = new QWidget;
     auto* layout = new QVBoxLayout(column);
     layout->setContentsMargins(kBarInsetLeft, 0, 0, 0);
-    layout->addWidget(scroll, 0, Qt::AlignLeft);
+    layout->addWidget(makeTabBar(TabBarStyle::buttons, pages, tabs), 0, Qt::AlignLeft);
     return column;
-}
-
-// A scrollable tab bar with black labels and indicator on a white strip.
-QWidget* plainTabBar(QStackedWidget* pages, const QStringList& tabs)
-{
-    auto* bar = new QTabBar;
-    bar->setExpanding(false);
-    bar->setDrawBase(false);
-    bar->setUsesScrollButtons(true);
-    bar->setAutoFillBackground(true);
-    bar->setStyleSheet(QStringLiteral("QTabBar { background: #FFFFFF; }"
-                                      " QTabBar::tab { background: #FFFFFF; color: #000000; font-size: 16px;"
-                                      " font-weight: 500; padding: 12px 16px; border: none;"
-                                      " border-bottom: 2px solid transparent; }"
-                                      " QTabBar::tab:selected { border-bottom: 2px solid #000000; }"));
-    for (const QString& tab : tabs)
-        bar->addTab(tab);
-    bar->setCurrentIndex(pages->currentIndex());
-    QObject::connect(bar, &QTabBar::currentChanged, pages, &QStackedWidget::setCurrentIndex);
-    QObject::connect(pages, &QStackedWidget::currentChanged, bar, &QTabBar::setCurrentIndex);
-    return bar;
 }
 
 } // namespace
@@ -381,6 +312,7 @@ QWidget* getPaymentSuccessScreen()
 QCoro::Task<QWidget*> handlePostAuthenticationFlow()
 {
     try {
+        co_await DefaultConfig::handleMyCourses();
         (void)co_await NetworkHelper().getAppSettings();
     } catch (...) {
         dLog(QString::fromStdString(tk::describeError(std::current_exception())));
@@ -399,7 +331,8 @@ QWidget* getFolderCourseTabBar(QStackedWidget* pages, const QStringList& tabs)
 {
     if (!pages)
         throw std::logic_error("getFolderCourseTabBar: no pages to switch");
-    return themePosition() == kHobvarinTheme ? plainTabBar(pages, tabs) : buttonTabBar(pages, tabs);
+    return themePosition() == kHobvarinTheme ? makeTabBar(TabBarStyle::normal, pages, tabs)
+                                             : folderCourseButtonBar(pages, tabs);
 }
 
 QWidget* getMyCourseCard(const std::optional<MyCourseData>& myCourse, const std::optional<AllCourseData>& searchResult,

@@ -7,6 +7,7 @@
 #include "app/main/dummy_screen.h"
 #include "app/main/error_view.h"
 #include "app/main/quorvel.h"
+#include "app/ui/zoomable_network_image.h"
 #include "platform/firebase/app/firebase_app.h"
 #include "platform/firebase/common/firebase_exception.h"
 #include "toolkit/async/uncaught_error.h"
@@ -19,6 +20,7 @@ void registerScreens(ScreenFactories& factories)
 {
     addPlaceholderScreens(factories);
     factories.add(ScreenId::DummyScreen, [](const ScreenRequest&) { return new DummyScreen; });
+    addZoomableNetworkImage(factories);
 }
 
 // A page whose build failed shows the blue error view in its place.

@@ -1,17 +1,24 @@
 #include "app/main/quorvel.h"
 
+#include "app/api/main_network_client.h"
+#include "app/blocs/authentication/authentication_bloc.h"
 #include "app/config/app_version.h"
 #include "app/config/flavor_config.h"
+#include "app/helpers/logging_helper.h"
+#include "app/helpers/universal_link_service.h"
 #include "app/main/feature_controllers.h"
 #include "app/main/route_observer.h"
 #include "app/main/text_scale.h"
 #include "app/screens/splash/splash.h"
+#include "toolkit/async/uncaught_error.h"
 #include "toolkit/media/media_query.h"
 #include "toolkit/media/theme.h"
 #include "toolkit/navigation/navigator.h"
+#include "toolkit/navigation/navigator_key.h"
 #include "toolkit/navigation/page_route.h"
 #include "toolkit/navigation/route_observer.h"
 #include "toolkit/provider/provider_scope.h"
+#include "toolkit/widgets/post_frame_callback.h"
 
 #include <QEvent>
 
@@ -30,6 +37,13 @@ namespace {
     return theme;
 }
 
+// Links open screens on the root navigator, which is up once the root's first
+// frame is drawn: a link given before then waits for it.
+void initializeUniversalLinks(QWidget* root)
+{
+    tk::addPostFrameCallback(root, [] { UniversalLinkService::instance().init(tk::rootNavigatorKey()); });
+}
+
 } // namespace
 
 Quorvel::Quorvel(QWidget* parent) : tk::Screen(parent)
@@ -39,6 +53,17 @@ Quorvel::Quorvel(QWidget* parent) : tk::Screen(parent)
     // Every request reports the version; reading it early keeps the first
     // request from waiting for the package information.
     setAppVersion();
+    // A 401 answer ends the login: the authentication controller of the
+    // screen being shown winds it up. With no screen shown nobody is told.
+    MainNetworkClient::onSessionExpired = [] {
+        dLog(QStringLiteral("Session expired: the server refused the login"));
+        QWidget* context = tk::rootNavigatorKey().currentContext();
+        if (!context)
+            return;
+        // Called inside the request, whose caller must still get its answer.
+        tk::guarded([context] { tk::read<AuthenticationBloc>(context).add(SessionExpired{}); });
+    };
+    initializeUniversalLinks(this);
 }
 
 QWidget* Quorvel::build()

@@ -11,6 +11,7 @@
 #include "app/storage/local_repo_keys.h"
 
 #include <exception>
+#include <utility>
 
 namespace keys = local_repo_keys;
 

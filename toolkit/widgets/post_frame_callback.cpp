@@ -2,7 +2,9 @@
 
 #include "toolkit/async/uncaught_error.h"
 
+#include <QCoreApplication>
 #include <QEvent>
+#include <QPointer>
 #include <QWidget>
 
 #include <utility>
@@ -11,56 +13,78 @@
 namespace tk {
 namespace {
 
-// Watches one window for its next paint, then runs what waits for it on the
-// following turn of the event loop, once the frame is out.
+// Watches every paint of the application while callbacks wait: a frame of a
+// window is any widget of it being painted. Watching the window widget alone
+// would miss frames when opaque pages cover it whole, and a context made
+// before it is put in its window (a root screen) names its window only once
+// it is there, so the window is looked up at paint time.
 class FrameWatcher final : public QObject {
 public:
-    explicit FrameWatcher(QWidget* window) : QObject(window) { window->installEventFilter(this); }
-    Q_DISABLE_COPY_MOVE(FrameWatcher)
-
-    [[nodiscard]] static FrameWatcher& of(QWidget* window)
+    // Lives as long as the process.
+    [[nodiscard]] static FrameWatcher& instance()
     {
-        if (auto* watcher = window->findChild<FrameWatcher*>(QString(), Qt::FindDirectChildrenOnly))
-            return *watcher;
-        return *new FrameWatcher(window);
+        static auto* watcher = new FrameWatcher;
+        return *watcher;
     }
 
-    void add(std::function<void()> callback) { m_callbacks.push_back(std::move(callback)); }
+    void add(QWidget* context, std::function<void()> callback)
+    {
+        if (m_waiting.empty())
+            QCoreApplication::instance()->installEventFilter(this);
+        m_waiting.push_back({context, std::move(callback)});
+    }
 
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (watched == parent() && event->type() == QEvent::Paint && !m_scheduled) {
-            m_scheduled = true;
+        if (event->type() != QEvent::Paint || !watched->isWidgetType())
+            return false;
+        const QWidget* window = static_cast<QWidget*>(watched)->window();
+        std::vector<Waiting> due;
+        std::erase_if(m_waiting, [&](Waiting& waiting) {
+            if (!waiting.context)
+                return true;
+            if (waiting.context->window() != window)
+                return false;
+            due.push_back(std::move(waiting));
+            return true;
+        });
+        if (m_waiting.empty())
+            QCoreApplication::instance()->removeEventFilter(this);
+        // On the next turn of the event loop, once the frame is out; in the
+        // order they were added. Callbacks added from now on wait for the
+        // next frame.
+        if (!due.empty()) {
             QMetaObject::invokeMethod(
-                this, [this] { runAndGo(); }, Qt::QueuedConnection);
+                this,
+                [due = std::move(due)] {
+                    for (const Waiting& waiting : due) {
+                        if (waiting.context)
+                            guarded(waiting.callback);
+                    }
+                },
+                Qt::QueuedConnection);
         }
         return false;
     }
 
 private:
-    void runAndGo()
-    {
-        // Callbacks added from now on wait for the next frame, with a watcher
-        // of their own.
-        const auto callbacks = std::exchange(m_callbacks, {});
-        setParent(nullptr);
-        deleteLater();
-        for (const auto& callback : callbacks)
-            guarded(callback);
-    }
+    struct Waiting {
+        QPointer<QWidget> context;
+        std::function<void()> callback;
+    };
 
-    std::vector<std::function<void()>> m_callbacks;
-    bool m_scheduled = false;
+    FrameWatcher() = default;
+
+    std::vector<Waiting> m_waiting;
 };
 
 } // namespace
 
 void addPostFrameCallback(QWidget* context, std::function<void()> callback)
 {
-    QWidget* window = context->window();
-    FrameWatcher::of(window).add(std::move(callback));
+    FrameWatcher::instance().add(context, std::move(callback));
     // Ask for a frame, in case nothing else would paint.
-    window->update();
+    context->window()->update();
 }
 
 } // namespace tk

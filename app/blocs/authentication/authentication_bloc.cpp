@@ -1,17 +1,185 @@
 #include "app/blocs/authentication/authentication_bloc.h"
 
+#include "app/api/custom_network_exception.h"
+#include "app/api/custom_response_model.h"
+#include "app/config/default_config.h"
+#include "app/firebase/firebase_helper.h"
+#include "app/helpers/logging_helper.h"
+#include "app/helpers/ui_helper_messages.h"
+#include "app/models/accounts/sign_in_data.h"
 #include "app/storage/local_repo.h"
+#include "app/storage/utility.h"
+#include "toolkit/async/detach.h"
+#include "toolkit/async/uncaught_error.h"
 #include "toolkit/json/format_error.h"
+#include "toolkit/navigation/navigator_key.h"
+
+#include <exception>
+#include <optional>
+#include <utility>
+
+namespace {
+
+using Emit = tk::Emitter<AuthenticationState>;
+using FailureState = AuthenticationState (*)(const std::exception_ptr& error);
+
+const QString kSessionExpiredMessage = QStringLiteral("Your session has expired. Please login again to continue.");
+
+QString describe(const std::exception_ptr& error)
+{
+    return QString::fromStdString(tk::describeError(error));
+}
+
+AuthenticationState failed(const std::exception_ptr& error)
+{
+    return AuthenticationFailed{.message = describe(error)};
+}
+
+AuthenticationState invalidOtp(const std::exception_ptr&)
+{
+    return InvalidOTP{};
+}
+
+// The login endpoints answer 101, 102 and 103, without a body, for an
+// identifier that another account already uses. The transport counts them
+// as failures, since they lie outside 2xx.
+std::optional<QString> takenIdentifierText(const std::exception_ptr& error)
+{
+    try {
+        std::rethrow_exception(error);
+    } catch (const FetchDataException& failure) {
+        switch (failure.response() ? failure.response()->statusCode : 0) {
+        case 101:
+            return QStringLiteral("Email already registered");
+        case 102:
+            return QStringLiteral("Phone Number already registered");
+        case 103:
+            return QStringLiteral("UserName already registered");
+        default:
+            return std::nullopt;
+        }
+    } catch (...) {
+        return std::nullopt;
+    }
+}
+
+AuthenticationState loginFailed(const std::exception_ptr& error)
+{
+    return AuthenticationFailed{.message = takenIdentifierText(error).value_or(describe(error))};
+}
+
+// The outcome of a request whose answer says nothing more than that it
+// succeeded.
+template<typename State>
+constexpr auto becomes = [](const auto&) -> AuthenticationState { return State{}; };
+
+// Authenticating, then what `outcome` makes of the result of `call`, or what
+// `onFailure` makes of its error.
+template<typename Call, typename Outcome>
+QCoro::Task<> request(Emit emit, Call call, Outcome outcome, FailureState onFailure = failed)
+{
+    emit(Authenticating{});
+    std::optional<AuthenticationState> next;
+    try {
+        next = outcome(co_await call());
+    } catch (...) {
+        next = onFailure(std::current_exception());
+    }
+    emit(std::move(*next));
+}
+
+QCoro::Task<> recordSignInDevice(SignInData user)
+{
+    const FirebaseHelper database;
+    co_await database.setUserLoginData(std::move(user));
+}
+
+// Makes `user` the signed-in user: stored, recorded in the Realtime Database
+// as signed in on this device (in the background: the login does not wait
+// for the database, and a failed write goes to the uncaught-error handler),
+// and the guest and tester modes checked against it.
+QCoro::Task<> completeSignIn(SignInData user)
+{
+    (void)LocalRepo().setUserData(user);
+    tk::detach(recordSignInDevice(user));
+    co_await DefaultConfig::checkForGuestUser();
+    co_await DefaultConfig::checkForTestUser();
+}
+
+QCoro::Task<SignInData> passwordLogin(NetworkHelper api, QString loginId, QString password)
+{
+    tk::Json body = {{"email", loginId.trimmed()}, {"password", password.trimmed()}};
+    body["devicetoken"] = LocalRepo().getFirebaseToken();
+    body["mydeviceid"] = co_await Utility().getDeviceId();
+    SignInData user = co_await api.userLogin(std::move(body));
+    co_await completeSignIn(user);
+    co_return user;
+}
+
+QCoro::Task<SignInData> instituteLogin(NetworkHelper api, QString loginId, QString password, tk::Json orgId)
+{
+    tk::Json body = {{"email", loginId.trimmed()}, {"password", password.trimmed()}, {"org_id", orgId}};
+    SignInData user = co_await api.HalvorineLogin(std::move(body));
+    co_await completeSignIn(user);
+    co_return user;
+}
+
+AuthenticationState signedIn(const SignInData& user)
+{
+    return AuthenticationSuccess{.user = user};
+}
+
+// Ends the login the server refused: on the screen shown, with the message
+// and the logout to the welcome screen; without one, the same wipe with no
+// screen to change. Both also switch test mode off (DefaultConfig's session
+// end), so the next user does not send the review account's credentials.
+void windUpExpiredSession()
+{
+    QWidget* context = tk::rootNavigatorKey().currentContext();
+    if (!context) {
+        DefaultConfig::endSession(DefaultConfig::getDownlaodClear());
+        return;
+    }
+    UIHelper::showMessage(context, kSessionExpiredMessage);
+    DefaultConfig::logOut(context);
+}
+
+} // namespace
+
+template<typename E>
+void AuthenticationBloc::handle(QCoro::Task<> (AuthenticationBloc::*handler)(E, Emit))
+{
+    on<E>([this, handler](E event, Emit emit) { return (this->*handler)(std::move(event), std::move(emit)); });
+}
 
 AuthenticationBloc::AuthenticationBloc(NetworkHelper networkHelper)
     : tk::Bloc<AuthenticationEvent, AuthenticationState>(AuthenticationIdle{}), m_networkHelper(networkHelper)
 {
-    on<IsUserLoggedIn>([this](IsUserLoggedIn event, tk::Emitter<AuthenticationState> emit) {
-        return isUserLoggedIn(event, std::move(emit));
-    });
+    handle(&AuthenticationBloc::userLogin);
+    handle(&AuthenticationBloc::isUserLoggedIn);
+    handle(&AuthenticationBloc::userLoggedOut);
+    handle(&AuthenticationBloc::sessionExpired);
+    handle(&AuthenticationBloc::createAccount);
+    handle(&AuthenticationBloc::requestOTPForPasswordReset);
+    handle(&AuthenticationBloc::verifyOTPForPasswordReset);
+    handle(&AuthenticationBloc::changePassword);
+    handle(&AuthenticationBloc::disableAccount);
+    handle(&AuthenticationBloc::HalvorineUserLogin);
+    handle(&AuthenticationBloc::requestOTPForHalvorinePasswordReset);
+    handle(&AuthenticationBloc::HalvorineVerifyOTPForPasswordReset);
+    handle(&AuthenticationBloc::HalvorineChangePassword);
+    handle(&AuthenticationBloc::checkExistingUser);
 }
 
-QCoro::Task<> AuthenticationBloc::isUserLoggedIn(IsUserLoggedIn, tk::Emitter<AuthenticationState> emit)
+QCoro::Task<> AuthenticationBloc::userLogin(LoginUser event, Emit emit)
+{
+    return request(
+        std::move(emit),
+        [api = m_networkHelper, event = std::move(event)] { return passwordLogin(api, event.loginId, event.password); },
+        signedIn, loginFailed);
+}
+
+QCoro::Task<> AuthenticationBloc::isUserLoggedIn(IsUserLoggedIn, Emit emit)
 {
     bool stored = false;
     try {
@@ -22,4 +190,144 @@ QCoro::Task<> AuthenticationBloc::isUserLoggedIn(IsUserLoggedIn, tk::Emitter<Aut
     }
     emit(UserLoggedIn{.isLoggedIn = stored});
     co_return;
+}
+
+QCoro::Task<> AuthenticationBloc::userLoggedOut(LogoutUser event, Emit emit)
+{
+    // Told first: the logout wipes the store and replaces every screen at
+    // once, and the screens listening must hear of it while they and the
+    // account are still there.
+    emit(UserLoggedOut{});
+    DefaultConfig::logOut(event.context);
+    co_return;
+}
+
+QCoro::Task<> AuthenticationBloc::sessionExpired(SessionExpired, Emit emit)
+{
+    if (m_handlingSessionExpiry) {
+        dLog(QStringLiteral("Session expiry is being handled already"));
+        co_return;
+    }
+    m_handlingSessionExpiry = true;
+    try {
+        windUpExpiredSession();
+    } catch (...) {
+        dLog(QStringLiteral("❌ Error during session expired logout: ") + describe(std::current_exception()));
+    }
+    emit(SessionExpiredState{});
+    // An observer may have closed or destroyed the controller.
+    if (!emit.isDone())
+        m_handlingSessionExpiry = false;
+}
+
+QCoro::Task<> AuthenticationBloc::createAccount(CreateAccount, Emit emit)
+{
+    // The event carries nothing to make an account from: accounts are made
+    // by the OTP sign-up.
+    emit(Authenticating{});
+    emit(AuthenticationFailed{.message = QStringLiteral("Account creation is not available")});
+    co_return;
+}
+
+QCoro::Task<> AuthenticationBloc::requestOTPForPasswordReset(RequestOTPForPasswordReset event, Emit emit)
+{
+    return request(
+        std::move(emit),
+        [api = m_networkHelper, queries = tk::Json({{"useremail", event.userEmailOrPhone}})] {
+            return api.resetPassword(queries);
+        },
+        becomes<OTPSent>);
+}
+
+QCoro::Task<> AuthenticationBloc::verifyOTPForPasswordReset(VerifyOTPForPasswordReset event, Emit emit)
+{
+    return request(
+        std::move(emit),
+        [api = m_networkHelper, queries = tk::Json({{"useremail", event.userEmailOrPhone}, {"otp", event.otp}})] {
+            return api.resetPasswordVerifyOtp(queries);
+        },
+        becomes<OTPVerified>, invalidOtp);
+}
+
+QCoro::Task<> AuthenticationBloc::changePassword(ChangePassword event, Emit emit)
+{
+    return request(
+        std::move(emit),
+        [api = m_networkHelper,
+         body = tk::Json(
+             {{"useremail", event.userEmailOrPhone}, {"otp", event.otp}, {"newpassword", event.newPassword}})] {
+            return api.changePassword(body);
+        },
+        becomes<PasswordChanged>);
+}
+
+QCoro::Task<> AuthenticationBloc::disableAccount(DisableAccount, Emit emit)
+{
+    return request(
+        std::move(emit), [api = m_networkHelper] { return api.disableAccount(); }, becomes<AccountDisabled>);
+}
+
+QCoro::Task<> AuthenticationBloc::HalvorineUserLogin(HalvorineLoginUser event, Emit emit)
+{
+    return request(
+        std::move(emit),
+        [api = m_networkHelper, event = std::move(event)] {
+            return instituteLogin(api, event.loginId, event.password, event.orgId);
+        },
+        signedIn, loginFailed);
+}
+
+QCoro::Task<> AuthenticationBloc::requestOTPForHalvorinePasswordReset(RequestOTPForHalvorinePasswordReset event,
+                                                                      Emit emit)
+{
+    return request(
+        std::move(emit),
+        [api = m_networkHelper, queries = tk::Json({{"useremail", event.userEmailOrPhone}, {"org_id", event.orgId}})] {
+            return api.resetPasswordForHalvorine(queries);
+        },
+        [orgId = event.orgId](const CustomResponseModel&) -> AuthenticationState {
+            return HalvorineOTPSent{.orgId = orgId};
+        });
+}
+
+QCoro::Task<> AuthenticationBloc::HalvorineVerifyOTPForPasswordReset(VerifyHalvorinePasswordResetOTP event, Emit emit)
+{
+    return request(
+        std::move(emit),
+        [api = m_networkHelper,
+         queries = tk::Json({{"useremail", event.userEmailOrPhone}, {"otp", event.otp}, {"org_id", event.orgId}})] {
+            return api.HalvorineResetPasswordVerifyOtp(queries);
+        },
+        [orgId = event.orgId](const CustomResponseModel& reply) -> AuthenticationState {
+            if (reply.status == 200)
+                return HalvorineOTPVerified{.orgId = orgId};
+            return InvalidOTP{};
+        });
+}
+
+QCoro::Task<> AuthenticationBloc::HalvorineChangePassword(ChangePasswordForHalvorine event, Emit emit)
+{
+    return request(
+        std::move(emit),
+        [api = m_networkHelper, body = tk::Json({{"useremail", event.userEmailOrPhone},
+                                                 {"otp", event.otp},
+                                                 {"newpassword", event.newPassword},
+                                                 {"org_id", event.orgId}})] {
+            return api.HalvorineChangePassword(body);
+        },
+        becomes<PasswordChanged>);
+}
+
+QCoro::Task<> AuthenticationBloc::checkExistingUser(CheckExistingUser event, Emit emit)
+{
+    return request(
+        std::move(emit),
+        [api = m_networkHelper, emailOrPhone = std::move(event.emailOrPhone)] {
+            return api.checkExistingUser(emailOrPhone);
+        },
+        [](bool registered) -> AuthenticationState {
+            if (registered)
+                return UserExists{};
+            return NewUser{};
+        });
 }

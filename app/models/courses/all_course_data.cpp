@@ -3,6 +3,7 @@
 #include "app/helpers/cipher_error.h"
 #include "app/helpers/security.h"
 #include "app/models/courses/my_course_data.h"
+#include "app/models/record_field_kinds.h"
 #include "app/models/record_fields.h"
 
 #include <array>
@@ -22,28 +23,6 @@ void readApiUrl(const tk::StrictReader& json, std::string_view key, AllCourseDat
     } catch (const CipherError& error) {
         throw tk::FormatError(std::string("expected an enciphered field: ") + error.what(), std::string(key));
     }
-}
-
-// Coupons are read only from a list (an empty text, an object or a number give
-// none), and each malformed one is dropped rather than failing the course.
-void readFeaturedDiscounts(const tk::StrictReader& json, std::string_view key, AllCourseData& course)
-{
-    const tk::Json& coupons = json.raw(key);
-    if (!coupons.is_array()) {
-        return;
-    }
-    QList<DiscountDataModel> kept;
-    for (const tk::Json& coupon : coupons) {
-        try {
-            kept.push_back(DiscountDataModel::fromJson(coupon));
-        } catch (const tk::FormatError&) {}
-    }
-    course.featuredDiscounts = std::move(kept);
-}
-
-tk::Json writeFeaturedDiscounts(const AllCourseData& course)
-{
-    return course.featuredDiscounts ? jsonList(*course.featuredDiscounts, &DiscountDataModel::toJson) : tk::Json();
 }
 
 // The purchased record keeps "api_url" as sent; only a text can be one.
@@ -131,7 +110,8 @@ constexpr auto kFields = std::to_array<RecordField<AllCourseData>>({
     asReceived<&AllCourseData::showFeedTab>("show_feed_tab"),
     asReceived<&AllCourseData::zelPrice>("zel_price"),
     asReceived<&AllCourseData::allowPayment>("allow_payment"),
-    {"featured_discounts", readFeaturedDiscounts, writeFeaturedDiscounts},
+    wellFormedRecords<&AllCourseData::featuredDiscounts, &DiscountDataModel::fromJson, &DiscountDataModel::toJson>(
+        "featured_discounts"),
     asReceived<&AllCourseData::disableDiscountCode>("disable_discount_code"),
     asReceived<&AllCourseData::validity>("validity"),
     asReceived<&AllCourseData::validityType>("validity_type"),

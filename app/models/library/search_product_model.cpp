@@ -7,7 +7,6 @@
 namespace {
 
 constexpr char kNoSnippets[] = "0";
-constexpr char kNone[] = "";
 
 void readAverageRating(const tk::StrictReader& json, std::string_view key, SearchProductModel& product)
 {
@@ -60,9 +59,9 @@ constexpr auto kFields = std::to_array<RecordField<SearchProductModel>>({
     textForm<&SearchProductModel::isPaid>("is_paid"),
     optionalText<&SearchProductModel::isCombo>("is_combo"),
     textOr<&SearchProductModel::enableRichSnippets, kNoSnippets>("enable_rich_snippets"),
-    textOr<&SearchProductModel::metaTitle, kNone>("meta_title"),
-    textOr<&SearchProductModel::metaDescription, kNone>("meta_description"),
-    textOr<&SearchProductModel::jsonldSchema, kNone>("jsonld_schema"),
+    textOrEmpty<&SearchProductModel::metaTitle>("meta_title"),
+    textOrEmpty<&SearchProductModel::metaDescription>("meta_description"),
+    textOrEmpty<&SearchProductModel::jsonldSchema>("jsonld_schema"),
     {"featured_discounts", readFeaturedDiscounts,
      [](const SearchProductModel& product) { return product.featuredDiscounts; }},
     optionalText<&SearchProductModel::termsAndConditionsPdf>("terms_and_conditions_pdf"),

@@ -6,26 +6,6 @@
 
 namespace {
 
-void readFeaturedDiscounts(const tk::StrictReader& json, std::string_view key, StoreData& product)
-{
-    const tk::Json& coupons = json.raw(key);
-    if (!coupons.is_array()) {
-        return;
-    }
-    QList<DiscountDataModel> kept;
-    for (const tk::Json& coupon : coupons) {
-        try {
-            kept.push_back(DiscountDataModel::fromJson(coupon));
-        } catch (const tk::FormatError&) {}
-    }
-    product.featuredDiscounts = std::move(kept);
-}
-
-tk::Json writeFeaturedDiscounts(const StoreData& product)
-{
-    return product.featuredDiscounts ? jsonList(*product.featuredDiscounts, &DiscountDataModel::toJson) : tk::Json();
-}
-
 constexpr auto kFields = std::to_array<RecordField<StoreData>>({
     requiredText<&StoreData::id>("id"),
     requiredText<&StoreData::title>("title"),
@@ -59,7 +39,8 @@ constexpr auto kFields = std::to_array<RecordField<StoreData>>({
     optionalTextForm<&StoreData::metaTitle>("meta_title"),
     optionalTextForm<&StoreData::metaDescription>("meta_description"),
     optionalTextForm<&StoreData::jsonldSchema>("jsonld_schema"),
-    {"featured_discounts", readFeaturedDiscounts, writeFeaturedDiscounts},
+    wellFormedRecords<&StoreData::featuredDiscounts, &DiscountDataModel::fromJson, &DiscountDataModel::toJson>(
+        "featured_discounts"),
 });
 
 } // namespace

@@ -25,8 +25,6 @@ constexpr RecordField<Result> submissionTime(std::string_view key)
             }};
 }
 
-constexpr char kNoText[] = "";
-
 // Wire order, which toJson keeps.
 constexpr auto kFields = std::to_array<RecordField<Result>>({
     requiredText<&Result::id>("id"),
@@ -49,7 +47,7 @@ constexpr auto kFields = std::to_array<RecordField<Result>>({
     optionalText<&Result::remark>("remark"),
     submissionTime<&Result::attemptDatetime>("attempt_datetime"),
     submissionTime<&Result::resultDatetime>("result_datetime"),
-    textOr<&Result::base64, kNoText>("base64"),
+    textOrEmpty<&Result::base64>("base64"),
     integerOr<&Result::rank, 0>("rank"),
     optionalText<&Result::solutionsVideo>("solutions_video"),
     optionalText<&Result::solutionPdfLink>("solution_pdf_link"),

@@ -1,7 +1,7 @@
 #include "app/models/tests/question_details.h"
 
+#include "app/models/record_field_kinds.h"
 #include "app/models/record_fields.h"
-#include "app/models/tests/test_record_fields.h"
 #include "toolkit/json/format_error.h"
 #include "toolkit/text/number_parse.h"
 
@@ -62,7 +62,7 @@ constexpr auto kFields = std::to_array<RecordField<Question>>({
     requiredRecords<&Question::options, &Option::fromJson, &Option::toJson>("options"),
     timeConsumed("time_consumed"),
     requiredText<&Question::topic>("topic"),
-    textOr<&Question::questionHeading>("question_heading"),
+    textOrEmpty<&Question::questionHeading>("question_heading"),
     optionalText<&Question::directive>("directive"),
     optionalText<&Question::testSeriesId>("test_series_id"),
     optionalText<&Question::testId>("test_id"),

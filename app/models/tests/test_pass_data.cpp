@@ -1,5 +1,6 @@
 #include "app/models/tests/test_pass_data.h"
 
+#include "app/models/record_field_kinds.h"
 #include "app/models/record_fields.h"
 #include "toolkit/date/iso8601.h"
 #include "toolkit/json/format_error.h"
@@ -8,17 +9,6 @@
 #include <array>
 
 namespace {
-
-// An integer, null or absent; any other kind (1.0 and "1" included) fails.
-template<auto member>
-constexpr RecordField<TestPassData> optionalInteger(std::string_view key)
-{
-    return {key,
-            [](const tk::StrictReader& json, std::string_view name, TestPassData& record) {
-                record.*member = json.optInteger(name);
-            },
-            [](const TestPassData& record) { return jsonOrNull(record.*member); }};
-}
 
 // A list kept element by element as sent; null or absent is the empty list,
 // any other kind fails.

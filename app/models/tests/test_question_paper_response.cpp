@@ -1,5 +1,6 @@
 #include "app/models/tests/test_question_paper_response.h"
 
+#include "app/models/record_field_kinds.h"
 #include "app/models/record_fields.h"
 
 #include <array>
@@ -7,28 +8,6 @@
 namespace {
 
 using Question = TestQuestionPaperResponse;
-
-// A text that must be there.
-template<auto member>
-constexpr RecordField<Question> requiredText(std::string_view key)
-{
-    return {key,
-            [](const tk::StrictReader& json, std::string_view name, Question& question) {
-                question.*member = json.text(name);
-            },
-            [](const Question& question) { return tk::Json(question.*member); }};
-}
-
-// A text that is empty when absent or null.
-template<auto member>
-constexpr RecordField<Question> textOrEmpty(std::string_view key)
-{
-    return {key,
-            [](const tk::StrictReader& json, std::string_view name, Question& question) {
-                question.*member = json.optText(name).value_or(QString());
-            },
-            [](const Question& question) { return tk::Json(question.*member); }};
-}
 
 // The order toJson writes. Files list "question_ui_type" after "directive";
 // reading it never fails, so reading in this order reports the same errors.

@@ -1,6 +1,6 @@
 #include "app/models/tests/test_result_attempt.h"
 
-#include "app/models/tests/test_record_fields.h"
+#include "app/models/record_field_kinds.h"
 
 #include <array>
 

@@ -1,7 +1,7 @@
 #include "app/models/tests/test_title_data.h"
 
+#include "app/models/record_field_kinds.h"
 #include "app/models/record_fields.h"
-#include "app/models/tests/test_record_fields.h"
 
 #include <array>
 

@@ -15,6 +15,7 @@
 #include "app/helpers/style_helper.h"
 #include "app/helpers/ui_helper_messages.h"
 #include "app/helpers/ui_helper_noe.h"
+#include "app/models/community/social_link_model.h"
 #include "app/screens/custom_scaffold.h"
 #include "platform/os/package_info.h"
 #include "toolkit/async/detach.h"
@@ -48,6 +49,19 @@ QCoro::Task<> setPackageName()
         co_return;
     const os::PackageInfo package = co_await os::PackageInfo::fromPlatform();
     FlavorConfig::instance().packageName = package.packageName;
+}
+
+// Downloads and caches the social links; a failure is only reported.
+QCoro::Task<> prefetchSocialLinks()
+{
+    std::exception_ptr failure;
+    try {
+        (void)co_await NetworkHelper().getSocialLinkJson();
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    if (failure)
+        ErrorLogger::log(AppErrorCode::startup_socialLinksPreloadFailed, tk::Json::object(), failure);
 }
 
 QString userText(AppErrorCode code)
@@ -128,7 +142,9 @@ QCoro::Task<> Splash::navigateFromSplash(Target target)
 
     std::exception_ptr hardFailure;
     try {
-        if (!co_await NetworkHelper().getAppSettings()) {
+        // Read into a variable first: GCC 12 miscompiles a negated co_await.
+        const bool settingsReady = co_await NetworkHelper().getAppSettings();
+        if (!settingsReady) {
             ErrorLogger::log(AppErrorCode::startup_appSettingsNoCache);
             if (self)
                 UIHelper::showMessage(self, userText(AppErrorCode::startup_appSettingsNoCache));
@@ -145,6 +161,9 @@ QCoro::Task<> Splash::navigateFromSplash(Target target)
             ErrorLogger::log(AppErrorCode::startup_customSetupFailed, tk::Json::object(), setupFailure);
             degraded = true;
         }
+
+        tk::detach(DefaultConfig::handleMyCourses());
+        tk::detach(prefetchSocialLinks());
 
         co_await tk::delay(splashDuration());
         if (!self)

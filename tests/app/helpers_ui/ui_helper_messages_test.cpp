@@ -4,6 +4,7 @@
 #include "app/config/screen_factories.h"
 #include "app/helpers/ui_helper_input.h"
 #include "app/models/accounts/sign_in_data.h"
+#include "app/ui/zoomable_network_image.h"
 #include "tests/app/config/lindmar_config_fixture.h"
 #include "tests/support/fake_clock.h"
 #include "tests/support/widget_lookup.h"
@@ -38,6 +39,7 @@ protected:
     {
         (void)fixture::lindmarConfig();
         addPlaceholderScreens(ScreenFactories::shared());
+        addZoomableNetworkImage(ScreenFactories::shared());
         navigator().push(tk::pageRoute(new QLabel(QStringLiteral("Home"))));
         navigator().push(tk::pageRoute(new QLabel(QStringLiteral("Payment"))));
     }
@@ -160,8 +162,9 @@ TEST_F(MessagesTest, TheButtonsOfADialogCloseOnlyTheDialog)
     EXPECT_TRUE(ts::clickText(&app.window(), QStringLiteral("OK")));
     EXPECT_EQ(depth(), 2u);
 
-    UIHelper::showFullScreenImage(payment(), QStringLiteral("https://example.com/a.png"));
-    EXPECT_TRUE(ts::showsText(&app.window(), QStringLiteral("ZoomableNetworkImage")));
+    // Nothing listens there: the picture never arrives.
+    UIHelper::showFullScreenImage(payment(), QStringLiteral("http://127.0.0.1:9/a.png"));
+    EXPECT_NE(app.window().findChild<ZoomableNetworkImage*>(), nullptr);
     EXPECT_TRUE(ts::clickText(&app.window(), QStringLiteral("Close ")));
     EXPECT_EQ(depth(), 2u);
 }

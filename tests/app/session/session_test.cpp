@@ -29,6 +29,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <chrono>
 #include <optional>
 #include <vector>
@@ -68,9 +69,9 @@ protected:
         SessionWatch::stop();
         FlavorConfig& config = FlavorConfig::instance();
         firebase::FirebaseApp::deleteApp(config.alias.value_or(QString()));
-        config.firebaseUrl = std::get<0>(m_saved);
-        config.firebaseOptions = std::get<1>(m_saved);
-        config.remoteAppConfig = std::get<2>(m_saved);
+        config.firebaseUrl = m_saved.firebaseUrl;
+        config.firebaseOptions = m_saved.firebaseOptions;
+        config.remoteAppConfig = m_saved.remoteAppConfig;
         ApiTest::TearDown();
     }
 
@@ -117,8 +118,12 @@ protected:
     ts::AppWindow app;
 
 private:
-    std::tuple<std::optional<QString>, std::optional<firebase::FirebaseOptions>, std::optional<ConfigurationModel>>
-        m_saved;
+    // What the fixture changes in the process-wide configuration.
+    struct Saved {
+        std::optional<QString> firebaseUrl;
+        std::optional<firebase::FirebaseOptions> firebaseOptions;
+        std::optional<ConfigurationModel> remoteAppConfig;
+    } m_saved;
 };
 
 TEST_F(SessionTest, LogoutWithAnUnreadableNotificationStillRemovesTheTokenAndEndsTheModes)

@@ -1,4 +1,4 @@
-#include "tests/app/api/endpoints/account/endpoint_rows.h"
+#include "tests/app/api/endpoints/endpoint_table.h"
 
 #include "app/api/challenge_token_source.h"
 #include "app/api/custom_response_model.h"
@@ -56,137 +56,156 @@ const tk::Json kDetailsQueries = {
     {"course_id", "12"}, {"video_id", "901"}, {"ytflag", "0"}, {"folder_wise_course", "1"}};
 
 const auto kRows = std::to_array<EndpointRow>({
-    {"getVideoDetailsById", "GET", "get/fetchVideoDetailsById", Carrier::query, kDetailsQueries,
-     withData(samples::contentItemJson()),
-     [](tk::Json params) -> QCoro::Task<QString> {
+    {.method = "getVideoDetailsById",
+     .verb = "GET",
+     .path = "get/fetchVideoDetailsById",
+     .carrier = Carrier::query,
+     .params = kDetailsQueries,
+     .reply = withData(samples::contentItemJson()),
+     .call = [](tk::Json params) -> QCoro::Task<QString> {
          const CourseRecordData video = co_await NetworkHelper().getVideoDetailsById(
              std::move(params), std::make_shared<FixedChallenge>(QStringLiteral("tok")));
          co_return tk::dartText(video.title);
      },
-     "Lecture 1"},
-    {"updateVideoWatchAttempts",
-     "POST",
-     "post/watch_videov2",
-     Carrier::form,
-     {{"user_id", "41"}, {"course_id", "12"}, {"live_course_id", "901"}, {"ytFlag", "0"}, {"folder_wise_course", "1"}},
-     withData(nullptr),
-     [](tk::Json params) -> QCoro::Task<QString> {
+     .expected = "Lecture 1"},
+    {.method = "updateVideoWatchAttempts",
+     .verb = "POST",
+     .path = "post/watch_videov2",
+     .carrier = Carrier::form,
+     .params = {{"user_id", "41"},
+                {"course_id", "12"},
+                {"live_course_id", "901"},
+                {"ytFlag", "0"},
+                {"folder_wise_course", "1"}},
+     .reply = withData(nullptr),
+     .call = [](tk::Json params) -> QCoro::Task<QString> {
          co_await NetworkHelper().updateVideoWatchAttempts(std::move(params));
          co_return kDone;
      },
-     kDone,
-     kRefusalAsWholeBody},
-    {"checkVideoRestriction",
-     "GET",
-     "get/canviewvideo",
-     Carrier::query,
-     {{"user_id", "41"}, {"course_id", "12"}, {"live_course_id", "901"}, {"ytFlag", "0"}, {"folder_wise_course", "0"}},
-     withData({{"time_left", "10 min"}, {"video_views_left", "3"}}),
-     [](tk::Json params) -> QCoro::Task<QString> {
+     .expected = kDone,
+     .afterCreated = wholeBody(kRefusal)},
+    {.method = "checkVideoRestriction",
+     .verb = "GET",
+     .path = "get/canviewvideo",
+     .carrier = Carrier::query,
+     .params = {{"user_id", "41"},
+                {"course_id", "12"},
+                {"live_course_id", "901"},
+                {"ytFlag", "0"},
+                {"folder_wise_course", "0"}},
+     .reply = withData({{"time_left", "10 min"}, {"video_views_left", "3"}}),
+     .call = [](tk::Json params) -> QCoro::Task<QString> {
          const VideoRestrictionResponseModel limit = co_await NetworkHelper().checkVideoRestriction(std::move(params));
          co_return limit.data.timeLeft + u' ' + QString::number(limit.data.videoViewsLeft);
      },
-     "10 min 3"},
-    {"updateVideoWatchTime",
-     "POST",
-     "post/update_video_views_watch_time",
-     Carrier::form,
-     {{"user_id", "41"},
-      {"course_id", "12"},
-      {"video_id", "901"},
-      {"ytFlag", "0"},
-      {"watch_time", "120"},
-      {"current_position", "118.5"},
-      {"folder_wise_course", "0"}},
-     {{"status", 200}, {"message", "Saved"}},
-     [](tk::Json params) -> QCoro::Task<QString> {
+     .expected = "10 min 3"},
+    {.method = "updateVideoWatchTime",
+     .verb = "POST",
+     .path = "post/update_video_views_watch_time",
+     .carrier = Carrier::form,
+     .params = {{"user_id", "41"},
+                {"course_id", "12"},
+                {"video_id", "901"},
+                {"ytFlag", "0"},
+                {"watch_time", "120"},
+                {"current_position", "118.5"},
+                {"folder_wise_course", "0"}},
+     .reply = {{"status", 200}, {"message", "Saved"}},
+     .call = [](tk::Json params) -> QCoro::Task<QString> {
          co_return (co_await NetworkHelper().updateVideoWatchTime(std::move(params))).message;
      },
-     "Saved"},
-    {"getVideoTimestamp",
-     "GET",
-     "get/get_video_timestamps",
-     Carrier::query,
-     {{"item_id", "12"}, {"video_id", "901"}, {"item_type", "10"}},
-     withData(tk::Json::array({{{"from_time", "0"}, {"to_time", "60"}, {"title", "Intro"}}})),
-     [](tk::Json params) -> QCoro::Task<QString> {
+     .expected = "Saved"},
+    {.method = "getVideoTimestamp",
+     .verb = "GET",
+     .path = "get/get_video_timestamps",
+     .carrier = Carrier::query,
+     .params = {{"item_id", "12"}, {"video_id", "901"}, {"item_type", "10"}},
+     .reply = withData(tk::Json::array({{{"from_time", "0"}, {"to_time", "60"}, {"title", "Intro"}}})),
+     .call = [](tk::Json params) -> QCoro::Task<QString> {
          const QList<VideoTimestampModel> chapters = co_await NetworkHelper().getVideoTimestamp(std::move(params));
          co_return QString::number(chapters.size()) + u' ' + chapters.front().title;
      },
-     "1 Intro",
-     kRefusalAsWholeBody},
-    {"markVideoAsComplete",
-     "POST",
-     "post/toggleMarkAsComplete",
-     Carrier::json,
-     {{"item_id", "12"}, {"item_type", "10"}, {"video_id", "901"}},
-     withData({{"11", 1}, {"12", 0}, {"13", "1"}}),
-     [](tk::Json params) -> QCoro::Task<QString> {
+     .expected = "1 Intro",
+     .afterCreated = wholeBody(kRefusal)},
+    {.method = "markVideoAsComplete",
+     .verb = "POST",
+     .path = "post/toggleMarkAsComplete",
+     .carrier = Carrier::json,
+     .params = {{"item_id", "12"}, {"item_type", "10"}, {"video_id", "901"}},
+     .reply = withData({{"11", 1}, {"12", 0}, {"13", "1"}}),
+     .call = [](tk::Json params) -> QCoro::Task<QString> {
          co_return (co_await NetworkHelper().markVideoAsComplete(std::move(params))).join(u',');
      },
-     "11"},
-    {"getPlayedVideos",
-     "GET",
-     "get/getVideoCompletion",
-     Carrier::query,
-     {{"item_id", "12"}, {"item_type", "10"}},
-     withData({{"22", 1}, {"21", 1}}),
-     [](tk::Json params) -> QCoro::Task<QString> {
+     .expected = "11"},
+    {.method = "getPlayedVideos",
+     .verb = "GET",
+     .path = "get/getVideoCompletion",
+     .carrier = Carrier::query,
+     .params = {{"item_id", "12"}, {"item_type", "10"}},
+     .reply = withData({{"22", 1}, {"21", 1}}),
+     .call = [](tk::Json params) -> QCoro::Task<QString> {
          co_return (co_await NetworkHelper().getPlayedVideos(std::move(params))).join(u',');
      },
-     "22,21"},
-    {"getPlayedVideos of a list",
-     "GET",
-     "get/getVideoCompletion",
-     Carrier::query,
-     {{"item_id", "12"}, {"item_type", "10"}},
-     withData(tk::Json::array({"21"})),
-     [](tk::Json params) -> QCoro::Task<QString> {
+     .expected = "22,21"},
+    {.method = "getPlayedVideos of a list",
+     .verb = "GET",
+     .path = "get/getVideoCompletion",
+     .carrier = Carrier::query,
+     .params = {{"item_id", "12"}, {"item_type", "10"}},
+     .reply = withData(tk::Json::array({"21"})),
+     .call = [](tk::Json params) -> QCoro::Task<QString> {
          co_return QString::number((co_await NetworkHelper().getPlayedVideos(std::move(params))).size());
      },
-     "0"},
-    {"getVideoShorts",
-     "GET",
-     "get/shorts",
-     Carrier::query,
-     {{"start", "-1"}},
-     withData(tk::Json::array({{{"id", "1"}, {"video_url", "https://cdn.example.com/s1.mp4"}}})),
-     [](tk::Json) -> QCoro::Task<QString> {
+     .expected = "0"},
+    {.method = "getVideoShorts",
+     .verb = "GET",
+     .path = "get/shorts",
+     .carrier = Carrier::query,
+     .params = {{"start", "-1"}},
+     .reply = withData(tk::Json::array({{{"id", "1"}, {"video_url", "https://cdn.example.com/s1.mp4"}}})),
+     .call = [](tk::Json) -> QCoro::Task<QString> {
          const std::optional<QList<VideoShortData>> shorts = co_await NetworkHelper().getVideoShorts();
          co_return QString::number(shorts->size()) + u' ' + shorts->front().videoUrl.value_or(QString());
      },
-     "1 https://cdn.example.com/s1.mp4"},
-    {"getFolderCourseById",
-     "GET",
-     "get/coursenew_by_idv2",
-     Carrier::query,
-     {{"id", "12"}},
-     withData(tk::Json::array({samples::courseJson()})),
-     [](tk::Json params) -> QCoro::Task<QString> {
+     .expected = "1 https://cdn.example.com/s1.mp4"},
+    {.method = "getFolderCourseById",
+     .verb = "GET",
+     .path = "get/coursenew_by_idv2",
+     .carrier = Carrier::query,
+     .params = {{"id", "12"}},
+     .reply = withData(tk::Json::array({samples::courseJson()})),
+     .call = [](tk::Json params) -> QCoro::Task<QString> {
          co_return tk::dartText((co_await NetworkHelper().getFolderCourseById(std::move(params))).courseName);
      },
-     "SSC CGL"},
-    {"getOneTimeYTConnectionToken", "POST", "auth/getOneTimeToken", Carrier::form, tk::Json::object(),
-     withData("ott-1"),
-     [](tk::Json) -> QCoro::Task<QString> { co_return co_await NetworkHelper().getOneTimeYTConnectionToken(); },
-     "ott-1"},
-    {"getYtconnectionStatus", "GET", "ytsubscription/get-yt-membership-details", Carrier::query, tk::Json::object(),
-     withData({{"connection_status", "connected"}}),
-     [](tk::Json) -> QCoro::
-                      Task<QString> {
-                          co_return (co_await NetworkHelper().getYtconnectionStatus()).value_or(QStringLiteral("none"));
-                      },
-     "connected"},
-    {"disconnectYtMembership",
-     "POST",
-     "ytsubscription/disconnectYT",
-     Carrier::form,
-     tk::Json::object(),
-     {{"status", 200}, {"message", "Disconnected"}},
-     [](tk::Json) -> QCoro::Task<QString> {
+     .expected = "SSC CGL"},
+    {.method = "getOneTimeYTConnectionToken",
+     .verb = "POST",
+     .path = "auth/getOneTimeToken",
+     .carrier = Carrier::form,
+     .params = tk::Json::object(),
+     .reply = withData("ott-1"),
+     .call = [](tk::Json) -> QCoro::Task<QString> { co_return co_await NetworkHelper().getOneTimeYTConnectionToken(); },
+     .expected = "ott-1"},
+    {.method = "getYtconnectionStatus",
+     .verb = "GET",
+     .path = "ytsubscription/get-yt-membership-details",
+     .carrier = Carrier::query,
+     .params = tk::Json::object(),
+     .reply = withData({{"connection_status", "connected"}}),
+     .call = [](tk::Json) -> QCoro::Task<QString> {
+         co_return (co_await NetworkHelper().getYtconnectionStatus()).value_or(QStringLiteral("none"));
+     },
+     .expected = "connected"},
+    {.method = "disconnectYtMembership",
+     .verb = "POST",
+     .path = "ytsubscription/disconnectYT",
+     .carrier = Carrier::form,
+     .params = tk::Json::object(),
+     .reply = {{"status", 200}, {"message", "Disconnected"}},
+     .call = [](tk::Json) -> QCoro::Task<QString> {
          co_return tk::dartText(co_await NetworkHelper().disconnectYtMembership());
      },
-     "{status: 200, message: Disconnected}"},
+     .expected = "{status: 200, message: Disconnected}"},
 });
 
 QCoro::Task<CourseRecordData> videoDetails(std::shared_ptr<ChallengeTokenSource> challenge,
@@ -223,7 +242,7 @@ QCoro::Task<QList<RecordedVideoQualityModel>> qualityLinks()
 
 TEST_F(VideoEndpoints, EachSendsItsRowAndReadsItsReply)
 {
-    expectRows(server, kRows);
+    expectRows(server, kRows, {.createdReply = kRefusal});
 }
 
 TEST_F(VideoEndpoints, TheVideoDetailsCarryTheFixedHeadersAndTheChallengeToken)

@@ -1,5 +1,5 @@
 #include "tests/app/api/endpoints/catalogue/catalogue_samples.h"
-#include "tests/app/api/endpoints/catalogue/endpoint_table.h"
+#include "tests/app/api/endpoints/endpoint_table.h"
 
 #include "app/models/accounts/user_profile.h"
 #include "app/models/courses/all_course_data.h"
@@ -34,140 +34,163 @@ tk::Json categoryJson()
                                         R"("examslugify":"ssc"})"));
 }
 
-const auto kRows = std::to_array<EndpointCase>({
-    {"getAllCourse",
-     "GET",
-     "get/courselist",
-     {{"exam_name", "SSC"}},
-     courseList(),
-     [](tk::Json params) -> QCoro::Task<QString> {
+const auto kRows = std::to_array<EndpointRow>({
+    {.method = "getAllCourse",
+     .verb = "GET",
+     .path = "get/courselist",
+     .carrier = Carrier::query,
+     .params = {{"exam_name", "SSC"}},
+     .reply = courseList(),
+     .call = [](tk::Json params) -> QCoro::Task<QString> {
          co_return courseNames(co_await NetworkHelper().getAllCourse(std::move(params)));
      },
-     "1 SSC CGL"},
-    {"getMyCourse",
-     "GET",
-     "get/mycoursev2",
-     {{"userid", "41"}, {"type", "all"}},
-     samples::envelope({"status", "data"}, tk::Json::array({samples::myCourseJson()})),
-     [](tk::Json params) -> QCoro::Task<QString> {
+     .expected = "1 SSC CGL"},
+    {.method = "getMyCourse",
+     .verb = "GET",
+     .path = "get/mycoursev2",
+     .carrier = Carrier::query,
+     .params = {{"userid", "41"}, {"type", "all"}},
+     .reply = samples::envelope({"status", "data"}, tk::Json::array({samples::myCourseJson()})),
+     .call = [](tk::Json params) -> QCoro::Task<QString> {
          const QList<MyCourseData> courses = co_await NetworkHelper().getMyCourse(std::move(params));
          co_return firstOf(courses, [](const MyCourseData& course) { return course.teacherName; });
      },
-     "1 R. Iyer"},
-    {"getCourseSubCategories",
-     "GET",
-     "get/coursesubcategories_by_exam",
-     {{"exam", "SSC"}},
-     samples::envelope({"status", "msg", "data", "message"},
-                       tk::parseJson(QStringLiteral(R"([{"sub_exam_category":"CGL","sortingparam":"2"}])"))),
-     [](tk::Json params) -> QCoro::Task<QString> {
+     .expected = "1 R. Iyer"},
+    {.method = "getCourseSubCategories",
+     .verb = "GET",
+     .path = "get/coursesubcategories_by_exam",
+     .carrier = Carrier::query,
+     .params = {{"exam", "SSC"}},
+     .reply = samples::envelope({"status", "msg", "data", "message"},
+                                tk::parseJson(QStringLiteral(R"([{"sub_exam_category":"CGL","sortingparam":"2"}])"))),
+     .call = [](tk::Json params) -> QCoro::Task<QString> {
          const QList<CourseSubCategoryDataModel> list =
              co_await NetworkHelper().getCourseSubCategories(std::move(params));
          co_return firstOf(list, [](const CourseSubCategoryDataModel& category) { return category.subExamCategory; });
      },
-     "1 CGL"},
-    {"getCourseCategories",
-     "GET",
-     "get/coursecategories",
-     {{"folder_course", "1"}},
-     samples::envelope({"message", "status", "data"}, tk::Json::array({categoryJson()})),
-     [](tk::Json params) -> QCoro::Task<QString> {
+     .expected = "1 CGL"},
+    {.method = "getCourseCategories",
+     .verb = "GET",
+     .path = "get/coursecategories",
+     .carrier = Carrier::query,
+     .params = {{"folder_course", "1"}},
+     .reply = samples::envelope({"message", "status", "data"}, tk::Json::array({categoryJson()})),
+     .call = [](tk::Json params) -> QCoro::Task<QString> {
          const QList<CourseCategoryData> list = co_await NetworkHelper().getCourseCategories(std::move(params));
          co_return firstOf(list, [](const CourseCategoryData& category) { return category.examslugify; });
      },
-     "1 ssc"},
-    {"getCourseCategories without queries",
-     "GET",
-     "get/coursecategories",
-     {},
-     samples::envelope({"message", "status", "data"}, tk::Json::array()),
-     [](tk::Json) -> QCoro::Task<QString> {
+     .expected = "1 ssc"},
+    {.method = "getCourseCategories without queries",
+     .verb = "GET",
+     .path = "get/coursecategories",
+     .carrier = Carrier::query,
+     .params = tk::Json::object(),
+     .reply = samples::envelope({"message", "status", "data"}, tk::Json::array()),
+     .call = [](tk::Json) -> QCoro::Task<QString> {
          const QList<CourseCategoryData> list = co_await NetworkHelper().getCourseCategories();
          co_return QString::number(list.size());
      },
-     "0"},
-    {"getLinkedCourses",
-     "GET",
-     "get/linked_course_list",
-     {{"start", "-1"}},
-     courseList(),
-     [](tk::Json) -> QCoro::Task<QString> { co_return courseNames(co_await NetworkHelper().getLinkedCourses()); },
-     "1 SSC CGL"},
-    {"getFreePaidCourse",
-     "GET",
-     "get/freecourselist",
-     {},
-     courseList(),
-     [](tk::Json params)
-         -> QCoro::Task<
-             QString> { co_return courseNames(co_await NetworkHelper().getFreePaidCourse(std::move(params))); },
-     "1 SSC CGL"},
-    {"getRecentCourses",
-     "GET",
-     "get/featuredcourselistnewv2",
-     {},
-     courseList(),
-     [](tk::Json) -> QCoro::Task<QString> { co_return courseNames(co_await NetworkHelper().getRecentCourses()); },
-     "1 SSC CGL"},
-    {"getWorkShopList",
-     "GET",
-     "Workshops/listWorkshops",
-     {},
-     samples::envelope({"message", "status", "data", "total"}, tk::Json::array({samples::workshopJson()})),
-     [](tk::Json) -> QCoro::Task<QString> {
+     .expected = "0"},
+    {.method = "getLinkedCourses",
+     .verb = "GET",
+     .path = "get/linked_course_list",
+     .carrier = Carrier::query,
+     .params = {{"start", "-1"}},
+     .reply = courseList(),
+     .call = [](tk::Json) -> QCoro::Task<QString> {
+         co_return courseNames(co_await NetworkHelper().getLinkedCourses());
+     },
+     .expected = "1 SSC CGL"},
+    {.method = "getFreePaidCourse",
+     .verb = "GET",
+     .path = "get/freecourselist",
+     .carrier = Carrier::query,
+     .params = tk::Json::object(),
+     .reply = courseList(),
+     .call = [](tk::Json params) -> QCoro::Task<QString> {
+         co_return courseNames(co_await NetworkHelper().getFreePaidCourse(std::move(params)));
+     },
+     .expected = "1 SSC CGL"},
+    {.method = "getRecentCourses",
+     .verb = "GET",
+     .path = "get/featuredcourselistnewv2",
+     .carrier = Carrier::query,
+     .params = tk::Json::object(),
+     .reply = courseList(),
+     .call = [](tk::Json) -> QCoro::Task<QString> {
+         co_return courseNames(co_await NetworkHelper().getRecentCourses());
+     },
+     .expected = "1 SSC CGL"},
+    {.method = "getWorkShopList",
+     .verb = "GET",
+     .path = "Workshops/listWorkshops",
+     .carrier = Carrier::query,
+     .params = tk::Json::object(),
+     .reply = samples::envelope({"message", "status", "data", "total"}, tk::Json::array({samples::workshopJson()})),
+     .call = [](tk::Json) -> QCoro::Task<QString> {
          const WorkShopResponse reply = co_await NetworkHelper().getWorkShopList();
          co_return firstOf(reply.data.value(), [](const WorkShop& workshop) { return workshop.isRecurring; });
      },
-     "1 1"},
-    {"getWorkShopList without a list",
-     "GET",
-     "Workshops/listWorkshops",
-     {},
-     samples::envelope({"status"}, {}),
-     [](tk::Json) -> QCoro::Task<QString> {
+     .expected = "1 1"},
+    {.method = "getWorkShopList without a list",
+     .verb = "GET",
+     .path = "Workshops/listWorkshops",
+     .carrier = Carrier::query,
+     .params = tk::Json::object(),
+     .reply = samples::envelope({"status"}, {}),
+     .call = [](tk::Json) -> QCoro::Task<QString> {
          const WorkShopResponse reply = co_await NetworkHelper().getWorkShopList();
          co_return reply.data ? QStringLiteral("a list") : QStringLiteral("none");
      },
-     "none"},
-    {"getWorkShopSessionList",
-     "GET",
-     "Workshops/listWorkshopSessions",
-     {{"workshopId", "3"}},
-     samples::envelope({"message", "status", "data"}, tk::Json::array({samples::workshopSessionJson()})),
-     [](tk::Json params) -> QCoro::Task<QString> {
+     .expected = "none"},
+    {.method = "getWorkShopSessionList",
+     .verb = "GET",
+     .path = "Workshops/listWorkshopSessions",
+     .carrier = Carrier::query,
+     .params = {{"workshopId", "3"}},
+     .reply = samples::envelope({"message", "status", "data"}, tk::Json::array({samples::workshopSessionJson()})),
+     .call = [](tk::Json params) -> QCoro::Task<QString> {
          const QList<WorkShopSession> sessions = co_await NetworkHelper().getWorkShopSessionList(std::move(params));
          co_return firstOf(sessions, [](const WorkShopSession& session) { return session.startDatetime.toString(); });
      },
-     "1 " + QDateTime(QDate(2024, 6, 1), QTime(10, 0)).toString()},
-    {"buyCourseForFree with the item alone",
-     "POST",
-     "post/add_free_purchase",
-     {{"coupon_code", ""}, {"pricing_plan_id", "-1"}, {"item_type", "10"}, {"item_id", "12"}, {"address_id", ""}},
-     samples::envelope({"status", "message"}, {}),
-     [](tk::Json) -> QCoro::Task<QString> {
+     .expected = "1 " + QDateTime(QDate(2024, 6, 1), QTime(10, 0)).toString()},
+    {.method = "buyCourseForFree with the item alone",
+     .verb = "POST",
+     .path = "post/add_free_purchase",
+     .carrier = Carrier::form,
+     .params =
+         {{"coupon_code", ""}, {"pricing_plan_id", "-1"}, {"item_type", "10"}, {"item_id", "12"}, {"address_id", ""}},
+     .reply = samples::envelope({"status", "message"}, {}),
+     .call = [](tk::Json) -> QCoro::Task<QString> {
          co_return tk::dartText(co_await NetworkHelper().buyCourseForFree(QStringLiteral("12"), QStringLiteral("10")));
      },
-     "true"},
-    {"buyCourseForFree from the payment sheet",
-     "POST",
-     "post/add_free_purchase",
-     {{"coupon_code", "NEW10"}, {"pricing_plan_id", "4"}, {"item_type", "1"}, {"item_id", "12"}, {"address_id", "7"}},
-     samples::envelope({"status", "message"}, {}),
-     [](tk::Json) -> QCoro::Task<QString> {
+     .expected = "true"},
+    {.method = "buyCourseForFree from the payment sheet",
+     .verb = "POST",
+     .path = "post/add_free_purchase",
+     .carrier = Carrier::form,
+     .params = {{"coupon_code", "NEW10"},
+                {"pricing_plan_id", "4"},
+                {"item_type", "1"},
+                {"item_id", "12"},
+                {"address_id", "7"}},
+     .reply = samples::envelope({"status", "message"}, {}),
+     .call = [](tk::Json) -> QCoro::Task<QString> {
          co_return tk::dartText(co_await NetworkHelper().buyCourseForFree(QStringLiteral("12"), QStringLiteral("1"),
                                                                           QStringLiteral("7"), QStringLiteral("NEW10"),
                                                                           QStringLiteral("4")));
      },
-     "true"},
-    {"getUserProfile",
-     "GET",
-     "get/get_user_dt",
-     {{"userid", "41"}},
-     samples::envelope({"status", "data"}, tk::Json::array({samples::userProfileJson()})),
-     [](tk::Json params) -> QCoro::Task<QString> {
+     .expected = "true"},
+    {.method = "getUserProfile",
+     .verb = "GET",
+     .path = "get/get_user_dt",
+     .carrier = Carrier::query,
+     .params = {{"userid", "41"}},
+     .reply = samples::envelope({"status", "data"}, tk::Json::array({samples::userProfileJson()})),
+     .call = [](tk::Json params) -> QCoro::Task<QString> {
          co_return (co_await NetworkHelper().getUserProfile(std::move(params))).name;
      },
-     "Asha"},
+     .expected = "Asha"},
 });
 
 } // namespace

@@ -16,17 +16,8 @@
 
 namespace {
 
-tk::Json with(tk::Json json, const char* key, tk::Json value)
-{
-    json[key] = std::move(value);
-    return json;
-}
-
-tk::Json without(tk::Json json, const char* key)
-{
-    json.erase(key);
-    return json;
-}
+using samples::with;
+using samples::without;
 
 tk::Json contentReply()
 {

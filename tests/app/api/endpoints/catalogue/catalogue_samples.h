@@ -1,35 +1,13 @@
 #pragma once
 
+#include "tests/app/api/endpoints/reply_samples.h"
 #include "tests/app/models/courses/course_samples.h"
 #include "toolkit/json/json.h"
 
 #include <QString>
 
-#include <initializer_list>
-
 // Replies of the catalogue's endpoints as the server sends them.
 namespace samples {
-
-// A reply envelope: `layout` names its members in wire order, "data" being
-// `data`, "total" the number of its elements and the others the envelope's
-// usual values.
-inline tk::Json envelope(std::initializer_list<const char*> layout, tk::Json data)
-{
-    tk::Json reply = tk::Json::object();
-    for (const char* key : layout) {
-        const std::string member(key);
-        if (member == "data") {
-            reply["data"] = data;
-        } else if (member == "total") {
-            reply["total"] = data.is_array() ? data.size() : 0;
-        } else if (member == "status") {
-            reply["status"] = 200;
-        } else {
-            reply[member] = "Success";
-        }
-    }
-    return reply;
-}
 
 inline tk::Json liveClassJson()
 {
@@ -41,46 +19,43 @@ inline tk::Json liveClassJson()
 // A timetable class with every key of its fixed kind.
 inline tk::Json timeTableClassJson()
 {
-    tk::Json item = tk::Json::object();
-    for (const char* key : {"id",
-                            "Title",
-                            "material_type",
-                            "file_link",
-                            "meeting_id",
-                            "meeting_password",
-                            "thumbnail",
-                            "course_id",
-                            "live_type",
-                            "live_status",
-                            "exam",
-                            "subject",
-                            "topic",
-                            "concept",
-                            "section",
-                            "pdf_link",
-                            "pdf_link2",
-                            "date_and_time",
-                            "download_link",
-                            "download_link2",
-                            "embed_url",
-                            "chat_status",
-                            "video_id",
-                            "app_status",
-                            "recording_schedule",
-                            "recording_hls",
-                            "media_id",
-                            "free_flag",
-                            "open_outside_flag",
-                            "is_premiere",
-                            "filter",
-                            "filter_name",
-                            "quiz_title_id",
-                            "live_quiz_id",
-                            "save_flag",
-                            "sortingparam",
-                            "live_rewind_enable"}) {
-        item[key] = "";
-    }
+    tk::Json item = blankTexts({"id",
+                                "Title",
+                                "material_type",
+                                "file_link",
+                                "meeting_id",
+                                "meeting_password",
+                                "thumbnail",
+                                "course_id",
+                                "live_type",
+                                "live_status",
+                                "exam",
+                                "subject",
+                                "topic",
+                                "concept",
+                                "section",
+                                "pdf_link",
+                                "pdf_link2",
+                                "date_and_time",
+                                "download_link",
+                                "download_link2",
+                                "embed_url",
+                                "chat_status",
+                                "video_id",
+                                "app_status",
+                                "recording_schedule",
+                                "recording_hls",
+                                "media_id",
+                                "free_flag",
+                                "open_outside_flag",
+                                "is_premiere",
+                                "filter",
+                                "filter_name",
+                                "quiz_title_id",
+                                "live_quiz_id",
+                                "save_flag",
+                                "sortingparam",
+                                "live_rewind_enable"});
     item["id"] = "301";
     item["Title"] = "Geometry";
     item["strtotime"] = 1700000000;

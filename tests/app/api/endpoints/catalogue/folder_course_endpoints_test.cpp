@@ -1,5 +1,5 @@
 #include "tests/app/api/endpoints/catalogue/catalogue_samples.h"
-#include "tests/app/api/endpoints/catalogue/endpoint_table.h"
+#include "tests/app/api/endpoints/endpoint_table.h"
 
 #include "app/models/courses/all_course_response.h"
 #include "app/models/courses/content_parent_data.h"
@@ -41,135 +41,149 @@ QString parentOf(const AllCourseData& parent)
     return tk::dartText(parent.parentId) + u'|' + tk::dartText(parent.courseName);
 }
 
-const auto kRows = std::to_array<EndpointCase>({
-    {"getFolderLevelCourses",
-     "GET",
-     "get/folder_courses",
-     {{"parent_id", "-1"}, {"exam_id", ""}},
-     courseList(),
-     [](tk::Json params) -> QCoro::Task<QString> {
+const auto kRows = std::to_array<EndpointRow>({
+    {.method = "getFolderLevelCourses",
+     .verb = "GET",
+     .path = "get/folder_courses",
+     .carrier = Carrier::query,
+     .params = {{"parent_id", "-1"}, {"exam_id", ""}},
+     .reply = courseList(),
+     .call = [](tk::Json params) -> QCoro::Task<QString> {
          co_return courseNames(co_await NetworkHelper().getFolderLevelCourses(std::move(params)));
      },
-     "1 SSC CGL"},
-    {"getFilterFolderLevelCourses",
-     "GET",
-     "get/courselistnewv2",
-     {{"start", "-1"}, {"exam_id", "9"}},
-     courseList(),
-     [](tk::Json params) -> QCoro::Task<QString> {
+     .expected = "1 SSC CGL"},
+    {.method = "getFilterFolderLevelCourses",
+     .verb = "GET",
+     .path = "get/courselistnewv2",
+     .carrier = Carrier::query,
+     .params = {{"start", "-1"}, {"exam_id", "9"}},
+     .reply = courseList(),
+     .call = [](tk::Json params) -> QCoro::Task<QString> {
          co_return courseNames(co_await NetworkHelper().getFilterFolderLevelCourses(std::move(params)));
      },
-     "1 SSC CGL"},
-    {"getFreeFolderLevelCourses",
-     "GET",
-     "get/freecourselistnew",
-     {{"parent_id", "-1"}},
-     courseList(),
-     [](tk::Json params) -> QCoro::Task<QString> {
+     .expected = "1 SSC CGL"},
+    {.method = "getFreeFolderLevelCourses",
+     .verb = "GET",
+     .path = "get/freecourselistnew",
+     .carrier = Carrier::query,
+     .params = {{"parent_id", "-1"}},
+     .reply = courseList(),
+     .call = [](tk::Json params) -> QCoro::Task<QString> {
          co_return courseNames(co_await NetworkHelper().getFreeFolderLevelCourses(std::move(params)));
      },
-     "1 SSC CGL"},
-    {"getCurrentFolderParentId",
-     "GET",
-     "get/parent_folder_courses",
-     {{"current_folder_id", "12"}},
-     tk::parseJson(QStringLiteral(R"({"parent_id":"4","data":[{"parent_id":"4","course_name":"Banking"}]})")),
-     [](tk::Json) -> QCoro::Task<QString> {
+     .expected = "1 SSC CGL"},
+    {.method = "getCurrentFolderParentId",
+     .verb = "GET",
+     .path = "get/parent_folder_courses",
+     .carrier = Carrier::query,
+     .params = {{"current_folder_id", "12"}},
+     .reply = tk::parseJson(QStringLiteral(R"({"parent_id":"4","data":[{"parent_id":"4","course_name":"Banking"}]})")),
+     .call = [](tk::Json) -> QCoro::Task<QString> {
          co_return parentOf(co_await NetworkHelper().getCurrentFolderParentId(QStringLiteral("12")));
      },
-     "4|Banking"},
-    {"getFolderLevelCoursesContent",
-     "GET",
-     "get/folder_contentsv3",
-     {{"start", "0"}, {"course_id", "12"}, {"parent_id", "5"}, {"search", "ratio"}},
-     contentList(),
-     [](tk::Json params) -> QCoro::Task<QString> {
+     .expected = "4|Banking"},
+    {.method = "getFolderLevelCoursesContent",
+     .verb = "GET",
+     .path = "get/folder_contentsv3",
+     .carrier = Carrier::query,
+     .params = {{"start", "0"}, {"course_id", "12"}, {"parent_id", "5"}, {"search", "ratio"}},
+     .reply = contentList(),
+     .call = [](tk::Json params) -> QCoro::Task<QString> {
          co_return titles(co_await NetworkHelper().getFolderLevelCoursesContent(std::move(params)));
      },
-     "1 Lecture 1"},
-    {"getContentFolderParent",
-     "GET",
-     "get/parent_folder_contents",
-     {{"start", "-1"}, {"course_id", "12"}, {"current_folder_id", "5"}},
-     samples::envelope({"message", "status", "data"},
-                       tk::parseJson(QStringLiteral(R"([{"id":"3","course_id":"12","videos_count":"3"}])"))),
-     [](tk::Json params) -> QCoro::Task<QString> {
+     .expected = "1 Lecture 1"},
+    {.method = "getContentFolderParent",
+     .verb = "GET",
+     .path = "get/parent_folder_contents",
+     .carrier = Carrier::query,
+     .params = {{"start", "-1"}, {"course_id", "12"}, {"current_folder_id", "5"}},
+     .reply = samples::envelope({"message", "status", "data"},
+                                tk::parseJson(QStringLiteral(R"([{"id":"3","course_id":"12","videos_count":"3"}])"))),
+     .call = [](tk::Json params) -> QCoro::Task<QString> {
          const auto parents = co_await NetworkHelper().getContentFolderParent(std::move(params));
          co_return firstOf(parents.value(), [](const ContentParentData& parent) { return parent.id.value(); });
      },
-     "1 3"},
-    {"getContentFolderParent without a list",
-     "GET",
-     "get/parent_folder_contents",
-     {{"start", "-1"}, {"course_id", "12"}, {"current_folder_id", "5"}},
-     samples::envelope({"status"}, {}),
-     [](tk::Json params) -> QCoro::Task<QString> {
+     .expected = "1 3"},
+    {.method = "getContentFolderParent without a list",
+     .verb = "GET",
+     .path = "get/parent_folder_contents",
+     .carrier = Carrier::query,
+     .params = {{"start", "-1"}, {"course_id", "12"}, {"current_folder_id", "5"}},
+     .reply = samples::envelope({"status"}, {}),
+     .call = [](tk::Json params) -> QCoro::Task<QString> {
          const auto parents = co_await NetworkHelper().getContentFolderParent(std::move(params));
          co_return parents ? QStringLiteral("a list") : QStringLiteral("none");
      },
-     "none"},
-    {"getFolderCourseLive",
-     "GET",
-     "get/course_contents_by_live_status",
-     {{"course_id", "12"}, {"start", "-1"}, {"live_status", "1,2"}},
-     samples::envelope({"status", "data", "message", "total"},
-                       {{"upcoming", tk::Json::array()}, {"live", tk::Json::array({samples::liveClassJson()})}}),
-     [](tk::Json params) -> QCoro::Task<QString> {
+     .expected = "none"},
+    {.method = "getFolderCourseLive",
+     .verb = "GET",
+     .path = "get/course_contents_by_live_status",
+     .carrier = Carrier::query,
+     .params = {{"course_id", "12"}, {"start", "-1"}, {"live_status", "1,2"}},
+     .reply =
+         samples::envelope({"status", "data", "message", "total"},
+                           {{"upcoming", tk::Json::array()}, {"live", tk::Json::array({samples::liveClassJson()})}}),
+     .call = [](tk::Json params) -> QCoro::Task<QString> {
          const CourseLiveUpcomingData classes = co_await NetworkHelper().getFolderCourseLive(std::move(params));
          co_return QString::number(classes.upcoming.size()) + u' ' +
              firstOf(classes.live, [](const CourseLiveData& live) { return live.title; });
      },
-     "0 1 Algebra live"},
-    {"getSubFolderCourses",
-     "GET",
-     "get/get_sub_folder_courses",
-     {{"item_type", "10"}, {"userid", "41"}, {"course_id", "12"}},
-     courseList(),
-     [](tk::Json params) -> QCoro::Task<QString> {
+     .expected = "0 1 Algebra live"},
+    {.method = "getSubFolderCourses",
+     .verb = "GET",
+     .path = "get/get_sub_folder_courses",
+     .carrier = Carrier::query,
+     .params = {{"item_type", "10"}, {"userid", "41"}, {"course_id", "12"}},
+     .reply = courseList(),
+     .call = [](tk::Json params) -> QCoro::Task<QString> {
          const AllCourseResponse reply = co_await NetworkHelper().getSubFolderCourses(std::move(params));
          co_return reply.message + u' ' + courseNames(reply.data);
      },
-     "Success 1 SSC CGL"},
-    {"getCourseDemoContent",
-     "GET",
-     "get/course_class_freecontentv2",
-     {{"start", "0"}, {"courseid", "12"}, {"folder_wise_course", "1"}},
-     contentList(),
-     [](tk::Json params) -> QCoro::Task<QString> {
+     .expected = "Success 1 SSC CGL"},
+    {.method = "getCourseDemoContent",
+     .verb = "GET",
+     .path = "get/course_class_freecontentv2",
+     .carrier = Carrier::query,
+     .params = {{"start", "0"}, {"courseid", "12"}, {"folder_wise_course", "1"}},
+     .reply = contentList(),
+     .call = [](tk::Json params) -> QCoro::Task<QString> {
          co_return titles(co_await NetworkHelper().getCourseDemoContent(std::move(params)));
      },
-     "1 Lecture 1"},
-    {"getInstructorsList",
-     "GET",
-     "get/instructors",
-     {{"course_id", "12"}, {"folder_wise_course", "1"}},
-     samples::envelope({"status", "data", "message"},
-                       tk::parseJson(QStringLiteral(R"([{"id":2,"name":"R. Iyer","is_paid":1}])"))),
-     [](tk::Json params) -> QCoro::Task<QString> {
+     .expected = "1 Lecture 1"},
+    {.method = "getInstructorsList",
+     .verb = "GET",
+     .path = "get/instructors",
+     .carrier = Carrier::query,
+     .params = {{"course_id", "12"}, {"folder_wise_course", "1"}},
+     .reply = samples::envelope({"status", "data", "message"},
+                                tk::parseJson(QStringLiteral(R"([{"id":2,"name":"R. Iyer","is_paid":1}])"))),
+     .call = [](tk::Json params) -> QCoro::Task<QString> {
          const InstructorResponseModel reply = co_await NetworkHelper().getInstructorsList(std::move(params));
          co_return firstOf(reply.data, [](const InstructorDataModel& teacher) { return teacher.name.value(); });
      },
-     "1 R. Iyer"},
-    {"getFaqs",
-     "GET",
-     "get/faqs",
-     {{"course_id", "12"}, {"folder_wise_course", "0"}},
-     samples::envelope({"message", "status", "data"},
-                       tk::parseJson(QStringLiteral(R"([{"question":"Is it live?","answer":"Yes"}])"))),
-     [](tk::Json params) -> QCoro::Task<QString> {
+     .expected = "1 R. Iyer"},
+    {.method = "getFaqs",
+     .verb = "GET",
+     .path = "get/faqs",
+     .carrier = Carrier::query,
+     .params = {{"course_id", "12"}, {"folder_wise_course", "0"}},
+     .reply = samples::envelope({"message", "status", "data"},
+                                tk::parseJson(QStringLiteral(R"([{"question":"Is it live?","answer":"Yes"}])"))),
+     .call = [](tk::Json params) -> QCoro::Task<QString> {
          const FaqResponse reply = co_await NetworkHelper().getFaqs(std::move(params));
          co_return firstOf(reply.data, [](const FaqData& faq) { return faq.question.value(); });
      },
-     "1 Is it live?"},
-    {"getFaqs without a list",
-     "GET",
-     "get/faqs",
-     {{"course_id", "12"}, {"folder_wise_course", "0"}},
-     samples::envelope({"status"}, {}),
-     [](tk::Json params) -> QCoro::Task<QString> {
+     .expected = "1 Is it live?"},
+    {.method = "getFaqs without a list",
+     .verb = "GET",
+     .path = "get/faqs",
+     .carrier = Carrier::query,
+     .params = {{"course_id", "12"}, {"folder_wise_course", "0"}},
+     .reply = samples::envelope({"status"}, {}),
+     .call = [](tk::Json params) -> QCoro::Task<QString> {
          co_return QString::number((co_await NetworkHelper().getFaqs(std::move(params))).data.size());
      },
-     "0"},
+     .expected = "0"},
 });
 
 tk::Json folderQuery(const char* key, const char* value)

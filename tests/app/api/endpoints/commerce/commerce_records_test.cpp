@@ -21,18 +21,8 @@
 namespace {
 
 using samples::json;
-
-tk::Json with(tk::Json record, const char* key, tk::Json value)
-{
-    record[key] = std::move(value);
-    return record;
-}
-
-tk::Json without(tk::Json record, const char* key)
-{
-    record.erase(key);
-    return record;
-}
+using samples::with;
+using samples::without;
 
 QString order(const char* text)
 {

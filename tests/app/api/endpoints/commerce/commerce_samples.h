@@ -1,16 +1,12 @@
 #pragma once
 
+#include "tests/app/api/endpoints/reply_samples.h"
 #include "toolkit/json/json.h"
 
 #include <QString>
 
 // Records of the commerce endpoints as the server sends them.
 namespace samples {
-
-inline tk::Json json(const char* text)
-{
-    return tk::parseJson(QString::fromUtf8(text));
-}
 
 inline tk::Json couponJson()
 {
@@ -43,31 +39,28 @@ inline tk::Json quizJson()
 
 inline tk::Json quizQuestionJson()
 {
-    tk::Json question = tk::Json::object();
-    for (const char* key : {"id",
-                            "quiz_id",
-                            "question",
-                            "option_1",
-                            "option_2",
-                            "option_3",
-                            "option_4",
-                            "option_5",
-                            "answer",
-                            "solution_heading",
-                            "solution_text",
-                            "solution_image",
-                            "solution_video",
-                            "correct_score",
-                            "negative_score",
-                            "difficulty_level",
-                            "question_image",
-                            "option_image_1",
-                            "option_image_2",
-                            "option_image_3",
-                            "option_image_4",
-                            "option_image_5"}) {
-        question[key] = "";
-    }
+    tk::Json question = blankTexts({"id",
+                                    "quiz_id",
+                                    "question",
+                                    "option_1",
+                                    "option_2",
+                                    "option_3",
+                                    "option_4",
+                                    "option_5",
+                                    "answer",
+                                    "solution_heading",
+                                    "solution_text",
+                                    "solution_image",
+                                    "solution_video",
+                                    "correct_score",
+                                    "negative_score",
+                                    "difficulty_level",
+                                    "question_image",
+                                    "option_image_1",
+                                    "option_image_2",
+                                    "option_image_3",
+                                    "option_image_4",
+                                    "option_image_5"});
     question["id"] = "31";
     question["answer"] = "2";
     return question;

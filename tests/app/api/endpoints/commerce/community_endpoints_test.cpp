@@ -27,130 +27,196 @@ QString questionOf(const DoubtnutQuestionData& question)
     return question.questionId + u' ' + question.ocrText + u' ' + QString::number(question.matchedQuestions.size());
 }
 
-const auto kRows =
-    std::to_array<EndpointRow>({
-        {"getdoubt", "GET", "doubt/get_doubt_list", Wire::Query,
-         json(R"({"course_id":"-1","start":"-1","user_id":"-1"})"),
+const auto kRows = std::to_array<EndpointRow>({
+    {.method = "getdoubt",
+     .verb = "GET",
+     .path = "doubt/get_doubt_list",
+     .carrier = Carrier::query,
+     .params = json(R"({"course_id":"-1","start":"-1","user_id":"-1"})"),
+     .reply =
          [] {
              tk::Json reply = samples::statusMsgList(tk::Json::array({samples::doubtJson()}));
              reply.erase("msg");
              return reply;
          }(),
-         [](tk::Json params) -> QCoro::Task<QString> {
-             const QList<DoubtData> doubts = co_await kApi.getdoubt(std::move(params));
-             co_return firstOf(doubts,
-                               [](const DoubtData& doubt) -> QString { return doubt.doubt + u' ' + doubt.userName; });
-         },
-         "1 Why? Asha"},
-        {"getDoubtExam", "GET", "doubt/get_doubt_exams", Wire::Query, json(R"({"start":"-1"})"),
-         samples::statusMsgList(tk::Json::array({samples::doubtExamJson()})),
-         [](tk::Json params) -> QCoro::Task<QString> {
-             const QList<DoubtExamData> exams = co_await kApi.getDoubtExam(std::move(params));
-             co_return firstOf(exams, [](const DoubtExamData& exam) -> QString { return exam.examName; });
-         },
-         "1 SSC"},
-        {"getDoubtTecher", "GET", "get/getteacherbycourse", Wire::Query, json(R"({"courseid":"12"})"),
-         samples::statusMessage(json(R"([{"id":"7","name":"R. Iyer"}])")),
-         [](tk::Json params) -> QCoro::Task<QString> {
-             const QList<DoubtTeacherData> teachers = co_await kApi.getDoubtTecher(std::move(params));
-             co_return firstOf(teachers, [](const DoubtTeacherData& teacher) -> QString { return teacher.name; });
-         },
-         "1 R. Iyer"},
-        {"addDoubt", "POST", "doubt/add_doubt", Wire::Form,
-         json(R"({"doubt":"Why?","exam_id":"-1","user_id":"41","user_name":"","course_id":"12","teacher_id":"7",)"
-              R"("image_url":"https://img.example.com/d.png","teacher_name":"R. Iyer"})"),
-         kAccepted,
-         [](tk::Json params) -> QCoro::Task<QString> {
-             co_return tk::dartText(co_await kApi.addDoubt(std::move(params)));
-         },
-         "true"},
-        {"deleteDoubt", "POST", "doubt/remove_doubt", Wire::Form, json(R"({"doubt_id":"4"})"), kAccepted,
-         [](tk::Json params) -> QCoro::Task<QString> {
-             co_return tk::dartText(co_await kApi.deleteDoubt(std::move(params)));
-         },
-         "true", nullptr, "false"},
-        {"getDoubtComment", "GET", "doubt/get_doubt_comments", Wire::Query, json(R"({"doubt_id":"4","start":"-1"})"),
-         samples::statusMsgList(tk::Json::array({samples::commentJson()})),
-         [](tk::Json params) -> QCoro::Task<QString> {
-             const QList<AddDoubtCommentData> comments = co_await kApi.getDoubtComment(std::move(params));
-             co_return firstOf(comments, [](const AddDoubtCommentData& comment) -> QString { return comment.comment; });
-         },
-         "1 Nice"},
-        {"addcomment", "POST", "doubt/add_doubt_comment", Wire::Form,
-         json(R"({"doubt_id":"4","comment":"Nice","user_id":"41","user_name":"Asha","image_url":""})"), kAccepted,
-         [](tk::Json params) -> QCoro::Task<QString> {
-             co_return tk::dartText(co_await kApi.addcomment(std::move(params)));
-         },
-         "true"},
-        {"postDoubt", "POST", "post/doubtnut_ask", Wire::Form,
-         json(R"({"image_url":"https://img.example.com/q1.png"})"),
-         samples::statusMessage(samples::doubtnutQuestionJson()),
-         [](tk::Json params)
-             -> QCoro::Task<QString> { co_return questionOf(co_await kApi.postDoubt(std::move(params))); },
-         "q1 2+2 1", nullptr, QStringLiteral(" Created"),
-         // With the service out of reach: the placeholder without matches.
-         "questionId ocrText 0"},
-        {"postViewAnswer", "POST", "post/doubtnut_view_answer", Wire::Form,
-         json(R"({"parent_id":"q1","question_id":"m1"})"), samples::statusMessage(samples::answerVideoJson()),
-         [](tk::Json params) -> QCoro::Task<QString> {
-             const AnswerVideoDetails answer = co_await kApi.postViewAnswer(std::move(params));
-             co_return answer.viewId + u' ' + answer.videoUrlPrefix + answer.answerVideo + u' ' + answer.className;
-         },
-         "v1 https://cdn.example.com/a.mp4 6"},
-        {"postUpdateView", "POST", "post/doubtnut_update_views", Wire::Form,
-         json(R"({"view_id":"v1","engage_time":"5000","video_time":"3"})"), tk::Json::object(),
-         [](tk::Json params) -> QCoro::Task<QString> {
-             co_await kApi.postUpdateView(std::move(params));
-             co_return QStringLiteral("sent");
-         },
-         "sent", nullptr, "sent"},
-        {"postHelp", "POST", "post/help", Wire::Form,
-         json(R"({"email":"a@example.com","issue":"Login","reason":"Cannot sign in","phone":"9876543210",)"
-              R"("username":"Asha","photo":""})"),
-         json(R"({"status":200,"msg":"Thanks"})"),
-         [](tk::Json params) -> QCoro::Task<QString> { co_return (co_await kApi.postHelp(std::move(params))).message; },
-         "Thanks"},
-        {"addTestimonials", "POST", "post/insert_testimonial", Wire::Form,
-         json(R"({"user_id":"41","rating":4.0,"testimonial":"Great"})"), kAccepted,
-         [](tk::Json params) -> QCoro::Task<QString> {
-             co_await kApi.addTestimonials(std::move(params));
-             co_return QStringLiteral("stored");
-         },
-         "stored", json(R"({"user_id":"41","rating":"4.0","testimonial":"Great"})"), wholeBody(kAccepted)},
-        {"getCounsellingList", "GET", "get/counsellinglist", Wire::Query, json(R"({"start":"0"})"),
-         samples::statusMsgList(json(R"([{"c_id":"1","c_title":"Career talk","c_price":"499","c_link":""}])")),
-         [](tk::Json params) -> QCoro::Task<QString> {
-             const CounsellingResponseModel reply = co_await kApi.getCounsellingList(std::move(params));
-             co_return firstOf(reply.data, [](const CounsellingDataModel& offer) -> QString {
-                 return offer.cTitle + u' ' + offer.cPrice;
-             });
-         },
-         "1 Career talk 499"},
-        {"getTelegram", "GET", "get/telegram", Wire::Query, json(R"({"course_id":"12","item_type":"10"})"),
-         samples::statusMessage(tk::Json::array({samples::telegramJson()})),
-         [](tk::Json params) -> QCoro::Task<QString> {
-             const QList<TelegramData> groups = co_await kApi.getTelegram(std::move(params));
-             co_return firstOf(
-                 groups, [](const TelegramData& group) -> QString { return group.groupName + u' ' + group.link; });
-         },
-         "1 SSC group https://t.me/ssc"},
-        {"postWalkingData", "POST", "post/postwalkingtracker", Wire::Json,
-         json(R"({"no_of_steps":"1200","walking_time":"125"})"), kAccepted,
-         [](tk::Json params) -> QCoro::Task<QString> {
-             co_return QString::number((co_await kApi.postWalkingData(std::move(params))).status);
-         },
-         "200"},
-        {"getWalkingRecord", "GET", "get/userwalkingtracker", Wire::Query, tk::Json::object(),
-         samples::statusMsgList(tk::Json::array({samples::walkJson()})),
-         [](tk::Json) -> QCoro::
-                          Task<QString> {
-                              const QList<UserWalkData> walks = co_await kApi.getWalkingRecord();
-                              co_return firstOf(walks, [](const UserWalkData& walk) -> QString {
-                                  return walk.noOfSteps + u' ' + walk.walkingTime;
-                              });
-                          },
-         "1 1200 125"},
-    });
+     .call = [](tk::Json params) -> QCoro::Task<QString> {
+         const QList<DoubtData> doubts = co_await kApi.getdoubt(std::move(params));
+         co_return firstOf(doubts,
+                           [](const DoubtData& doubt) -> QString { return doubt.doubt + u' ' + doubt.userName; });
+     },
+     .expected = "1 Why? Asha"},
+    {.method = "getDoubtExam",
+     .verb = "GET",
+     .path = "doubt/get_doubt_exams",
+     .carrier = Carrier::query,
+     .params = json(R"({"start":"-1"})"),
+     .reply = samples::statusMsgList(tk::Json::array({samples::doubtExamJson()})),
+     .call = [](tk::Json params) -> QCoro::Task<QString> {
+         const QList<DoubtExamData> exams = co_await kApi.getDoubtExam(std::move(params));
+         co_return firstOf(exams, [](const DoubtExamData& exam) -> QString { return exam.examName; });
+     },
+     .expected = "1 SSC"},
+    {.method = "getDoubtTecher",
+     .verb = "GET",
+     .path = "get/getteacherbycourse",
+     .carrier = Carrier::query,
+     .params = json(R"({"courseid":"12"})"),
+     .reply = samples::statusMessage(json(R"([{"id":"7","name":"R. Iyer"}])")),
+     .call = [](tk::Json params) -> QCoro::Task<QString> {
+         const QList<DoubtTeacherData> teachers = co_await kApi.getDoubtTecher(std::move(params));
+         co_return firstOf(teachers, [](const DoubtTeacherData& teacher) -> QString { return teacher.name; });
+     },
+     .expected = "1 R. Iyer"},
+    {.method = "addDoubt",
+     .verb = "POST",
+     .path = "doubt/add_doubt",
+     .carrier = Carrier::form,
+     .params = json(R"({"doubt":"Why?","exam_id":"-1","user_id":"41","user_name":"","course_id":"12","teacher_id":"7",)"
+                    R"("image_url":"https://img.example.com/d.png","teacher_name":"R. Iyer"})"),
+     .reply = kAccepted,
+     .call = [](tk::Json params) -> QCoro::Task<QString> {
+         co_return tk::dartText(co_await kApi.addDoubt(std::move(params)));
+     },
+     .expected = "true"},
+    {.method = "deleteDoubt",
+     .verb = "POST",
+     .path = "doubt/remove_doubt",
+     .carrier = Carrier::form,
+     .params = json(R"({"doubt_id":"4"})"),
+     .reply = kAccepted,
+     .call = [](tk::Json params) -> QCoro::Task<QString> {
+         co_return tk::dartText(co_await kApi.deleteDoubt(std::move(params)));
+     },
+     .expected = "true",
+     .afterCreated = "false"},
+    {.method = "getDoubtComment",
+     .verb = "GET",
+     .path = "doubt/get_doubt_comments",
+     .carrier = Carrier::query,
+     .params = json(R"({"doubt_id":"4","start":"-1"})"),
+     .reply = samples::statusMsgList(tk::Json::array({samples::commentJson()})),
+     .call = [](tk::Json params) -> QCoro::Task<QString> {
+         const QList<AddDoubtCommentData> comments = co_await kApi.getDoubtComment(std::move(params));
+         co_return firstOf(comments, [](const AddDoubtCommentData& comment) -> QString { return comment.comment; });
+     },
+     .expected = "1 Nice"},
+    {.method = "addcomment",
+     .verb = "POST",
+     .path = "doubt/add_doubt_comment",
+     .carrier = Carrier::form,
+     .params = json(R"({"doubt_id":"4","comment":"Nice","user_id":"41","user_name":"Asha","image_url":""})"),
+     .reply = kAccepted,
+     .call = [](tk::Json params) -> QCoro::Task<QString> {
+         co_return tk::dartText(co_await kApi.addcomment(std::move(params)));
+     },
+     .expected = "true"},
+    {.method = "postDoubt",
+     .verb = "POST",
+     .path = "post/doubtnut_ask",
+     .carrier = Carrier::form,
+     .params = json(R"({"image_url":"https://img.example.com/q1.png"})"),
+     .reply = samples::statusMessage(samples::doubtnutQuestionJson()),
+     .call = [](tk::Json params) -> QCoro::Task<QString> {
+         co_return questionOf(co_await kApi.postDoubt(std::move(params)));
+     },
+     .expected = "q1 2+2 1",
+     // With the service out of reach: the placeholder without matches.
+     .afterDrop = "questionId ocrText 0"},
+    {.method = "postViewAnswer",
+     .verb = "POST",
+     .path = "post/doubtnut_view_answer",
+     .carrier = Carrier::form,
+     .params = json(R"({"parent_id":"q1","question_id":"m1"})"),
+     .reply = samples::statusMessage(samples::answerVideoJson()),
+     .call = [](tk::Json params) -> QCoro::Task<QString> {
+         const AnswerVideoDetails answer = co_await kApi.postViewAnswer(std::move(params));
+         co_return answer.viewId + u' ' + answer.videoUrlPrefix + answer.answerVideo + u' ' + answer.className;
+     },
+     .expected = "v1 https://cdn.example.com/a.mp4 6"},
+    {.method = "postUpdateView",
+     .verb = "POST",
+     .path = "post/doubtnut_update_views",
+     .carrier = Carrier::form,
+     .params = json(R"({"view_id":"v1","engage_time":"5000","video_time":"3"})"),
+     .reply = tk::Json::object(),
+     .call = [](tk::Json params) -> QCoro::Task<QString> {
+         co_await kApi.postUpdateView(std::move(params));
+         co_return QStringLiteral("sent");
+     },
+     .expected = "sent",
+     .afterCreated = "sent"},
+    {.method = "postHelp",
+     .verb = "POST",
+     .path = "post/help",
+     .carrier = Carrier::form,
+     .params = json(R"({"email":"a@example.com","issue":"Login","reason":"Cannot sign in","phone":"9876543210",)"
+                    R"("username":"Asha","photo":""})"),
+     .reply = json(R"({"status":200,"msg":"Thanks"})"),
+     .call = [](tk::Json params) -> QCoro::Task<QString> {
+         co_return (co_await kApi.postHelp(std::move(params))).message;
+     },
+     .expected = "Thanks"},
+    {.method = "addTestimonials",
+     .verb = "POST",
+     .path = "post/insert_testimonial",
+     .carrier = Carrier::form,
+     .params = json(R"({"user_id":"41","rating":4.0,"testimonial":"Great"})"),
+     .reply = kAccepted,
+     .call = [](tk::Json params) -> QCoro::Task<QString> {
+         co_await kApi.addTestimonials(std::move(params));
+         co_return QStringLiteral("stored");
+     },
+     .expected = "stored",
+     .sent = json(R"({"user_id":"41","rating":"4.0","testimonial":"Great"})"),
+     .afterCreated = wholeBody(kAccepted)},
+    {.method = "getCounsellingList",
+     .verb = "GET",
+     .path = "get/counsellinglist",
+     .carrier = Carrier::query,
+     .params = json(R"({"start":"0"})"),
+     .reply = samples::statusMsgList(json(R"([{"c_id":"1","c_title":"Career talk","c_price":"499","c_link":""}])")),
+     .call = [](tk::Json params) -> QCoro::Task<QString> {
+         const CounsellingResponseModel reply = co_await kApi.getCounsellingList(std::move(params));
+         co_return firstOf(reply.data, [](const CounsellingDataModel& offer) -> QString {
+             return offer.cTitle + u' ' + offer.cPrice;
+         });
+     },
+     .expected = "1 Career talk 499"},
+    {.method = "getTelegram",
+     .verb = "GET",
+     .path = "get/telegram",
+     .carrier = Carrier::query,
+     .params = json(R"({"course_id":"12","item_type":"10"})"),
+     .reply = samples::statusMessage(tk::Json::array({samples::telegramJson()})),
+     .call = [](tk::Json params) -> QCoro::Task<QString> {
+         const QList<TelegramData> groups = co_await kApi.getTelegram(std::move(params));
+         co_return firstOf(groups,
+                           [](const TelegramData& group) -> QString { return group.groupName + u' ' + group.link; });
+     },
+     .expected = "1 SSC group https://t.me/ssc"},
+    {.method = "postWalkingData",
+     .verb = "POST",
+     .path = "post/postwalkingtracker",
+     .carrier = Carrier::json,
+     .params = json(R"({"no_of_steps":"1200","walking_time":"125"})"),
+     .reply = kAccepted,
+     .call = [](tk::Json params) -> QCoro::Task<QString> {
+         co_return QString::number((co_await kApi.postWalkingData(std::move(params))).status);
+     },
+     .expected = "200"},
+    {.method = "getWalkingRecord",
+     .verb = "GET",
+     .path = "get/userwalkingtracker",
+     .carrier = Carrier::query,
+     .params = tk::Json::object(),
+     .reply = samples::statusMsgList(tk::Json::array({samples::walkJson()})),
+     .call = [](tk::Json) -> QCoro::Task<QString> {
+         const QList<UserWalkData> walks = co_await kApi.getWalkingRecord();
+         co_return firstOf(
+             walks, [](const UserWalkData& walk) -> QString { return walk.noOfSteps + u' ' + walk.walkingTime; });
+     },
+     .expected = "1 1200 125"},
+});
 
 } // namespace
 

@@ -1,4 +1,4 @@
-#include "tests/app/api/endpoints/home/endpoint_rows.h"
+#include "tests/app/api/endpoints/endpoint_table.h"
 #include "tests/app/api/endpoints/home/home_samples.h"
 
 #include "app/models/community/social_link_model.h"
@@ -22,119 +22,112 @@ const tk::Json kSearchBody = samples::json(R"({"search_term":"","screen_name":"D
                                            R"("exam_id":"","course_id":"","start":"0"})");
 
 const auto kRows = std::to_array<EndpointRow>({
-    {"getSlider",
-     "GET",
-     "get/slider",
-     Carrier::query,
-     {{"start", "0"}, {"userid", "41"}},
-     {},
-     samples::listReply({"message", "status", "data", "total"}, tk::Json::array({samples::sliderJson()})),
-     [](tk::Json params) -> QCoro::Task<QString> {
+    {.method = "getSlider",
+     .verb = "GET",
+     .path = "get/slider",
+     .carrier = Carrier::query,
+     .params = {{"start", "0"}, {"userid", "41"}},
+     .reply = samples::envelope({"message", "status", "data", "total"}, tk::Json::array({samples::sliderJson()})),
+     .call = [](tk::Json params) -> QCoro::Task<QString> {
          co_return firstOf(co_await NetworkHelper().getSlider(std::move(params)),
                            [](const SliderData& banner) { return banner.itemId; });
      },
-     "1 7"},
-    {"getQuickLink",
-     "GET",
-     "get/quick_links",
-     Carrier::query,
-     {{"start", "0"}},
-     {},
-     samples::listReply({"status", "msg", "data", "message"}, tk::Json::array({samples::quickLinkJson()})),
-     [](tk::Json params) -> QCoro::Task<QString> {
+     .expected = "1 7"},
+    {.method = "getQuickLink",
+     .verb = "GET",
+     .path = "get/quick_links",
+     .carrier = Carrier::query,
+     .params = {{"start", "0"}},
+     .reply = samples::envelope({"status", "msg", "data", "message"}, tk::Json::array({samples::quickLinkJson()})),
+     .call = [](tk::Json params) -> QCoro::Task<QString> {
          co_return firstOf(co_await NetworkHelper().getQuickLink(std::move(params)),
                            [](const QuickLinkData& link) { return link.title; });
      },
-     "1 Results"},
-    {"getTestimonials",
-     "GET",
-     "get/approved_testimonials",
-     Carrier::query,
-     tk::Json::object(),
-     {{"start", "-1"}},
-     samples::listReply({"status", "total", "data", "message"}, tk::Json::array({samples::testimonialJson()})),
-     [](tk::Json) -> QCoro::Task<QString> {
+     .expected = "1 Results"},
+    {.method = "getTestimonials",
+     .verb = "GET",
+     .path = "get/approved_testimonials",
+     .carrier = Carrier::query,
+     .params = tk::Json::object(),
+     .reply = samples::envelope({"status", "total", "data", "message"}, tk::Json::array({samples::testimonialJson()})),
+     .call = [](tk::Json) -> QCoro::Task<QString> {
          co_return firstOf(co_await NetworkHelper().getTestimonials(),
                            [](const TestimonialData& testimonial) { return testimonial.rating; });
      },
-     "1 4.0"},
-    {"getQuizTitlesDetails",
-     "GET",
-     "get/quizuniqueexams",
-     Carrier::query,
-     tk::Json::object(),
-     {},
-     samples::listReply({"status", "msg", "data", "message"}, tk::Json::array({tk::Json{{"exam", "SSC"}}})),
-     [](tk::Json) -> QCoro::Task<QString> {
+     .expected = "1 4.0",
+     .sent = {{"start", "-1"}}},
+    {.method = "getQuizTitlesDetails",
+     .verb = "GET",
+     .path = "get/quizuniqueexams",
+     .carrier = Carrier::query,
+     .params = tk::Json::object(),
+     .reply = samples::envelope({"status", "msg", "data", "message"}, tk::Json::array({tk::Json{{"exam", "SSC"}}})),
+     .call = [](tk::Json) -> QCoro::Task<QString> {
          co_return firstOf(co_await NetworkHelper().getQuizTitlesDetails(),
                            [](const DailyQuizData& exam) { return exam.exam; });
      },
-     "1 SSC"},
-    {"getAppCategories",
-     "GET",
-     "get/app_categories",
-     Carrier::query,
-     tk::Json::object(),
-     {},
-     samples::listReply({"message", "status", "data"}, tk::Json::array({samples::appCategoryJson()})),
-     [](tk::Json) -> QCoro::Task<QString> {
+     .expected = "1 SSC"},
+    {.method = "getAppCategories",
+     .verb = "GET",
+     .path = "get/app_categories",
+     .carrier = Carrier::query,
+     .params = tk::Json::object(),
+     .reply = samples::envelope({"message", "status", "data"}, tk::Json::array({samples::appCategoryJson()})),
+     .call = [](tk::Json) -> QCoro::Task<QString> {
          co_return firstOf(co_await NetworkHelper().getAppCategories(),
                            [](const AppCategoryData& category) { return category.name; });
      },
-     "1 Class 10"},
-    {"updateUserAppCategory",
-     "POST",
-     "post/update_user_app_category",
-     Carrier::form,
-     {{"app_category", "[4, 9]"}, {"userid", "41"}},
-     {},
-     {{"status", 200}},
-     [](tk::Json params) -> QCoro::Task<QString> {
+     .expected = "1 Class 10"},
+    {.method = "updateUserAppCategory",
+     .verb = "POST",
+     .path = "post/update_user_app_category",
+     .carrier = Carrier::form,
+     .params = {{"app_category", "[4, 9]"}, {"userid", "41"}},
+     .reply = {{"status", 200}},
+     .call = [](tk::Json params) -> QCoro::Task<QString> {
          tk::Json headers = {{"user-id", "41"}, {"user_app_category", "[2]"}};
          co_await NetworkHelper().updateUserAppCategory(std::move(params), std::move(headers));
          co_return QStringLiteral("saved");
      },
-     "saved"},
-    {"getSearch",
-     "POST",
-     "get/search",
-     Carrier::json,
-     kSearchBody,
-     {},
-     {{"status", 200},
-      {"products", tk::Json::array({samples::searchProductJson()})},
-      {"notes2", tk::Json::array({samples::notes2PdfJson()})}},
-     [](tk::Json params) -> QCoro::Task<QString> {
+     .expected = "saved"},
+    {.method = "getSearch",
+     .verb = "POST",
+     .path = "get/search",
+     .carrier = Carrier::json,
+     .params = kSearchBody,
+     .reply = {{"status", 200},
+               {"products", tk::Json::array({samples::searchProductJson()})},
+               {"notes2", tk::Json::array({samples::notes2PdfJson()})}},
+     .call = [](tk::Json params) -> QCoro::Task<QString> {
          const SearchResponseModel found = co_await NetworkHelper().getSearch(std::move(params));
          co_return firstOf(found.products.value(), [](const SearchProductModel& product) { return product.title; }) +
              u' ' + (found.courses ? QStringLiteral("courses") : QStringLiteral("no courses"));
      },
-     "1 Atlas no courses"},
-    {"getCourseVideosForDashboard",
-     "GET",
-     "get/getCourseVideosForDashboard",
-     Carrier::query,
-     tk::Json::object(),
-     {},
-     samples::listReply({"message", "status", "data"},
-                        tk::Json::array({tk::Json{{"id", "12"}, {"course_name", "SSC CGL"}}})),
-     [](tk::Json) -> QCoro::Task<QString> {
+     .expected = "1 Atlas no courses"},
+    {.method = "getCourseVideosForDashboard",
+     .verb = "GET",
+     .path = "get/getCourseVideosForDashboard",
+     .carrier = Carrier::query,
+     .params = tk::Json::object(),
+     .reply = samples::envelope({"message", "status", "data"},
+                                tk::Json::array({tk::Json{{"id", "12"}, {"course_name", "SSC CGL"}}})),
+     .call = [](tk::Json) -> QCoro::Task<QString> {
          co_return firstOf(co_await NetworkHelper().getCourseVideosForDashboard(),
                            [](const AllCourseData& course) { return course.courseName; });
      },
-     "1 SSC CGL"},
-    {"getFeaturedClasses",
-     "GET",
-     "get/live_classv2",
-     Carrier::query,
-     {{"start", "-1"}},
-     {},
-     samples::listReply({"status", "msg", "data", "message", "total"}, tk::Json::array({samples::featuredClassJson()})),
-     [](tk::Json params) -> QCoro::Task<QString> {
+     .expected = "1 SSC CGL"},
+    {.method = "getFeaturedClasses",
+     .verb = "GET",
+     .path = "get/live_classv2",
+     .carrier = Carrier::query,
+     .params = {{"start", "-1"}},
+     .reply = samples::envelope({"status", "msg", "data", "message", "total"},
+                                tk::Json::array({samples::featuredClassJson()})),
+     .call = [](tk::Json params) -> QCoro::Task<QString> {
          co_return firstOf(co_await NetworkHelper().getFeaturedClasses(std::move(params)),
                            [](const FeaturedClassData& video) { return video.title; });
      },
-     "1 Free maths"},
+     .expected = "1 Free maths"},
 });
 
 tk::Json socialLinkJson(const char* type, int position)

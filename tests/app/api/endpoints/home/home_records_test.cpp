@@ -35,27 +35,18 @@
 
 namespace {
 
+using samples::with;
+using samples::without;
+
 template<typename Record>
 tk::Json roundTrip(const tk::Json& json)
 {
     return Record::fromJson(json).toJson();
 }
 
-tk::Json with(tk::Json json, const char* key, tk::Json value)
-{
-    json[key] = std::move(value);
-    return json;
-}
-
-tk::Json without(tk::Json json, const char* key)
-{
-    json.erase(key);
-    return json;
-}
-
 tk::Json sliderReply(tk::Json item)
 {
-    return samples::listReply({"message", "status", "data", "total"}, tk::Json::array({std::move(item)}));
+    return samples::envelope({"message", "status", "data", "total"}, tk::Json::array({std::move(item)}));
 }
 
 } // namespace
@@ -69,7 +60,7 @@ TEST(HomeRecords, WriteBackWhatTheyRead)
     } cases[] = {
         {"SliderResponse", sliderReply(samples::sliderJson()), roundTrip<SliderResponse>},
         {"QuickLinksResponse",
-         samples::listReply({"status", "msg", "data", "message"}, tk::Json::array({samples::quickLinkJson()})),
+         samples::envelope({"status", "msg", "data", "message"}, tk::Json::array({samples::quickLinkJson()})),
          roundTrip<QuickLinksResponse>},
         {"TestimonialData", samples::testimonialJson(), roundTrip<TestimonialData>},
         {"FeaturedClassData", samples::featuredClassJson(), roundTrip<FeaturedClassData>},
@@ -79,7 +70,7 @@ TEST(HomeRecords, WriteBackWhatTheyRead)
         {"StoreData", samples::productJson(), roundTrip<StoreData>},
         {"JobData", samples::jobJson(), roundTrip<JobData>},
         {"AudioResponse",
-         samples::listReply({"status", "msg", "data", "message", "total"}, tk::Json::array({samples::audioJson()})),
+         samples::envelope({"status", "msg", "data", "message", "total"}, tk::Json::array({samples::audioJson()})),
          roundTrip<AudioResponse>},
         {"FeedData", samples::feedJson(), roundTrip<FeedData>},
         {"BlogData", samples::blogJson(), roundTrip<BlogData>},
@@ -115,14 +106,14 @@ TEST(HomeRecords, FailOnAMissingOrMistypedRequiredMember)
          [] { (void)SliderResponse::fromJson(sliderReply(with(samples::sliderJson(), "id", 1))); }, "data[0].id"},
         {"QuickLinksResponse with msg alone",
          [] {
-             (void)QuickLinksResponse::fromJson(samples::listReply({"status", "msg", "data"}, tk::Json::array()));
+             (void)QuickLinksResponse::fromJson(samples::envelope({"status", "msg", "data"}, tk::Json::array()));
          },
          "message"},
         {"QuickLinkData with a bad date",
          [] { (void)QuickLinkData::fromJson(with(samples::quickLinkJson(), "datetime", "soon")); }, "datetime"},
         {"AudioResponse without msg",
          [] {
-             (void)AudioResponse::fromJson(samples::listReply({"status", "data", "message", "total"}, {}));
+             (void)AudioResponse::fromJson(samples::envelope({"status", "data", "message", "total"}, {}));
          },
          "msg"},
         {"DynamicNotesDataModel without save_flag",

@@ -1,41 +1,14 @@
 #pragma once
 
+#include "tests/app/api/endpoints/reply_samples.h"
 #include "toolkit/json/json.h"
 
 #include <QString>
-
-#include <initializer_list>
-#include <string>
 
 // Replies of the home, library, store, live and free-class endpoints as the
 // server sends them: one element of each record, every key present, dates
 // already in the ISO-8601 form the records write back.
 namespace samples {
-
-inline tk::Json json(const char* text)
-{
-    return tk::parseJson(QString::fromUtf8(text));
-}
-
-// A list reply: `layout` names the envelope's members in wire order; "data"
-// is `items`, "total" their number, "status" 200 and the texts "Success".
-inline tk::Json listReply(std::initializer_list<const char*> layout, tk::Json items)
-{
-    tk::Json reply = tk::Json::object();
-    for (const char* key : layout) {
-        const std::string member(key);
-        if (member == "data") {
-            reply["data"] = items;
-        } else if (member == "total") {
-            reply["total"] = items.size();
-        } else if (member == "status") {
-            reply["status"] = 200;
-        } else {
-            reply[member] = "Success";
-        }
-    }
-    return reply;
-}
 
 inline tk::Json sliderJson()
 {
@@ -184,12 +157,9 @@ inline tk::Json freeTopicJson()
 // A free class with the key family both free-class records share.
 inline tk::Json freeClassJson(const char* title)
 {
-    tk::Json item = tk::Json::object();
-    for (const char* key :
-         {"id", "Title", "material_type", "file_link", "thumbnail", "live_status", "exam_id", "subject", "topic",
-          "concept", "section", "date_and_time", "download_link", "recording_schedule", "ypdf_link", "save_flag"}) {
-        item[key] = "";
-    }
+    tk::Json item = blankTexts({"id", "Title", "material_type", "file_link", "thumbnail", "live_status", "exam_id",
+                                "subject", "topic", "concept", "section", "date_and_time", "download_link",
+                                "recording_schedule", "ypdf_link", "save_flag"});
     item["id"] = "211";
     item["Title"] = title;
     return item;

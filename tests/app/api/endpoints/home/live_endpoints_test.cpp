@@ -1,4 +1,4 @@
-#include "tests/app/api/endpoints/home/endpoint_rows.h"
+#include "tests/app/api/endpoints/endpoint_table.h"
 #include "tests/app/api/endpoints/home/home_samples.h"
 
 #include "app/models/courses/free_course_live_upcoming_data.h"
@@ -31,112 +31,103 @@ const tk::Json kHelpChatNotice =
                   R"("notification_id":"1700000000123"}}})");
 
 const auto kRows = std::to_array<EndpointRow>({
-    {"getLiveVideoDetails",
-     "POST",
-     "get/live_video_details",
-     Carrier::query,
-     {{"stream_id", "171"}},
-     {},
-     {{"status", 200}, {"data", samples::liveClassJson()}},
-     [](tk::Json params) -> QCoro::Task<QString> {
+    {.method = "getLiveVideoDetails",
+     .verb = "POST",
+     .path = "get/live_video_details",
+     .carrier = Carrier::query,
+     .params = {{"stream_id", "171"}},
+     .reply = {{"status", 200}, {"data", samples::liveClassJson()}},
+     .call = [](tk::Json params) -> QCoro::Task<QString> {
          co_return tk::dartText((co_await NetworkHelper().getLiveVideoDetails(std::move(params))).title);
      },
-     "Live algebra"},
-    {"authenticateWebinarId",
-     "POST",
-     "Livepush/get_schedule_id_by_meetingid",
-     Carrier::json,
-     {{"meeting_id", ""}, {"stream_id", "171"}},
-     {},
-     {{"status", 200}},
-     [](tk::Json params) -> QCoro::Task<QString> {
+     .expected = "Live algebra"},
+    {.method = "authenticateWebinarId",
+     .verb = "POST",
+     .path = "Livepush/get_schedule_id_by_meetingid",
+     .carrier = Carrier::json,
+     .params = {{"meeting_id", ""}, {"stream_id", "171"}},
+     .reply = {{"status", 200}},
+     .call = [](tk::Json params) -> QCoro::Task<QString> {
          co_return tk::dartText(co_await NetworkHelper().authenticateWebinarId(std::move(params)));
      },
-     "true",
-     " {status: 200}"},
-    {"sendAdminNotification",
-     "POST",
-     "post/sendAdminNotification",
-     Carrier::json,
-     kHelpChatNotice,
-     {},
-     {{"status", 200}, {"message", "Notification sent"}},
-     [](tk::Json params) -> QCoro::Task<QString> {
+     .expected = "true",
+     .afterCreated = " {status: 200}"},
+    {.method = "sendAdminNotification",
+     .verb = "POST",
+     .path = "post/sendAdminNotification",
+     .carrier = Carrier::json,
+     .params = kHelpChatNotice,
+     .reply = {{"status", 200}, {"message", "Notification sent"}},
+     .call = [](tk::Json params) -> QCoro::Task<QString> {
          co_return co_await NetworkHelper().sendAdminNotification(std::move(params));
      },
-     "Notification sent"},
-    {"getFreeExam",
-     "GET",
-     "get/examslist",
-     Carrier::query,
-     tk::Json::object(),
-     {},
-     samples::listReply({"message", "status", "data"}, one(samples::freeExamJson())),
-     [](tk::Json params) -> QCoro::Task<QString> {
+     .expected = "Notification sent"},
+    {.method = "getFreeExam",
+     .verb = "GET",
+     .path = "get/examslist",
+     .carrier = Carrier::query,
+     .params = tk::Json::object(),
+     .reply = samples::envelope({"message", "status", "data"}, one(samples::freeExamJson())),
+     .call = [](tk::Json params) -> QCoro::Task<QString> {
          co_return firstOf(co_await NetworkHelper().getFreeExam(std::move(params)),
                            [](const FreeCoursesExamData& exam) { return exam.totalvideos; });
      },
-     "1 12"},
-    {"getFreeCoursesSubject",
-     "GET",
-     "get/youtubeclassstudyapi",
-     Carrier::query,
-     {{"examid", "181"}},
-     {},
-     samples::listReply({"status", "msg", "data", "message"}, one(samples::freeSubjectJson())),
-     [](tk::Json params) -> QCoro::Task<QString> {
+     .expected = "1 12"},
+    {.method = "getFreeCoursesSubject",
+     .verb = "GET",
+     .path = "get/youtubeclassstudyapi",
+     .carrier = Carrier::query,
+     .params = {{"examid", "181"}},
+     .reply = samples::envelope({"status", "msg", "data", "message"}, one(samples::freeSubjectJson())),
+     .call = [](tk::Json params) -> QCoro::Task<QString> {
          co_return firstOf(co_await NetworkHelper().getFreeCoursesSubject(std::move(params)),
                            [](const FreeCourseSubjectData& subject) { return subject.subjectname; });
      },
-     "1 Maths"},
-    {"getFreeCoursesTopics",
-     "GET",
-     "get/youtubeclasstopicapi",
-     Carrier::query,
-     {{"subjectid", "191"}, {"examid", "181"}},
-     {},
-     samples::listReply({"status", "msg", "data", "message"}, one(samples::freeTopicJson())),
-     [](tk::Json params) -> QCoro::Task<QString> {
+     .expected = "1 Maths"},
+    {.method = "getFreeCoursesTopics",
+     .verb = "GET",
+     .path = "get/youtubeclasstopicapi",
+     .carrier = Carrier::query,
+     .params = {{"subjectid", "191"}, {"examid", "181"}},
+     .reply = samples::envelope({"status", "msg", "data", "message"}, one(samples::freeTopicJson())),
+     .call = [](tk::Json params) -> QCoro::Task<QString> {
          co_return firstOf(co_await NetworkHelper().getFreeCoursesTopics(std::move(params)),
                            [](const FreeCourseTopicData& topic) { return topic.topicname; });
      },
-     "1 Algebra"},
-    {"getFreeCoursesRecorded",
-     "GET",
-     "get/youtubeclassbyexamsubtopconceptapiv2",
-     Carrier::query,
-     {{"subjectid", "191"}, {"examid", "181"}, {"topicid", "201"}, {"start", "-1"}},
-     {},
-     samples::listReply({"status", "msg", "data", "message", "total"}, one(recordedClassJson())),
-     [](tk::Json params) -> QCoro::Task<QString> {
+     .expected = "1 Algebra"},
+    {.method = "getFreeCoursesRecorded",
+     .verb = "GET",
+     .path = "get/youtubeclassbyexamsubtopconceptapiv2",
+     .carrier = Carrier::query,
+     .params = {{"subjectid", "191"}, {"examid", "181"}, {"topicid", "201"}, {"start", "-1"}},
+     .reply = samples::envelope({"status", "msg", "data", "message", "total"}, one(recordedClassJson())),
+     .call = [](tk::Json params) -> QCoro::Task<QString> {
          co_return firstOf(co_await NetworkHelper().getFreeCoursesRecorded(std::move(params)),
                            [](const FreeCourseRecordedData& video) { return video.title; });
      },
-     "1 Recorded algebra"},
-    {"getFreeCoursesLive",
-     "GET",
-     "get/youtubeclassbyexamandtypev2",
-     Carrier::query,
-     {{"start", "0"}, {"examid", "181"}, {"type", "1"}},
-     {},
-     samples::listReply({"status", "msg", "data", "message", "total"}, one(samples::freeClassJson("Live now"))),
-     [](tk::Json params) -> QCoro::Task<QString> {
+     .expected = "1 Recorded algebra"},
+    {.method = "getFreeCoursesLive",
+     .verb = "GET",
+     .path = "get/youtubeclassbyexamandtypev2",
+     .carrier = Carrier::query,
+     .params = {{"start", "0"}, {"examid", "181"}, {"type", "1"}},
+     .reply = samples::envelope({"status", "msg", "data", "message", "total"}, one(samples::freeClassJson("Live now"))),
+     .call = [](tk::Json params) -> QCoro::Task<QString> {
          co_return firstOf(co_await NetworkHelper().getFreeCoursesLive(std::move(params)),
                            [](const FreeCourseLiveUpcomingData& video) { return video.title; });
      },
-     "1 Live now"},
-    {"getFreeCoursesLiveUpcoming",
-     "GET",
-     "get/live_upcoming_free_course_classv2",
-     Carrier::query,
-     {{"start", "0"}, {"examid", "181"}},
-     {},
-     samples::listReply({"status", "msg", "data", "message", "total"}, one(samples::freeClassJson("Upcoming"))),
-     [](tk::Json params) -> QCoro::Task<QString> {
+     .expected = "1 Live now"},
+    {.method = "getFreeCoursesLiveUpcoming",
+     .verb = "GET",
+     .path = "get/live_upcoming_free_course_classv2",
+     .carrier = Carrier::query,
+     .params = {{"start", "0"}, {"examid", "181"}},
+     .reply = samples::envelope({"status", "msg", "data", "message", "total"}, one(samples::freeClassJson("Upcoming"))),
+     .call = [](tk::Json params) -> QCoro::Task<QString> {
          co_return firstOf(co_await NetworkHelper().getFreeCoursesLiveUpcoming(std::move(params)),
                            [](const FreeCourseLiveUpcomingData& video) { return video.title; });
      },
-     "1 Upcoming"},
+     .expected = "1 Upcoming"},
 });
 
 } // namespace

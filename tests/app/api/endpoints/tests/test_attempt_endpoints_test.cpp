@@ -1,4 +1,4 @@
-#include "tests/app/api/endpoints/tests/endpoint_rows.h"
+#include "tests/app/api/endpoints/endpoint_table.h"
 #include "tests/app/api/endpoints/tests/test_samples.h"
 
 #include "app/models/tests/section_details.h"
@@ -40,121 +40,132 @@ TEST_F(TestAttemptEndpoints, EveryRowSendsItsRequestAndReadsItsReply)
 {
     const tk::Json emptyQuery = tk::Json::object();
     const std::vector<EndpointRow> rows = {
-        {"getTestTerms",
-         "GET",
-         "/api/get/get_test_termsV2",
-         json(R"({"testtitleid":"t1"})"),
-         {},
-         json(R"({"status":1,"msg":"ok","data":{"id":"1","test_id":"t1","terms":"<p>Rules</p>",)"
-              R"("terms_url":"https://x.example/terms"}})"),
-         [](tk::Json params) -> QCoro::Task<QString> {
+        {.method = "getTestTerms",
+         .verb = "GET",
+         .path = "get/get_test_termsV2",
+         .carrier = Carrier::query,
+         .params = json(R"({"testtitleid":"t1"})"),
+         .reply = json(R"({"status":1,"msg":"ok","data":{"id":"1","test_id":"t1","terms":"<p>Rules</p>",)"
+                       R"("terms_url":"https://x.example/terms"}})"),
+         .call = [](tk::Json params) -> QCoro::Task<QString> {
              co_return (co_await NetworkHelper().getTestTerms(std::move(params))).data.termsUrl;
          },
-         "https://x.example/terms"},
-        {"checkTestAttempts",
-         "GET",
-         "/api/Test_Series/check_test_attempts",
-         json(R"({"test_id":"t1","user_id":"41"})"),
-         {},
-         json(R"({"status":200})"),
-         [](tk::Json params) -> QCoro::Task<QString> {
+         .expected = "https://x.example/terms"},
+        {.method = "checkTestAttempts",
+         .verb = "GET",
+         .path = "Test_Series/check_test_attempts",
+         .carrier = Carrier::query,
+         .params = json(R"({"test_id":"t1","user_id":"41"})"),
+         .reply = json(R"({"status":200})"),
+         .call = [](tk::Json params) -> QCoro::Task<QString> {
              co_return tk::dartText(co_await NetworkHelper().checkTestAttempts(std::move(params)));
          },
-         "true",
-         " {status: 200}"},
-        {"getQuestionPaper", "GET", "/files/paper.json", fileUrl("paper.json"), emptyQuery,
-         tk::Json::array({samples::questionJson()}),
-         [](tk::Json params) -> QCoro::Task<QString> {
+         .expected = "true",
+         .afterCreated = " {status: 200}"},
+        {.method = "getQuestionPaper",
+         .verb = "GET",
+         .path = "/files/paper.json",
+         .carrier = Carrier::query,
+         .params = fileUrl("paper.json"),
+         .reply = tk::Json::array({samples::questionJson()}),
+         .call = [](tk::Json params) -> QCoro::Task<QString> {
              const QList<TestQuestionPaperResponse> questions =
                  co_await NetworkHelper().getQuestionPaper(params["url"].get<QString>());
              co_return firstOf(questions, [](const TestQuestionPaperResponse& one) { return one.option1; });
          },
-         "1 4", " Created", false},
-        {"getTestSectionList",
-         "GET",
-         "/api/Test_Series/test_section",
-         json(R"({"test_title_id":"t1"})"),
-         {},
-         tk::Json{{"status", 200}, {"msg", ""}, {"data", tk::Json::array({samples::sectionJson()})}, {"message", ""}},
-         [](tk::Json params) -> QCoro::Task<QString> {
+         .expected = "1 4",
+         .sent = emptyQuery,
+         .sendsAuthorization = false},
+        {.method = "getTestSectionList",
+         .verb = "GET",
+         .path = "Test_Series/test_section",
+         .carrier = Carrier::query,
+         .params = json(R"({"test_title_id":"t1"})"),
+         .reply =
+             tk::Json{
+                 {"status", 200}, {"msg", ""}, {"data", tk::Json::array({samples::sectionJson()})}, {"message", ""}},
+         .call = [](tk::Json params) -> QCoro::Task<QString> {
              const QList<SectionDetails> sections = co_await NetworkHelper().getTestSectionList(std::move(params));
              co_return firstOf(sections, [](const SectionDetails& one) { return one.sectionTitle; });
          },
-         "1 Quant"},
-        {"getEndTestAttemptResponse",
-         "POST",
-         "/api/Test_Series/end_test_attemptv4",
-         json(R"({"id":"t1","answer":"https://files.example/a.json","time_remaining":"12","marks":"12.0",)"
-              R"("additional_attributes":{"district":"Pune","category":"GEN","gender":"F"}})"),
-         {},
-         tk::Json{{"status", 200}, {"msg", ""}, {"data", {{"test_attempt", samples::attemptJson()}}}, {"message", ""}},
-         [](tk::Json body) -> QCoro::Task<QString> {
+         .expected = "1 Quant"},
+        {.method = "getEndTestAttemptResponse",
+         .verb = "POST",
+         .path = "Test_Series/end_test_attemptv4",
+         .carrier = Carrier::json,
+         .params = json(R"({"id":"t1","answer":"https://files.example/a.json","time_remaining":"12","marks":"12.0",)"
+                        R"("additional_attributes":{"district":"Pune","category":"GEN","gender":"F"}})"),
+         .reply =
+             tk::Json{
+                 {"status", 200}, {"msg", ""}, {"data", {{"test_attempt", samples::attemptJson()}}}, {"message", ""}},
+         .call = [](tk::Json body) -> QCoro::Task<QString> {
              const TestAttempt attempt = co_await NetworkHelper().getEndTestAttemptResponse(std::move(body));
              co_return attempt.id + u' ' + attempt.startedOn.toString(Qt::ISODate);
          },
-         "90 2024-05-01T10:00:00"},
-        {"reportQuestion",
-         "POST",
-         "/api/Test_Series/report_question",
-         json(R"({"user_id":"41","test_id":"t1","question_id":"q1","issue":"Wrong answer"})"),
-         {},
-         json(R"({"status":200})"),
-         [](tk::Json body) -> QCoro::Task<QString> {
+         .expected = "90 2024-05-01T10:00:00"},
+        {.method = "reportQuestion",
+         .verb = "POST",
+         .path = "Test_Series/report_question",
+         .carrier = Carrier::json,
+         .params = json(R"({"user_id":"41","test_id":"t1","question_id":"q1","issue":"Wrong answer"})"),
+         .reply = json(R"({"status":200})"),
+         .call = [](tk::Json body) -> QCoro::Task<QString> {
              co_return tk::dartText(co_await NetworkHelper().reportQuestion(std::move(body)));
          },
-         "true",
-         "false"},
-        {"toggleQuestion",
-         "POST",
-         "/api/Test_Series/toggleSaveQuestion",
-         json(R"({"question_id":"q1","test_series_id":"7","test_id":"t1"})"),
-         {},
-         json(R"({"status":200,"data":{"q1":"1"}})"),
-         toggle,
-         "true"},
-        {"getTestMakerTestSeries",
-         "GET",
-         "/api/Test_maker/get_test_series",
-         {},
-         emptyQuery,
-         json(R"({"status":200,"msg":"","data":[{"id":"7","name":"SSC","logo":""}],"message":""})"),
-         [](tk::Json) -> QCoro::Task<QString> {
+         .expected = "true",
+         .afterCreated = "false"},
+        {.method = "toggleQuestion",
+         .verb = "POST",
+         .path = "Test_Series/toggleSaveQuestion",
+         .carrier = Carrier::json,
+         .params = json(R"({"question_id":"q1","test_series_id":"7","test_id":"t1"})"),
+         .reply = json(R"({"status":200,"data":{"q1":"1"}})"),
+         .call = toggle,
+         .expected = "true"},
+        {.method = "getTestMakerTestSeries",
+         .verb = "GET",
+         .path = "Test_maker/get_test_series",
+         .carrier = Carrier::query,
+         .params = {},
+         .reply = json(R"({"status":200,"msg":"","data":[{"id":"7","name":"SSC","logo":""}],"message":""})"),
+         .call = [](tk::Json) -> QCoro::Task<QString> {
              const TestMakerTestSeriesResponse series = co_await NetworkHelper().getTestMakerTestSeries();
              co_return firstOf(series.data, [](const TestMakerTestSeriesData& one) { return one.name; });
          },
-         "1 SSC"},
-        {"getTestMakerSections",
-         "GET",
-         "/api/Test_maker/test_section",
-         json(R"({"test_series_id":"7,8","start":"0"})"),
-         {},
-         json(R"({"status":200,"msg":"","data":[{"section_id":"3","section_image_link":"",)"
-              R"("section_title":"Algebra","max_questions":"40"}],"message":""})"),
-         [](tk::Json params) -> QCoro::Task<QString> {
+         .expected = "1 SSC",
+         .sent = emptyQuery},
+        {.method = "getTestMakerSections",
+         .verb = "GET",
+         .path = "Test_maker/test_section",
+         .carrier = Carrier::query,
+         .params = json(R"({"test_series_id":"7,8","start":"0"})"),
+         .reply = json(R"({"status":200,"msg":"","data":[{"section_id":"3","section_image_link":"",)"
+                       R"("section_title":"Algebra","max_questions":"40"}],"message":""})"),
+         .call = [](tk::Json params) -> QCoro::Task<QString> {
              const TestMakerSectionResponse sections = co_await NetworkHelper().getTestMakerSections(std::move(params));
              co_return firstOf(sections.data, [](const TestMakerSectionData& one) { return one.maxQuestions; });
          },
-         "1 40"},
-        {"generateTestMakerQuestions",
-         "POST",
-         "/api/Test_maker/generate_questions",
-         json(R"({"test_series_id":"7","test_sections":[{"section_id":"3","number_of_questions":"5"}],)"
-              R"("total_time":"30"})"),
-         {},
-         tk::Json{{"status", 200},
-                  {"msg", ""},
-                  {"data",
-                   {{"questions", tk::Json::array({samples::questionJson()})},
-                    {"sections", tk::Json::array({samples::sectionJson()})}}},
-                  {"message", "Generated"}},
-         [](tk::Json body) -> QCoro::Task<QString> {
+         .expected = "1 40"},
+        {.method = "generateTestMakerQuestions",
+         .verb = "POST",
+         .path = "Test_maker/generate_questions",
+         .carrier = Carrier::json,
+         .params = json(R"({"test_series_id":"7","test_sections":[{"section_id":"3","number_of_questions":"5"}],)"
+                        R"("total_time":"30"})"),
+         .reply = tk::Json{{"status", 200},
+                           {"msg", ""},
+                           {"data",
+                            {{"questions", tk::Json::array({samples::questionJson()})},
+                             {"sections", tk::Json::array({samples::sectionJson()})}}},
+                           {"message", "Generated"}},
+         .call = [](tk::Json body) -> QCoro::Task<QString> {
              const TestMakerGenerateQuestionsResponse paper =
                  co_await NetworkHelper().generateTestMakerQuestions(std::move(body));
              co_return paper.message + u' ' + QString::number(paper.data["questions"].size());
          },
-         "Generated 1"},
+         .expected = "Generated 1"},
     };
-    expectRows(server, rows);
+    expectRows(server, rows, {.signedIn = true});
 }
 
 TEST_F(TestAttemptEndpoints, CheckTestAttemptsReadsA404AsNoAttemptLeft)

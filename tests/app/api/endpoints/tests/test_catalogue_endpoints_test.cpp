@@ -1,4 +1,4 @@
-#include "tests/app/api/endpoints/tests/endpoint_rows.h"
+#include "tests/app/api/endpoints/endpoint_table.h"
 #include "tests/app/api/endpoints/tests/test_samples.h"
 
 #include "app/models/tests/test_pass_data.h"
@@ -46,139 +46,146 @@ TEST_F(TestCatalogueEndpoints, EveryRowSendsItsRequestAndReadsItsReply)
     const tk::Json testPassCategories =
         json(R"({"message":"ok","status":200,"data":[{"exam_name":"SSC","exam_id":"3"}],"total":1})");
     const std::vector<EndpointRow> rows = {
-        {"getAllTestSeries",
-         "GET",
-         "/api/get/test_series",
-         json(R"({"start":"0"})"),
-         {},
-         seriesList(),
-         [](tk::Json params) -> QCoro::Task<QString> {
+        {.method = "getAllTestSeries",
+         .verb = "GET",
+         .path = "get/test_series",
+         .carrier = Carrier::query,
+         .params = json(R"({"start":"0"})"),
+         .reply = seriesList(),
+         .call = [](tk::Json params) -> QCoro::Task<QString> {
              co_return seriesTitles(co_await NetworkHelper().getAllTestSeries(std::move(params)));
          },
-         "1 SSC Mock"},
-        {"getMyTestSeries",
-         "GET",
-         "/api/get/purchasedtest_series",
-         json(R"({"userid":"41"})"),
-         {},
-         seriesList(),
-         [](tk::Json params) -> QCoro::Task<QString> {
+         .expected = "1 SSC Mock"},
+        {.method = "getMyTestSeries",
+         .verb = "GET",
+         .path = "get/purchasedtest_series",
+         .carrier = Carrier::query,
+         .params = json(R"({"userid":"41"})"),
+         .reply = seriesList(),
+         .call = [](tk::Json params) -> QCoro::Task<QString> {
              co_return seriesTitles(co_await NetworkHelper().getMyTestSeries(std::move(params)));
          },
-         "1 SSC Mock"},
-        {"getLiveTestSeries",
-         "GET",
-         "/api/get/test_series_live",
-         json(R"({"start":"-1"})"),
-         {},
-         seriesList(),
-         [](tk::Json params) -> QCoro::Task<QString> {
+         .expected = "1 SSC Mock"},
+        {.method = "getLiveTestSeries",
+         .verb = "GET",
+         .path = "get/test_series_live",
+         .carrier = Carrier::query,
+         .params = json(R"({"start":"-1"})"),
+         .reply = seriesList(),
+         .call = [](tk::Json params) -> QCoro::Task<QString> {
              co_return seriesTitles(co_await NetworkHelper().getLiveTestSeries(std::move(params)));
          },
-         "1 SSC Mock"},
-        {"getPreviousYear",
-         "GET",
-         "/api/get/test_series_free",
-         json(R"({"start":"-1"})"),
-         {},
-         json(R"({"status":200,"message":"ok","data":[]})"),
-         [](tk::Json params) -> QCoro::Task<QString> {
+         .expected = "1 SSC Mock"},
+        {.method = "getPreviousYear",
+         .verb = "GET",
+         .path = "get/test_series_free",
+         .carrier = Carrier::query,
+         .params = json(R"({"start":"-1"})"),
+         .reply = json(R"({"status":200,"message":"ok","data":[]})"),
+         .call = [](tk::Json params) -> QCoro::Task<QString> {
              co_return seriesTitles(co_await NetworkHelper().getPreviousYear(std::move(params)));
          },
-         "0 "},
-        {"getTestSeriesById",
-         "GET",
-         "/api/Test_Series/test_series_by_id",
-         json(R"({"id":"7"})"),
-         {},
-         json(R"({"status":200,"data":{"id":"7","title":"SSC Mock"}})"),
-         [](tk::Json params) -> QCoro::Task<QString> {
+         .expected = "0 "},
+        {.method = "getTestSeriesById",
+         .verb = "GET",
+         .path = "Test_Series/test_series_by_id",
+         .carrier = Carrier::query,
+         .params = json(R"({"id":"7"})"),
+         .reply = json(R"({"status":200,"data":{"id":"7","title":"SSC Mock"}})"),
+         .call = [](tk::Json params) -> QCoro::Task<QString> {
              const std::optional<TestSeriesData> series = co_await NetworkHelper().getTestSeriesById(std::move(params));
              co_return series ? tk::dartText(series->title) : QStringLiteral("none");
          },
-         "SSC Mock"},
-        {"getTestSeriesSubjects",
-         "GET",
-         "/api/get/testseries_subjects",
-         json(R"({"testseries_id":"7"})"),
-         {},
-         json(R"({"status":200,"message":"ok","data":[{"subjectid":"-1","subject_name":"Maths",)"
-              R"("subject_logo":"","sortingparam":"1","is_paid":0}]})"),
-         [](tk::Json params) -> QCoro::Task<QString> {
+         .expected = "SSC Mock"},
+        {.method = "getTestSeriesSubjects",
+         .verb = "GET",
+         .path = "get/testseries_subjects",
+         .carrier = Carrier::query,
+         .params = json(R"({"testseries_id":"7"})"),
+         .reply = json(R"({"status":200,"message":"ok","data":[{"subjectid":"-1","subject_name":"Maths",)"
+                       R"("subject_logo":"","sortingparam":"1","is_paid":0}]})"),
+         .call = [](tk::Json params) -> QCoro::Task<QString> {
              const QList<TestSeriesSubjectDataModel> subjects =
                  co_await NetworkHelper().getTestSeriesSubjects(std::move(params));
              co_return firstOf(subjects, [](const TestSeriesSubjectDataModel& one) { return one.subjectName; });
          },
-         "1 Maths"},
-        {"getTestSeries",
-         "GET",
-         "/api/get/test_titleV2",
-         json(R"({"start":"-1","testseriesid":"7","userid":"41","subject_id":"-1"})"),
-         {},
-         tk::Json{{"status", 200},
-                  {"message", "ok"},
-                  {"test_titles", tk::Json::array({samples::testTitleJson()})},
-                  {"test_pdf", json(R"([{"id":"p1","type":"omr","date_time":null}])")},
-                  {"test_subjective", json(R"([{"id":"s1","response_type":"QNA","QNA":[{"id":"1"}]}])")}},
-         [](tk::Json params) -> QCoro::Task<QString> {
+         .expected = "1 Maths"},
+        {.method = "getTestSeries",
+         .verb = "GET",
+         .path = "get/test_titleV2",
+         .carrier = Carrier::query,
+         .params = json(R"({"start":"-1","testseriesid":"7","userid":"41","subject_id":"-1"})"),
+         .reply = tk::Json{{"status", 200},
+                           {"message", "ok"},
+                           {"test_titles", tk::Json::array({samples::testTitleJson()})},
+                           {"test_pdf", json(R"([{"id":"p1","type":"omr","date_time":null}])")},
+                           {"test_subjective", json(R"([{"id":"s1","response_type":"QNA","QNA":[{"id":"1"}]}])")}},
+         .call = [](tk::Json params) -> QCoro::Task<QString> {
              const TestTitleResponseModel tests = co_await NetworkHelper().getTestSeries(std::move(params));
              co_return tk::dartText(tests.testTitles.front().title) + u' ' + tk::dartText(tests.testPdf.front().type) +
                  u' ' + subjectiveTestResponseTypeToJson(tests.testSubjective.front().responseType);
          },
-         "Mock 1 omr qna"},
-        {"getTestTitleById",
-         "GET",
-         "/api/get/test_title_by_id",
-         json(R"({"start":"-1","id":"t1","userid":"41"})"),
-         {},
-         tk::Json{{"status", 200}, {"data", samples::testTitleJson()}},
-         [](tk::Json params) -> QCoro::Task<QString> {
+         .expected = "Mock 1 omr qna"},
+        {.method = "getTestTitleById",
+         .verb = "GET",
+         .path = "get/test_title_by_id",
+         .carrier = Carrier::query,
+         .params = json(R"({"start":"-1","id":"t1","userid":"41"})"),
+         .reply = tk::Json{{"status", 200}, {"data", samples::testTitleJson()}},
+         .call = [](tk::Json params) -> QCoro::Task<QString> {
              const TestTitleData test = co_await NetworkHelper().getTestTitleById(std::move(params));
              co_return tk::dartText(test.title) + u' ' + test.dateTime.toString(Qt::ISODate);
          },
-         "Mock 1 2024-05-01T10:00:00"},
-        {"getTestpassTests",
-         "GET",
-         "/testpass/get/test_series",
-         tk::Json{{"start", "-1"}, {"client_api_url", "x"}},
-         {},
-         seriesList(),
-         [](tk::Json params) -> QCoro::Task<QString> {
+         .expected = "Mock 1 2024-05-01T10:00:00"},
+        {.method = "getTestpassTests",
+         .verb = "GET",
+         .path = "/testpass/get/test_series",
+         .carrier = Carrier::query,
+         .params = tk::Json{{"start", "-1"}, {"client_api_url", "x"}},
+         .reply = seriesList(),
+         .call = [](tk::Json params) -> QCoro::Task<QString> {
              co_return seriesTitles(co_await NetworkHelper().getTestpassTests(std::move(params)));
          },
-         "1 SSC Mock"},
-        {"loadTestPassCategories",
-         "GET",
-         "/testpass/get/get_testseries_exams",
-         {},
-         clientApiUrl(),
-         testPassCategories,
-         [](tk::Json) -> QCoro::Task<QString> {
+         .expected = "1 SSC Mock"},
+        {.method = "loadTestPassCategories",
+         .verb = "GET",
+         .path = "/testpass/get/get_testseries_exams",
+         .carrier = Carrier::query,
+         .params = {},
+         .reply = testPassCategories,
+         .call = [](tk::Json) -> QCoro::Task<QString> {
              const TestPassResponse categories = co_await NetworkHelper().loadTestPassCategories();
              co_return firstOf(categories.data, [](const TestPassData& one) { return one.examName.value(); });
          },
-         "1 SSC",
-         QStringLiteral(" ") + tk::dartText(testPassCategories)},
-        {"loadTestPass",
-         "GET",
-         "/testpass/get/test_pass_subscription_list",
-         {},
-         clientApiUrl(),
-         json(R"({"status":200,"data":[{"course_name":"Pass A"},{"course_name":"Pass B"}]})"),
-         [](tk::Json) -> QCoro::Task<QString> { co_return testPassPlan(co_await NetworkHelper().loadTestPass()); },
-         "Pass A",
-         "Pass A"},
-        {"loadTestPass without a plan",
-         "GET",
-         "/testpass/get/test_pass_subscription_list",
-         {},
-         clientApiUrl(),
-         json(R"({"status":200,"data":[]})"),
-         [](tk::Json) -> QCoro::Task<QString> { co_return testPassPlan(co_await NetworkHelper().loadTestPass()); },
-         "none",
-         "none"},
+         .expected = "1 SSC",
+         .sent = clientApiUrl(),
+         .afterCreated = QStringLiteral(" ") + tk::dartText(testPassCategories)},
+        {.method = "loadTestPass",
+         .verb = "GET",
+         .path = "/testpass/get/test_pass_subscription_list",
+         .carrier = Carrier::query,
+         .params = {},
+         .reply = json(R"({"status":200,"data":[{"course_name":"Pass A"},{"course_name":"Pass B"}]})"),
+         .call = [](tk::Json) -> QCoro::Task<QString> {
+             co_return testPassPlan(co_await NetworkHelper().loadTestPass());
+         },
+         .expected = "Pass A",
+         .sent = clientApiUrl(),
+         .afterCreated = "Pass A"},
+        {.method = "loadTestPass without a plan",
+         .verb = "GET",
+         .path = "/testpass/get/test_pass_subscription_list",
+         .carrier = Carrier::query,
+         .params = {},
+         .reply = json(R"({"status":200,"data":[]})"),
+         .call = [](tk::Json) -> QCoro::Task<QString> {
+             co_return testPassPlan(co_await NetworkHelper().loadTestPass());
+         },
+         .expected = "none",
+         .sent = clientApiUrl(),
+         .afterCreated = "none"},
     };
-    expectRows(server, rows);
+    expectRows(server, rows, {.signedIn = true});
 }
 
 TEST_F(TestCatalogueEndpoints, ASeriesByIdNeedsAnObjectWithMembers)

@@ -1,4 +1,4 @@
-#include "tests/app/api/endpoints/tests/endpoint_rows.h"
+#include "tests/app/api/endpoints/endpoint_table.h"
 #include "tests/app/api/endpoints/tests/test_samples.h"
 
 #include "app/models/tests/rank_data.h"
@@ -52,94 +52,97 @@ TEST_F(TestResultEndpoints, EveryRowSendsItsRequestAndReadsItsReply)
     const tk::Json emptyQuery = tk::Json::object();
     const tk::Json topScorers = json(R"({"status":200,"data":[{"name":"Asha","photo":null,"marks":88,"rank":"1"}]})");
     const std::vector<EndpointRow> rows = {
-        {"getTestResult",
-         "GET",
-         "/api/Test_Series/test_attempt_with_urls",
-         json(R"({"user_id":"41","test_id":"t1"})"),
-         {},
-         tk::Json{
-             {"status", 200},
-             {"msg", ""},
-             {"data", {{"test_attempt", samples::resultAttemptJson()}, {"questions", "https://q"}, {"questions2", ""}}},
-             {"message", ""}},
-         [](tk::Json params) -> QCoro::Task<QString> {
+        {.method = "getTestResult",
+         .verb = "GET",
+         .path = "Test_Series/test_attempt_with_urls",
+         .carrier = Carrier::query,
+         .params = json(R"({"user_id":"41","test_id":"t1"})"),
+         .reply =
+             tk::Json{
+                 {"status", 200},
+                 {"msg", ""},
+                 {"data",
+                  {{"test_attempt", samples::resultAttemptJson()}, {"questions", "https://q"}, {"questions2", ""}}},
+                 {"message", ""}},
+         .call = [](tk::Json params) -> QCoro::Task<QString> {
              const TestResultResponseData result = co_await NetworkHelper().getTestResult(std::move(params));
              co_return result.testAttempt.answerUrl + u' ' + result.questions;
          },
-         "https://files.example/a.json https://q"},
-        {"getTestAnswerUrl",
-         "GET",
-         "/files/answer.json",
-         {{"url", fileUrl("answer.json")}},
-         emptyQuery,
-         samples::answerPaperJson(),
-         [](tk::Json params) -> QCoro::Task<QString> {
+         .expected = "https://files.example/a.json https://q"},
+        {.method = "getTestAnswerUrl",
+         .verb = "GET",
+         .path = "/files/answer.json",
+         .carrier = Carrier::query,
+         .params = {{"url", fileUrl("answer.json")}},
+         .reply = samples::answerPaperJson(),
+         .call = [](tk::Json params) -> QCoro::Task<QString> {
              const TestAnswerPaper paper = co_await NetworkHelper().getTestAnswerUrl(params["url"].get<QString>());
              co_return paper.id + u' ' + QString::number(paper.testSections.front().questions.front().state);
          },
-         "t1 2",
-         " Created",
-         false},
-        {"getTestSolutions",
-         "GET",
-         "/files/paper.json",
-         {{"url", fileUrl("paper.json")}},
-         emptyQuery,
-         tk::Json::array({samples::questionJson()}),
-         [](tk::Json params) -> QCoro::Task<QString> {
+         .expected = "t1 2",
+         .sent = emptyQuery,
+         .sendsAuthorization = false},
+        {.method = "getTestSolutions",
+         .verb = "GET",
+         .path = "/files/paper.json",
+         .carrier = Carrier::query,
+         .params = {{"url", fileUrl("paper.json")}},
+         .reply = tk::Json::array({samples::questionJson()}),
+         .call = [](tk::Json params) -> QCoro::Task<QString> {
              const QList<TestQuestionSolution> solutions =
                  co_await NetworkHelper().getTestSolutions(params["url"].get<QString>());
              co_return firstOf(solutions, [](const TestQuestionSolution& one) { return one.answer.value(); });
          },
-         "1 1",
-         " Created",
-         false},
-        {"getUserTestRank",
-         "GET",
-         "/api/get/get_test_rankv2",
-         json(R"({"test_id":"t1","user_id":"41","marks":"12.0","test_series_id":"7"})"),
-         {},
-         json(
+         .expected = "1 1",
+         .sent = emptyQuery,
+         .sendsAuthorization = false},
+        {.method = "getUserTestRank",
+         .verb = "GET",
+         .path = "get/get_test_rankv2",
+         .carrier = Carrier::query,
+         .params = json(R"({"test_id":"t1","user_id":"41","marks":"12.0","test_series_id":"7"})"),
+         .reply = json(
              R"({"status":200,"message":200,"data":{"rank":3,"total":"120","percentile":"97.5"},"highestMarks":"96"})"),
-         [](tk::Json params) -> QCoro::Task<QString> {
+         .call = [](tk::Json params) -> QCoro::Task<QString> {
              const RankData rank = co_await NetworkHelper().getUserTestRank(std::move(params));
              co_return tk::dartText(rank.rank) + u'/' + tk::dartText(rank.total);
          },
-         "3/120"},
-        {"getTopTestScorers",
-         "GET",
-         "/api/get/get_top_test_scorers",
-         json(R"({"test_id":"t1"})"),
-         {},
-         topScorers,
-         [](tk::Json params) -> QCoro::Task<QString> {
+         .expected = "3/120"},
+        {.method = "getTopTestScorers",
+         .verb = "GET",
+         .path = "get/get_top_test_scorers",
+         .carrier = Carrier::query,
+         .params = json(R"({"test_id":"t1"})"),
+         .reply = topScorers,
+         .call = [](tk::Json params) -> QCoro::Task<QString> {
              const QList<TopScorersModel> scorers = co_await NetworkHelper().getTopTestScorers(std::move(params));
              co_return firstOf(scorers, [](const TopScorersModel& one) { return one.name; });
          },
-         "1 Asha",
-         QStringLiteral(" ") + tk::dartText(topScorers)},
-        {"getTestResultAnalysis without an analysis",
-         "GET",
-         "/api/Test_Series/get_test_analysis_url",
-         json(R"({"test_id":"t1"})"),
-         {},
-         json(R"({"status":200,"data":"","message":"Not ready"})"),
-         analysisOf,
-         "none",
-         " Not ready"},
-        {"getSavedQuestion",
-         "GET",
-         "/api/Test_Series/getSavedQuestions",
-         {},
-         emptyQuery,
-         tk::Json{{"status", 200}, {"data", tk::Json::array({samples::questionJson()})}},
-         [](tk::Json) -> QCoro::Task<QString> {
+         .expected = "1 Asha",
+         .afterCreated = QStringLiteral(" ") + tk::dartText(topScorers)},
+        {.method = "getTestResultAnalysis without an analysis",
+         .verb = "GET",
+         .path = "Test_Series/get_test_analysis_url",
+         .carrier = Carrier::query,
+         .params = json(R"({"test_id":"t1"})"),
+         .reply = json(R"({"status":200,"data":"","message":"Not ready"})"),
+         .call = analysisOf,
+         .expected = "none",
+         .afterCreated = " Not ready"},
+        {.method = "getSavedQuestion",
+         .verb = "GET",
+         .path = "Test_Series/getSavedQuestions",
+         .carrier = Carrier::query,
+         .params = {},
+         .reply = tk::Json{{"status", 200}, {"data", tk::Json::array({samples::questionJson()})}},
+         .call = [](tk::Json) -> QCoro::Task<QString> {
              const QList<TestQuestionPaperResponse> saved = co_await NetworkHelper().getSavedQuestion();
              co_return firstOf(saved, [](const TestQuestionPaperResponse& one) { return one.id; });
          },
-         "1 q1"},
+         .expected = "1 q1",
+         .sent = emptyQuery},
     };
-    expectRows(server, rows);
+    expectRows(server, rows, {.signedIn = true});
 }
 
 TEST_F(TestResultEndpoints, TheAnalysisIsDownloadedFromTheAddressTheServerGives)

@@ -2,17 +2,13 @@
 
 #include "app/models/tests/test_answer_paper.h"
 #include "app/models/tests/test_question_paper_response.h"
+#include "tests/app/api/endpoints/reply_samples.h"
 #include "toolkit/json/json.h"
 
 #include <QString>
 
 // Records of the test endpoints' replies as the server sends them.
 namespace samples {
-
-inline tk::Json json(const char* text)
-{
-    return tk::parseJson(QString::fromUtf8(text));
-}
 
 // One question of a paper file, with every key the file carries.
 inline tk::Json questionJson()

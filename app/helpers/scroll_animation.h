@@ -1,0 +1,15 @@
+#pragma once
+
+#include <chrono>
+
+class QScrollBar;
+
+namespace UIHelper {
+
+// Moves `scrollBar` towards `target` over `duration` on the standard
+// ease-in-out curve, on the toolkit clock; the bar keeps each step within its
+// range. A new call takes over from one still running on the same bar.
+// Nothing for a null bar.
+void animateScroll(QScrollBar* scrollBar, int target, std::chrono::milliseconds duration);
+
+} // namespace UIHelper

@@ -1,0 +1,183 @@
+#include "app/ui/image_builder.h"
+
+#include "app/config/default_config.h"
+#include "app/config/flavor_config.h"
+#include "app/helpers/asset_helper.h"
+#include "app/helpers/ui_helper_noe.h"
+#include "app/ui/box_fit_rect.h"
+#include "app/ui/network_image_cache.h"
+
+#include <QPainter>
+#include <QPainterPath>
+#include <QRegion>
+
+#include <cmath>
+
+namespace {
+
+bool reviewHidesImages()
+{
+    return DefaultConfig::inReviewMode() && !FlavorConfig::instance().showThumbnailsInReviewMode.value_or(false);
+}
+
+int pixels(double length)
+{
+    return int(std::lround(length));
+}
+
+QPainterPath roundedBox(const QRectF& box, double radius)
+{
+    QPainterPath path;
+    path.addRoundedRect(box, radius, radius);
+    return path;
+}
+
+} // namespace
+
+ImageBuilder::ImageBuilder(Properties properties, QWidget* parent)
+    : QWidget(parent),
+      m_properties(std::move(properties)),
+      m_placeholder(m_properties.placeholder),
+      m_loadingView(m_properties.loadingView)
+{
+    for (QWidget* part : {m_properties.placeholder, m_properties.loadingView}) {
+        if (part) {
+            part->setParent(this);
+            part->hide();
+        }
+    }
+    if (!m_placeholder)
+        m_logo = QImage(AssetHelper::appLogo().resourcePath());
+    if (m_properties.aspectRatio && !m_properties.width && !m_properties.height) {
+        QSizePolicy policy(QSizePolicy::Preferred, QSizePolicy::Preferred);
+        policy.setHeightForWidth(true);
+        setSizePolicy(policy);
+    }
+    setImageUrl(m_properties.imageUrl);
+}
+
+void ImageBuilder::setImageUrl(const std::optional<QString>& imageUrl)
+{
+    m_properties.imageUrl = imageUrl;
+    if (UIHelper::isStringNOE(imageUrl.value_or(QString())) || reviewHidesImages()) {
+        m_url.clear();
+        m_image = QImage();
+        display(Showing::Placeholder);
+        return;
+    }
+    m_url = *imageUrl;
+    if (m_image.isNull())
+        display(Showing::Loading);
+    NetworkImageCache::shared().loadFor(this, QUrl(m_url), [this, requested = m_url](const QImage& image) {
+        if (requested != m_url)
+            return;
+        m_image = image;
+        display(image.isNull() ? Showing::Loading : Showing::Image);
+    });
+}
+
+const QImage& ImageBuilder::picture() const
+{
+    static const QImage none;
+    if (m_showing == Showing::Image)
+        return m_image;
+    return standIn() ? none : m_logo;
+}
+
+void ImageBuilder::display(Showing showing)
+{
+    m_showing = showing;
+    QWidget* shown = standIn();
+    for (QWidget* part : {m_placeholder.data(), m_loadingView.data()}) {
+        if (part && part != shown)
+            part->hide();
+    }
+    if (shown) {
+        shown->setGeometry(rect());
+        shown->show();
+    }
+    applyBoxSize();
+    update();
+}
+
+QWidget* ImageBuilder::standIn() const
+{
+    switch (m_showing) {
+    case Showing::Image:
+        return nullptr;
+    case Showing::Loading:
+        return m_loadingView ? m_loadingView.data() : m_placeholder.data();
+    case Showing::Placeholder:
+        return m_placeholder.data();
+    }
+    return nullptr;
+}
+
+QSizeF ImageBuilder::contentSize() const
+{
+    if (const QWidget* shown = standIn())
+        return shown->sizeHint();
+    return picture().size();
+}
+
+QSize ImageBuilder::sizeHint() const
+{
+    const std::optional<double>& width = m_properties.width;
+    const std::optional<double>& height = m_properties.height;
+    const QSizeF content = contentSize();
+    if (width && height)
+        return {pixels(*width), pixels(*height)};
+    if (const std::optional<double>& ratio = m_properties.aspectRatio; ratio && *ratio > 0) {
+        if (width)
+            return {pixels(*width), pixels(*width / *ratio)};
+        if (height)
+            return {pixels(*height * *ratio), pixels(*height)};
+        return {pixels(content.width()), pixels(content.width() / *ratio)};
+    }
+    if (width)
+        return {pixels(*width), content.width() > 0 ? pixels(*width * content.height() / content.width()) : 0};
+    if (height)
+        return {content.height() > 0 ? pixels(*height * content.width() / content.height()) : 0, pixels(*height)};
+    return content.toSize();
+}
+
+bool ImageBuilder::hasHeightForWidth() const
+{
+    return m_properties.aspectRatio && *m_properties.aspectRatio > 0 && !m_properties.width && !m_properties.height;
+}
+
+int ImageBuilder::heightForWidth(int width) const
+{
+    return hasHeightForWidth() ? pixels(width / *m_properties.aspectRatio) : QWidget::heightForWidth(width);
+}
+
+void ImageBuilder::applyBoxSize()
+{
+    // A given side is fixed, and so is the other, by the ratio or by what is
+    // shown. A ratio box given neither side follows the width it gets.
+    if (m_properties.width || m_properties.height)
+        setFixedSize(sizeHint());
+    updateGeometry();
+}
+
+void ImageBuilder::paintEvent(QPaintEvent*)
+{
+    const QImage& shown = picture();
+    if (shown.isNull())
+        return;
+    QPainter painter(this);
+    painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
+    const QRectF box = rect();
+    painter.setClipPath(roundedBox(box, m_properties.radius));
+    const BoxFit fit = m_showing == Showing::Image ? m_properties.fit : m_properties.placeholderFit;
+    painter.drawImage(fittedRect(fit, shown.size(), box), shown);
+}
+
+void ImageBuilder::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    if (QWidget* shown = standIn())
+        shown->setGeometry(rect());
+    if (m_placeholder && m_properties.radius > 0)
+        m_placeholder->setMask(QRegion(roundedBox(rect(), m_properties.radius).toFillPolygon().toPolygon()));
+}

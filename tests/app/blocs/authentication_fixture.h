@@ -1,0 +1,47 @@
+#pragma once
+
+#include "app/blocs/authentication/authentication_bloc.h"
+#include "platform/firebase/app/firebase_options.h"
+#include "tests/app/api/api_fixture.h"
+#include "tests/app/helpers_ui/recorded_screens.h"
+
+#include <QStringList>
+
+#include <cstddef>
+#include <optional>
+#include <ostream>
+#include <vector>
+
+// The fake API of ApiTest under the Lindmar configuration, whose Firebase app
+// keeps its database in memory, with every screen recorded.
+class AuthenticationTest : public ApiTest {
+public:
+    // The sample user "41", stored as signed in.
+    static void signIn();
+
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    [[nodiscard]] static bool signedIn();
+    // The text of "userLogins"/41 in the database; none when absent.
+    [[nodiscard]] static std::optional<QString> loginDevice();
+
+    // Sends `event` and waits until `count` states have come since.
+    [[nodiscard]] static std::vector<AuthenticationState> statesAfter(AuthenticationBloc& bloc,
+                                                                      AuthenticationEvent event, std::size_t count);
+
+    // The root navigator's stack, bottom first, each screen by name.
+    [[nodiscard]] static QStringList stack();
+    [[nodiscard]] qsizetype openingsShown() const;
+
+    fixture::RecordedScreens screens;
+
+private:
+    // What the fixture changes in the process-wide configuration.
+    std::optional<QString> m_savedFirebaseUrl;
+    std::optional<firebase::FirebaseOptions> m_savedFirebaseOptions;
+};
+
+// Shows a failure by its text (the other states print by name).
+void PrintTo(const AuthenticationFailed& state, std::ostream* out);

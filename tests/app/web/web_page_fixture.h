@@ -1,0 +1,76 @@
+#pragma once
+
+#include "app/config/lindmar_flavor_config.h"
+#include "app/screens/my_web_view/my_web_view.h"
+#include "platform/os/url_opener.h"
+#include "tests/support/fake_http_server.h"
+#include "tests/support/wait.h"
+#include "tests/toolkit/runtime/app_window.h"
+#include "toolkit/navigation/navigator.h"
+#include "toolkit/navigation/page_route.h"
+
+#include <QList>
+#include <QUrl>
+#include <QWebEnginePage>
+#include <QWebEngineView>
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+
+namespace webtest {
+
+// Qt WebEngine's first page takes a while on a loaded machine.
+inline constexpr std::chrono::milliseconds kPageTimeout{60000};
+
+inline ts::FakeReply html(QByteArray page, int status = 200)
+{
+    ts::FakeReply reply;
+    reply.status = status;
+    reply.headers.emplaceBack("Content-Type", "text/html; charset=utf-8");
+    reply.body = std::move(page);
+    return reply;
+}
+
+// In-app web pages on a window's navigator, served by a loopback server;
+// what the pages hand to the desktop is recorded instead of opened.
+class WebPageTest : public ::testing::Test {
+protected:
+    WebPageTest()
+    {
+        // Chromium reads its switches once, when the first page is made:
+        // stand-in camera and microphone, so a granted capture succeeds.
+        if (qEnvironmentVariableIsEmpty("QTWEBENGINE_CHROMIUM_FLAGS"))
+            qputenv("QTWEBENGINE_CHROMIUM_FLAGS", "--use-fake-device-for-media-stream");
+        (void)buildLindmarFlavorConfig([](QList<NavDrawerItem> items) { return items; }, {});
+        os::setUrlOpenerForTesting([this](const QUrl& url) {
+            openedOutside.append(url);
+            return true;
+        });
+    }
+
+    ~WebPageTest() override { os::setUrlOpenerForTesting({}); }
+
+    // Pushes the page; its web view exists and has started loading.
+    MyWebView* open(MyWebView::Properties properties)
+    {
+        auto* screen = new MyWebView(std::move(properties));
+        (void)app.navigator().push(tk::pageRoute(screen));
+        EXPECT_NE(screen->webView(), nullptr);
+        return screen;
+    }
+
+    [[nodiscard]] static QWebEnginePage* pageOf(MyWebView* screen) { return screen->webView()->page(); }
+
+    // Waits until the page's title is `title`.
+    [[nodiscard]] static bool waitForTitle(MyWebView* screen, const QString& title)
+    {
+        return ts::waitFor([&] { return pageOf(screen)->title() == title; }, kPageTimeout);
+    }
+
+    ts::FakeHttpServer server;
+    ts::AppWindow app{QSize(800, 600)};
+    QList<QUrl> openedOutside;
+};
+
+} // namespace webtest
