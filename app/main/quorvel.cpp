@@ -3,6 +3,7 @@
 #include "app/api/main_network_client.h"
 #include "app/blocs/authentication/authentication_bloc.h"
 #include "app/config/app_version.h"
+#include "app/config/default_config.h"
 #include "app/config/flavor_config.h"
 #include "app/helpers/logging_helper.h"
 #include "app/helpers/universal_link_service.h"
@@ -53,6 +54,7 @@ Quorvel::Quorvel(QWidget* parent) : tk::Screen(parent)
     // Every request reports the version; reading it early keeps the first
     // request from waiting for the package information.
     setAppVersion();
+    DefaultConfig::requestAndRegisterNotification();
     // A 401 answer ends the login: the authentication controller of the
     // screen being shown winds it up. With no screen shown nobody is told.
     MainNetworkClient::onSessionExpired = [] {
