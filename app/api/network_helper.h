@@ -56,12 +56,13 @@ struct AudioData;
 struct BlogData;
 struct CaBytesData;
 struct CaDailyMonthlyData;
-struct CaVideosData;
 struct CourseLiveData;
 struct DailyQuizData;
 struct DynamicNotesCategoryDataModel;
 struct DynamicNotesDataModel;
 struct FeaturedClassData;
+// The same record (app/models/library/ca_videos_data.h).
+using CaVideosData = FeaturedClassData;
 struct FeedData;
 struct FreeCourseLiveUpcomingData;
 struct FreeCourseRecordedData;

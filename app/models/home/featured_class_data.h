@@ -5,7 +5,8 @@
 #include <QDateTime>
 #include <QString>
 
-// One featured (free) YouTube class.
+// One featured (free) YouTube class; current-affairs videos come in the same
+// form (CaVideosData).
 struct FeaturedClassData final {
     QString id;
     // The YouTube link the card plays.
