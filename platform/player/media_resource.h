@@ -1,0 +1,26 @@
+#pragma once
+
+#include "platform/player/player_options.h"
+
+#include <QString>
+#include <QUrl>
+
+#include <optional>
+
+namespace player {
+
+// One thing to play: a remote stream or media file, or a downloaded file or
+// playlist, with the options its requests carry.
+struct MediaResource {
+    QUrl url;
+    PlayerOptions options;
+    // Shown as the media's title.
+    QString name;
+};
+
+// Why `url` may not be played, or nullopt when it may. Remote media is played
+// only over http or https; local media only as an absolute path of an existing
+// file inside `downloadDirectory` (links resolved, so none can lead out).
+[[nodiscard]] std::optional<QString> mediaUrlRefusal(const QUrl& url, const QString& downloadDirectory);
+
+} // namespace player

@@ -1,0 +1,79 @@
+#pragma once
+
+#include "platform/player/media_resource.h"
+
+#include <QObject>
+#include <QString>
+
+#include <functional>
+#include <memory>
+#include <optional>
+
+struct mpv_handle;
+
+namespace player {
+
+// One media player: a libmpv instance (FFmpeg beneath it) of its own, so its
+// options and request headers are its alone. It is made with the process-wide
+// options and safe defaults (no scripts, no configuration files, no
+// downloader helpers, TLS certificates verified, only the protocols a stream
+// of its kind needs). Decoding runs on libmpv's threads; everything here runs
+// on the UI thread, and libmpv's events reach it as queued calls.
+class Player final : public QObject {
+    Q_OBJECT
+
+public:
+    enum class State { idle, playing, paused, seeking, finished };
+    // Whether the seek reached its time; false when a later seek, a new file
+    // or the player's end cut it short.
+    using SeekCompletion = std::function<void(bool finished)>;
+
+    // Throws std::runtime_error when libmpv cannot be set up.
+    explicit Player(QObject* parent = nullptr);
+    ~Player() override;
+    Q_DISABLE_COPY_MOVE(Player)
+
+    // Starts loading `resource`; the reason when it is refused (see
+    // mediaUrlRefusal), and then nothing is loaded.
+    [[nodiscard]] std::optional<QString> load(const MediaResource& resource);
+
+    void play();
+    void pause();
+    // Seconds; 0 while nothing is loaded.
+    [[nodiscard]] double currentTime() const;
+    [[nodiscard]] double duration() const;
+    [[nodiscard]] State state() const;
+    // Seeks to `seconds`; `completion` runs on the UI thread once playback
+    // has restarted there (or the seek was cut short).
+    void seek(double seconds, SeekCompletion completion);
+
+    // The current value of a libmpv option, as text ("" when unknown): lets
+    // callers check what the player was set up with.
+    [[nodiscard]] QString optionValue(const QString& name) const;
+
+    // For the video surfaces, which attach their renderer to it.
+    [[nodiscard]] mpv_handle* handle() const { return m_handle; }
+
+Q_SIGNALS:
+    // The media is open: duration and position can be read.
+    void fileLoaded();
+    void stateChanged();
+
+private:
+    void applyProcessOptions();
+    void applyResourceOptions(const MediaResource& resource);
+    void drainEvents();
+    void finishSeeks(bool finished);
+    [[nodiscard]] bool flag(const char* property) const;
+
+    mpv_handle* m_handle = nullptr;
+    bool m_fileLoaded = false;
+    // Seeks sent and not yet completed, by the id of their command.
+    struct PendingSeek;
+    std::vector<std::unique_ptr<PendingSeek>> m_seeks;
+    quint64 m_nextSeekId = 1;
+    // Set while a queued drain is on its way, so libmpv's wake-ups never pile up.
+    std::shared_ptr<std::atomic_bool> m_drainQueued;
+};
+
+} // namespace player
