@@ -1,8 +1,10 @@
 #include "host/generated_plugin_registrant.h"
 
+#include "host/velvo_player/velvo_plugin.h"
+
 #include "toolkit/engine/plugin_registry.h"
 
 void registerGeneratedPlugins(tk::PluginRegistry& registry)
 {
-    Q_UNUSED(registry);
+    VelvoPlugin::registerWith(registry.registrarForPlugin(QStringLiteral("VelvoPlugin")));
 }
