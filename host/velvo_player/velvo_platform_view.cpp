@@ -7,6 +7,7 @@
 
 #include <QDebug>
 #include <QEvent>
+#include <QPointer>
 #include <QUrl>
 #include <QVBoxLayout>
 

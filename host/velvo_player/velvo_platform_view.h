@@ -2,7 +2,6 @@
 
 #include "toolkit/engine/method_channel.h"
 
-#include <QPointer>
 #include <QString>
 #include <QWidget>
 

@@ -116,7 +116,7 @@ Player::Player(QObject* parent)
         },
         this);
 
-    if (!globalPlayerOptions().backgroundPlay) {
+    if (!globalPlayerOptions().backgroundPlay && qGuiApp) {
         connect(qGuiApp, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState state) {
             if (state == Qt::ApplicationHidden || state == Qt::ApplicationSuspended)
                 pause();

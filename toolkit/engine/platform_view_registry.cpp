@@ -4,7 +4,6 @@
 #include "toolkit/engine/codec_error.h"
 #include "toolkit/engine/encodable_value.h"
 #include "toolkit/engine/message_codec.h"
-#include "toolkit/engine/standard_message_codec.h"
 
 #include <QDebug>
 #include <QWidget>
@@ -21,13 +20,14 @@ bool PlatformViewRegistry::hasFactory(const QString& viewType) const
     return m_factories.contains(viewType);
 }
 
-QWidget* PlatformViewRegistry::createView(const QString& viewType, const QByteArray& encodedArguments, QWidget* parent)
+std::optional<CreatedView> PlatformViewRegistry::createView(const QString& viewType, const QByteArray& encodedArguments,
+                                                            QWidget* parent)
 {
     // A copy: the factory may register a replacement for itself while it creates.
     const std::shared_ptr<PlatformViewFactory> factory = m_factories.value(viewType);
     if (!factory) {
         qWarning("No platform view factory for type %s", qUtf8Printable(viewType));
-        return nullptr;
+        return std::nullopt;
     }
     EncodableValue arguments;
     if (const MessageCodec* codec = factory->createArgsCodec()) {
@@ -35,23 +35,26 @@ QWidget* PlatformViewRegistry::createView(const QString& viewType, const QByteAr
             arguments = codec->decode(encodedArguments);
         } catch (const CodecError& malformed) {
             qWarning("Creation arguments of platform view %s: %s", qUtf8Printable(viewType), malformed.what());
-            return nullptr;
+            return std::nullopt;
         }
     }
     const qint64 viewId = m_nextViewId++;
     QWidget* view = nullptr;
     guarded([&] { view = factory->create(viewId, arguments, parent); });
-    return view;
+    if (!view)
+        return std::nullopt;
+    return CreatedView{view, viewId};
 }
 
-QWidget* PlatformViewRegistry::createView(const QString& viewType, const EncodableValue& arguments, QWidget* parent)
+std::optional<CreatedView> PlatformViewRegistry::createView(const QString& viewType, const EncodableValue& arguments,
+                                                            const MessageCodec& codec, QWidget* parent)
 {
     QByteArray encoded;
     try {
-        encoded = StandardMessageCodec::instance().encode(arguments);
+        encoded = codec.encode(arguments);
     } catch (const CodecError& unencodable) {
         qWarning("Creation arguments of platform view %s: %s", qUtf8Printable(viewType), unencodable.what());
-        return nullptr;
+        return std::nullopt;
     }
     return createView(viewType, encoded, parent);
 }

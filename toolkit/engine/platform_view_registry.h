@@ -5,6 +5,7 @@
 #include <QString>
 
 #include <memory>
+#include <optional>
 
 class QWidget;
 
@@ -23,9 +24,17 @@ public:
     [[nodiscard]] virtual QWidget* create(qint64 viewId, const EncodableValue& arguments, QWidget* parent) = 0;
 };
 
+// A view the registry made: the factory's widget, never null, and the
+// identifier the factory was given for it.
+struct CreatedView {
+    QWidget* widget;
+    qint64 id;
+};
+
 // Platform views by type: plugins register a factory under a view type string;
-// App asks for a view by type with creation arguments encoded by the standard
-// message codec and places the widget it gets in its layout.
+// App asks for a view by type with creation arguments encoded by a message
+// codec the factory's codec can read (as a rule the standard one) and places
+// the widget it gets in its layout.
 class PlatformViewRegistry final {
 public:
     PlatformViewRegistry() = default;
@@ -35,10 +44,13 @@ public:
     void registerViewFactory(const QString& viewType, std::unique_ptr<PlatformViewFactory> factory);
     [[nodiscard]] bool hasFactory(const QString& viewType) const;
 
-    // nullptr for an unknown type or undecodable arguments. Each view gets a
-    // new identifier.
-    [[nodiscard]] QWidget* createView(const QString& viewType, const QByteArray& encodedArguments, QWidget* parent);
-    [[nodiscard]] QWidget* createView(const QString& viewType, const EncodableValue& arguments, QWidget* parent);
+    // nullopt for an unknown type, undecodable arguments or a factory that
+    // made no view. Each view gets a new identifier.
+    [[nodiscard]] std::optional<CreatedView> createView(const QString& viewType, const QByteArray& encodedArguments,
+                                                        QWidget* parent);
+    // Encodes `arguments` with `codec` first; arguments it cannot carry give nullopt.
+    [[nodiscard]] std::optional<CreatedView> createView(const QString& viewType, const EncodableValue& arguments,
+                                                        const MessageCodec& codec, QWidget* parent);
 
 private:
     QHash<QString, std::shared_ptr<PlatformViewFactory>> m_factories;

@@ -14,6 +14,13 @@ void PrintTo(const EncodableValue& value, std::ostream* out)
     *out << text.toStdString();
 }
 
+void PrintTo(const MethodCall& call, std::ostream* out)
+{
+    *out << "MethodCall(" << call.method.toStdString() << ", ";
+    PrintTo(call.arguments, out);
+    *out << ")";
+}
+
 void PrintTo(const MethodError& error, std::ostream* out)
 {
     *out << "MethodError(" << error.code.toStdString() << ", "

@@ -2,55 +2,23 @@
 
 #include "tests/support/uncaught_errors.h"
 #include "tests/toolkit/engine/engine_printers.h"
-#include "toolkit/engine/encodable_value.h"
+#include "tests/toolkit/engine/recording_view_factory.h"
 #include "toolkit/engine/standard_message_codec.h"
-
-#include <QWidget>
 
 #include <gtest/gtest.h>
 
 #include <memory>
-#include <stdexcept>
+#include <optional>
 #include <vector>
 
 namespace {
 
+using tk::CreatedView;
 using tk::EncodableMap;
 using tk::EncodableValue;
-using tk::PlatformViewRegistry;
+using ts::RecordingViewFactory;
 
 const QString kViewType = QStringLiteral("VelvoView");
-
-// What a factory was asked to make.
-struct Creation {
-    qint64 viewId;
-    EncodableValue arguments;
-};
-
-class RecordingFactory final : public tk::PlatformViewFactory {
-public:
-    enum class Behaviour { Create, Throw };
-
-    RecordingFactory(std::vector<Creation>& creations, const tk::MessageCodec* codec,
-                     Behaviour behaviour = Behaviour::Create)
-        : m_creations(creations), m_codec(codec), m_behaviour(behaviour)
-    {}
-
-    [[nodiscard]] const tk::MessageCodec* createArgsCodec() const override { return m_codec; }
-
-    [[nodiscard]] QWidget* create(qint64 viewId, const EncodableValue& arguments, QWidget* parent) override
-    {
-        m_creations.push_back({viewId, arguments});
-        if (m_behaviour == Behaviour::Throw)
-            throw std::runtime_error("the view could not be made");
-        return new QWidget(parent);
-    }
-
-private:
-    std::vector<Creation>& m_creations;
-    const tk::MessageCodec* m_codec;
-    Behaviour m_behaviour;
-};
 
 EncodableValue creationMap()
 {
@@ -65,13 +33,19 @@ EncodableValue creationMap()
 class PlatformViewRegistryTest : public testing::Test {
 protected:
     void registerFactory(const tk::MessageCodec* codec,
-                         RecordingFactory::Behaviour behaviour = RecordingFactory::Behaviour::Create)
+                         RecordingViewFactory::Behaviour behaviour = RecordingViewFactory::Behaviour::Create)
     {
-        m_registry.registerViewFactory(kViewType, std::make_unique<RecordingFactory>(m_creations, codec, behaviour));
+        m_registry.registerViewFactory(kViewType,
+                                       std::make_unique<RecordingViewFactory>(m_creations, codec, behaviour));
     }
 
-    PlatformViewRegistry m_registry;
-    std::vector<Creation> m_creations;
+    std::optional<CreatedView> create(const EncodableValue& arguments)
+    {
+        return m_registry.createView(kViewType, arguments, tk::StandardMessageCodec::instance(), &m_parent);
+    }
+
+    tk::PlatformViewRegistry m_registry;
+    std::vector<ts::ViewCreation> m_creations;
     QWidget m_parent;
 };
 
@@ -79,11 +53,13 @@ TEST_F(PlatformViewRegistryTest, TheFactoryGetsTheCreationMapDecodedByItsCodec)
 {
     registerFactory(&tk::StandardMessageCodec::instance());
 
-    QWidget* view = m_registry.createView(kViewType, creationMap(), &m_parent);
+    const std::optional<CreatedView> view = create(creationMap());
 
-    ASSERT_NE(view, nullptr);
-    EXPECT_EQ(view->parentWidget(), &m_parent);
+    ASSERT_TRUE(view.has_value());
     ASSERT_EQ(m_creations.size(), 1u);
+    EXPECT_EQ(view->widget, m_creations[0].widget);
+    EXPECT_EQ(view->widget->parentWidget(), &m_parent);
+    EXPECT_EQ(view->id, m_creations[0].viewId);
     EXPECT_EQ(m_creations[0].arguments, creationMap());
 }
 
@@ -91,7 +67,7 @@ TEST_F(PlatformViewRegistryTest, AFactoryWithoutACodecGetsNull)
 {
     registerFactory(nullptr);
 
-    EXPECT_NE(m_registry.createView(kViewType, QByteArray("not an encoded value"), &m_parent), nullptr);
+    EXPECT_TRUE(m_registry.createView(kViewType, QByteArray("not an encoded value"), &m_parent).has_value());
 
     ASSERT_EQ(m_creations.size(), 1u);
     EXPECT_TRUE(m_creations[0].arguments.isNull());
@@ -101,21 +77,27 @@ TEST_F(PlatformViewRegistryTest, EachViewGetsANewIdentifier)
 {
     registerFactory(&tk::StandardMessageCodec::instance());
 
-    for (int i = 0; i < 3; ++i)
-        ASSERT_NE(m_registry.createView(kViewType, EncodableValue(), &m_parent), nullptr);
+    std::vector<qint64> ids;
+    for (int i = 0; i < 3; ++i) {
+        const std::optional<CreatedView> view = create(EncodableValue());
+        ASSERT_TRUE(view.has_value());
+        ids.push_back(view->id);
+    }
 
     ASSERT_EQ(m_creations.size(), 3u);
-    EXPECT_LT(m_creations[0].viewId, m_creations[1].viewId);
-    EXPECT_LT(m_creations[1].viewId, m_creations[2].viewId);
+    for (size_t i = 0; i < ids.size(); ++i)
+        EXPECT_EQ(ids[i], m_creations[i].viewId);
+    EXPECT_LT(ids[0], ids[1]);
+    EXPECT_LT(ids[1], ids[2]);
 }
 
 TEST_F(PlatformViewRegistryTest, ALaterFactoryReplacesTheEarlierOne)
 {
-    std::vector<Creation> earlier;
-    m_registry.registerViewFactory(kViewType, std::make_unique<RecordingFactory>(earlier, nullptr));
+    std::vector<ts::ViewCreation> earlier;
+    m_registry.registerViewFactory(kViewType, std::make_unique<RecordingViewFactory>(earlier, nullptr));
     registerFactory(nullptr);
 
-    EXPECT_NE(m_registry.createView(kViewType, EncodableValue(), &m_parent), nullptr);
+    EXPECT_TRUE(create(EncodableValue()).has_value());
 
     EXPECT_TRUE(earlier.empty());
     EXPECT_EQ(m_creations.size(), 1u);
@@ -125,15 +107,15 @@ TEST_F(PlatformViewRegistryTest, UnknownTypesBadArgumentsAndFailingFactoriesGive
 {
     const ts::UncaughtErrors errors;
     EXPECT_FALSE(m_registry.hasFactory(kViewType));
-    EXPECT_EQ(m_registry.createView(kViewType, creationMap(), &m_parent), nullptr);
+    EXPECT_FALSE(create(creationMap()).has_value());
 
     registerFactory(&tk::StandardMessageCodec::instance());
     EXPECT_TRUE(m_registry.hasFactory(kViewType));
-    EXPECT_EQ(m_registry.createView(kViewType, QByteArray::fromHex("06ffffffffff"), &m_parent), nullptr);
+    EXPECT_FALSE(m_registry.createView(kViewType, QByteArray::fromHex("06ffffffffff"), &m_parent).has_value());
     EXPECT_TRUE(m_creations.empty());
 
-    registerFactory(&tk::StandardMessageCodec::instance(), RecordingFactory::Behaviour::Throw);
-    EXPECT_EQ(m_registry.createView(kViewType, creationMap(), &m_parent), nullptr);
+    registerFactory(&tk::StandardMessageCodec::instance(), RecordingViewFactory::Behaviour::Throw);
+    EXPECT_FALSE(create(creationMap()).has_value());
     EXPECT_EQ(m_creations.size(), 1u);
     EXPECT_EQ(errors.count(), 1);
 }
