@@ -106,6 +106,7 @@ Player::Player(QObject* parent)
     mpv_request_log_messages(m_handle, logLevelName(globalPlayerOptions().logLevel));
     for (const char* property : {"pause", "seeking", "eof-reached"})
         mpv_observe_property(m_handle, 0, property, MPV_FORMAT_FLAG);
+    mpv_observe_property(m_handle, 0, "duration", MPV_FORMAT_DOUBLE);
 
     mpv_set_wakeup_callback(
         m_handle,
@@ -218,15 +219,7 @@ void Player::pause()
 double Player::currentTime() const
 {
     double seconds = 0.0;
-    if (!m_fileLoaded || mpv_get_property(m_handle, "time-pos", MPV_FORMAT_DOUBLE, &seconds) < 0)
-        return 0.0;
-    return seconds;
-}
-
-double Player::duration() const
-{
-    double seconds = 0.0;
-    if (!m_fileLoaded || mpv_get_property(m_handle, "duration", MPV_FORMAT_DOUBLE, &seconds) < 0)
+    if (!m_playbackStarted || mpv_get_property(m_handle, "time-pos", MPV_FORMAT_DOUBLE, &seconds) < 0)
         return 0.0;
     return seconds;
 }
@@ -239,7 +232,7 @@ bool Player::flag(const char* property) const
 
 Player::State Player::state() const
 {
-    if (!m_fileLoaded || flag("idle-active"))
+    if (!m_playbackStarted || flag("idle-active"))
         return State::idle;
     if (flag("eof-reached"))
         return State::finished;
@@ -323,24 +316,29 @@ void Player::drainEvents()
             break;
         }
         case MPV_EVENT_FILE_LOADED:
-            m_fileLoaded = true;
             Q_EMIT fileLoaded();
             break;
         case MPV_EVENT_PLAYBACK_RESTART:
+            m_playbackStarted = true;
             finishSeeks(true);
             if (alive)
                 Q_EMIT stateChanged();
             break;
         case MPV_EVENT_START_FILE:
         case MPV_EVENT_END_FILE:
-            m_fileLoaded = false;
+            m_playbackStarted = false;
+            m_duration = 0.0;
             finishSeeks(false);
             if (alive)
                 Q_EMIT stateChanged();
             break;
-        case MPV_EVENT_PROPERTY_CHANGE:
+        case MPV_EVENT_PROPERTY_CHANGE: {
+            const auto* change = static_cast<mpv_event_property*>(event->data);
+            if (qstrcmp(change->name, "duration") == 0)
+                m_duration = change->format == MPV_FORMAT_DOUBLE ? *static_cast<double*>(change->data) : 0.0;
             Q_EMIT stateChanged();
             break;
+        }
         default:
             break;
         }

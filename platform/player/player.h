@@ -39,9 +39,11 @@ public:
 
     void play();
     void pause();
-    // Seconds; 0 while nothing is loaded.
+    // Seconds; 0 until playback has started.
     [[nodiscard]] double currentTime() const;
-    [[nodiscard]] double duration() const;
+    // Seconds; 0 until the media is open and its length known.
+    [[nodiscard]] double duration() const { return m_duration; }
+    // idle until playback has started.
     [[nodiscard]] State state() const;
     // Seeks to `seconds`; `completion` runs on the UI thread once playback
     // has restarted there (or the seek was cut short).
@@ -55,7 +57,7 @@ public:
     [[nodiscard]] mpv_handle* handle() const { return m_handle; }
 
 Q_SIGNALS:
-    // The media is open: duration and position can be read.
+    // The media is open; its duration follows with stateChanged.
     void fileLoaded();
     void stateChanged();
 
@@ -67,7 +69,12 @@ private:
     [[nodiscard]] bool flag(const char* property) const;
 
     mpv_handle* m_handle = nullptr;
-    bool m_fileLoaded = false;
+    // Until the first frame is out, libmpv's video output waits on the UI
+    // thread, which renders: a synchronous property read from here would
+    // stall both until libmpv times out. So nothing is read synchronously
+    // before playback has (re)started, and the duration is observed.
+    bool m_playbackStarted = false;
+    double m_duration = 0.0;
     // Seeks sent and not yet completed, by the id of their command.
     struct PendingSeek;
     std::vector<std::unique_ptr<PendingSeek>> m_seeks;

@@ -24,6 +24,7 @@ void SoftwareVideoSurface::attach(Player& player, std::function<void()> ready)
 {
     detach();
     resetFirstFrame();
+    m_hasFrame = false;
     char apiType[] = MPV_RENDER_API_TYPE_SW;
     mpv_render_param params[] = {{MPV_RENDER_PARAM_API_TYPE, apiType}, {MPV_RENDER_PARAM_INVALID, nullptr}};
     if (mpv_render_context_create(&m_render, player.handle(), params) < 0) {
@@ -57,7 +58,9 @@ void SoftwareVideoSurface::renderFrame()
     if (!m_render)
         return;
     const bool newFrame = (mpv_render_context_update(m_render) & MPV_RENDER_UPDATE_FRAME) != 0;
-    if (!newFrame && !std::exchange(m_resized, false))
+    m_hasFrame = m_hasFrame || newFrame;
+    // A resize redraws the current frame; before the first one there is nothing to draw.
+    if (!m_hasFrame || (!newFrame && !std::exchange(m_resized, false)))
         return;
     const QSize size = this->size() * devicePixelRatioF();
     if (size.isEmpty())

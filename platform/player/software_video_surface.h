@@ -32,6 +32,8 @@ private:
 
     mpv_render_context* m_render = nullptr;
     QImage m_frame;
+    // The renderer has announced a video frame.
+    bool m_hasFrame = false;
     // The widget changed size since the last frame was drawn.
     bool m_resized = false;
 };

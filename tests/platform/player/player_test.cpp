@@ -97,8 +97,8 @@ TEST_F(PlayerTest, PlaysPausesAndSeeksAClip)
     QSignalSpy loaded(&player, &Player::fileLoaded);
     ASSERT_FALSE(player.load(resourceFor(QUrl::fromLocalFile(clipPath()))));
     ASSERT_TRUE(ts::waitFor([&] { return !loaded.isEmpty(); }));
-    EXPECT_NEAR(player.duration(), 100.0, 0.5);
     ASSERT_TRUE(ts::waitFor([&] { return player.state() == Player::State::playing; }));
+    EXPECT_NEAR(player.duration(), 100.0, 0.5);
 
     EXPECT_EQ(seekAndWait(player, 50.0), true);
     EXPECT_NEAR(player.currentTime(), 50.0, 0.5);

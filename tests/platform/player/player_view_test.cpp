@@ -3,6 +3,7 @@
 #include "tests/support/fake_clock.h"
 #include "tests/support/wait.h"
 
+#include <QImage>
 #include <QLabel>
 #include <QToolButton>
 
@@ -68,6 +69,25 @@ TEST_F(PlayerViewTest, SeekButtonsWithoutAPlayer)
     view.forwardButtonTapped();
     qInstallMessageHandler(previous);
     EXPECT_EQ(lines, QStringList{QStringLiteral("Seeking  Current playback time is nil.")});
+}
+
+TEST_F(PlayerViewTest, ReportsTheFirstFrameOnlyOnceVideoIsDrawn)
+{
+    player::globalPlayerOptions().videoOutput = player::VideoOutput::view;
+    PlayerView view;
+    view.resize(320, 240);
+    view.show();
+    std::optional<double> durationAtFirstFrame;
+    QObject::connect(&view, &PlayerView::firstFrameShown, &view,
+                     [&] { durationAtFirstFrame = view.player()->duration(); });
+    ASSERT_FALSE(view.setResource(MediaResource{QUrl::fromLocalFile(clipPath()), {}, QStringLiteral("Clip")}));
+    // Resizing before any frame exists redraws nothing.
+    view.resize(330, 250);
+    ASSERT_TRUE(ts::waitFor([&] { return durationAtFirstFrame.has_value(); }));
+    EXPECT_GT(*durationAtFirstFrame, 0);
+    const QImage picture = view.grab().toImage();
+    const QColor middle = picture.pixelColor(picture.width() / 2, picture.height() / 3);
+    EXPECT_GT(middle.red() + middle.green() + middle.blue(), 60) << middle.name().toStdString();
 }
 
 class WatermarkTest : public ::testing::Test {
