@@ -45,12 +45,8 @@ std::optional<double> positionSeconds(const tk::EncodableValue& answer)
         return std::nullopt;
     // The position is a double on the wire; a whole number of seconds may
     // come as an integer.
-    if (const double* position = answer.asDouble())
-        return *position;
-    if (const qint32* position = answer.asInt32())
-        return double(*position);
-    if (const qint64* position = answer.asInt64())
-        return double(*position);
+    if (const std::optional<double> position = answer.asNumber())
+        return position;
     throw tk::FormatError("the playback position is not a number");
 }
 

@@ -42,17 +42,6 @@ std::optional<double> parseDelay(const QString& text)
     return seconds;
 }
 
-std::optional<double> numberOf(const tk::EncodableValue& value)
-{
-    if (const double* number = value.asDouble())
-        return *number;
-    if (const qint32* number = value.asInt32())
-        return double(*number);
-    if (const qint64* number = value.asInt64())
-        return double(*number);
-    return std::nullopt;
-}
-
 // The "timestamp" of a seek's arguments: a map with text keys only.
 std::optional<double> timestampOf(const tk::EncodableValue& arguments)
 {
@@ -64,7 +53,7 @@ std::optional<double> timestampOf(const tk::EncodableValue& arguments)
             return std::nullopt;
     }
     const tk::EncodableValue* timestamp = map->findText(u"timestamp");
-    return timestamp ? numberOf(*timestamp) : std::nullopt;
+    return timestamp ? timestamp->asNumber() : std::nullopt;
 }
 
 QString stateName(player::Player::State state)

@@ -46,6 +46,17 @@ void printSeparated(QDebug& debug, const char* open, const Items& items, const c
 
 } // namespace
 
+std::optional<double> EncodableValue::asNumber() const
+{
+    if (const double* number = asDouble())
+        return *number;
+    if (const qint32* number = asInt32())
+        return double(*number);
+    if (const qint64* number = asInt64())
+        return double(*number);
+    return std::nullopt;
+}
+
 const EncodableValue& EncodableValue::operator[](QAnyStringView key) const
 {
     static const EncodableValue null;

@@ -7,6 +7,7 @@
 #include <QString>
 
 #include <cstddef>
+#include <optional>
 #include <variant>
 #include <vector>
 
@@ -81,6 +82,10 @@ public:
     // The value under a string key of a map; a null value when this is not a
     // map or the key is missing (asMap()->findText tells the two apart).
     [[nodiscard]] const EncodableValue& operator[](QAnyStringView key) const;
+
+    // A number of any kind as a double (integers come across when a whole
+    // number was sent); nullopt for any other kind.
+    [[nodiscard]] std::optional<double> asNumber() const;
 
     // Floating-point values compare by their bits, so NaN equals itself (and
     // can be a map key) while 0.0 and -0.0 stay apart, as they do on the wire.

@@ -152,4 +152,17 @@ TEST(EncodableMapTest, FromUniqueEntriesRejectsARepeatedKey)
     EXPECT_FALSE(EncodableMap::fromUniqueEntries({{EncodableList{1}, 1}, {EncodableList{1}, 2}}).has_value());
 }
 
+TEST(EncodableValueTest, ReadsAnyNumberKindAsADouble)
+{
+    const struct {
+        EncodableValue value;
+        std::optional<double> number;
+    } cases[] = {
+        {2.5, 2.5},           {7, 7.0},           {qint64(1) << 40, double(qint64(1) << 40)}, {"7", std::nullopt},
+        {true, std::nullopt}, {{}, std::nullopt}, {QList<double>{1.0}, std::nullopt},
+    };
+    for (const auto& [value, number] : cases)
+        EXPECT_EQ(value.asNumber(), number) << ::testing::PrintToString(value);
+}
+
 } // namespace
