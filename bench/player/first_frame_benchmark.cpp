@@ -159,7 +159,6 @@ int main(int argc, char** argv)
         options.downloadDirectory = folder.path();
         options.audioOutput = false;
 
-
         NativeViewRun native(playlist);
         const auto runMpv = [&] { return mpvTimeToFirstFrame(mpv, playlist); };
 
