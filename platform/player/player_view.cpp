@@ -52,6 +52,7 @@ std::optional<QString> PlayerView::setResource(const MediaResource& resource)
     try {
         m_player = std::make_unique<Player>();
     } catch (const std::runtime_error& failure) {
+        qWarning("No player for the media: %s", failure.what());
         return QString::fromUtf8(failure.what());
     }
     m_controlBar->setPlayer(m_player.get());
