@@ -11,3 +11,22 @@ target_compile_definitions(lindmar_options INTERFACE
 # Linking with --as-needed and -z defs catches a missing library at link time
 # instead of at dlopen time.
 target_link_options(lindmar_options INTERFACE -Wl,--as-needed $<$<STREQUAL:$<TARGET_PROPERTY:TYPE>,SHARED_LIBRARY>:-Wl,-z,defs>)
+
+# What keeps a cold build short (see the README's developer notes):
+# - unity builds: each target compiles its sources in batches, so the Qt,
+#   JSON and coroutine headers are parsed once per batch instead of once per
+#   file. A file's internal names must therefore be unique within its target.
+# - line tables only as debug information: backtraces and profiles keep file
+#   and line, objects and links shrink several times.
+# - mold links the many test executables in a fraction of ld's time.
+set(CMAKE_UNITY_BUILD ON)
+set(CMAKE_UNITY_BUILD_BATCH_SIZE 8)
+target_compile_options(lindmar_options INTERFACE $<$<CONFIG:RelWithDebInfo,Debug>:-g1>)
+# In a batch every source is an included file to GCC, so it reports the
+# coroutine frames of a source's own internal types as a header's type using
+# an internal one. The warning stays on where sources compile one by one.
+target_compile_options(lindmar_options INTERFACE $<$<BOOL:$<TARGET_PROPERTY:UNITY_BUILD>>:-Wno-subobject-linkage>)
+find_program(MOLD_PROGRAM mold)
+if(MOLD_PROGRAM)
+  target_link_options(lindmar_options INTERFACE -fuse-ld=mold)
+endif()

@@ -4,7 +4,7 @@
 
 namespace {
 
-constexpr std::array kNames = {
+constexpr std::array kScreenNames = {
 #define LINDMAR_SCREEN_NAME(name) #name,
     LINDMAR_SCREENS(LINDMAR_SCREEN_NAME)
 #undef LINDMAR_SCREEN_NAME
@@ -14,5 +14,5 @@ constexpr std::array kNames = {
 
 QString screenName(ScreenId id)
 {
-    return QLatin1StringView(kNames.at(std::size_t(id)));
+    return QLatin1StringView(kScreenNames.at(std::size_t(id)));
 }

@@ -4,7 +4,7 @@
 
 namespace {
 
-constexpr std::array kNames = {
+constexpr std::array kThemeNames = {
 #define LINDMAR_THEME_NAME(name) #name,
     LINDMAR_THEMES(LINDMAR_THEME_NAME)
 #undef LINDMAR_THEME_NAME
@@ -15,6 +15,7 @@ constexpr std::array kNames = {
 QString toString(Themes theme)
 {
     const auto index = std::size_t(position(theme));
-    const QString name = index < kNames.size() ? QLatin1StringView(kNames[index]) : QString::number(position(theme));
+    const QString name =
+        index < kThemeNames.size() ? QLatin1StringView(kThemeNames[index]) : QString::number(position(theme));
     return QStringLiteral("Themes.") + name;
 }

@@ -13,7 +13,7 @@
 namespace {
 
 // The toolkit's icon colour where a flavor names none.
-constexpr tk::Color kDefaultIconColor{0xFF000000};
+constexpr tk::Color kAssetIconColor{0xFF000000};
 
 QIcon tintedIcon(const AssetImage& image)
 {
@@ -22,7 +22,7 @@ QIcon tintedIcon(const AssetImage& image)
         QPainter painter(&pixmap);
         painter.setCompositionMode(QPainter::CompositionMode_SourceIn);
         painter.fillRect(pixmap.rect(),
-                         tk::toQColor(FlavorConfig::instance().homeAppBarIconColor.value_or(kDefaultIconColor)));
+                         tk::toQColor(FlavorConfig::instance().homeAppBarIconColor.value_or(kAssetIconColor)));
     }
     return QIcon(pixmap);
 }

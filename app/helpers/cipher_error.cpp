@@ -2,7 +2,7 @@
 
 namespace {
 
-const char* describe(CipherError::Problem problem)
+const char* describeProblem(CipherError::Problem problem)
 {
     switch (problem) {
     case CipherError::Problem::NoIvPart:
@@ -23,5 +23,5 @@ const char* describe(CipherError::Problem problem)
 
 } // namespace
 
-CipherError::CipherError(Problem problem) : std::runtime_error(describe(problem)), m_problem(problem)
+CipherError::CipherError(Problem problem) : std::runtime_error(describeProblem(problem)), m_problem(problem)
 {}

@@ -11,7 +11,7 @@ namespace {
 
 // How the console names a screen: the name a stand-in screen carries, else
 // its class; "null" for none.
-QString describe(const QWidget* screen)
+QString describeScreen(const QWidget* screen)
 {
     if (!screen)
         return QStringLiteral("null");
@@ -25,7 +25,7 @@ QString describe(const QWidget* screen)
 void moveTo(const QWidget* context, QWidget* screen, MoveToOptions options)
 {
     // Written in every build mode, so field logs show the way a user went.
-    qInfo().noquote() << QString(QStringLiteral("Navigating to => ") + describe(screen));
+    qInfo().noquote() << QString(QStringLiteral("Navigating to => ") + describeScreen(screen));
     if (!screen)
         return;
     // Owned until the route takes it, so a missing navigator leaks nothing.

@@ -40,12 +40,12 @@ constexpr auto kTimedDialogDuration = 2000ms;
 constexpr int kAlertRadius = 28;
 constexpr int kAlertPadding = 24;
 constexpr int kRoundedDialogRadius = 12;
-constexpr int kGap = 20;
+constexpr int kMessageGap = 20;
 // The size of text shown in the default text style.
 constexpr double kDefaultTextSize = 14;
 
-constexpr tk::Color kWhite{0xFFFFFFFF};
-constexpr tk::Color kBlack{0xFF000000};
+constexpr tk::Color kMessageWhite{0xFFFFFFFF};
+constexpr tk::Color kMessageBlack{0xFF000000};
 constexpr tk::Color kFailedTextColor{0xFF222222};
 // Grey 424242 at 70 % opacity.
 constexpr tk::Color kImageBoxColor = tk::Color(0xFF424242).withOpacity(0.7);
@@ -160,24 +160,24 @@ QWidget* commonErrorMessage()
 
 void showLoaderDialog(const QWidget* context)
 {
-    auto* content = new Surface(kWhite, kAlertRadius);
+    auto* content = new Surface(kMessageWhite, kAlertRadius);
     auto* row = new QHBoxLayout(content);
     row->setContentsMargins(kAlertPadding, kAlertPadding, kAlertPadding, kAlertPadding);
     row->setSpacing(0);
-    row->addSpacing(kGap);
+    row->addSpacing(kMessageGap);
     row->addWidget(new tk::CircularProgressIndicator);
-    row->addSpacing(kGap);
-    row->addWidget(label(QStringLiteral("Please wait..."), {.color = kBlack, .fontSize = kDefaultTextSize}));
+    row->addSpacing(kMessageGap);
+    row->addWidget(label(QStringLiteral("Please wait..."), {.color = kMessageBlack, .fontSize = kDefaultTextSize}));
     row->addStretch();
     tk::showDialog(context, content, {.barrierDismissible = false, .cornerRadius = kAlertRadius});
 }
 
 QCoro::Task<> showDialogMessage(const QWidget* context, QString text)
 {
-    auto* content = new Surface(kWhite, kAlertRadius);
+    auto* content = new Surface(kMessageWhite, kAlertRadius);
     auto* column = new QVBoxLayout(content);
     column->setContentsMargins(kAlertPadding, kAlertPadding, kAlertPadding, kAlertPadding);
-    QLabel* title = label(text, {.color = kBlack, .fontSize = 16});
+    QLabel* title = label(text, {.color = kMessageBlack, .fontSize = 16});
     title->setAlignment(Qt::AlignCenter);
     column->addWidget(title);
     return showTimedDialog(context, content, {.barrierDismissible = true, .cornerRadius = kAlertRadius});
@@ -187,14 +187,14 @@ QCoro::Task<> showSuccessDialog(const QWidget* context, QString text)
 {
     auto* content = new QWidget;
     auto* column = new QVBoxLayout(content);
-    column->setContentsMargins(kGap, kGap, kGap, kGap);
+    column->setContentsMargins(kMessageGap, kMessageGap, kMessageGap, kMessageGap);
     column->setSpacing(0);
     column->addWidget(picture(AssetHelper::done(), Qt::Horizontal, 50));
-    column->addSpacing(kGap);
-    QLabel* message = label(text, {.color = kBlack, .fontSize = 15, .fontWeight = 500});
+    column->addSpacing(kMessageGap);
+    QLabel* message = label(text, {.color = kMessageBlack, .fontSize = 15, .fontWeight = 500});
     message->setAlignment(Qt::AlignCenter);
     column->addWidget(message);
-    column->addSpacing(kGap);
+    column->addSpacing(kMessageGap);
     return showTimedDialog(context, content, {.barrierDismissible = false, .cornerRadius = kRoundedDialogRadius});
 }
 
@@ -205,12 +205,12 @@ void showTransactionFailedDialog(const QWidget* context)
     column->setContentsMargins(kAlertPadding, kAlertPadding, kAlertPadding, kAlertPadding);
     column->setSpacing(0);
     column->addWidget(picture(AssetHelper::commonImage(QStringLiteral("warning.png")), Qt::Vertical, 70));
-    column->addSpacing(kGap);
+    column->addSpacing(kMessageGap);
     QLabel* message = label(QStringLiteral("Oops.. Payment Unsuccessful"),
                             {.color = kFailedTextColor, .fontSize = 17, .fontWeight = 500});
     message->setAlignment(Qt::AlignCenter);
     column->addWidget(message);
-    column->addSpacing(kGap);
+    column->addSpacing(kMessageGap);
     const QPointer<QWidget> dialog(content);
     column->addWidget(new PrimaryButton({.onPressed = [dialog] { closeIfCurrent(tk::Route::of(dialog)); },
                                          .title = QStringLiteral("OK"),
@@ -248,8 +248,8 @@ void showFullScreenImage(const QWidget* context, const QString& imageUrl)
     auto* closeRow = new QHBoxLayout(close);
     closeRow->setContentsMargins(15, 10, 15, 10);
     closeRow->setSpacing(0);
-    closeRow->addWidget(label(QStringLiteral("Close "), {.color = kWhite, .fontSize = 15, .fontWeight = 600}));
-    closeRow->addWidget(new MaterialIconView(kCloseIcon, 17, tk::toQColor(kWhite)));
+    closeRow->addWidget(label(QStringLiteral("Close "), {.color = kMessageWhite, .fontSize = 15, .fontWeight = 600}));
+    closeRow->addWidget(new MaterialIconView(kCloseIcon, 17, tk::toQColor(kMessageWhite)));
     column->addWidget(close, 0, Qt::AlignLeft);
     column->addStretch();
 

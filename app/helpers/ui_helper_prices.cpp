@@ -49,9 +49,10 @@ double sumOfInstallments(const QList<InstallmentPlan>& installments)
     return sum;
 }
 
-QString amountOf(const PriceFields& fields, const AllCourseData& course,
-                 const std::optional<QList<InstallmentPlan>>& installments,
-                 const std::optional<PricingPlan>& pricingPlan, const std::optional<SubscriptionPlan>& subscriptionPlan)
+QString shownAmountOf(const PriceFields& fields, const AllCourseData& course,
+                      const std::optional<QList<InstallmentPlan>>& installments,
+                      const std::optional<PricingPlan>& pricingPlan,
+                      const std::optional<SubscriptionPlan>& subscriptionPlan)
 {
     if (installments)
         return tk::dartText(sumOfInstallments(*installments));
@@ -98,7 +99,7 @@ QString calculateAmountForCourse(const AllCourseData& course, const std::optiona
                                  const std::optional<PricingPlan>& pricingPlan,
                                  const std::optional<SubscriptionPlan>& subscriptionPlan)
 {
-    return amountOf(kPrice, course, installments, pricingPlan, subscriptionPlan);
+    return shownAmountOf(kPrice, course, installments, pricingPlan, subscriptionPlan);
 }
 
 QString calculatePriceWithoutGstForCourse(const AllCourseData& course,
@@ -106,7 +107,7 @@ QString calculatePriceWithoutGstForCourse(const AllCourseData& course,
                                           const std::optional<PricingPlan>& pricingPlan,
                                           const std::optional<SubscriptionPlan>& subscriptionPlan)
 {
-    return amountOf(kPriceWithoutGst, course, installments, pricingPlan, subscriptionPlan);
+    return shownAmountOf(kPriceWithoutGst, course, installments, pricingPlan, subscriptionPlan);
 }
 
 bool isDiscoutValid(const QString& strikePrice, const QString& sellingPrice)

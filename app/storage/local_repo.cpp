@@ -14,7 +14,7 @@ KeySerialiser& keyTurns()
     return turns;
 }
 
-bool isBlank(const QString& text)
+bool isBlankText(const QString& text)
 {
     return text.trimmed().isEmpty();
 }
@@ -59,7 +59,7 @@ std::optional<QStringList> LocalRepo::readOptTextList(const QString& key)
 std::optional<tk::Json> LocalRepo::readJson(const QString& key, tk::JsonKind kind)
 {
     const std::optional<QString> text = readOptText(key);
-    if (!text || isBlank(*text)) {
+    if (!text || isBlankText(*text)) {
         return std::nullopt;
     }
     tk::Json json = tk::parseJson(*text);

@@ -17,7 +17,7 @@ namespace keys = local_repo_keys;
 
 namespace {
 
-QString textForm(const RemoteText& value)
+QString storedTextForm(const RemoteText& value)
 {
     return value.value_or(QStringLiteral("null"));
 }
@@ -53,8 +53,8 @@ auto appSettingsList(std::string_view member, const QString& failureLabel, Make 
 
 LocalRepo::Persisted LocalRepo::setConfiguration(const ConfigurationModel& configuration) const
 {
-    (void)writeText(keys::kTestpassMandatory, textForm(configuration.testPassRemoteConfig.TEST_PASS_MANDATORY));
-    (void)writeText(keys::kPdfInDownload, textForm(configuration.basicRemoteConfig.PDF_IN_DOWNLOADS));
+    (void)writeText(keys::kTestpassMandatory, storedTextForm(configuration.testPassRemoteConfig.TEST_PASS_MANDATORY));
+    (void)writeText(keys::kPdfInDownload, storedTextForm(configuration.basicRemoteConfig.PDF_IN_DOWNLOADS));
     return writeJson(keys::kConfiguration, configuration.toJson());
 }
 

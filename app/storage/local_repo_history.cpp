@@ -31,7 +31,7 @@ qint64 raised(qint64 count)
     return count == std::numeric_limits<qint64>::max() ? count : count + 1;
 }
 
-QString describe(const std::exception& error)
+QString describeHistoryError(const std::exception& error)
 {
     return QString::fromUtf8(error.what());
 }
@@ -103,7 +103,7 @@ LocalRepo::Persisted LocalRepo::saveLocalChatMessages(const QString& chatVideoKe
     try {
         return writeRecords(keys::localChatMessages(chatVideoKey), messages);
     } catch (const std::exception& error) {
-        dLog(QStringLiteral("Error saving local chat messages: ") + describe(error));
+        dLog(QStringLiteral("Error saving local chat messages: ") + describeHistoryError(error));
         return settled(false);
     }
 }
@@ -113,7 +113,7 @@ QList<LiveCommentModel> LocalRepo::getLocalChatMessages(const QString& chatVideo
     try {
         return readRecords(keys::localChatMessages(chatVideoKey), &LiveCommentModel::fromJson);
     } catch (const std::exception& error) {
-        dLog(QStringLiteral("Error loading local chat messages: ") + describe(error));
+        dLog(QStringLiteral("Error loading local chat messages: ") + describeHistoryError(error));
         return {};
     }
 }

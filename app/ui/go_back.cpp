@@ -11,8 +11,8 @@ namespace {
 
 const QColor kGrey{0x9E, 0x9E, 0x9E};
 constexpr MaterialIcon kKeyboardBackspace{0xE317};
-constexpr double kIconSize = 24;
-constexpr double kTextSize = 18;
+constexpr double kGoBackIconSize = 24;
+constexpr double kGoBackTextSize = 18;
 // At either side of the text.
 constexpr int kTextPadding = 8;
 
@@ -21,13 +21,13 @@ constexpr int kTextPadding = 8;
 GoBack::GoBack(QWidget* parent) : PopOnTap(parent)
 {
     auto* text = new QLabel(QStringLiteral("Back"));
-    text->setFont(tk::themeFont(this, kTextSize));
+    text->setFont(tk::themeFont(this, kGoBackTextSize));
     setTextColor(text, kGrey);
     text->setContentsMargins(kTextPadding, 0, kTextPadding, 0);
 
     auto* row = new QHBoxLayout(this);
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(0);
-    row->addWidget(new MaterialIconView(kKeyboardBackspace, kIconSize, kGrey));
+    row->addWidget(new MaterialIconView(kKeyboardBackspace, kGoBackIconSize, kGrey));
     row->addWidget(text);
 }

@@ -11,7 +11,7 @@ namespace {
 constexpr double kCornerRadius = 10;
 constexpr int kPadding = 10;
 constexpr MaterialIcon kArrowBackIos{0xE5E0};
-constexpr double kIconSize = 15;
+constexpr double kButonIconSize = 15;
 const QColor kIconColor{0x75, 0x75, 0x75};
 
 } // namespace
@@ -21,7 +21,7 @@ GoBackButon::GoBackButon(QWidget* parent) : PopOnTap(parent)
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     auto* box = new QHBoxLayout(this);
     box->setContentsMargins(kPadding, kPadding, kPadding, kPadding);
-    box->addWidget(new MaterialIconView(kArrowBackIos, kIconSize, kIconColor));
+    box->addWidget(new MaterialIconView(kArrowBackIos, kButonIconSize, kIconColor));
 }
 
 void GoBackButon::paintEvent(QPaintEvent*)

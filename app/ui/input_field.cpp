@@ -30,7 +30,7 @@ const QColor kBorderColor{0xD4, 0xD4, 0xD4};
 const QColor kFocusedBorderColor{0x84, 0x3C, 0xD3};
 const QColor kErrorColor{0xF4, 0x43, 0x36};
 const QColor kEyeColor{0x9E, 0x9E, 0x9E};
-constexpr double kCornerRadius = 8;
+constexpr double kInputCornerRadius = 8;
 constexpr double kHintSize = 15;
 constexpr double kErrorSize = 12;
 constexpr int kErrorGap = 8;
@@ -40,7 +40,7 @@ constexpr int kEyeSide = 24;
 constexpr double kEyeIconSize = 24;
 constexpr MaterialIcon kVisibilityIcon{0xE8F4};
 constexpr MaterialIcon kVisibilityOffIcon{0xE8F5};
-constexpr auto kScrollDuration = 300ms;
+constexpr auto kFieldScrollDuration = 300ms;
 
 Qt::InputMethodHints hintsFor(KeyboardType type)
 {
@@ -188,7 +188,7 @@ void InputField::paintEvent(QPaintEvent*)
     // Half a pixel in, so the 1-pixel line falls on whole pixels.
     const QRectF box = QRectF(m_box->geometry()).adjusted(0.5, 0.5, -0.5, -0.5);
     if (m_outlined)
-        painter.drawRoundedRect(box, kCornerRadius, kCornerRadius);
+        painter.drawRoundedRect(box, kInputCornerRadius, kInputCornerRadius);
     else
         painter.drawLine(box.bottomLeft(), box.bottomRight());
 }
@@ -218,7 +218,7 @@ void InputField::scrollIntoView()
             continue;
         QScrollBar* bar = area->verticalScrollBar();
         const int target = bar->value() + mapTo(area->viewport(), QPoint(0, 0)).y();
-        UIHelper::animateScroll(bar, std::clamp(target, bar->minimum(), bar->maximum()), kScrollDuration);
+        UIHelper::animateScroll(bar, std::clamp(target, bar->minimum(), bar->maximum()), kFieldScrollDuration);
         return;
     }
 }

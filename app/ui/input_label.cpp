@@ -9,7 +9,7 @@
 
 namespace {
 
-constexpr double kIconSize = 20;
+constexpr double kLabelIconSize = 20;
 constexpr int kTextSideSpace = 8;
 constexpr int kBold = 700;
 
@@ -22,7 +22,7 @@ Label::Label(Properties properties, QWidget* parent) : QWidget(parent)
     row->setSpacing(0);
     if (properties.showIcon && properties.icon) {
         const QColor color = properties.color ? tk::toQColor(*properties.color) : palette().color(QPalette::WindowText);
-        row->addWidget(new MaterialIconView(*properties.icon, kIconSize, color));
+        row->addWidget(new MaterialIconView(*properties.icon, kLabelIconSize, color));
     }
     auto* text = new QLabel(properties.label);
     text->setContentsMargins(kTextSideSpace, 0, kTextSideSpace, 0);

@@ -32,7 +32,7 @@ constexpr double kPressOverlay = 0.10;
 // The toolkit's fill of an inert raised button: its text colour at 12 %.
 const QColor kInertFill = QColor::fromRgbF(0x1D / 255.0, 0x1B / 255.0, 0x20 / 255.0, 0.12);
 
-int rounded(double length)
+int roundedLength(double length)
 {
     return int(std::lround(length));
 }
@@ -52,8 +52,8 @@ KitButton::KitButton(Content content, Look look, QWidget* parent)
     setTextColor(m_label, content.labelColor);
 
     auto* row = new QHBoxLayout(this);
-    row->setContentsMargins(rounded(content.insets.left), rounded(content.insets.top), rounded(content.insets.right),
-                            rounded(content.insets.bottom));
+    row->setContentsMargins(roundedLength(content.insets.left), roundedLength(content.insets.top),
+                            roundedLength(content.insets.right), roundedLength(content.insets.bottom));
     row->setSpacing(0);
     row->addStretch();
     if (content.leading) {
@@ -96,7 +96,7 @@ QSize KitButton::sizeHint() const
         else
             height = tk::MediaQuery::of(this).size.height() * (tablet ? kShrunkHeightTablet : kShrunkHeightPhone);
     }
-    return {layout()->sizeHint().width(), rounded(height)};
+    return {layout()->sizeHint().width(), roundedLength(height)};
 }
 
 QSize KitButton::minimumSizeHint() const
@@ -112,7 +112,7 @@ void KitButton::applyMetrics()
     QFont font = tk::themeFont(this, m_fontSize, QFont::DemiBold);
     // Tablets scale the label by their own factor instead of the window's.
     if (UIHelper::isTabletScreen(this))
-        font.setPixelSize(std::max(1, rounded(m_fontSize * kTabletLabelScale)));
+        font.setPixelSize(std::max(1, roundedLength(m_fontSize * kTabletLabelScale)));
     m_label->setFont(font);
     updateGeometry();
 }

@@ -8,18 +8,18 @@
 
 namespace {
 
-const QColor kBackground{0xFA, 0xFA, 0xFA};
+const QColor kOfflineBackground{0xFA, 0xFA, 0xFA};
 // The toolkit's body text size.
-constexpr double kTextSize = 14;
+constexpr double kOfflineTextSize = 14;
 
 } // namespace
 
 Offline::Offline(QWidget* parent) : QWidget(parent)
 {
-    fillBackground(this, kBackground);
+    fillBackground(this, kOfflineBackground);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     auto* text = new QLabel(QStringLiteral("Uh Oh!"));
-    text->setFont(tk::themeFont(this, kTextSize));
+    text->setFont(tk::themeFont(this, kOfflineTextSize));
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(text, 0, Qt::AlignCenter);
 }

@@ -5,7 +5,7 @@
 
 namespace {
 
-constexpr double kCornerRadius = 7;
+constexpr double kPrimaryCornerRadius = 7;
 constexpr double kDisabledOpacity = 0.5;
 
 } // namespace
@@ -24,7 +24,7 @@ PrimaryButton::PrimaryButton(Properties properties, QWidget* parent)
                 {.fill = tk::toQColor(properties.backgroundColor.value_or(AppColors::primaryColor)
                                           .withOpacity(properties.isDisabled ? kDisabledOpacity : 1.0)),
                  .border = std::nullopt,
-                 .cornerRadius = kCornerRadius,
+                 .cornerRadius = kPrimaryCornerRadius,
                  .showsInert = true},
                 parent)
 {}

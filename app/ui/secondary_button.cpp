@@ -5,7 +5,7 @@
 
 namespace {
 
-constexpr double kCornerRadius = 8;
+constexpr double kSecondaryCornerRadius = 8;
 constexpr int kLeadingGap = 10;
 const QColor kBorder{0xD9, 0xD9, 0xD9};
 
@@ -24,7 +24,7 @@ SecondaryButton::SecondaryButton(Properties properties, QWidget* parent)
                  .insets = properties.insets},
                 {.fill = tk::toQColor(AppColors::secondaryColor),
                  .border = kBorder,
-                 .cornerRadius = kCornerRadius,
+                 .cornerRadius = kSecondaryCornerRadius,
                  .showsInert = false},
                 parent)
 {}

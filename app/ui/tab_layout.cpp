@@ -23,16 +23,16 @@
 namespace {
 
 const QColor kBarColor = Qt::white;
-constexpr tk::Color kDefaultIconColor{0xFF000000};
+constexpr tk::Color kTabIconColor{0xFF000000};
 
 // The nested header's row.
 constexpr int kHeaderRowHeight = 60;
-constexpr int kLeadingWidth = 38;
+constexpr int kTabLeadingWidth = 38;
 constexpr double kBackIconSize = 24;
 // The back arrow's insets, 15 left and 7 right, leave less than the icon
 // in the leading area; the icon stays whole, centred in what they leave.
-constexpr int kBackIconLeft = 15 + (kLeadingWidth - 15 - 7 - int(kBackIconSize)) / 2;
-constexpr MaterialIcon kArrowBack{0xE5C4};
+constexpr int kBackIconLeft = 15 + (kTabLeadingWidth - 15 - 7 - int(kBackIconSize)) / 2;
+constexpr MaterialIcon kTabArrowBack{0xE5C4};
 constexpr int kMarqueeHeight = 40;
 constexpr int kTitleInsetX = 20;
 constexpr int kTitleInsetY = 5;
@@ -63,12 +63,12 @@ class HeaderBackButton final : public PopOnTap {
 public:
     HeaderBackButton()
     {
-        setFixedWidth(kLeadingWidth);
+        setFixedWidth(kTabLeadingWidth);
         setToolTip(QStringLiteral("Back"));
-        const tk::Color color = FlavorConfig::instance().defaultAppBarIconColor.value_or(kDefaultIconColor);
+        const tk::Color color = FlavorConfig::instance().defaultAppBarIconColor.value_or(kTabIconColor);
         auto* layout = new QHBoxLayout(this);
         layout->setContentsMargins(kBackIconLeft, 0, 0, 0);
-        layout->addWidget(new MaterialIconView(kArrowBack, kBackIconSize, tk::toQColor(color)), 0,
+        layout->addWidget(new MaterialIconView(kTabArrowBack, kBackIconSize, tk::toQColor(color)), 0,
                           Qt::AlignLeft | Qt::AlignVCenter);
     }
 };

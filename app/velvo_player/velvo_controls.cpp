@@ -16,7 +16,7 @@ tk::MethodChannel channel()
 }
 
 // As the log prints it: a missing message reads "null".
-QString messageOf(const tk::PlatformException& error)
+QString platformMessageOf(const tk::PlatformException& error)
 {
     return error.message().value_or(tk::dartText(nullptr));
 }
@@ -58,7 +58,7 @@ QCoro::Task<bool> seekToTimestamp(double seconds)
     try {
         answer = co_await channel().invokeMethod(QStringLiteral("seekToTimestamp"), seekArguments(seconds));
     } catch (const tk::PlatformException& error) {
-        dLog(QStringLiteral("VelvoControls: Error seeking to timestamp: ") + messageOf(error));
+        dLog(QStringLiteral("VelvoControls: Error seeking to timestamp: ") + platformMessageOf(error));
         co_return false;
     }
     co_return seekFinished(answer);
@@ -70,7 +70,7 @@ QCoro::Task<std::optional<double>> getCurrentPlaybackTime()
     try {
         answer = co_await channel().invokeMethod(QStringLiteral("getCurrentPlaybackTime"));
     } catch (const tk::PlatformException& error) {
-        dLog(QStringLiteral("VelvoControls: Error getting current playback time: ") + messageOf(error));
+        dLog(QStringLiteral("VelvoControls: Error getting current playback time: ") + platformMessageOf(error));
         co_return std::nullopt;
     } catch (const tk::MissingPluginException&) {
         co_return std::nullopt;

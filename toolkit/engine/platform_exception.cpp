@@ -3,7 +3,7 @@
 namespace tk {
 namespace {
 
-std::string describe(const MethodError& error)
+std::string describePlatformError(const MethodError& error)
 {
     QString text = QStringLiteral("PlatformException(") + error.code;
     if (error.message)
@@ -14,7 +14,8 @@ std::string describe(const MethodError& error)
 
 } // namespace
 
-PlatformException::PlatformException(MethodError error) : std::runtime_error(describe(error)), m_error(std::move(error))
+PlatformException::PlatformException(MethodError error)
+    : std::runtime_error(describePlatformError(error)), m_error(std::move(error))
 {}
 
 PlatformException::PlatformException(QString code, std::optional<QString> message, EncodableValue details)

@@ -3,7 +3,7 @@
 namespace tk {
 namespace {
 
-std::string describe(const std::string& problem, const std::string& path)
+std::string describeFormatError(const std::string& problem, const std::string& path)
 {
     if (path.empty()) {
         return problem;
@@ -14,7 +14,7 @@ std::string describe(const std::string& problem, const std::string& path)
 } // namespace
 
 FormatError::FormatError(std::string problem, std::string path)
-    : std::runtime_error(describe(problem, path)), m_problem(std::move(problem)), m_path(std::move(path))
+    : std::runtime_error(describeFormatError(problem, path)), m_problem(std::move(problem)), m_path(std::move(path))
 {}
 
 FormatError FormatError::within(std::string_view outer) const

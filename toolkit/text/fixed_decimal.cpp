@@ -11,7 +11,7 @@ namespace tk {
 namespace {
 
 constexpr int kMaxFractionDigits = 20;
-constexpr double kFirstExponentForm = 1e21;
+constexpr double kFirstExponentValue = 1e21;
 // A double's exact decimal expansion never has more fraction digits than this
 // (the smallest subnormal is 2^-1074), so printing this many does not round.
 constexpr int kExactFractionDigits = 1074;
@@ -20,7 +20,7 @@ constexpr int kExactFractionDigits = 1074;
 
 QString toStringAsFixed(double value, int fractionDigits)
 {
-    if (!std::isfinite(value) || std::abs(value) >= kFirstExponentForm) {
+    if (!std::isfinite(value) || std::abs(value) >= kFirstExponentValue) {
         return dartText(value);
     }
     const int digits = std::clamp(fractionDigits, 0, kMaxFractionDigits);

@@ -4,7 +4,7 @@
 
 namespace {
 
-constexpr std::array kNames = {
+constexpr std::array kDrawerItemNames = {
 #define LINDMAR_NAV_DRAWER_ITEM_TYPE_NAMES(name, wireName) WireNames{#name, wireName},
     LINDMAR_NAV_DRAWER_ITEM_TYPES(LINDMAR_NAV_DRAWER_ITEM_TYPE_NAMES)
 #undef LINDMAR_NAV_DRAWER_ITEM_TYPE_NAMES
@@ -14,15 +14,15 @@ constexpr std::array kNames = {
 
 QString wireName(NavDrawerItemType type)
 {
-    return QLatin1StringView(wireNamesOf(kNames, type).wireText);
+    return QLatin1StringView(wireNamesOf(kDrawerItemNames, type).wireText);
 }
 
 NavDrawerItemType navDrawerItemTypeFromString(QStringView name)
 {
-    return findWireText<NavDrawerItemType>(kNames, name).value_or(NavDrawerItemType::none);
+    return findWireText<NavDrawerItemType>(kDrawerItemNames, name).value_or(NavDrawerItemType::none);
 }
 
 QString toString(NavDrawerItemType type)
 {
-    return QStringLiteral("NavDrawerItemType.") + QLatin1StringView(wireNamesOf(kNames, type).name);
+    return QStringLiteral("NavDrawerItemType.") + QLatin1StringView(wireNamesOf(kDrawerItemNames, type).name);
 }

@@ -4,7 +4,7 @@
 
 namespace {
 
-constexpr std::array kNames = {
+constexpr std::array kTileTypeNames = {
 #define LINDMAR_TILE_TYPE_NAMES(name, wireText) WireNames{#name, wireText},
     LINDMAR_TILE_TYPES(LINDMAR_TILE_TYPE_NAMES)
 #undef LINDMAR_TILE_TYPE_NAMES
@@ -14,15 +14,15 @@ constexpr std::array kNames = {
 
 QString wireText(TileType type)
 {
-    return QLatin1StringView(wireNamesOf(kNames, type).wireText);
+    return QLatin1StringView(wireNamesOf(kTileTypeNames, type).wireText);
 }
 
 std::optional<TileType> tileTypeForWireText(QStringView text)
 {
-    return findWireText<TileType>(kNames, text);
+    return findWireText<TileType>(kTileTypeNames, text);
 }
 
 QString toString(TileType type)
 {
-    return QStringLiteral("TileType.") + QLatin1StringView(wireNamesOf(kNames, type).name);
+    return QStringLiteral("TileType.") + QLatin1StringView(wireNamesOf(kTileTypeNames, type).name);
 }

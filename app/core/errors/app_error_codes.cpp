@@ -17,7 +17,7 @@ struct CodeEntry {
 
 using enum AppErrorSeverity;
 
-constexpr std::array kCodes{
+constexpr std::array kErrorCodes{
     CodeEntry{AppErrorCode::startup_reviewVersionFailed, "startup_reviewVersionFailed", fatal, true,
               "checkForRemoteReviewVersion failed with an unhandled error."},
     CodeEntry{AppErrorCode::startup_configNoCache, "startup_configNoCache", fatal, true,
@@ -46,8 +46,8 @@ constexpr std::array kCodes{
 
 const CodeEntry& entryOf(AppErrorCode code)
 {
-    const auto* entry = std::ranges::find(kCodes, code, &CodeEntry::code);
-    if (entry == kCodes.end())
+    const auto* entry = std::ranges::find(kErrorCodes, code, &CodeEntry::code);
+    if (entry == kErrorCodes.end())
         throw std::invalid_argument("unknown AppErrorCode " + std::to_string(number(code)));
     return *entry;
 }

@@ -10,7 +10,7 @@ namespace {
 using Comment = AddDoubtCommentData;
 
 // Wire order, which toJson keeps.
-constexpr auto kFields = std::to_array<RecordField<Comment>>({
+constexpr auto kAddDoubtCommentDataFields = std::to_array<RecordField<Comment>>({
     requiredText<&Comment::id>("id"),
     requiredText<&Comment::doubtId>("doubt_id"),
     requiredText<&Comment::comment>("comment"),
@@ -26,10 +26,10 @@ constexpr auto kFields = std::to_array<RecordField<Comment>>({
 
 AddDoubtCommentData AddDoubtCommentData::fromJson(const tk::Json& json)
 {
-    return readFields<Comment>(json, kFields);
+    return readFields<Comment>(json, kAddDoubtCommentDataFields);
 }
 
 tk::Json AddDoubtCommentData::toJson() const
 {
-    return writeFields<Comment>(*this, kFields);
+    return writeFields<Comment>(*this, kAddDoubtCommentDataFields);
 }

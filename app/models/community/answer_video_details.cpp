@@ -10,7 +10,7 @@ namespace {
 using Answer = AnswerVideoDetails;
 
 // Wire order, which toJson keeps.
-constexpr auto kFields = std::to_array<RecordField<Answer>>({
+constexpr auto kAnswerVideoDetailsFields = std::to_array<RecordField<Answer>>({
     requiredText<&Answer::viewId>("view_id"),
     requiredText<&Answer::questionId>("question_id"),
     requiredText<&Answer::ocrText>("ocr_text"),
@@ -30,10 +30,10 @@ constexpr auto kFields = std::to_array<RecordField<Answer>>({
 
 AnswerVideoDetails AnswerVideoDetails::fromJson(const tk::Json& json)
 {
-    return readFields<Answer>(json, kFields);
+    return readFields<Answer>(json, kAnswerVideoDetailsFields);
 }
 
 tk::Json AnswerVideoDetails::toJson() const
 {
-    return writeFields<Answer>(*this, kFields);
+    return writeFields<Answer>(*this, kAnswerVideoDetailsFields);
 }

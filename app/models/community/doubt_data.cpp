@@ -8,7 +8,7 @@
 namespace {
 
 // Wire order, which toJson keeps.
-constexpr auto kFields = std::to_array<RecordField<DoubtData>>({
+constexpr auto kDoubtDataFields = std::to_array<RecordField<DoubtData>>({
     requiredText<&DoubtData::id>("id"),
     requiredText<&DoubtData::doubt>("doubt"),
     requiredText<&DoubtData::examId>("exam_id"),
@@ -27,10 +27,10 @@ constexpr auto kFields = std::to_array<RecordField<DoubtData>>({
 
 DoubtData DoubtData::fromJson(const tk::Json& json)
 {
-    return readFields<DoubtData>(json, kFields);
+    return readFields<DoubtData>(json, kDoubtDataFields);
 }
 
 tk::Json DoubtData::toJson() const
 {
-    return writeFields<DoubtData>(*this, kFields);
+    return writeFields<DoubtData>(*this, kDoubtDataFields);
 }

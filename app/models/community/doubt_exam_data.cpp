@@ -7,7 +7,7 @@
 
 namespace {
 
-constexpr auto kFields = std::to_array<RecordField<DoubtExamData>>({
+constexpr auto kDoubtExamDataFields = std::to_array<RecordField<DoubtExamData>>({
     requiredText<&DoubtExamData::id>("id"),
     requiredText<&DoubtExamData::examName>("exam_name"),
     requiredText<&DoubtExamData::status>("status"),
@@ -18,10 +18,10 @@ constexpr auto kFields = std::to_array<RecordField<DoubtExamData>>({
 
 DoubtExamData DoubtExamData::fromJson(const tk::Json& json)
 {
-    return readFields<DoubtExamData>(json, kFields);
+    return readFields<DoubtExamData>(json, kDoubtExamDataFields);
 }
 
 tk::Json DoubtExamData::toJson() const
 {
-    return writeFields<DoubtExamData>(*this, kFields);
+    return writeFields<DoubtExamData>(*this, kDoubtExamDataFields);
 }

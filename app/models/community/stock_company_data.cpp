@@ -6,7 +6,7 @@
 
 namespace {
 
-QString textOf(const std::optional<QString>& value)
+QString dartTextOf(const std::optional<QString>& value)
 {
     return value ? tk::dartText(*value) : tk::dartText(nullptr);
 }
@@ -33,7 +33,7 @@ tk::Json StockCompanyData::toJson() const
 
 QString StockCompanyData::toString() const
 {
-    return u"StockCompanyData(id: " % textOf(id) % u", link: " % textOf(link) % u", title: " % textOf(title) %
-           u", dateTime: " % textOf(dateTime) % u", deleted: " % textOf(deleted) % u", enable: " % textOf(enable) %
-           u')';
+    return u"StockCompanyData(id: " % dartTextOf(id) % u", link: " % dartTextOf(link) % u", title: " %
+           dartTextOf(title) % u", dateTime: " % dartTextOf(dateTime) % u", deleted: " % dartTextOf(deleted) %
+           u", enable: " % dartTextOf(enable) % u')';
 }

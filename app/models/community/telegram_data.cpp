@@ -8,7 +8,7 @@
 namespace {
 
 // Wire order, which toJson keeps.
-constexpr auto kFields = std::to_array<RecordField<TelegramData>>({
+constexpr auto kTelegramDataFields = std::to_array<RecordField<TelegramData>>({
     requiredText<&TelegramData::id>("id"),
     requiredText<&TelegramData::itemType>("item_type"),
     requiredText<&TelegramData::courseId>("course_id"),
@@ -22,10 +22,10 @@ constexpr auto kFields = std::to_array<RecordField<TelegramData>>({
 
 TelegramData TelegramData::fromJson(const tk::Json& json)
 {
-    return readFields<TelegramData>(json, kFields);
+    return readFields<TelegramData>(json, kTelegramDataFields);
 }
 
 tk::Json TelegramData::toJson() const
 {
-    return writeFields<TelegramData>(*this, kFields);
+    return writeFields<TelegramData>(*this, kTelegramDataFields);
 }

@@ -8,7 +8,7 @@
 namespace {
 
 // Wire order, which toJson keeps.
-constexpr auto kFields = std::to_array<RecordField<UserWalkData>>({
+constexpr auto kUserWalkDataFields = std::to_array<RecordField<UserWalkData>>({
     requiredText<&UserWalkData::id>("id"),
     requiredText<&UserWalkData::userId>("user_id"),
     requiredText<&UserWalkData::noOfSteps>("no_of_steps"),
@@ -21,10 +21,10 @@ constexpr auto kFields = std::to_array<RecordField<UserWalkData>>({
 
 UserWalkData UserWalkData::fromJson(const tk::Json& json)
 {
-    return readFields<UserWalkData>(json, kFields);
+    return readFields<UserWalkData>(json, kUserWalkDataFields);
 }
 
 tk::Json UserWalkData::toJson() const
 {
-    return writeFields<UserWalkData>(*this, kFields);
+    return writeFields<UserWalkData>(*this, kUserWalkDataFields);
 }

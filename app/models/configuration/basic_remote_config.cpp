@@ -4,8 +4,10 @@
 
 namespace {
 
-using Section = BasicRemoteConfig;
-constexpr std::array kFields{LINDMAR_BASIC_REMOTE_CONFIG_FIELDS(LINDMAR_SECTION_FIELD)};
+constexpr auto kBasicRemoteConfigFields = [] {
+    using Section = BasicRemoteConfig;
+    return std::array{LINDMAR_BASIC_REMOTE_CONFIG_FIELDS(LINDMAR_SECTION_FIELD)};
+}();
 
 } // namespace
 
@@ -16,10 +18,10 @@ bool BasicRemoteConfig::showsUseAiButton() const
 
 BasicRemoteConfig BasicRemoteConfig::fromJson(const tk::Json& json)
 {
-    return readFields<Section>(json, kFields);
+    return readFields<BasicRemoteConfig>(json, kBasicRemoteConfigFields);
 }
 
 tk::Json BasicRemoteConfig::toJson() const
 {
-    return writeFields<Section>(*this, kFields);
+    return writeFields<BasicRemoteConfig>(*this, kBasicRemoteConfigFields);
 }

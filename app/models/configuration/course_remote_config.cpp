@@ -4,8 +4,10 @@
 
 namespace {
 
-using Section = CourseRemoteConfig;
-constexpr std::array kFields{LINDMAR_COURSE_REMOTE_CONFIG_FIELDS(LINDMAR_SECTION_FIELD)};
+constexpr auto kCourseRemoteConfigFields = [] {
+    using Section = CourseRemoteConfig;
+    return std::array{LINDMAR_COURSE_REMOTE_CONFIG_FIELDS(LINDMAR_SECTION_FIELD)};
+}();
 
 } // namespace
 
@@ -16,10 +18,10 @@ bool CourseRemoteConfig::opensPdfsInSecondaryViewer() const
 
 CourseRemoteConfig CourseRemoteConfig::fromJson(const tk::Json& json)
 {
-    return readFields<Section>(json, kFields);
+    return readFields<CourseRemoteConfig>(json, kCourseRemoteConfigFields);
 }
 
 tk::Json CourseRemoteConfig::toJson() const
 {
-    return writeFields<Section>(*this, kFields);
+    return writeFields<CourseRemoteConfig>(*this, kCourseRemoteConfigFields);
 }

@@ -5,8 +5,10 @@
 
 namespace {
 
-using Section = CurrentAffairsRemoteConfig;
-constexpr std::array kFields{LINDMAR_CURRENT_AFFAIRS_REMOTE_CONFIG_FIELDS(LINDMAR_SECTION_FIELD)};
+constexpr auto kCurrentAffairsRemoteConfigFields = [] {
+    using Section = CurrentAffairsRemoteConfig;
+    return std::array{LINDMAR_CURRENT_AFFAIRS_REMOTE_CONFIG_FIELDS(LINDMAR_SECTION_FIELD)};
+}();
 
 } // namespace
 
@@ -34,10 +36,10 @@ QList<ConfiguredTab<CurrentAffairsRemoteConfig::Tab>> CurrentAffairsRemoteConfig
 
 CurrentAffairsRemoteConfig CurrentAffairsRemoteConfig::fromJson(const tk::Json& json)
 {
-    return readFields<Section>(json, kFields);
+    return readFields<CurrentAffairsRemoteConfig>(json, kCurrentAffairsRemoteConfigFields);
 }
 
 tk::Json CurrentAffairsRemoteConfig::toJson() const
 {
-    return writeFields<Section>(*this, kFields);
+    return writeFields<CurrentAffairsRemoteConfig>(*this, kCurrentAffairsRemoteConfigFields);
 }

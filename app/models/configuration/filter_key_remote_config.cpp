@@ -4,8 +4,10 @@
 
 namespace {
 
-using Section = FilterKeyRemoteConfig;
-constexpr std::array kFields{LINDMAR_FILTER_KEY_REMOTE_CONFIG_FIELDS(LINDMAR_SECTION_FIELD)};
+constexpr auto kFilterKeyRemoteConfigFields = [] {
+    using Section = FilterKeyRemoteConfig;
+    return std::array{LINDMAR_FILTER_KEY_REMOTE_CONFIG_FIELDS(LINDMAR_SECTION_FIELD)};
+}();
 
 } // namespace
 
@@ -71,10 +73,10 @@ RemoteText FilterKeyRemoteConfig::folderIdFor(TileType type) const
 
 FilterKeyRemoteConfig FilterKeyRemoteConfig::fromJson(const tk::Json& json)
 {
-    return readFields<Section>(json, kFields);
+    return readFields<FilterKeyRemoteConfig>(json, kFilterKeyRemoteConfigFields);
 }
 
 tk::Json FilterKeyRemoteConfig::toJson() const
 {
-    return writeFields<Section>(*this, kFields);
+    return writeFields<FilterKeyRemoteConfig>(*this, kFilterKeyRemoteConfigFields);
 }

@@ -4,8 +4,10 @@
 
 namespace {
 
-using Section = FolderCourseRemoteConfig;
-constexpr std::array kFields{LINDMAR_FOLDER_COURSE_REMOTE_CONFIG_FIELDS(LINDMAR_SECTION_FIELD)};
+constexpr auto kFolderCourseRemoteConfigFields = [] {
+    using Section = FolderCourseRemoteConfig;
+    return std::array{LINDMAR_FOLDER_COURSE_REMOTE_CONFIG_FIELDS(LINDMAR_SECTION_FIELD)};
+}();
 
 } // namespace
 
@@ -36,10 +38,10 @@ QString FolderCourseRemoteConfig::groupsTabTitle() const
 
 FolderCourseRemoteConfig FolderCourseRemoteConfig::fromJson(const tk::Json& json)
 {
-    return readFields<Section>(json, kFields);
+    return readFields<FolderCourseRemoteConfig>(json, kFolderCourseRemoteConfigFields);
 }
 
 tk::Json FolderCourseRemoteConfig::toJson() const
 {
-    return writeFields<Section>(*this, kFields);
+    return writeFields<FolderCourseRemoteConfig>(*this, kFolderCourseRemoteConfigFields);
 }

@@ -4,8 +4,10 @@
 
 namespace {
 
-using Section = PaidCourseRemoteConfig;
-constexpr std::array kFields{LINDMAR_PAID_COURSE_REMOTE_CONFIG_FIELDS(LINDMAR_SECTION_FIELD)};
+constexpr auto kPaidCourseRemoteConfigFields = [] {
+    using Section = PaidCourseRemoteConfig;
+    return std::array{LINDMAR_PAID_COURSE_REMOTE_CONFIG_FIELDS(LINDMAR_SECTION_FIELD)};
+}();
 
 } // namespace
 
@@ -16,10 +18,10 @@ QString PaidCourseRemoteConfig::doubtBuddyTabTitle() const
 
 PaidCourseRemoteConfig PaidCourseRemoteConfig::fromJson(const tk::Json& json)
 {
-    return readFields<Section>(json, kFields);
+    return readFields<PaidCourseRemoteConfig>(json, kPaidCourseRemoteConfigFields);
 }
 
 tk::Json PaidCourseRemoteConfig::toJson() const
 {
-    return writeFields<Section>(*this, kFields);
+    return writeFields<PaidCourseRemoteConfig>(*this, kPaidCourseRemoteConfigFields);
 }

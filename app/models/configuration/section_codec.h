@@ -41,11 +41,14 @@ template<auto member>
 }
 
 // One field-table entry from an entry of a section's field list; a `Section`
-// alias for the record must be in scope:
-//     using Section = SocialRemoteConfig;
-//     constexpr std::array kFields{LINDMAR_SOCIAL_REMOTE_CONFIG_FIELDS(LINDMAR_SECTION_FIELD)};
+// alias for the record must be in scope, local to the table so that no two
+// sources of one build unit clash:
+//     constexpr auto kSocialRemoteConfigFields = [] {
+//         using Section = SocialRemoteConfig;
+//         return std::array{LINDMAR_SOCIAL_REMOTE_CONFIG_FIELDS(LINDMAR_SECTION_FIELD)};
+//     }();
 //     SocialRemoteConfig SocialRemoteConfig::fromJson(const tk::Json& json)
 //     {
-//         return readFields<Section>(json, kFields);
+//         return readFields<SocialRemoteConfig>(json, kSocialRemoteConfigFields);
 //     }
 #define LINDMAR_SECTION_FIELD(Type, key) sectionField<&Section::key>(#key),

@@ -4,17 +4,19 @@
 
 namespace {
 
-using Section = Sections;
-constexpr std::array kFields{LINDMAR_SECTIONS_FIELDS(LINDMAR_SECTION_FIELD)};
+constexpr auto kSectionsFields = [] {
+    using Section = Sections;
+    return std::array{LINDMAR_SECTIONS_FIELDS(LINDMAR_SECTION_FIELD)};
+}();
 
 } // namespace
 
 Sections Sections::fromJson(const tk::Json& json)
 {
-    return readFields<Section>(json, kFields);
+    return readFields<Sections>(json, kSectionsFields);
 }
 
 tk::Json Sections::toJson() const
 {
-    return writeFields<Section>(*this, kFields);
+    return writeFields<Sections>(*this, kSectionsFields);
 }

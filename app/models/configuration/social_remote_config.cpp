@@ -4,17 +4,19 @@
 
 namespace {
 
-using Section = SocialRemoteConfig;
-constexpr std::array kFields{LINDMAR_SOCIAL_REMOTE_CONFIG_FIELDS(LINDMAR_SECTION_FIELD)};
+constexpr auto kSocialRemoteConfigFields = [] {
+    using Section = SocialRemoteConfig;
+    return std::array{LINDMAR_SOCIAL_REMOTE_CONFIG_FIELDS(LINDMAR_SECTION_FIELD)};
+}();
 
 } // namespace
 
 SocialRemoteConfig SocialRemoteConfig::fromJson(const tk::Json& json)
 {
-    return readFields<Section>(json, kFields);
+    return readFields<SocialRemoteConfig>(json, kSocialRemoteConfigFields);
 }
 
 tk::Json SocialRemoteConfig::toJson() const
 {
-    return writeFields<Section>(*this, kFields);
+    return writeFields<SocialRemoteConfig>(*this, kSocialRemoteConfigFields);
 }

@@ -5,8 +5,10 @@
 
 namespace {
 
-using Section = StudyMaterialRemoteConfig;
-constexpr std::array kFields{LINDMAR_STUDY_MATERIAL_REMOTE_CONFIG_FIELDS(LINDMAR_SECTION_FIELD)};
+constexpr auto kStudyMaterialRemoteConfigFields = [] {
+    using Section = StudyMaterialRemoteConfig;
+    return std::array{LINDMAR_STUDY_MATERIAL_REMOTE_CONFIG_FIELDS(LINDMAR_SECTION_FIELD)};
+}();
 
 // -1 is how the server itself says "no position".
 std::optional<qint64> tabPosition(const RemoteText& value)
@@ -40,10 +42,10 @@ QList<ConfiguredTab<StudyMaterialRemoteConfig::Tab>> StudyMaterialRemoteConfig::
 
 StudyMaterialRemoteConfig StudyMaterialRemoteConfig::fromJson(const tk::Json& json)
 {
-    return readFields<Section>(json, kFields);
+    return readFields<StudyMaterialRemoteConfig>(json, kStudyMaterialRemoteConfigFields);
 }
 
 tk::Json StudyMaterialRemoteConfig::toJson() const
 {
-    return writeFields<Section>(*this, kFields);
+    return writeFields<StudyMaterialRemoteConfig>(*this, kStudyMaterialRemoteConfigFields);
 }

@@ -4,17 +4,19 @@
 
 namespace {
 
-using Section = TestPassRemoteConfig;
-constexpr std::array kFields{LINDMAR_TEST_PASS_REMOTE_CONFIG_FIELDS(LINDMAR_SECTION_FIELD)};
+constexpr auto kTestPassRemoteConfigFields = [] {
+    using Section = TestPassRemoteConfig;
+    return std::array{LINDMAR_TEST_PASS_REMOTE_CONFIG_FIELDS(LINDMAR_SECTION_FIELD)};
+}();
 
 } // namespace
 
 TestPassRemoteConfig TestPassRemoteConfig::fromJson(const tk::Json& json)
 {
-    return readFields<Section>(json, kFields);
+    return readFields<TestPassRemoteConfig>(json, kTestPassRemoteConfigFields);
 }
 
 tk::Json TestPassRemoteConfig::toJson() const
 {
-    return writeFields<Section>(*this, kFields);
+    return writeFields<TestPassRemoteConfig>(*this, kTestPassRemoteConfigFields);
 }

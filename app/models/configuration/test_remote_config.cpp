@@ -7,8 +7,10 @@
 
 namespace {
 
-using Section = TestRemoteConfig;
-constexpr std::array kFields{LINDMAR_TEST_REMOTE_CONFIG_FIELDS(LINDMAR_SECTION_FIELD)};
+constexpr auto kTestRemoteConfigFields = [] {
+    using Section = TestRemoteConfig;
+    return std::array{LINDMAR_TEST_REMOTE_CONFIG_FIELDS(LINDMAR_SECTION_FIELD)};
+}();
 
 } // namespace
 
@@ -36,10 +38,10 @@ bool TestRemoteConfig::collectsPretestDataFor(const QString& testSeriesId) const
 
 TestRemoteConfig TestRemoteConfig::fromJson(const tk::Json& json)
 {
-    return readFields<Section>(json, kFields);
+    return readFields<TestRemoteConfig>(json, kTestRemoteConfigFields);
 }
 
 tk::Json TestRemoteConfig::toJson() const
 {
-    return writeFields<Section>(*this, kFields);
+    return writeFields<TestRemoteConfig>(*this, kTestRemoteConfigFields);
 }

@@ -31,7 +31,7 @@ std::optional<QString> apiUrlOf(const tk::Json& field)
     return field.is_string() ? std::optional(field.get<QString>()) : std::nullopt;
 }
 
-constexpr auto kFields = std::to_array<RecordField<AllCourseData>>({
+constexpr auto kAllCourseDataFields = std::to_array<RecordField<AllCourseData>>({
     asReceived<&AllCourseData::id>("id"),
     asReceived<&AllCourseData::examName>("exam_name"),
     asReceived<&AllCourseData::examCategory>("exam_category"),
@@ -134,7 +134,7 @@ constexpr auto kFields = std::to_array<RecordField<AllCourseData>>({
 
 AllCourseData AllCourseData::fromJson(const tk::Json& json)
 {
-    return readFields<AllCourseData>(json, kFields);
+    return readFields<AllCourseData>(json, kAllCourseDataFields);
 }
 
 AllCourseData AllCourseData::fromMyCourseData(const MyCourseData& course)
@@ -207,5 +207,5 @@ AllCourseData AllCourseData::fromMyCourseData(const MyCourseData& course)
 
 tk::Json AllCourseData::toJson() const
 {
-    return writeFields<AllCourseData>(*this, kFields);
+    return writeFields<AllCourseData>(*this, kAllCourseDataFields);
 }

@@ -6,7 +6,7 @@
 
 namespace {
 
-constexpr auto kFields = std::to_array<RecordField<ContentParentData>>({
+constexpr auto kContentParentDataFields = std::to_array<RecordField<ContentParentData>>({
     optionalText<&ContentParentData::id>("id"),
     optionalText<&ContentParentData::creatorId>("creator_id"),
     optionalText<&ContentParentData::vuid>("vuid"),
@@ -51,10 +51,10 @@ constexpr auto kFields = std::to_array<RecordField<ContentParentData>>({
 
 ContentParentData ContentParentData::fromJson(const tk::Json& json)
 {
-    return readFields<ContentParentData>(json, kFields);
+    return readFields<ContentParentData>(json, kContentParentDataFields);
 }
 
 tk::Json ContentParentData::toJson() const
 {
-    return writeFields<ContentParentData>(*this, kFields);
+    return writeFields<ContentParentData>(*this, kContentParentDataFields);
 }

@@ -27,7 +27,7 @@ tk::Json writeLinks(const CourseRecordData& item)
     return jsonList(item.links, std::identity());
 }
 
-constexpr auto kFields = std::to_array<RecordField<CourseRecordData>>({
+constexpr auto kCourseRecordDataFields = std::to_array<RecordField<CourseRecordData>>({
     asReceived<&CourseRecordData::studyMaterialLink>("study_material_link"),
     asReceived<&CourseRecordData::zelVersion>("zel_version"),
     notWritten(asReceived<&CourseRecordData::isPurchased>("is_purchased")),
@@ -103,12 +103,12 @@ constexpr auto kFields = std::to_array<RecordField<CourseRecordData>>({
 
 CourseRecordData CourseRecordData::fromJson(const tk::Json& json)
 {
-    return readFields<CourseRecordData>(json, kFields);
+    return readFields<CourseRecordData>(json, kCourseRecordDataFields);
 }
 
 tk::Json CourseRecordData::toJson() const
 {
-    return writeFields<CourseRecordData>(*this, kFields);
+    return writeFields<CourseRecordData>(*this, kCourseRecordDataFields);
 }
 
 bool CourseRecordData::isPreviewEnabled() const

@@ -7,7 +7,7 @@
 
 namespace {
 
-constexpr auto kFields = std::to_array<RecordField<CourseTimeTableData>>({
+constexpr auto kCourseTimeTableDataFields = std::to_array<RecordField<CourseTimeTableData>>({
     requiredText<&CourseTimeTableData::id>("id"),
     requiredText<&CourseTimeTableData::title>("Title"),
     requiredText<&CourseTimeTableData::materialType>("material_type"),
@@ -59,10 +59,10 @@ constexpr auto kFields = std::to_array<RecordField<CourseTimeTableData>>({
 
 CourseTimeTableData CourseTimeTableData::fromJson(const tk::Json& json)
 {
-    return readFields<CourseTimeTableData>(json, kFields);
+    return readFields<CourseTimeTableData>(json, kCourseTimeTableDataFields);
 }
 
 tk::Json CourseTimeTableData::toJson() const
 {
-    return writeFields<CourseTimeTableData>(*this, kFields);
+    return writeFields<CourseTimeTableData>(*this, kCourseTimeTableDataFields);
 }

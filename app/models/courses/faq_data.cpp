@@ -6,7 +6,7 @@
 
 namespace {
 
-constexpr auto kFields = std::to_array<RecordField<FaqData>>({
+constexpr auto kFaqDataFields = std::to_array<RecordField<FaqData>>({
     optionalText<&FaqData::id>("id"),
     optionalText<&FaqData::courseId>("course_id"),
     optionalText<&FaqData::folderCourses>("folder_courses"),
@@ -21,10 +21,10 @@ constexpr auto kFields = std::to_array<RecordField<FaqData>>({
 
 FaqData FaqData::fromJson(const tk::Json& json)
 {
-    return readFields<FaqData>(json, kFields);
+    return readFields<FaqData>(json, kFaqDataFields);
 }
 
 tk::Json FaqData::toJson() const
 {
-    return writeFields<FaqData>(*this, kFields);
+    return writeFields<FaqData>(*this, kFaqDataFields);
 }

@@ -6,19 +6,20 @@ namespace {
 
 using namespace free_course_class_fields;
 
-constexpr auto kFields = joinFields(head<FreeCourseLiveUpcomingData>(),
-                                    std::to_array<RecordField<FreeCourseLiveUpcomingData>>(
-                                        {optionalInteger<&FreeCourseLiveUpcomingData::strtotime>("strtotime")}),
-                                    links<FreeCourseLiveUpcomingData>(), tail<FreeCourseLiveUpcomingData>());
+constexpr auto kFreeCourseLiveUpcomingDataFields =
+    joinFields(head<FreeCourseLiveUpcomingData>(),
+               std::to_array<RecordField<FreeCourseLiveUpcomingData>>(
+                   {optionalInteger<&FreeCourseLiveUpcomingData::strtotime>("strtotime")}),
+               links<FreeCourseLiveUpcomingData>(), tail<FreeCourseLiveUpcomingData>());
 
 } // namespace
 
 FreeCourseLiveUpcomingData FreeCourseLiveUpcomingData::fromJson(const tk::Json& json)
 {
-    return readFields<FreeCourseLiveUpcomingData>(json, kFields);
+    return readFields<FreeCourseLiveUpcomingData>(json, kFreeCourseLiveUpcomingDataFields);
 }
 
 tk::Json FreeCourseLiveUpcomingData::toJson() const
 {
-    return writeFields<FreeCourseLiveUpcomingData>(*this, kFields);
+    return writeFields<FreeCourseLiveUpcomingData>(*this, kFreeCourseLiveUpcomingDataFields);
 }

@@ -6,7 +6,7 @@
 
 namespace {
 
-constexpr auto kFields = std::to_array<RecordField<InstructorDataModel>>({
+constexpr auto kInstructorDataModelFields = std::to_array<RecordField<InstructorDataModel>>({
     asReceived<&InstructorDataModel::id>("id"),
     optionalText<&InstructorDataModel::courseId>("course_id"),
     optionalText<&InstructorDataModel::folderCourses>("folder_courses"),
@@ -28,10 +28,10 @@ constexpr auto kFields = std::to_array<RecordField<InstructorDataModel>>({
 
 InstructorDataModel InstructorDataModel::fromJson(const tk::Json& json)
 {
-    return readFields<InstructorDataModel>(json, kFields);
+    return readFields<InstructorDataModel>(json, kInstructorDataModelFields);
 }
 
 tk::Json InstructorDataModel::toJson() const
 {
-    return writeFields<InstructorDataModel>(*this, kFields);
+    return writeFields<InstructorDataModel>(*this, kInstructorDataModelFields);
 }

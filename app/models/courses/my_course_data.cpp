@@ -6,7 +6,7 @@
 
 namespace {
 
-constexpr auto kFields = std::to_array<RecordField<MyCourseData>>({
+constexpr auto kMyCourseDataFields = std::to_array<RecordField<MyCourseData>>({
     asReceived<&MyCourseData::id>("id"),
     asReceived<&MyCourseData::courseName>("course_name"),
     asReceived<&MyCourseData::courseSlug>("course_slug"),
@@ -81,10 +81,10 @@ constexpr auto kFields = std::to_array<RecordField<MyCourseData>>({
 
 MyCourseData MyCourseData::fromJson(const tk::Json& json)
 {
-    return readFields<MyCourseData>(json, kFields);
+    return readFields<MyCourseData>(json, kMyCourseDataFields);
 }
 
 tk::Json MyCourseData::toJson() const
 {
-    return writeFields<MyCourseData>(*this, kFields);
+    return writeFields<MyCourseData>(*this, kMyCourseDataFields);
 }

@@ -6,7 +6,7 @@
 
 namespace {
 
-constexpr auto kFields = std::to_array<RecordField<WorkShop>>({
+constexpr auto kWorkShopFields = std::to_array<RecordField<WorkShop>>({
     optionalText<&WorkShop::id>("id"),
     optionalText<&WorkShop::title>("title"),
     optionalText<&WorkShop::description>("description"),
@@ -28,10 +28,10 @@ constexpr auto kFields = std::to_array<RecordField<WorkShop>>({
 
 WorkShop WorkShop::fromJson(const tk::Json& json)
 {
-    return readFields<WorkShop>(json, kFields);
+    return readFields<WorkShop>(json, kWorkShopFields);
 }
 
 tk::Json WorkShop::toJson() const
 {
-    return writeFields<WorkShop>(*this, kFields);
+    return writeFields<WorkShop>(*this, kWorkShopFields);
 }

@@ -6,7 +6,7 @@
 
 namespace {
 
-constexpr auto kFields = std::to_array<RecordField<WorkShopResponse>>({
+constexpr auto kWorkShopResponseFields = std::to_array<RecordField<WorkShopResponse>>({
     asReceived<&WorkShopResponse::message>("message"),
     asReceived<&WorkShopResponse::status>("status"),
     optionalRecords<&WorkShopResponse::data, &WorkShop::fromJson, &WorkShop::toJson>("data"),
@@ -17,10 +17,10 @@ constexpr auto kFields = std::to_array<RecordField<WorkShopResponse>>({
 
 WorkShopResponse WorkShopResponse::fromJson(const tk::Json& json)
 {
-    return readFields<WorkShopResponse>(json, kFields);
+    return readFields<WorkShopResponse>(json, kWorkShopResponseFields);
 }
 
 tk::Json WorkShopResponse::toJson() const
 {
-    return writeFields<WorkShopResponse>(*this, kFields);
+    return writeFields<WorkShopResponse>(*this, kWorkShopResponseFields);
 }

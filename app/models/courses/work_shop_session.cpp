@@ -6,7 +6,7 @@
 
 namespace {
 
-constexpr auto kFields = std::to_array<RecordField<WorkShopSession>>({
+constexpr auto kWorkShopSessionFields = std::to_array<RecordField<WorkShopSession>>({
     asReceived<&WorkShopSession::id>("id"),
     optionalText<&WorkShopSession::title>("title"),
     dateTime<&WorkShopSession::startDatetime>("start_datetime"),
@@ -21,10 +21,10 @@ constexpr auto kFields = std::to_array<RecordField<WorkShopSession>>({
 
 WorkShopSession WorkShopSession::fromJson(const tk::Json& json)
 {
-    return readFields<WorkShopSession>(json, kFields);
+    return readFields<WorkShopSession>(json, kWorkShopSessionFields);
 }
 
 tk::Json WorkShopSession::toJson() const
 {
-    return writeFields<WorkShopSession>(*this, kFields);
+    return writeFields<WorkShopSession>(*this, kWorkShopSessionFields);
 }

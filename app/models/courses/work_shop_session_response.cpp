@@ -6,7 +6,7 @@
 
 namespace {
 
-constexpr auto kFields = std::to_array<RecordField<WorkShopSessionResponse>>({
+constexpr auto kWorkShopSessionResponseFields = std::to_array<RecordField<WorkShopSessionResponse>>({
     asReceived<&WorkShopSessionResponse::message>("message"),
     asReceived<&WorkShopSessionResponse::status>("status"),
     requiredRecords<&WorkShopSessionResponse::data, &WorkShopSession::fromJson, &WorkShopSession::toJson>("data"),
@@ -16,10 +16,10 @@ constexpr auto kFields = std::to_array<RecordField<WorkShopSessionResponse>>({
 
 WorkShopSessionResponse WorkShopSessionResponse::fromJson(const tk::Json& json)
 {
-    return readFields<WorkShopSessionResponse>(json, kFields);
+    return readFields<WorkShopSessionResponse>(json, kWorkShopSessionResponseFields);
 }
 
 tk::Json WorkShopSessionResponse::toJson() const
 {
-    return writeFields<WorkShopSessionResponse>(*this, kFields);
+    return writeFields<WorkShopSessionResponse>(*this, kWorkShopSessionResponseFields);
 }

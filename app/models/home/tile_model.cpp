@@ -13,7 +13,7 @@
 
 namespace {
 
-constexpr tk::Color kWhite(0xFFFFFFFF);
+constexpr tk::Color kTileWhite(0xFFFFFFFF);
 
 std::string got(const tk::Json& value)
 {
@@ -81,7 +81,7 @@ Gradient gradientOf(const tk::StrictReader& read)
         if (start.isEmpty() || end.isEmpty()) {
             return {};
         }
-        return {QList{colorOfText(start).value_or(kWhite), colorOfText(end).value_or(kWhite)}, true};
+        return {QList{colorOfText(start).value_or(kTileWhite), colorOfText(end).value_or(kTileWhite)}, true};
     }
     const tk::Json& list = read.raw("gradients");
     if (list.is_null()) {

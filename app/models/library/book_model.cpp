@@ -6,7 +6,7 @@
 
 namespace {
 
-constexpr auto kFields = std::to_array<RecordField<BookModel>>({
+constexpr auto kBookModelFields = std::to_array<RecordField<BookModel>>({
     asReceived<&BookModel::id>("id"),
     asReceived<&BookModel::title>("title"),
     asReceived<&BookModel::price>("price"),
@@ -32,10 +32,10 @@ constexpr auto kFields = std::to_array<RecordField<BookModel>>({
 
 BookModel BookModel::fromJson(const tk::Json& json)
 {
-    return readFields<BookModel>(json, kFields);
+    return readFields<BookModel>(json, kBookModelFields);
 }
 
 tk::Json BookModel::toJson() const
 {
-    return writeFields<BookModel>(*this, kFields);
+    return writeFields<BookModel>(*this, kBookModelFields);
 }

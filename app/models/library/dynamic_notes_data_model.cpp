@@ -6,7 +6,7 @@
 
 namespace {
 
-constexpr auto kFields = std::to_array<RecordField<DynamicNotesDataModel>>({
+constexpr auto kDynamicNotesDataModelFields = std::to_array<RecordField<DynamicNotesDataModel>>({
     requiredText<&DynamicNotesDataModel::id>("id"),
     requiredText<&DynamicNotesDataModel::title>("title"),
     requiredText<&DynamicNotesDataModel::pdfLink>("pdf_link"),
@@ -24,10 +24,10 @@ constexpr auto kFields = std::to_array<RecordField<DynamicNotesDataModel>>({
 
 DynamicNotesDataModel DynamicNotesDataModel::fromJson(const tk::Json& json)
 {
-    return readFields<DynamicNotesDataModel>(json, kFields);
+    return readFields<DynamicNotesDataModel>(json, kDynamicNotesDataModelFields);
 }
 
 tk::Json DynamicNotesDataModel::toJson() const
 {
-    return writeFields<DynamicNotesDataModel>(*this, kFields);
+    return writeFields<DynamicNotesDataModel>(*this, kDynamicNotesDataModelFields);
 }

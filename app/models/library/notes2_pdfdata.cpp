@@ -6,7 +6,7 @@
 
 namespace {
 
-constexpr auto kFields = std::to_array<RecordField<Notes2Pdfdata>>({
+constexpr auto kNotes2PdfdataFields = std::to_array<RecordField<Notes2Pdfdata>>({
     optionalText<&Notes2Pdfdata::id>("id"),
     optionalText<&Notes2Pdfdata::title>("title"),
     optionalText<&Notes2Pdfdata::pdfLink>("pdf_link"),
@@ -26,10 +26,10 @@ constexpr auto kFields = std::to_array<RecordField<Notes2Pdfdata>>({
 
 Notes2Pdfdata Notes2Pdfdata::fromJson(const tk::Json& json)
 {
-    return readFields<Notes2Pdfdata>(json, kFields);
+    return readFields<Notes2Pdfdata>(json, kNotes2PdfdataFields);
 }
 
 tk::Json Notes2Pdfdata::toJson() const
 {
-    return writeFields<Notes2Pdfdata>(*this, kFields);
+    return writeFields<Notes2Pdfdata>(*this, kNotes2PdfdataFields);
 }

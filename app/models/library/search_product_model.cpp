@@ -23,7 +23,7 @@ void readFeaturedDiscounts(const tk::StrictReader& json, std::string_view key, S
     product.featuredDiscounts = coupons.is_null() ? tk::Json::array() : coupons;
 }
 
-constexpr auto kFields = std::to_array<RecordField<SearchProductModel>>({
+constexpr auto kSearchProductModelFields = std::to_array<RecordField<SearchProductModel>>({
     requiredText<&SearchProductModel::id>("id"),
     requiredText<&SearchProductModel::title>("title"),
     optionalText<&SearchProductModel::costPrice>("cost_price"),
@@ -71,10 +71,10 @@ constexpr auto kFields = std::to_array<RecordField<SearchProductModel>>({
 
 SearchProductModel SearchProductModel::fromJson(const tk::Json& json)
 {
-    return readFields<SearchProductModel>(json, kFields);
+    return readFields<SearchProductModel>(json, kSearchProductModelFields);
 }
 
 tk::Json SearchProductModel::toJson() const
 {
-    return writeFields<SearchProductModel>(*this, kFields);
+    return writeFields<SearchProductModel>(*this, kSearchProductModelFields);
 }

@@ -6,7 +6,7 @@
 
 namespace {
 
-constexpr auto kFields = std::to_array<RecordField<StoreData>>({
+constexpr auto kStoreDataFields = std::to_array<RecordField<StoreData>>({
     requiredText<&StoreData::id>("id"),
     requiredText<&StoreData::title>("title"),
     optionalText<&StoreData::slugifytitle>("slugifytitle"),
@@ -47,10 +47,10 @@ constexpr auto kFields = std::to_array<RecordField<StoreData>>({
 
 StoreData StoreData::fromJson(const tk::Json& json)
 {
-    return readFields<StoreData>(json, kFields);
+    return readFields<StoreData>(json, kStoreDataFields);
 }
 
 tk::Json StoreData::toJson() const
 {
-    return writeFields<StoreData>(*this, kFields);
+    return writeFields<StoreData>(*this, kStoreDataFields);
 }

@@ -6,7 +6,7 @@
 
 namespace {
 
-constexpr auto kFields = std::to_array<RecordField<StudyMaterialData>>({
+constexpr auto kStudyMaterialDataFields = std::to_array<RecordField<StudyMaterialData>>({
     asReceived<&StudyMaterialData::id>("id"),
     asReceived<&StudyMaterialData::title>("title"),
     asReceived<&StudyMaterialData::image>("image"),
@@ -25,10 +25,10 @@ constexpr auto kFields = std::to_array<RecordField<StudyMaterialData>>({
 
 StudyMaterialData StudyMaterialData::fromJson(const tk::Json& json)
 {
-    return readFields<StudyMaterialData>(json, kFields);
+    return readFields<StudyMaterialData>(json, kStudyMaterialDataFields);
 }
 
 tk::Json StudyMaterialData::toJson() const
 {
-    return writeFields<StudyMaterialData>(*this, kFields);
+    return writeFields<StudyMaterialData>(*this, kStudyMaterialDataFields);
 }

@@ -6,7 +6,7 @@
 
 namespace {
 
-constexpr auto kFields = std::to_array<RecordField<StudyMaterialModel>>({
+constexpr auto kStudyMaterialModelFields = std::to_array<RecordField<StudyMaterialModel>>({
     asReceived<&StudyMaterialModel::id>("id"),
     asReceived<&StudyMaterialModel::title>("title"),
     asReceived<&StudyMaterialModel::titleHi>("title_hi"),
@@ -32,10 +32,10 @@ constexpr auto kFields = std::to_array<RecordField<StudyMaterialModel>>({
 
 StudyMaterialModel StudyMaterialModel::fromJson(const tk::Json& json)
 {
-    return readFields<StudyMaterialModel>(json, kFields);
+    return readFields<StudyMaterialModel>(json, kStudyMaterialModelFields);
 }
 
 tk::Json StudyMaterialModel::toJson() const
 {
-    return writeFields<StudyMaterialModel>(*this, kFields);
+    return writeFields<StudyMaterialModel>(*this, kStudyMaterialModelFields);
 }

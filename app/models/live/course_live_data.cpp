@@ -6,7 +6,7 @@
 
 namespace {
 
-constexpr auto kFields = std::to_array<RecordField<CourseLiveData>>({
+constexpr auto kCourseLiveDataFields = std::to_array<RecordField<CourseLiveData>>({
     asReceived<&CourseLiveData::id>("id"),
     asReceived<&CourseLiveData::title>("Title"),
     asReceived<&CourseLiveData::materialType>("material_type"),
@@ -67,10 +67,10 @@ constexpr auto kFields = std::to_array<RecordField<CourseLiveData>>({
 
 CourseLiveData CourseLiveData::fromJson(const tk::Json& json)
 {
-    return readFields<CourseLiveData>(json, kFields);
+    return readFields<CourseLiveData>(json, kCourseLiveDataFields);
 }
 
 tk::Json CourseLiveData::toJson() const
 {
-    return writeFields<CourseLiveData>(*this, kFields);
+    return writeFields<CourseLiveData>(*this, kCourseLiveDataFields);
 }

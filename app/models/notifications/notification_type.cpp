@@ -10,7 +10,7 @@ struct TypeCode {
 };
 
 // In enum order; the code each type is written with.
-constexpr TypeCode kCodes[] = {
+constexpr TypeCode kNotificationCodes[] = {
     {NotificationType::course, QLatin1StringView("1")},
     {NotificationType::testSeries, QLatin1StringView("2")},
     {NotificationType::youtubePlayer, QLatin1StringView("3")},
@@ -35,7 +35,7 @@ NotificationType notificationTypeFromCode(const QString& code)
     if (code == kOlderLiveClassByIdCode) {
         return NotificationType::liveClassById;
     }
-    for (const TypeCode& entry : kCodes) {
+    for (const TypeCode& entry : kNotificationCodes) {
         if (entry.code == code) {
             return entry.type;
         }
@@ -45,10 +45,10 @@ NotificationType notificationTypeFromCode(const QString& code)
 
 QString notificationTypeCode(NotificationType type)
 {
-    for (const TypeCode& entry : kCodes) {
+    for (const TypeCode& entry : kNotificationCodes) {
         if (entry.type == type) {
             return entry.code;
         }
     }
-    return kCodes[0].code;
+    return kNotificationCodes[0].code;
 }

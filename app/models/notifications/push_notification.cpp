@@ -11,7 +11,7 @@ namespace {
 
 using Notification = PushNotification;
 
-const auto kFields = std::to_array<RecordField<Notification>>({
+const auto kPushNotificationFields = std::to_array<RecordField<Notification>>({
     optionalText<&Notification::body>("body"),
     optionalText<&Notification::title>("notification_title"),
     {"itemtype",
@@ -46,7 +46,7 @@ const auto kFields = std::to_array<RecordField<Notification>>({
 
 PushNotification PushNotification::fromMap(const tk::Json& map)
 {
-    return readFields<Notification>(map, kFields);
+    return readFields<Notification>(map, kPushNotificationFields);
 }
 
 PushNotification PushNotification::fromJson(const QString& text)
@@ -56,7 +56,7 @@ PushNotification PushNotification::fromJson(const QString& text)
 
 tk::Json PushNotification::toMap() const
 {
-    return writeFields<Notification>(*this, kFields);
+    return writeFields<Notification>(*this, kPushNotificationFields);
 }
 
 QString PushNotification::toJson() const

@@ -10,7 +10,7 @@ namespace {
 using Purchase = MyPurchaseDataModel;
 
 // Wire order, which toJson keeps.
-constexpr auto kFields = std::to_array<RecordField<Purchase>>({
+constexpr auto kMyPurchaseDataModelFields = std::to_array<RecordField<Purchase>>({
     optionalText<&Purchase::purchaseid>("purchaseid"),
     optionalText<&Purchase::invoiceUrl>("invoice_url"),
     optionalText<&Purchase::downloadLink>("download_link"),
@@ -32,10 +32,10 @@ constexpr auto kFields = std::to_array<RecordField<Purchase>>({
 
 MyPurchaseDataModel MyPurchaseDataModel::fromJson(const tk::Json& json)
 {
-    return readFields<Purchase>(json, kFields);
+    return readFields<Purchase>(json, kMyPurchaseDataModelFields);
 }
 
 tk::Json MyPurchaseDataModel::toJson() const
 {
-    return writeFields<Purchase>(*this, kFields);
+    return writeFields<Purchase>(*this, kMyPurchaseDataModelFields);
 }

@@ -6,7 +6,7 @@
 
 namespace {
 
-constexpr auto kFields = std::to_array<RecordField<UpsellItem>>({
+constexpr auto kUpsellItemFields = std::to_array<RecordField<UpsellItem>>({
     asReceived<&UpsellItem::id>("id"),
     asReceived<&UpsellItem::itemType>("item_type"),
     asReceived<&UpsellItem::title>("title"),
@@ -109,10 +109,10 @@ constexpr auto kFields = std::to_array<RecordField<UpsellItem>>({
 
 UpsellItem UpsellItem::fromJson(const tk::Json& json)
 {
-    return readFields<UpsellItem>(json, kFields);
+    return readFields<UpsellItem>(json, kUpsellItemFields);
 }
 
 tk::Json UpsellItem::toJson() const
 {
-    return writeFields<UpsellItem>(*this, kFields);
+    return writeFields<UpsellItem>(*this, kUpsellItemFields);
 }

@@ -10,7 +10,7 @@ namespace {
 using Quiz = QuizTitlesData;
 
 // Wire order, which toJson keeps.
-constexpr auto kFields = std::to_array<RecordField<Quiz>>({
+constexpr auto kQuizTitlesDataFields = std::to_array<RecordField<Quiz>>({
     requiredText<&Quiz::id>("id"),
     requiredText<&Quiz::title>("title"),
     requiredText<&Quiz::exam>("exam"),
@@ -37,10 +37,10 @@ constexpr auto kFields = std::to_array<RecordField<Quiz>>({
 
 QuizTitlesData QuizTitlesData::fromJson(const tk::Json& json)
 {
-    return readFields<Quiz>(json, kFields);
+    return readFields<Quiz>(json, kQuizTitlesDataFields);
 }
 
 tk::Json QuizTitlesData::toJson() const
 {
-    return writeFields<Quiz>(*this, kFields);
+    return writeFields<Quiz>(*this, kQuizTitlesDataFields);
 }

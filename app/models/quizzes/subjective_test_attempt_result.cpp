@@ -26,7 +26,7 @@ constexpr RecordField<Result> submissionTime(std::string_view key)
 }
 
 // Wire order, which toJson keeps.
-constexpr auto kFields = std::to_array<RecordField<Result>>({
+constexpr auto kSubjectiveTestAttemptResultFields = std::to_array<RecordField<Result>>({
     requiredText<&Result::id>("id"),
     requiredText<&Result::userId>("user_id"),
     requiredText<&Result::testId>("test_id"),
@@ -58,12 +58,12 @@ constexpr auto kFields = std::to_array<RecordField<Result>>({
 
 SubjectiveTestAttemptResult SubjectiveTestAttemptResult::fromJson(const tk::Json& json)
 {
-    return readFields<Result>(json, kFields);
+    return readFields<Result>(json, kSubjectiveTestAttemptResultFields);
 }
 
 tk::Json SubjectiveTestAttemptResult::toJson() const
 {
-    tk::Json json = writeFields<Result>(*this, kFields);
+    tk::Json json = writeFields<Result>(*this, kSubjectiveTestAttemptResultFields);
     if (!qna) {
         json.erase("QNA");
     }

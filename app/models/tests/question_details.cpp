@@ -12,7 +12,7 @@ namespace {
 using Question = QuestionDetails;
 
 // The question state: an integer, or an integer written as decimal text.
-constexpr RecordField<Question> state(std::string_view key)
+constexpr RecordField<Question> questionState(std::string_view key)
 {
     return {key,
             [](const tk::StrictReader& json, std::string_view name, Question& question) {
@@ -41,7 +41,7 @@ constexpr RecordField<Question> timeConsumed(std::string_view key)
             [](const Question& question) { return tk::Json(question.timeConsumed); }};
 }
 
-constexpr auto kFields = std::to_array<RecordField<Question>>({
+constexpr auto kQuestionDetailsFields = std::to_array<RecordField<Question>>({
     asReceived<&Question::questionUiType>("question_ui_type"),
     requiredText<&Question::answer>("answer"),
     requiredText<&Question::concept_>("concept"),
@@ -57,7 +57,7 @@ constexpr auto kFields = std::to_array<RecordField<Question>>({
     requiredInteger<&Question::questionNumber>("question_number"),
     requiredText<&Question::questionType>("question_type"),
     requiredText<&Question::reportCount>("report_count"),
-    state("state"),
+    questionState("state"),
     requiredText<&Question::subject>("subject"),
     requiredRecords<&Question::options, &Option::fromJson, &Option::toJson>("options"),
     timeConsumed("time_consumed"),
@@ -77,16 +77,16 @@ constexpr auto kFields = std::to_array<RecordField<Question>>({
     optionalText<&Question::testTitle>("test_title"),
 });
 
-static_assert(kFields.size() == 33);
+static_assert(kQuestionDetailsFields.size() == 33);
 
 } // namespace
 
 QuestionDetails QuestionDetails::fromJson(const tk::Json& json)
 {
-    return readFields<Question>(json, kFields);
+    return readFields<Question>(json, kQuestionDetailsFields);
 }
 
 tk::Json QuestionDetails::toJson() const
 {
-    return writeFields<Question>(*this, kFields);
+    return writeFields<Question>(*this, kQuestionDetailsFields);
 }

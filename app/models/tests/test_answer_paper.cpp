@@ -9,7 +9,7 @@ namespace {
 
 using Paper = TestAnswerPaper;
 
-constexpr auto kFields = std::to_array<RecordField<Paper>>({
+constexpr auto kTestAnswerPaperFields = std::to_array<RecordField<Paper>>({
     requiredBoolean<&Paper::completed>("completed"),
     requiredInteger<&Paper::currentSectionPosition>("current_section_position"),
     requiredText<&Paper::examTheme>("exam_theme"),
@@ -25,13 +25,13 @@ constexpr auto kFields = std::to_array<RecordField<Paper>>({
     optionalBoolean<&Paper::hasTranslation>("has_translation"),
 });
 
-static_assert(kFields.size() == 13);
+static_assert(kTestAnswerPaperFields.size() == 13);
 
 } // namespace
 
 TestAnswerPaper TestAnswerPaper::fromJson(const tk::Json& json)
 {
-    return readFields<Paper>(json, kFields);
+    return readFields<Paper>(json, kTestAnswerPaperFields);
 }
 
 TestAnswerPaper TestAnswerPaper::fromRawJson(const QString& text)
@@ -41,5 +41,5 @@ TestAnswerPaper TestAnswerPaper::fromRawJson(const QString& text)
 
 tk::Json TestAnswerPaper::toJson() const
 {
-    return writeFields<Paper>(*this, kFields);
+    return writeFields<Paper>(*this, kTestAnswerPaperFields);
 }

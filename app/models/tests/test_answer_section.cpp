@@ -9,7 +9,7 @@ namespace {
 
 using Section = TestAnswerSection;
 
-constexpr auto kFields = std::to_array<RecordField<Section>>({
+constexpr auto kTestAnswerSectionFields = std::to_array<RecordField<Section>>({
     requiredInteger<&Section::maxQuestion>("max_question"),
     booleanOrFalse<&Section::sectionCompleted>("section_completed"),
     requiredText<&Section::sectionId>("section_id"),
@@ -26,10 +26,10 @@ constexpr auto kFields = std::to_array<RecordField<Section>>({
 
 TestAnswerSection TestAnswerSection::fromJson(const tk::Json& json)
 {
-    return readFields<Section>(json, kFields);
+    return readFields<Section>(json, kTestAnswerSectionFields);
 }
 
 tk::Json TestAnswerSection::toJson() const
 {
-    return writeFields<Section>(*this, kFields);
+    return writeFields<Section>(*this, kTestAnswerSectionFields);
 }

@@ -6,7 +6,7 @@
 
 namespace {
 
-constexpr auto kFields = std::to_array<RecordField<TestAttempt>>({
+constexpr auto kTestAttemptFields = std::to_array<RecordField<TestAttempt>>({
     requiredText<&TestAttempt::id>("id"),
     requiredText<&TestAttempt::testId>("test_id"),
     requiredText<&TestAttempt::userId>("user_id"),
@@ -24,10 +24,10 @@ constexpr auto kFields = std::to_array<RecordField<TestAttempt>>({
 
 TestAttempt TestAttempt::fromJson(const tk::Json& json)
 {
-    return readFields<TestAttempt>(json, kFields);
+    return readFields<TestAttempt>(json, kTestAttemptFields);
 }
 
 tk::Json TestAttempt::toJson() const
 {
-    return writeFields<TestAttempt>(*this, kFields);
+    return writeFields<TestAttempt>(*this, kTestAttemptFields);
 }

@@ -77,7 +77,7 @@ constexpr RecordField<TestPassData> date()
 }
 
 // Wire order, which toJson keeps.
-constexpr auto kFields = std::to_array<RecordField<TestPassData>>({
+constexpr auto kTestPassDataFields = std::to_array<RecordField<TestPassData>>({
     optionalText<&TestPassData::id>("id"),
     optionalText<&TestPassData::courseSlug>("course_slug"),
     optionalText<&TestPassData::examName>("exam_name"),
@@ -162,10 +162,10 @@ constexpr auto kFields = std::to_array<RecordField<TestPassData>>({
 
 TestPassData TestPassData::fromJson(const tk::Json& json)
 {
-    return readFields<TestPassData>(json, kFields);
+    return readFields<TestPassData>(json, kTestPassDataFields);
 }
 
 tk::Json TestPassData::toJson() const
 {
-    return writeFields<TestPassData>(*this, kFields);
+    return writeFields<TestPassData>(*this, kTestPassDataFields);
 }

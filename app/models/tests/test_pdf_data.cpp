@@ -20,7 +20,7 @@ constexpr RecordField<Test> responseType(std::string_view key)
 }
 
 // Wire order, which toJson keeps.
-constexpr auto kFields = std::to_array<RecordField<Test>>({
+constexpr auto kTestPdfDataFields = std::to_array<RecordField<Test>>({
     asReceived<&Test::id>("id"),
     responseType("response_type"),
     asReceived<&Test::title>("title"),
@@ -60,10 +60,10 @@ constexpr auto kFields = std::to_array<RecordField<Test>>({
 
 TestPDFData TestPDFData::fromJson(const tk::Json& json)
 {
-    return readFields<Test>(json, kFields);
+    return readFields<Test>(json, kTestPdfDataFields);
 }
 
 tk::Json TestPDFData::toJson() const
 {
-    return writeFields<Test>(*this, kFields);
+    return writeFields<Test>(*this, kTestPdfDataFields);
 }

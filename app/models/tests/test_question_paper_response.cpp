@@ -7,70 +7,70 @@
 
 namespace {
 
-using Question = TestQuestionPaperResponse;
+using PaperQuestion = TestQuestionPaperResponse;
 
 // The order toJson writes. Files list "question_ui_type" after "directive";
 // reading it never fails, so reading in this order reports the same errors.
-constexpr auto kFields = std::to_array<RecordField<Question>>({
-    asReceived<&Question::questionUiType>("question_ui_type"),
-    requiredText<&Question::id>("id"),
-    requiredText<&Question::testSeriesId>("test_series_id"),
-    requiredText<&Question::testId>("test_id"),
-    requiredText<&Question::questionType>("question_type"),
-    requiredText<&Question::question>("question"),
-    requiredText<&Question::option1>("option_1"),
-    requiredText<&Question::option2>("option_2"),
-    requiredText<&Question::option3>("option_3"),
-    requiredText<&Question::option4>("option_4"),
-    requiredText<&Question::option5>("option_5"),
-    requiredText<&Question::option6>("option_6"),
-    requiredText<&Question::option7>("option_7"),
-    requiredText<&Question::option8>("option_8"),
-    requiredText<&Question::option9>("option_9"),
-    requiredText<&Question::option10>("option_10"),
-    requiredText<&Question::optionImage1>("option_image_1"),
-    requiredText<&Question::optionImage2>("option_image_2"),
-    requiredText<&Question::optionImage3>("option_image_3"),
-    requiredText<&Question::optionImage4>("option_image_4"),
-    requiredText<&Question::optionImage5>("option_image_5"),
-    requiredText<&Question::optionImage6>("option_image_6"),
-    requiredText<&Question::optionImage7>("option_image_7"),
-    requiredText<&Question::optionImage8>("option_image_8"),
-    requiredText<&Question::optionImage9>("option_image_9"),
-    requiredText<&Question::optionImage10>("option_image_10"),
-    requiredText<&Question::imageLink1>("image_link_1"),
-    requiredText<&Question::imageLink2>("image_link_2"),
-    requiredText<&Question::imageLink3>("image_link_3"),
-    requiredText<&Question::answer>("answer"),
-    requiredText<&Question::solutionHeading>("solution_heading"),
-    requiredText<&Question::solutionText>("solution_text"),
-    requiredText<&Question::solutionImage1>("solution_image_1"),
-    requiredText<&Question::solutionImage2>("solution_image_2"),
-    requiredText<&Question::solutionVideo>("solution_video"),
-    requiredText<&Question::difficultyLevel>("difficulty_level"),
-    requiredText<&Question::topic>("topic"),
-    requiredText<&Question::exam>("exam"),
-    textOrEmpty<&Question::sectionId>("section_id"),
-    requiredText<&Question::subject>("subject"),
-    requiredText<&Question::concept_>("concept"),
-    requiredText<&Question::reportCount>("report_count"),
-    requiredText<&Question::positiveMarks>("positive_marks"),
-    requiredText<&Question::negativeMarks>("negative_marks"),
-    textOrEmpty<&Question::questionHeading>("question_heading"),
-    requiredText<&Question::directive>("directive"),
-    optionalText<&Question::headers>("headers"),
-    optionalText<&Question::testSeriesTitle>("test_series_title"),
-    optionalText<&Question::testTitle>("test_title"),
+constexpr auto kTestQuestionPaperResponseFields = std::to_array<RecordField<PaperQuestion>>({
+    asReceived<&PaperQuestion::questionUiType>("question_ui_type"),
+    requiredText<&PaperQuestion::id>("id"),
+    requiredText<&PaperQuestion::testSeriesId>("test_series_id"),
+    requiredText<&PaperQuestion::testId>("test_id"),
+    requiredText<&PaperQuestion::questionType>("question_type"),
+    requiredText<&PaperQuestion::question>("question"),
+    requiredText<&PaperQuestion::option1>("option_1"),
+    requiredText<&PaperQuestion::option2>("option_2"),
+    requiredText<&PaperQuestion::option3>("option_3"),
+    requiredText<&PaperQuestion::option4>("option_4"),
+    requiredText<&PaperQuestion::option5>("option_5"),
+    requiredText<&PaperQuestion::option6>("option_6"),
+    requiredText<&PaperQuestion::option7>("option_7"),
+    requiredText<&PaperQuestion::option8>("option_8"),
+    requiredText<&PaperQuestion::option9>("option_9"),
+    requiredText<&PaperQuestion::option10>("option_10"),
+    requiredText<&PaperQuestion::optionImage1>("option_image_1"),
+    requiredText<&PaperQuestion::optionImage2>("option_image_2"),
+    requiredText<&PaperQuestion::optionImage3>("option_image_3"),
+    requiredText<&PaperQuestion::optionImage4>("option_image_4"),
+    requiredText<&PaperQuestion::optionImage5>("option_image_5"),
+    requiredText<&PaperQuestion::optionImage6>("option_image_6"),
+    requiredText<&PaperQuestion::optionImage7>("option_image_7"),
+    requiredText<&PaperQuestion::optionImage8>("option_image_8"),
+    requiredText<&PaperQuestion::optionImage9>("option_image_9"),
+    requiredText<&PaperQuestion::optionImage10>("option_image_10"),
+    requiredText<&PaperQuestion::imageLink1>("image_link_1"),
+    requiredText<&PaperQuestion::imageLink2>("image_link_2"),
+    requiredText<&PaperQuestion::imageLink3>("image_link_3"),
+    requiredText<&PaperQuestion::answer>("answer"),
+    requiredText<&PaperQuestion::solutionHeading>("solution_heading"),
+    requiredText<&PaperQuestion::solutionText>("solution_text"),
+    requiredText<&PaperQuestion::solutionImage1>("solution_image_1"),
+    requiredText<&PaperQuestion::solutionImage2>("solution_image_2"),
+    requiredText<&PaperQuestion::solutionVideo>("solution_video"),
+    requiredText<&PaperQuestion::difficultyLevel>("difficulty_level"),
+    requiredText<&PaperQuestion::topic>("topic"),
+    requiredText<&PaperQuestion::exam>("exam"),
+    textOrEmpty<&PaperQuestion::sectionId>("section_id"),
+    requiredText<&PaperQuestion::subject>("subject"),
+    requiredText<&PaperQuestion::concept_>("concept"),
+    requiredText<&PaperQuestion::reportCount>("report_count"),
+    requiredText<&PaperQuestion::positiveMarks>("positive_marks"),
+    requiredText<&PaperQuestion::negativeMarks>("negative_marks"),
+    textOrEmpty<&PaperQuestion::questionHeading>("question_heading"),
+    requiredText<&PaperQuestion::directive>("directive"),
+    optionalText<&PaperQuestion::headers>("headers"),
+    optionalText<&PaperQuestion::testSeriesTitle>("test_series_title"),
+    optionalText<&PaperQuestion::testTitle>("test_title"),
 });
 
 } // namespace
 
 TestQuestionPaperResponse TestQuestionPaperResponse::fromJson(const tk::Json& json)
 {
-    return readFields<Question>(json, kFields);
+    return readFields<PaperQuestion>(json, kTestQuestionPaperResponseFields);
 }
 
 tk::Json TestQuestionPaperResponse::toJson() const
 {
-    return writeFields<Question>(*this, kFields);
+    return writeFields<PaperQuestion>(*this, kTestQuestionPaperResponseFields);
 }

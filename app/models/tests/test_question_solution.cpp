@@ -9,7 +9,7 @@ namespace {
 using Solution = TestQuestionSolution;
 
 // The order toJson writes.
-constexpr auto kFields = std::to_array<RecordField<Solution>>({
+constexpr auto kTestQuestionSolutionFields = std::to_array<RecordField<Solution>>({
     optionalText<&Solution::id>("id"),
     optionalText<&Solution::testSeriesId>("test_series_id"),
     optionalText<&Solution::testId>("test_id"),
@@ -61,16 +61,16 @@ constexpr auto kFields = std::to_array<RecordField<Solution>>({
     optionalText<&Solution::imageCheck>("image_check"),
 });
 
-static_assert(kFields.size() == 49);
+static_assert(kTestQuestionSolutionFields.size() == 49);
 
 } // namespace
 
 TestQuestionSolution TestQuestionSolution::fromJson(const tk::Json& json)
 {
-    return readFields<Solution>(json, kFields);
+    return readFields<Solution>(json, kTestQuestionSolutionFields);
 }
 
 tk::Json TestQuestionSolution::toJson() const
 {
-    return writeFields<Solution>(*this, kFields);
+    return writeFields<Solution>(*this, kTestQuestionSolutionFields);
 }

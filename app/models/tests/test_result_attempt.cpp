@@ -8,7 +8,7 @@ namespace {
 
 using Attempt = TestResultAttempt;
 
-constexpr auto kFields = std::to_array<RecordField<Attempt>>({
+constexpr auto kTestResultAttemptFields = std::to_array<RecordField<Attempt>>({
     requiredText<&Attempt::id>("id"),
     requiredText<&Attempt::testId>("test_id"),
     requiredText<&Attempt::userId>("user_id"),
@@ -29,10 +29,10 @@ constexpr auto kFields = std::to_array<RecordField<Attempt>>({
 
 TestResultAttempt TestResultAttempt::fromJson(const tk::Json& json)
 {
-    return readFields<Attempt>(json, kFields);
+    return readFields<Attempt>(json, kTestResultAttemptFields);
 }
 
 tk::Json TestResultAttempt::toJson() const
 {
-    return writeFields<Attempt>(*this, kFields);
+    return writeFields<Attempt>(*this, kTestResultAttemptFields);
 }

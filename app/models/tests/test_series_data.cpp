@@ -7,7 +7,7 @@
 namespace {
 
 // Wire order, which toJson keeps.
-constexpr auto kFields = std::to_array<RecordField<TestSeriesData>>({
+constexpr auto kTestSeriesDataFields = std::to_array<RecordField<TestSeriesData>>({
     asReceived<&TestSeriesData::id>("id"),
     asReceived<&TestSeriesData::title>("title"),
     asReceived<&TestSeriesData::testseriesSlug>("testseries_slug"),
@@ -36,10 +36,10 @@ constexpr auto kFields = std::to_array<RecordField<TestSeriesData>>({
 
 TestSeriesData TestSeriesData::fromJson(const tk::Json& json)
 {
-    return readFields<TestSeriesData>(json, kFields);
+    return readFields<TestSeriesData>(json, kTestSeriesDataFields);
 }
 
 tk::Json TestSeriesData::toJson() const
 {
-    return writeFields<TestSeriesData>(*this, kFields);
+    return writeFields<TestSeriesData>(*this, kTestSeriesDataFields);
 }

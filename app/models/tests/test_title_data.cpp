@@ -10,7 +10,7 @@ namespace {
 using Test = TestTitleData;
 
 // Wire order, which toJson keeps.
-constexpr auto kFields = std::to_array<RecordField<Test>>({
+constexpr auto kTestTitleDataFields = std::to_array<RecordField<Test>>({
     asReceived<&Test::id>("id"),
     asReceived<&Test::title>("title"),
     asReceived<&Test::testSeriesId>("test_series_id"),
@@ -69,16 +69,16 @@ constexpr auto kFields = std::to_array<RecordField<Test>>({
     asReceived<&Test::allQuestionCompulsory>("all_question_compulsary"),
 });
 
-static_assert(kFields.size() == 56);
+static_assert(kTestTitleDataFields.size() == 56);
 
 } // namespace
 
 TestTitleData TestTitleData::fromJson(const tk::Json& json)
 {
-    return readFields<Test>(json, kFields);
+    return readFields<Test>(json, kTestTitleDataFields);
 }
 
 tk::Json TestTitleData::toJson() const
 {
-    return writeFields<Test>(*this, kFields);
+    return writeFields<Test>(*this, kTestTitleDataFields);
 }

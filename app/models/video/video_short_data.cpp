@@ -6,7 +6,7 @@
 
 namespace {
 
-constexpr auto kFields = std::to_array<RecordField<VideoShortData>>({
+constexpr auto kVideoShortDataFields = std::to_array<RecordField<VideoShortData>>({
     optionalText<&VideoShortData::id>("id"),
     optionalText<&VideoShortData::language>("language"),
     optionalText<&VideoShortData::imageUrl>("image_url"),
@@ -20,10 +20,10 @@ constexpr auto kFields = std::to_array<RecordField<VideoShortData>>({
 
 VideoShortData VideoShortData::fromJson(const tk::Json& json)
 {
-    return readFields<VideoShortData>(json, kFields);
+    return readFields<VideoShortData>(json, kVideoShortDataFields);
 }
 
 tk::Json VideoShortData::toJson() const
 {
-    return writeFields<VideoShortData>(*this, kFields);
+    return writeFields<VideoShortData>(*this, kVideoShortDataFields);
 }

@@ -15,7 +15,7 @@ namespace {
 
 constexpr int kPagePadding = 25;
 constexpr int kLogoWidth = 300;
-constexpr int kGap = 20;
+constexpr int kUpdateGap = 20;
 constexpr tk::Color kButtonLabelColor{0xFFFFFFFF};
 
 // The flavor's logo, 300 wide with its aspect kept; read on every build so
@@ -52,7 +52,7 @@ QWidget* UpdateScreen::build()
     message->setAlignment(Qt::AlignCenter);
     applyTextStyle(message, {.fontSize = 20, .fontWeight = 500});
     column->addWidget(message);
-    column->addSpacing(kGap);
+    column->addSpacing(kUpdateGap);
 
     column->addWidget(new StyledButton({.onPressed = [] { UIHelper::openStoreListing(); },
                                         .title = QStringLiteral("Update"),

@@ -28,7 +28,7 @@ bool readInteger(const std::string& name, qint32& value)
 }
 
 template<typename T>
-int threeWay(const T& a, const T& b)
+int compareThreeWay(const T& a, const T& b)
 {
     return a < b ? -1 : (b < a ? 1 : 0);
 }
@@ -43,9 +43,9 @@ ChildKey::ChildKey(std::string name) : m_name(std::move(name))
 int ChildKey::compare(const ChildKey& a, const ChildKey& b)
 {
     if (a.m_isInteger && b.m_isInteger) {
-        if (const int byNumber = threeWay(a.m_integer, b.m_integer))
+        if (const int byNumber = compareThreeWay(a.m_integer, b.m_integer))
             return byNumber;
-        if (const int byLength = threeWay(a.m_name.size(), b.m_name.size()))
+        if (const int byLength = compareThreeWay(a.m_name.size(), b.m_name.size()))
             return byLength;
         return a.m_name.compare(b.m_name);
     }

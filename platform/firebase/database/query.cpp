@@ -8,7 +8,7 @@
 namespace firebase {
 namespace {
 
-[[noreturn]] void invalid(const QString& why)
+[[noreturn]] void invalidQuery(const QString& why)
 {
     throw DatabaseException(QStringLiteral("invalid-query"), why);
 }
@@ -16,7 +16,7 @@ namespace {
 void chooseOrder(QueryParams& params, OrderBy order)
 {
     if (params.orderChosen)
-        invalid(QStringLiteral("a query has one order"));
+        invalidQuery(QStringLiteral("a query has one order"));
     params.orderBy = order;
     params.orderChosen = true;
 }
@@ -29,10 +29,10 @@ bool isCursorValue(const tk::Json& value)
 QueryBound boundOf(const tk::Json& value, const std::optional<QString>& key)
 {
     if (!isCursorValue(value))
-        invalid(QStringLiteral("a cursor is null, a boolean, a number or a text"));
+        invalidQuery(QStringLiteral("a cursor is null, a boolean, a number or a text"));
     if (key) {
         if (const QString problem = DatabasePath::keyProblem(*key); !problem.isEmpty())
-            invalid(problem);
+            invalidQuery(problem);
     }
     return {value, key};
 }
@@ -40,7 +40,7 @@ QueryBound boundOf(const tk::Json& value, const std::optional<QString>& key)
 void setCursor(std::optional<QueryBound>& cursor, QueryBound bound)
 {
     if (cursor)
-        invalid(QStringLiteral("a query has one start and one end"));
+        invalidQuery(QStringLiteral("a query has one start and one end"));
     cursor = std::move(bound);
 }
 
@@ -51,16 +51,16 @@ void checkKeyOrder(const QueryParams& params)
         return;
     for (const std::optional<QueryBound>* cursor : {&params.start, &params.end}) {
         if (*cursor && (!(*cursor)->value.is_string() || (*cursor)->key))
-            invalid(QStringLiteral("in key order, a cursor is a text without a key"));
+            invalidQuery(QStringLiteral("in key order, a cursor is a text without a key"));
     }
 }
 
 void setLimit(QueryParams& params, LimitFrom from, int count)
 {
     if (params.limit)
-        invalid(QStringLiteral("a query has one limit"));
+        invalidQuery(QStringLiteral("a query has one limit"));
     if (count < 1)
-        invalid(QStringLiteral("a limit is at least 1"));
+        invalidQuery(QStringLiteral("a limit is at least 1"));
     params.limit = QueryLimit{from, count};
 }
 

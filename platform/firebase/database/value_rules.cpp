@@ -12,7 +12,7 @@ namespace {
 
 constexpr char kPlaceholderKey[] = ".sv";
 
-[[noreturn]] void invalid(const QString& why)
+[[noreturn]] void invalidValue(const QString& why)
 {
     throw DatabaseException(QStringLiteral("invalid-value"), why);
 }
@@ -29,7 +29,7 @@ void validatePlaceholder(const tk::Json& placeholder)
         return;
     if (kind.is_object() && kind.size() == 1 && kind.contains("increment") && kind.at("increment").is_number())
         return;
-    invalid(QStringLiteral("a server value is {\".sv\": \"timestamp\"} or {\".sv\": {\"increment\": n}}"));
+    invalidValue(QStringLiteral("a server value is {\".sv\": \"timestamp\"} or {\".sv\": {\"increment\": n}}"));
 }
 
 const TreeNode* childOf(const TreeNode* node, const std::string& key)
@@ -60,9 +60,9 @@ tk::Json resolvedPlaceholder(const tk::Json& placeholder, const TreeNode* existi
 void validateValue(const tk::Json& value, qsizetype depth)
 {
     if (depth > DatabasePath::kMaxDepth)
-        invalid(QStringLiteral("values may nest at most %1 levels below the root").arg(DatabasePath::kMaxDepth));
+        invalidValue(QStringLiteral("values may nest at most %1 levels below the root").arg(DatabasePath::kMaxDepth));
     if (value.is_number_float() && !std::isfinite(value.get<double>()))
-        invalid(QStringLiteral("numbers must be finite"));
+        invalidValue(QStringLiteral("numbers must be finite"));
     if (isPlaceholder(value)) {
         validatePlaceholder(value);
         return;
@@ -70,7 +70,7 @@ void validateValue(const tk::Json& value, qsizetype depth)
     if (value.is_object()) {
         for (const auto& [key, member] : value.items()) {
             if (const QString problem = DatabasePath::keyProblem(QString::fromStdString(key)); !problem.isEmpty())
-                invalid(problem);
+                invalidValue(problem);
             validateValue(member, depth + 1);
         }
     } else if (value.is_array()) {

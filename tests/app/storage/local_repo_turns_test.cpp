@@ -12,7 +12,7 @@
 
 namespace {
 
-const QString kKey = QStringLiteral("Subjective_Test_History_7");
+const QString kTurnsKey = QStringLiteral("Subjective_Test_History_7");
 
 // A read-change-write that suspends between its read and its write until
 // `gate` opens, as one waiting for a fetch or a save does.
@@ -63,39 +63,39 @@ private:
 TEST_F(LocalRepoTest, OverlappingReadChangeWritesOnOneKeyRunInTurnAndLoseNothing)
 {
     tk::Completer<> gate;
-    QCoro::Task<> first = appendInTurn(kKey, QStringLiteral("a"), gate);
-    QCoro::Task<> second = appendInTurn(kKey, QStringLiteral("b"), gate);
-    QCoro::Task<> third = appendInTurn(kKey, QStringLiteral("c"), gate);
+    QCoro::Task<> first = appendInTurn(kTurnsKey, QStringLiteral("a"), gate);
+    QCoro::Task<> second = appendInTurn(kTurnsKey, QStringLiteral("b"), gate);
+    QCoro::Task<> third = appendInTurn(kTurnsKey, QStringLiteral("c"), gate);
 
     ts::runTask(appendInTurn(QStringLiteral("another key"), QStringLiteral("x"), openGate()));
     EXPECT_EQ(LocalRepo::readOptTextList(QStringLiteral("another key")), QStringList{QStringLiteral("x")})
         << "a turn on one key does not hold up another key";
-    EXPECT_EQ(LocalRepo::readOptTextList(kKey), std::nullopt);
+    EXPECT_EQ(LocalRepo::readOptTextList(kTurnsKey), std::nullopt);
 
     gate.complete();
     ts::runTask(std::move(first));
     ts::runTask(std::move(second));
     ts::runTask(std::move(third));
-    EXPECT_EQ(LocalRepo::readOptTextList(kKey),
+    EXPECT_EQ(LocalRepo::readOptTextList(kTurnsKey),
               (QStringList{QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c")}));
 }
 
 TEST_F(LocalRepoTest, AFailingChangeStillEndsItsTurn)
 {
-    EXPECT_THROW(ts::runTask(failInTurn(kKey)), std::runtime_error);
-    ts::runTask(appendInTurn(kKey, QStringLiteral("a"), openGate()));
-    EXPECT_EQ(LocalRepo::readOptTextList(kKey), QStringList{QStringLiteral("a")});
+    EXPECT_THROW(ts::runTask(failInTurn(kTurnsKey)), std::runtime_error);
+    ts::runTask(appendInTurn(kTurnsKey, QStringLiteral("a"), openGate()));
+    EXPECT_EQ(LocalRepo::readOptTextList(kTurnsKey), QStringList{QStringLiteral("a")});
 }
 
 TEST_F(LocalRepoTest, AStartedChangeCompletesAtOnceAndRunsInTheKeysTurn)
 {
     tk::Completer<> gate;
-    QCoro::Task<> holder = appendInTurn(kKey, QStringLiteral("a"), gate);
+    QCoro::Task<> holder = appendInTurn(kTurnsKey, QStringLiteral("a"), gate);
     bool finished = false;
-    LocalRepo::startChange(kKey, [&finished]() -> QCoro::Task<> {
-        QStringList items = LocalRepo::readOptTextList(kKey).value_or(QStringList());
+    LocalRepo::startChange(kTurnsKey, [&finished]() -> QCoro::Task<> {
+        QStringList items = LocalRepo::readOptTextList(kTurnsKey).value_or(QStringList());
         items.append(QStringLiteral("b"));
-        co_await LocalRepo::writeTextList(kKey, items);
+        co_await LocalRepo::writeTextList(kTurnsKey, items);
         finished = true;
     });
     EXPECT_FALSE(finished) << "ran before the holder of the turn ended";
@@ -103,14 +103,14 @@ TEST_F(LocalRepoTest, AStartedChangeCompletesAtOnceAndRunsInTheKeysTurn)
     gate.complete();
     ts::runTask(std::move(holder));
     ASSERT_TRUE(ts::waitFor([&finished] { return finished; }));
-    EXPECT_EQ(LocalRepo::readOptTextList(kKey), (QStringList{QStringLiteral("a"), QStringLiteral("b")}));
+    EXPECT_EQ(LocalRepo::readOptTextList(kTurnsKey), (QStringList{QStringLiteral("a"), QStringLiteral("b")}));
 }
 
 TEST_F(LocalRepoTest, AStartedChangeThatFailsGoesToTheUncaughtErrorHandler)
 {
     const UncaughtErrors errors;
-    LocalRepo::startChange(kKey, []() -> QCoro::Task<> {
-        co_await LocalRepo::writeText(kKey, QStringLiteral("x"));
+    LocalRepo::startChange(kTurnsKey, []() -> QCoro::Task<> {
+        co_await LocalRepo::writeText(kTurnsKey, QStringLiteral("x"));
         throw std::runtime_error("change failed");
     });
     ASSERT_TRUE(ts::waitFor([&errors] { return !errors.messages().empty(); }));

@@ -16,7 +16,7 @@
 namespace {
 
 constexpr int kRowHeight = 50;
-constexpr QSize kWindow{300, 300};
+constexpr QSize kListWindow{300, 300};
 
 QWidget* row(int index)
 {
@@ -26,7 +26,7 @@ QWidget* row(int index)
     return widget;
 }
 
-// A shown window of kWindow holding `list`.
+// A shown window of kListWindow holding `list`.
 class ListWindow {
 public:
     explicit ListWindow(QWidget* list)
@@ -34,7 +34,7 @@ public:
         auto* layout = new QVBoxLayout(&m_window);
         layout->setContentsMargins(0, 0, 0, 0);
         layout->addWidget(list);
-        m_window.resize(kWindow);
+        m_window.resize(kListWindow);
         m_window.show();
     }
 
@@ -55,14 +55,14 @@ TEST(CustomListBuilder, RowsAreMadeAsTheyComeNearTheView)
     ListWindow window(list);
     // Up to the cache extent past the end of the view; made before it was
     // placed, the list may have measured a taller default view.
-    const qsizetype nearView = (kWindow.height() + LazyList::kCacheExtent) / kRowHeight;
+    const qsizetype nearView = (kListWindow.height() + LazyList::kCacheExtent) / kRowHeight;
     EXPECT_GE(list->builtCount(), nearView);
     EXPECT_LT(list->builtCount(), 2 * nearView);
 
     QScrollBar* bar = list->verticalScrollBar();
     const qsizetype before = list->builtCount();
     bar->setValue(bar->maximum());
-    const qsizetype pastEnd = (bar->value() + kWindow.height() + LazyList::kCacheExtent) / kRowHeight;
+    const qsizetype pastEnd = (bar->value() + kListWindow.height() + LazyList::kCacheExtent) / kRowHeight;
     EXPECT_GT(list->builtCount(), before);
     EXPECT_EQ(list->builtCount(), pastEnd);
 }

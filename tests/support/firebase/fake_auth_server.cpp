@@ -5,7 +5,7 @@
 namespace ts {
 namespace {
 
-FakeReply errorReply(const char* code)
+FakeReply authErrorReply(const char* code)
 {
     return FakeReply::json({{"error", {{"code", 400}, {"message", code}, {"status", "INVALID_ARGUMENT"}}}}, 400);
 }
@@ -56,11 +56,11 @@ std::pair<QString, QString> FakeAuthServer::issue(const QString& uid)
 FakeReply FakeAuthServer::signIn(const RecordedRequest& request)
 {
     if (!hasKey(request))
-        return errorReply("API_KEY_INVALID");
+        return authErrorReply("API_KEY_INVALID");
     const tk::Json body = request.json();
     const QString customToken = QString::fromStdString(body.value("token", std::string()));
     if (!m_customTokens.contains(customToken) || body.value("returnSecureToken", false) != true)
-        return errorReply("INVALID_CUSTOM_TOKEN");
+        return authErrorReply("INVALID_CUSTOM_TOKEN");
     const auto [idToken, refreshToken] = issue(m_customTokens.value(customToken));
     return FakeReply::json({{"kind", "identitytoolkit#VerifyCustomTokenResponse"},
                             {"idToken", text(idToken)},
@@ -72,12 +72,12 @@ FakeReply FakeAuthServer::signIn(const RecordedRequest& request)
 FakeReply FakeAuthServer::refresh(const RecordedRequest& request)
 {
     if (!hasKey(request))
-        return errorReply("API_KEY_INVALID");
+        return authErrorReply("API_KEY_INVALID");
     if (request.formValue(u"grant_type") != QStringLiteral("refresh_token"))
-        return errorReply("INVALID_GRANT_TYPE");
+        return authErrorReply("INVALID_GRANT_TYPE");
     const QString oldToken = request.formValue(u"refresh_token").value_or(QString());
     if (!m_refreshTokens.contains(oldToken))
-        return errorReply("TOKEN_EXPIRED");
+        return authErrorReply("TOKEN_EXPIRED");
     const QString uid = m_refreshTokens.take(oldToken);
     const auto [idToken, refreshToken] = issue(uid);
     return FakeReply::json({{"expires_in", std::to_string(m_lifetime.count())},

@@ -30,7 +30,7 @@ using tk::MethodResult;
 using tk::MissingPluginException;
 using Reason = tk::MissingPluginException::Reason;
 
-const QString kChannel = QStringLiteral("velvo/method_channel");
+const QString kMethodChannel = QStringLiteral("velvo/method_channel");
 const QString kHandlerFailed = QString::fromLatin1(MethodResult::kHandlerFailedCode);
 
 // How a call ended: with a result, an error answer, or a missing plugin.
@@ -71,7 +71,7 @@ protected:
     }
 
     BinaryMessenger m_messenger;
-    MethodChannel m_channel{kChannel, m_messenger};
+    MethodChannel m_channel{kMethodChannel, m_messenger};
 };
 
 class MethodChannelAnswerTest : public MethodChannelTest, public testing::WithParamInterface<HandlerCase> {};
@@ -143,7 +143,7 @@ TEST_F(MethodChannelTest, WithoutAHandlerTheCallMissesAPlugin)
         FAIL() << "the call succeeded";
     } catch (const MissingPluginException& missing) {
         EXPECT_EQ(missing.reason(), Reason::NoHandler);
-        EXPECT_EQ(missing.channel(), kChannel);
+        EXPECT_EQ(missing.channel(), kMethodChannel);
         EXPECT_EQ(missing.method(), QStringLiteral("getCurrentPlaybackTime"));
     }
 }
@@ -191,8 +191,9 @@ TEST_F(MethodChannelTest, AResultThatCannotBeEncodedAnswersAnError)
 
 TEST_F(MethodChannelTest, AnUndecodableAnswerIsACodecError)
 {
-    m_messenger.setMessageHandler(
-        kChannel, [](const QByteArray&, BinaryMessenger::Responder respond) { respond(QByteArray::fromHex("05")); });
+    m_messenger.setMessageHandler(kMethodChannel, [](const QByteArray&, BinaryMessenger::Responder respond) {
+        respond(QByteArray::fromHex("05"));
+    });
 
     EXPECT_THROW((void)call(), tk::CodecError);
 }
@@ -202,7 +203,8 @@ TEST_F(MethodChannelTest, AMalformedCallIsAnsweredWithAnError)
     bool handled = false;
     m_channel.setMethodCallHandler([&handled](const MethodCall&, MethodResult) { handled = true; });
 
-    const std::optional<QByteArray> answer = ts::runTask(m_messenger.send(kChannel, QByteArray::fromHex("0301000000")));
+    const std::optional<QByteArray> answer =
+        ts::runTask(m_messenger.send(kMethodChannel, QByteArray::fromHex("0301000000")));
 
     ASSERT_TRUE(answer.has_value());
     const tk::MethodEnvelope envelope = tk::StandardMethodCodec::instance().decodeEnvelope(*answer);
@@ -215,7 +217,7 @@ TEST_F(MethodChannelTest, ACallInFlightOutlivesItsChannelObject)
 {
     m_channel.setMethodCallHandler([](const MethodCall& call, MethodResult result) { result.success(call.arguments); });
     QCoro::Task<EncodableValue> pending = [this] {
-        const MethodChannel shortLived(kChannel, m_messenger);
+        const MethodChannel shortLived(kMethodChannel, m_messenger);
         return shortLived.invokeMethod(QStringLiteral("echo"), "arguments");
     }();
 

@@ -55,7 +55,7 @@ tk::Json withData(tk::Json data)
 const tk::Json kDetailsQueries = {
     {"course_id", "12"}, {"video_id", "901"}, {"ytflag", "0"}, {"folder_wise_course", "1"}};
 
-const auto kRows = std::to_array<EndpointRow>({
+const auto kVideoRows = std::to_array<EndpointRow>({
     {.method = "getVideoDetailsById",
      .verb = "GET",
      .path = "get/fetchVideoDetailsById",
@@ -242,7 +242,7 @@ QCoro::Task<QList<RecordedVideoQualityModel>> qualityLinks()
 
 TEST_F(VideoEndpoints, EachSendsItsRowAndReadsItsReply)
 {
-    expectRows(server, kRows, {.createdReply = kRefusal});
+    expectRows(server, kVideoRows, {.createdReply = kRefusal});
 }
 
 TEST_F(VideoEndpoints, TheVideoDetailsCarryTheFixedHeadersAndTheChallengeToken)

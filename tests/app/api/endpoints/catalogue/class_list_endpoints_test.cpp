@@ -34,7 +34,7 @@ QString titles(const QList<CourseRecordData>& items)
     return firstOf(items, [](const CourseRecordData& item) { return item.title; });
 }
 
-const auto kRows = std::to_array<EndpointRow>({
+const auto kClassListRows = std::to_array<EndpointRow>({
     {.method = "getCourseSubjects",
      .verb = "GET",
      .path = "get/allsubjectfrmlivecourseclass",
@@ -180,7 +180,7 @@ const auto kRows = std::to_array<EndpointRow>({
 TEST_F(ApiTest, ClassListEndpointsSendTheirRowsAndReadTheirReplies)
 {
     FlavorConfig::instance().remoteAppConfig.reset();
-    expectRows(server, kRows);
+    expectRows(server, kClassListRows);
 }
 
 TEST_F(ApiTest, TheTimetableIncludesFreeClassesAsTheRemoteConfigurationSays)

@@ -15,7 +15,7 @@ namespace {
 
 using ts::FakeReply;
 
-tk::Json courseList()
+tk::Json folderCourseList()
 {
     return samples::envelope({"message", "status", "data"}, tk::Json::array({samples::courseJson()}));
 }
@@ -25,12 +25,12 @@ tk::Json contentList(tk::Json items = tk::Json::array({samples::contentItemJson(
     return samples::envelope({"status", "msg", "data", "message", "total"}, std::move(items));
 }
 
-QString courseNames(const QList<AllCourseData>& courses)
+QString folderCourseNames(const QList<AllCourseData>& courses)
 {
     return firstOf(courses, [](const AllCourseData& course) { return course.courseName; });
 }
 
-QString titles(const QList<CourseRecordData>& items)
+QString folderTitles(const QList<CourseRecordData>& items)
 {
     return firstOf(items, [](const CourseRecordData& item) { return item.title; });
 }
@@ -41,15 +41,15 @@ QString parentOf(const AllCourseData& parent)
     return tk::dartText(parent.parentId) + u'|' + tk::dartText(parent.courseName);
 }
 
-const auto kRows = std::to_array<EndpointRow>({
+const auto kFolderCourseRows = std::to_array<EndpointRow>({
     {.method = "getFolderLevelCourses",
      .verb = "GET",
      .path = "get/folder_courses",
      .carrier = Carrier::query,
      .params = {{"parent_id", "-1"}, {"exam_id", ""}},
-     .reply = courseList(),
+     .reply = folderCourseList(),
      .call = [](tk::Json params) -> QCoro::Task<QString> {
-         co_return courseNames(co_await NetworkHelper().getFolderLevelCourses(std::move(params)));
+         co_return folderCourseNames(co_await NetworkHelper().getFolderLevelCourses(std::move(params)));
      },
      .expected = "1 SSC CGL"},
     {.method = "getFilterFolderLevelCourses",
@@ -57,9 +57,9 @@ const auto kRows = std::to_array<EndpointRow>({
      .path = "get/courselistnewv2",
      .carrier = Carrier::query,
      .params = {{"start", "-1"}, {"exam_id", "9"}},
-     .reply = courseList(),
+     .reply = folderCourseList(),
      .call = [](tk::Json params) -> QCoro::Task<QString> {
-         co_return courseNames(co_await NetworkHelper().getFilterFolderLevelCourses(std::move(params)));
+         co_return folderCourseNames(co_await NetworkHelper().getFilterFolderLevelCourses(std::move(params)));
      },
      .expected = "1 SSC CGL"},
     {.method = "getFreeFolderLevelCourses",
@@ -67,9 +67,9 @@ const auto kRows = std::to_array<EndpointRow>({
      .path = "get/freecourselistnew",
      .carrier = Carrier::query,
      .params = {{"parent_id", "-1"}},
-     .reply = courseList(),
+     .reply = folderCourseList(),
      .call = [](tk::Json params) -> QCoro::Task<QString> {
-         co_return courseNames(co_await NetworkHelper().getFreeFolderLevelCourses(std::move(params)));
+         co_return folderCourseNames(co_await NetworkHelper().getFreeFolderLevelCourses(std::move(params)));
      },
      .expected = "1 SSC CGL"},
     {.method = "getCurrentFolderParentId",
@@ -89,7 +89,7 @@ const auto kRows = std::to_array<EndpointRow>({
      .params = {{"start", "0"}, {"course_id", "12"}, {"parent_id", "5"}, {"search", "ratio"}},
      .reply = contentList(),
      .call = [](tk::Json params) -> QCoro::Task<QString> {
-         co_return titles(co_await NetworkHelper().getFolderLevelCoursesContent(std::move(params)));
+         co_return folderTitles(co_await NetworkHelper().getFolderLevelCoursesContent(std::move(params)));
      },
      .expected = "1 Lecture 1"},
     {.method = "getContentFolderParent",
@@ -134,10 +134,10 @@ const auto kRows = std::to_array<EndpointRow>({
      .path = "get/get_sub_folder_courses",
      .carrier = Carrier::query,
      .params = {{"item_type", "10"}, {"userid", "41"}, {"course_id", "12"}},
-     .reply = courseList(),
+     .reply = folderCourseList(),
      .call = [](tk::Json params) -> QCoro::Task<QString> {
          const AllCourseResponse reply = co_await NetworkHelper().getSubFolderCourses(std::move(params));
-         co_return reply.message + u' ' + courseNames(reply.data);
+         co_return reply.message + u' ' + folderCourseNames(reply.data);
      },
      .expected = "Success 1 SSC CGL"},
     {.method = "getCourseDemoContent",
@@ -147,7 +147,7 @@ const auto kRows = std::to_array<EndpointRow>({
      .params = {{"start", "0"}, {"courseid", "12"}, {"folder_wise_course", "1"}},
      .reply = contentList(),
      .call = [](tk::Json params) -> QCoro::Task<QString> {
-         co_return titles(co_await NetworkHelper().getCourseDemoContent(std::move(params)));
+         co_return folderTitles(co_await NetworkHelper().getCourseDemoContent(std::move(params)));
      },
      .expected = "1 Lecture 1"},
     {.method = "getInstructorsList",
@@ -197,12 +197,12 @@ tk::Json folderQuery(const char* key, const char* value)
 
 TEST_F(ApiTest, FolderCourseEndpointsSendTheirRowsAndReadTheirReplies)
 {
-    expectRows(server, kRows);
+    expectRows(server, kFolderCourseRows);
 }
 
 TEST_F(ApiTest, TheParentsChildrenAreAskedForByTheParentsId)
 {
-    server.on("GET", "/api/get/folder_courses", FakeReply::json(courseList()));
+    server.on("GET", "/api/get/folder_courses", FakeReply::json(folderCourseList()));
     const struct {
         tk::Json parentReply;
         QString siblingsOf;
@@ -215,7 +215,7 @@ TEST_F(ApiTest, TheParentsChildrenAreAskedForByTheParentsId)
         server.on("GET", "/api/get/parent_folder_courses", FakeReply::json(parentReply));
         const auto siblings =
             ts::runTask(NetworkHelper().getFolderLevelCoursesParent(folderQuery("current_folder_id", "12")));
-        EXPECT_EQ(courseNames(siblings), "1 SSC CGL");
+        EXPECT_EQ(folderCourseNames(siblings), "1 SSC CGL");
         ASSERT_EQ(server.requestCount(), 2);
         EXPECT_EQ(server.requests().at(0).query, ts::QueryItems({{"current_folder_id", "12"}}));
         EXPECT_EQ(server.requests().at(1).path, "/api/get/folder_courses");
@@ -267,7 +267,7 @@ TEST_F(ApiTest, TheCoursesTopLevelContentIsThatOfItsFirstRootEntry)
         return ts::runTask(NetworkHelper().getFolderLevelCoursesContent(std::move(queries)));
     };
 
-    EXPECT_EQ(titles(topLevel()), "1 Lecture 1");
+    EXPECT_EQ(folderTitles(topLevel()), "1 Lecture 1");
     ASSERT_EQ(server.requestCount(), 2);
     EXPECT_EQ(server.requests().at(1).query,
               ts::QueryItems({{"start", "0"}, {"course_id", "12"}, {"parent_id", "70"}, {"type", "VIDEO"}}));

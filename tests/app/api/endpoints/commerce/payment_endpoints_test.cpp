@@ -18,7 +18,7 @@ namespace {
 using samples::json;
 using ts::FakeReply;
 
-const auto kRows = std::to_array<EndpointRow>({
+const auto kPaymentRows = std::to_array<EndpointRow>({
     {.method = "savePaymentAddress",
      .verb = "POST",
      .path = "post/savepaymentaddressdetails",
@@ -212,7 +212,7 @@ QString couponFailure(tk::Json queries)
 
 TEST_F(CommerceTest, PaymentEndpointsSendTheirRowsAndReadTheirReplies)
 {
-    expectRows(server, kRows);
+    expectRows(server, kPaymentRows);
 }
 
 TEST_F(CommerceTest, AnUnknownCouponIsInvalidAndOtherFailuresStayFetchErrors)

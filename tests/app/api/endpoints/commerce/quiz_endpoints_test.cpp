@@ -27,7 +27,7 @@ QString solutionUrl()
     return *FlavorConfig::instance().baseUrl + QStringLiteral("files/omr-5.json");
 }
 
-const auto kRows = std::to_array<EndpointRow>({
+const auto kQuizRows = std::to_array<EndpointRow>({
     {.method = "getOmrTestById",
      .verb = "GET",
      .path = "get/test_pdf_by_id",
@@ -202,7 +202,7 @@ const auto kRows = std::to_array<EndpointRow>({
 
 TEST_F(CommerceTest, QuizEndpointsSendTheirRowsAndReadTheirReplies)
 {
-    expectRows(server, kRows);
+    expectRows(server, kQuizRows);
 }
 
 TEST_F(CommerceTest, AnOmrTestAtItsAttemptLimitAnswers404)

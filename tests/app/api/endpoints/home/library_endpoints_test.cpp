@@ -28,7 +28,7 @@ tk::Json one(tk::Json item)
     return tk::Json::array({std::move(item)});
 }
 
-const auto kRows = std::to_array<EndpointRow>({
+const auto kLibraryRows = std::to_array<EndpointRow>({
     {.method = "getNotes2CategoriesList",
      .verb = "GET",
      .path = "get/notes2_unique_categories",
@@ -211,7 +211,7 @@ const auto kRows = std::to_array<EndpointRow>({
 
 TEST_F(ApiTest, LibraryEndpointsSendTheirRowsAndReadTheirReplies)
 {
-    expectRows(server, kRows);
+    expectRows(server, kLibraryRows);
 }
 
 TEST_F(ApiTest, TheNotesCatalogueHasNoListWhenTheReplyHasNoData)

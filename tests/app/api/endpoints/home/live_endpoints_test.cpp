@@ -12,7 +12,7 @@
 
 namespace {
 
-tk::Json one(tk::Json item)
+tk::Json listOfOne(tk::Json item)
 {
     return tk::Json::array({std::move(item)});
 }
@@ -30,7 +30,7 @@ const tk::Json kHelpChatNotice =
                   R"("title":"Asha","itemtype":"CHAT","url":"","image":"","topic_url":"/topics/admins_5",)"
                   R"("notification_id":"1700000000123"}}})");
 
-const auto kRows = std::to_array<EndpointRow>({
+const auto kLiveRows = std::to_array<EndpointRow>({
     {.method = "getLiveVideoDetails",
      .verb = "POST",
      .path = "get/live_video_details",
@@ -67,7 +67,7 @@ const auto kRows = std::to_array<EndpointRow>({
      .path = "get/examslist",
      .carrier = Carrier::query,
      .params = tk::Json::object(),
-     .reply = samples::envelope({"message", "status", "data"}, one(samples::freeExamJson())),
+     .reply = samples::envelope({"message", "status", "data"}, listOfOne(samples::freeExamJson())),
      .call = [](tk::Json params) -> QCoro::Task<QString> {
          co_return firstOf(co_await NetworkHelper().getFreeExam(std::move(params)),
                            [](const FreeCoursesExamData& exam) { return exam.totalvideos; });
@@ -78,7 +78,7 @@ const auto kRows = std::to_array<EndpointRow>({
      .path = "get/youtubeclassstudyapi",
      .carrier = Carrier::query,
      .params = {{"examid", "181"}},
-     .reply = samples::envelope({"status", "msg", "data", "message"}, one(samples::freeSubjectJson())),
+     .reply = samples::envelope({"status", "msg", "data", "message"}, listOfOne(samples::freeSubjectJson())),
      .call = [](tk::Json params) -> QCoro::Task<QString> {
          co_return firstOf(co_await NetworkHelper().getFreeCoursesSubject(std::move(params)),
                            [](const FreeCourseSubjectData& subject) { return subject.subjectname; });
@@ -89,7 +89,7 @@ const auto kRows = std::to_array<EndpointRow>({
      .path = "get/youtubeclasstopicapi",
      .carrier = Carrier::query,
      .params = {{"subjectid", "191"}, {"examid", "181"}},
-     .reply = samples::envelope({"status", "msg", "data", "message"}, one(samples::freeTopicJson())),
+     .reply = samples::envelope({"status", "msg", "data", "message"}, listOfOne(samples::freeTopicJson())),
      .call = [](tk::Json params) -> QCoro::Task<QString> {
          co_return firstOf(co_await NetworkHelper().getFreeCoursesTopics(std::move(params)),
                            [](const FreeCourseTopicData& topic) { return topic.topicname; });
@@ -100,7 +100,7 @@ const auto kRows = std::to_array<EndpointRow>({
      .path = "get/youtubeclassbyexamsubtopconceptapiv2",
      .carrier = Carrier::query,
      .params = {{"subjectid", "191"}, {"examid", "181"}, {"topicid", "201"}, {"start", "-1"}},
-     .reply = samples::envelope({"status", "msg", "data", "message", "total"}, one(recordedClassJson())),
+     .reply = samples::envelope({"status", "msg", "data", "message", "total"}, listOfOne(recordedClassJson())),
      .call = [](tk::Json params) -> QCoro::Task<QString> {
          co_return firstOf(co_await NetworkHelper().getFreeCoursesRecorded(std::move(params)),
                            [](const FreeCourseRecordedData& video) { return video.title; });
@@ -111,7 +111,8 @@ const auto kRows = std::to_array<EndpointRow>({
      .path = "get/youtubeclassbyexamandtypev2",
      .carrier = Carrier::query,
      .params = {{"start", "0"}, {"examid", "181"}, {"type", "1"}},
-     .reply = samples::envelope({"status", "msg", "data", "message", "total"}, one(samples::freeClassJson("Live now"))),
+     .reply = samples::envelope({"status", "msg", "data", "message", "total"},
+                                listOfOne(samples::freeClassJson("Live now"))),
      .call = [](tk::Json params) -> QCoro::Task<QString> {
          co_return firstOf(co_await NetworkHelper().getFreeCoursesLive(std::move(params)),
                            [](const FreeCourseLiveUpcomingData& video) { return video.title; });
@@ -122,7 +123,8 @@ const auto kRows = std::to_array<EndpointRow>({
      .path = "get/live_upcoming_free_course_classv2",
      .carrier = Carrier::query,
      .params = {{"start", "0"}, {"examid", "181"}},
-     .reply = samples::envelope({"status", "msg", "data", "message", "total"}, one(samples::freeClassJson("Upcoming"))),
+     .reply = samples::envelope({"status", "msg", "data", "message", "total"},
+                                listOfOne(samples::freeClassJson("Upcoming"))),
      .call = [](tk::Json params) -> QCoro::Task<QString> {
          co_return firstOf(co_await NetworkHelper().getFreeCoursesLiveUpcoming(std::move(params)),
                            [](const FreeCourseLiveUpcomingData& video) { return video.title; });
@@ -134,5 +136,5 @@ const auto kRows = std::to_array<EndpointRow>({
 
 TEST_F(ApiTest, LiveAndFreeClassEndpointsSendTheirRowsAndReadTheirReplies)
 {
-    expectRows(server, kRows);
+    expectRows(server, kLiveRows);
 }
