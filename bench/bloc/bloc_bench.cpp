@@ -39,7 +39,7 @@ class CounterBloc final : public tk::Bloc<CounterEvent, CounterState> {
 public:
     CounterBloc() : Bloc(Counted{})
     {
-        on<Increment>([this](Increment) -> QCoro::Task<> {
+        on<Increment>([this](Increment, tk::Emitter<CounterState> emit) -> QCoro::Task<> {
             emit(Counted{++m_count});
             co_return;
         });

@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QHostAddress>
 
 namespace player {
 
@@ -21,7 +22,11 @@ std::optional<QString> mediaUrlRefusal(const QUrl& url, const QString& downloadD
     }
     const QString scheme = url.scheme().toLower();
     if ((scheme != QLatin1String("http") && scheme != QLatin1String("https")) || url.host().isEmpty())
-        return QStringLiteral("remote media is played only over http or https");
+        return QStringLiteral("remote media is played only over https");
+    // Plain http only to this machine, where nothing travels over a network.
+    if (scheme == QLatin1String("http") && !QHostAddress(url.host()).isLoopback() &&
+        url.host().compare(QLatin1String("localhost"), Qt::CaseInsensitive) != 0)
+        return QStringLiteral("remote media is played only over https");
     return std::nullopt;
 }
 

@@ -19,7 +19,7 @@ struct MediaResource {
 };
 
 // Why `url` may not be played, or nullopt when it may. Remote media is played
-// only over http or https; local media only as an absolute path of an existing
+// only over https (plain http to a loopback address aside); local media only as an absolute path of an existing
 // file inside `downloadDirectory` (links resolved, so none can lead out).
 [[nodiscard]] std::optional<QString> mediaUrlRefusal(const QUrl& url, const QString& downloadDirectory);
 

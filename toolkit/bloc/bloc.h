@@ -50,7 +50,8 @@ struct VariantIndex<E, std::variant<Alternatives...>> {
 // handlers run concurrently, not queued. A handler still waiting when the
 // controller is closed or destroyed must not touch it afterwards; the emitter
 // (a coroutine parameter, so it lives in the handler's frame) tells it so.
-// Handlers may also take only the event and call the protected `emit`.
+// Every handler takes the emitter: one that took only the event would have
+// no safe way to learn that the controller is gone.
 template<typename Event, typename State>
 class Bloc : public BlocBase<State> {
 public:
@@ -73,22 +74,14 @@ protected:
     explicit Bloc(State initial) : BlocBase<State>(std::move(initial)) {}
 
     template<typename E, typename Handler>
-    void on(Handler handler)
+    requires std::is_invocable_r_v<QCoro::Task<>, Handler&, E, Emitter<State>> void on(Handler handler)
     {
         Dispatch& slot = m_handlers[detail::VariantIndex<E, Event>::value];
         if (slot)
             throw std::logic_error("an event type takes a single handler");
-        if constexpr (std::is_invocable_r_v<QCoro::Task<>, Handler&, E, Emitter<State>>) {
-            slot = [this, handler = std::move(handler)](Event& event) mutable {
-                return handler(std::get<E>(std::move(event)), this->emitter());
-            };
-        } else {
-            static_assert(std::is_invocable_r_v<QCoro::Task<>, Handler&, E>,
-                          "a handler takes (E, tk::Emitter<State>) or (E) and returns QCoro::Task<>");
-            slot = [handler = std::move(handler)](Event& event) mutable {
-                return handler(std::get<E>(std::move(event)));
-            };
-        }
+        slot = [this, handler = std::move(handler)](Event& event) mutable {
+            return handler(std::get<E>(std::move(event)), this->emitter());
+        };
     }
 
 private:

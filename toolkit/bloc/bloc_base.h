@@ -33,7 +33,7 @@ public:
 
     // Stops the controller: observers are dropped and later emits, also from
     // handlers still running, are ignored.
-    void close()
+    void close() override
     {
         markClosed();
         m_listeners.close();

@@ -24,6 +24,10 @@ public:
     Q_DISABLE_COPY_MOVE(BlocCore)
 
     [[nodiscard]] bool isClosed() const { return m_lifetime->closed; }
+    // Stops the controller. An owner other than a provider scope calls it
+    // before deleting one, so that a handler resumed by a member going away
+    // during destruction finds the controller closed.
+    virtual void close() = 0;
 
 protected:
     BlocCore();

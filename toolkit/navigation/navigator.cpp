@@ -217,7 +217,8 @@ void Navigator::focusCurrent()
     // Keys must not reach a covered page, which may still hold the focus; a
     // page that focused one of its own widgets keeps that.
     Route* route = currentRoute();
-    if (route && !route->isAncestorOf(QApplication::focusWidget()))
+    QWidget* focused = QApplication::focusWidget();
+    if (route && focused != route && !route->isAncestorOf(focused))
         route->setFocus(Qt::OtherFocusReason);
 }
 
@@ -245,12 +246,36 @@ bool Navigator::isBackEvent(QObject* watched, QEvent* event) const
     return widget && (widget == this || isAncestorOf(widget));
 }
 
+bool Navigator::isCoveredKeyEvent(QObject* watched, QEvent* event) const
+{
+    switch (event->type()) {
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+    case QEvent::ShortcutOverride:
+        break;
+    default:
+        return false;
+    }
+    const auto* widget = qobject_cast<const QWidget*>(watched);
+    const Route* current = currentRoute();
+    return widget && current && widget != current && !current->isAncestorOf(widget) && isAncestorOf(widget);
+}
+
 bool Navigator::eventFilter(QObject* watched, QEvent* event)
 {
+    // A page below the current route may still hold the focus; its keys go to
+    // the current route instead, so Space cannot press a button behind a dialog.
+    if (isCoveredKeyEvent(watched, event)) {
+        focusCurrent();
+        return true;
+    }
     // With nothing to pop, the event goes on, to an outer navigator if any.
     if (!isBackEvent(watched, event) || !canPop())
         return false;
-    back();
+    // A route that refuses the back action swallows it, so no outer navigator
+    // pops the page beneath it.
+    if (currentRoute()->closesOnBack())
+        back();
     return true;
 }
 

@@ -21,7 +21,8 @@ class NavigatorObserver;
 // an opaque route are hidden once it has arrived but stay alive. The back
 // action (Escape, Alt+Left or the mouse's back button on any widget inside,
 // a barrier tap) asks the current route's will-pop hooks and then pops it,
-// unless it is the only route.
+// unless it is the only route or refuses the back action. Keys never reach a
+// route below the current one.
 //
 // A push hands back a RouteFuture that completes with the popped result:
 //     auto picked = co_await tk::Navigator::of(this).push<QString>(tk::pageRoute(new PickerScreen));
@@ -101,6 +102,8 @@ private:
     void updateVisibility();
     void focusCurrent();
     [[nodiscard]] bool isBackEvent(QObject* watched, QEvent* event) const;
+    // A key meant for a widget in a route of this navigator below the current one.
+    [[nodiscard]] bool isCoveredKeyEvent(QObject* watched, QEvent* event) const;
 
     template<typename Notify>
     void notifyObservers(const Notify& notify);

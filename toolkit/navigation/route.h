@@ -25,6 +25,9 @@ public:
     [[nodiscard]] QWidget* content() const { return m_content; }
     // An opaque route hides the routes below once it has arrived.
     [[nodiscard]] virtual bool isOpaque() const = 0;
+    // Whether the back action (Escape, Alt+Left, the mouse's back button)
+    // may close the route. One that refuses is closed by its opener only.
+    [[nodiscard]] virtual bool closesOnBack() const { return true; }
     [[nodiscard]] Navigator* navigator() const;
     [[nodiscard]] bool isCurrent() const;
 

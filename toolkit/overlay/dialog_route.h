@@ -9,8 +9,9 @@
 namespace tk {
 
 struct DialogOptions {
-    // Whether a tap outside the dialog closes it (a back action, so will-pop
-    // hooks are asked). Escape and the other back actions close it either way.
+    // Whether a tap outside the dialog, Escape, Alt+Left or the mouse's back
+    // button closes it (a back action, so will-pop hooks are asked). A dialog
+    // that is not dismissible is closed by the code that opened it only.
     bool barrierDismissible = true;
     int cornerRadius = 28;
 };
@@ -27,6 +28,8 @@ public:
 
     DialogRoute(QWidget* content, DialogOptions options);
     Q_DISABLE_COPY_MOVE(DialogRoute)
+
+    [[nodiscard]] bool closesOnBack() const override { return m_options.barrierDismissible; }
 
 protected:
     [[nodiscard]] QRect contentGeometry() const override;

@@ -2,6 +2,7 @@
 
 #include "toolkit/navigation/navigator.h"
 
+#include <QApplication>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -12,6 +13,28 @@ namespace tk {
 PopupRoute::PopupRoute(QWidget* content, bool barrierDismissible)
     : Route(content), m_barrierDismissible(barrierDismissible)
 {}
+
+bool PopupRoute::focusNextPrevChild(bool next)
+{
+    const auto takesTab = [this](const QWidget* widget) {
+        return widget != this && isAncestorOf(widget) && (widget->focusPolicy() & Qt::TabFocus) &&
+               widget->isVisibleTo(this) && widget->isEnabled();
+    };
+    QWidget* start = QApplication::focusWidget();
+    if (!start || !isAncestorOf(start))
+        start = this;
+    QWidget* candidate = start;
+    // The focus chain is a ring through the whole window.
+    do {
+        candidate = next ? candidate->nextInFocusChain() : candidate->previousInFocusChain();
+        if (takesTab(candidate)) {
+            candidate->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+            return true;
+        }
+    } while (candidate && candidate != start);
+    setFocus(Qt::OtherFocusReason);
+    return true;
+}
 
 void PopupRoute::paintEvent(QPaintEvent*)
 {

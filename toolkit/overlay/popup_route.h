@@ -23,6 +23,9 @@ protected:
     // Draws the surface behind the content; the barrier is drawn already.
     virtual void paintSurface(QPainter& painter) = 0;
 
+    // Tab and Backtab cycle through the route's own widgets: the page below
+    // stays in the window's focus chain but must not be reached.
+    bool focusNextPrevChild(bool next) override;
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;

@@ -27,6 +27,11 @@ ProviderScope::ProviderScope(QWidget* parent) : ChildSlot(parent)
 
 ProviderScope::~ProviderScope()
 {
+    // QWidget's own destructor would delete the children only after the
+    // controllers they still hold pointers to.
+    const QList<QWidget*> below = findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+    for (QWidget* widget : below)
+        delete widget;
     for (auto type = m_made.rbegin(); type != m_made.rend(); ++type)
         m_entries.at(*type).instance.reset();
 }

@@ -1,10 +1,12 @@
 #pragma once
 
+#include "toolkit/bloc/bloc_core.h"
 #include "toolkit/widgets/child_slot.h"
 
 #include <functional>
 #include <memory>
 #include <stdexcept>
+#include <type_traits>
 #include <typeindex>
 #include <unordered_map>
 #include <vector>
@@ -27,14 +29,27 @@ class ProviderScope final : public ChildSlot {
 
 public:
     explicit ProviderScope(QWidget* parent = nullptr);
-    // Controllers go newest first, so one may rely on those made before it.
+    // The widgets below go first, as they use the controllers; then the
+    // controllers, newest first, so one may rely on those made before it.
     ~ProviderScope() override;
     Q_DISABLE_COPY_MOVE(ProviderScope)
 
     template<typename T>
     void provide(std::function<std::unique_ptr<T>()> factory)
     {
-        provideErased(typeid(T), [factory = std::move(factory)]() -> std::shared_ptr<void> { return factory(); });
+        provideErased(typeid(T), [factory = std::move(factory)]() -> std::shared_ptr<void> {
+            std::unique_ptr<T> made = factory();
+            if constexpr (std::is_base_of_v<BlocCore, T>) {
+                // A controller is closed before its own destructor runs, so a
+                // handler its members resume while they go sees it as done.
+                return std::shared_ptr<T>(made.release(), [](T* controller) {
+                    controller->close();
+                    delete controller;
+                });
+            } else {
+                return made;
+            }
+        });
     }
 
     // This scope's own `T`, made now if it was not yet; null when this scope

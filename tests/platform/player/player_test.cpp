@@ -75,7 +75,11 @@ TEST_F(PlayerTest, PlaysOnlyWebMediaAndDownloadedFiles)
         bool accepted;
     } cases[] = {
         {QUrl(QStringLiteral("https://cdn.example/a.m3u8")), true},
-        {QUrl(QStringLiteral("HTTP://cdn.example/a.mp4")), true},
+        {QUrl(QStringLiteral("HTTP://cdn.example/a.mp4")), false},
+        {QUrl(QStringLiteral("http://cdn.example/a.m3u8")), false},
+        {QUrl(QStringLiteral("http://127.0.0.1:8080/a.m3u8")), true},
+        {QUrl(QStringLiteral("http://[::1]:8080/a.m3u8")), true},
+        {QUrl(QStringLiteral("http://localhost/a.mp4")), true},
         {QUrl::fromLocalFile(clipPath()), true},
         {QUrl(QStringLiteral("ftp://cdn.example/a.mp4")), false},
         {QUrl(QStringLiteral("lavf://concat:a|b")), false},

@@ -41,8 +41,14 @@ public:
     }
     void registerAgain()
     {
-        on<Registered>([](Registered) -> QCoro::Task<> { co_return; });
+        on<Registered>([](Registered, tk::Emitter<int>) -> QCoro::Task<> { co_return; });
     }
+    // Whether `on` takes a handler of type H.
+    template<typename H>
+    static constexpr bool kTakesHandler = requires(PartialBloc& bloc, H handler)
+    {
+        bloc.template on<Registered>(handler);
+    };
 };
 
 class CounterCubit final : public tk::Cubit<int> {
@@ -50,6 +56,15 @@ public:
     CounterCubit() : Cubit(0) {}
     void set(int value) { emit(value); }
 };
+
+TEST(Bloc, EveryHandlerTakesTheEmitter)
+{
+    // A handler taking only the event could not tell that the controller is gone.
+    using EventOnly = QCoro::Task<> (*)(Registered);
+    using WithEmitter = QCoro::Task<> (*)(Registered, tk::Emitter<int>);
+    EXPECT_FALSE(PartialBloc::kTakesHandler<EventOnly>);
+    EXPECT_TRUE(PartialBloc::kTakesHandler<WithEmitter>);
+}
 
 TEST(Bloc, HandlersRunConcurrentlyAndEqualStatesAreDropped)
 {

@@ -27,8 +27,7 @@ ItemsBloc::ItemsBloc() : Bloc(ItemsInitial{})
         }
         throw std::runtime_error("loading failed");
     });
-    // A handler that uses the controller's own emit.
-    on<ShowRecord>([this](ShowRecord event) -> QCoro::Task<> {
+    on<ShowRecord>([](ShowRecord event, tk::Emitter<ItemsState> emit) -> QCoro::Task<> {
         emit(RecordShown{event.record});
         co_return;
     });

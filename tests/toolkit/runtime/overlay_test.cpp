@@ -12,11 +12,16 @@
 #include "toolkit/widgets/circular_progress_indicator.h"
 #include "toolkit/widgets/post_frame_callback.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
 
 #include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <utility>
 
 namespace {
 
@@ -91,6 +96,63 @@ TEST_F(OverlayTest, ALoaderDialogBlocksThePageUntilTheCodeThatOpenedItPopsIt)
     EXPECT_EQ(depth(), 1u);
     EXPECT_TRUE(ts::clickText(&app.window(), QStringLiteral("Pay")));
     EXPECT_EQ(taps, 1);
+}
+
+TEST_F(OverlayTest, NoBackActionClosesADialogThatIsNotDismissible)
+{
+    const std::pair<const char*, std::function<void(QWidget*)>> actions[] = {
+        {"Escape", [](QWidget* w) { QTest::keyClick(w, Qt::Key_Escape); }},
+        {"Alt+Left", [](QWidget* w) { QTest::keyClick(w, Qt::Key_Left, Qt::AltModifier); }},
+        {"mouse back", [](QWidget* w) { QTest::mouseClick(w, Qt::BackButton); }},
+    };
+    for (const bool dismissible : {true, false}) {
+        for (const auto& [name, act] : actions) {
+            SCOPED_TRACE(std::string(name) + (dismissible ? " dismissible" : " loader"));
+            tk::showDialog(home(), box("Please wait..."), {.barrierDismissible = dismissible});
+            act(navigator().currentRoute()->content());
+            EXPECT_EQ(depth(), dismissible ? 1u : 2u);
+            if (!dismissible)
+                navigator().pop();
+            EXPECT_EQ(depth(), 1u);
+        }
+    }
+}
+
+TEST_F(OverlayTest, TheKeyboardCannotReachThePageBeneathADialogOrSheet)
+{
+    int taps = 0;
+    auto* pageButton = new QPushButton(QStringLiteral("Pay"), home());
+    QObject::connect(pageButton, &QPushButton::clicked, pageButton, [&taps] { ++taps; });
+    pageButton->show();
+    QApplication::setActiveWindow(&app.window());
+    const std::pair<const char*, std::function<void(QWidget*)>> opens[] = {
+        {"dialog", [this](QWidget* content) { tk::showDialog(home(), content); }},
+        {"sheet", [this](QWidget* content) { tk::showModalBottomSheet(home(), content); }},
+    };
+    for (const auto& [name, open] : opens) {
+        SCOPED_TRACE(name);
+        // The page's button held the focus when the route opened.
+        pageButton->setFocus();
+        auto* content = new QWidget;
+        auto* first = new QPushButton(QStringLiteral("Yes"), content);
+        auto* second = new QPushButton(QStringLiteral("No"), content);
+        second->move(0, 40);
+        content->setMinimumSize(200, 80);
+        open(content);
+
+        QTest::keyClick(pageButton, Qt::Key_Space);
+        EXPECT_EQ(taps, 0);
+        first->setFocus();
+        for (int i = 0; i < 4; ++i) {
+            QWidget* focused = QApplication::focusWidget();
+            ASSERT_TRUE(focused);
+            QTest::keyClick(focused, Qt::Key_Tab);
+            EXPECT_TRUE(content->isAncestorOf(QApplication::focusWidget())) << i;
+        }
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+        EXPECT_EQ(taps, 0);
+        navigator().pop();
+    }
 }
 
 TEST_F(OverlayTest, ADialogIsCentredWithinItsInsets)

@@ -1,6 +1,8 @@
 #include "toolkit/provider/provider_scope.h"
 
 #include "tests/toolkit/runtime/app_window.h"
+#include "toolkit/async/completer.h"
+#include "toolkit/bloc/bloc.h"
 #include "toolkit/navigation/navigator.h"
 #include "toolkit/navigation/page_route.h"
 
@@ -10,6 +12,7 @@
 
 #include <memory>
 #include <string>
+#include <variant>
 #include <vector>
 
 namespace {
@@ -132,3 +135,69 @@ TEST(ProviderScope, AScreenNotYetPushedFindsWhatTheRootProvides)
 }
 
 } // namespace
+
+namespace {
+
+// A screen that reports, as it goes, whether its controller is still alive.
+class UsingScreen final : public QWidget {
+public:
+    UsingScreen(QWidget* parent, Lifecycle& lifecycle, const Controller& controller)
+        : QWidget(parent), m_lifecycle(lifecycle), m_controller(controller)
+    {}
+    ~UsingScreen() override { m_lifecycle.events.push_back("screen left " + m_controller.name()); }
+    Q_DISABLE_COPY_MOVE(UsingScreen)
+
+private:
+    Lifecycle& m_lifecycle;
+    const Controller& m_controller;
+};
+
+struct StartWaiting {
+    friend bool operator==(const StartWaiting&, const StartWaiting&) = default;
+};
+
+// Its member resumes the waiting handler while the controller is destroyed.
+class WaitingBloc final : public tk::Bloc<std::variant<StartWaiting>, int> {
+public:
+    explicit WaitingBloc(std::vector<bool>& doneSeen) : Bloc(0)
+    {
+        on<StartWaiting>([this, &doneSeen](StartWaiting, tk::Emitter<int> emit) -> QCoro::Task<> {
+            co_await m_reply->future();
+            doneSeen.push_back(emit.isDone());
+        });
+    }
+    ~WaitingBloc() override { m_reply->complete(); }
+    Q_DISABLE_COPY_MOVE(WaitingBloc)
+
+private:
+    std::unique_ptr<tk::Completer<>> m_reply = std::make_unique<tk::Completer<>>();
+};
+
+} // namespace
+
+TEST(ProviderScope, ReleasesTheScreensBelowItBeforeTheirControllers)
+{
+    Lifecycle lifecycle;
+    {
+        tk::ProviderScope scope;
+        provideNamed<DashboardController>(scope, lifecycle, "dashboard");
+        auto* page = new QWidget;
+        scope.setChild(page);
+        new UsingScreen(page, lifecycle, tk::read<DashboardController>(page));
+    }
+    EXPECT_EQ(lifecycle.events,
+              (std::vector<std::string>{"made dashboard", "screen left dashboard", "released dashboard"}));
+}
+
+TEST(ProviderScope, AControllerBeingDestroyedIsClosedForItsHandlers)
+{
+    std::vector<bool> doneSeen;
+    {
+        tk::ProviderScope scope;
+        scope.provide<WaitingBloc>([&doneSeen] { return std::make_unique<WaitingBloc>(doneSeen); });
+        auto* page = new QWidget;
+        scope.setChild(page);
+        tk::read<WaitingBloc>(page).add(StartWaiting{});
+    }
+    EXPECT_EQ(doneSeen, std::vector<bool>{true});
+}
