@@ -5,6 +5,10 @@
 // compared. A frame counts as painted once the centre of the window's
 // initial frame is no longer the display's empty black. The last line
 // printed is "ratio: <Lindmar median / bare median>".
+//
+// With --local-platform, Lindmar runs against a lindmar-platform process
+// instead and is timed to its first interactive screen: the page after the
+// splash, told by its background (the splash's is white).
 
 #include "bench/network/loopback_server.h"
 
@@ -39,15 +43,30 @@ bool centrePainted(QScreen& screen)
     return false;
 }
 
-// Milliseconds from the start of `program` to its first painted frame.
-double timeToFirstFrame(QScreen& screen, const QString& program, const QString& apiRoot)
+// Whether the window shows a page after the splash: its top-left corner has
+// the pages' grey instead of the splash's white.
+bool pastSplash(QScreen& screen)
+{
+    const QImage sample = screen.grabWindow(0, kFrame.x() + 8, kFrame.y() + 8, 1, 1).toImage();
+    const int gray = qGray(sample.pixel(0, 0));
+    return gray > 200 && gray < 250;
+}
+
+using FramePredicate = bool (*)(QScreen&);
+
+// Milliseconds from the start of `program` to its first painted frame (or
+// the frame `ready` waits for).
+double timeToFirstFrame(QScreen& screen, const QString& program, const QString& apiRoot,
+                        FramePredicate ready = centrePainted)
 {
     QTemporaryDir home;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("XDG_DATA_HOME"), home.filePath(QStringLiteral("data")));
     environment.insert(QStringLiteral("XDG_CONFIG_HOME"), home.filePath(QStringLiteral("config")));
     environment.insert(QStringLiteral("XDG_CACHE_HOME"), home.filePath(QStringLiteral("cache")));
-    environment.insert(QStringLiteral("LINDMAR_API_ROOT"), apiRoot);
+    environment.insert(QStringLiteral("LINDMAR_API_ROOT"), apiRoot + QStringLiteral("api/"));
+    environment.insert(QStringLiteral("LINDMAR_TEST_PASS_API_ROOT"), apiRoot + QStringLiteral("test-pass/"));
+    environment.insert(QStringLiteral("LINDMAR_DATABASE_ROOT"), apiRoot + QStringLiteral("db/"));
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
     environment.insert(QStringLiteral("QTWEBENGINE_DISABLE_SANDBOX"), QStringLiteral("1"));
 
@@ -62,7 +81,7 @@ double timeToFirstFrame(QScreen& screen, const QString& program, const QString& 
     process.start(program, {});
     if (!process.waitForStarted(10'000))
         throw std::runtime_error("cannot start " + program.toStdString());
-    while (!centrePainted(screen)) {
+    while (!ready(screen)) {
         if (timer.elapsed() > 60'000 || process.state() == QProcess::NotRunning)
             throw std::runtime_error(program.toStdString() + " painted nothing");
         QCoreApplication::processEvents();
@@ -92,19 +111,40 @@ int main(int argc, char** argv)
     if (!screen || !screen->geometry().contains(kFrame))
         throw std::runtime_error("needs an X display of at least 1280x1024 in $DISPLAY");
 
-    LoopbackServer server(R"({"status":200,"message":"ok","data":{}})");
-    const QString apiRoot = QStringLiteral("http://127.0.0.1:%1/api/").arg(server.port());
+    const bool localPlatform = QCoreApplication::arguments().contains(QStringLiteral("--local-platform"));
     const QString bin = QCoreApplication::applicationDirPath();
+    LoopbackServer server(R"({"status":200,"message":"ok","data":{}})");
+    QString root = QStringLiteral("http://127.0.0.1:%1/").arg(server.port());
+    QProcess platform;
+    if (localPlatform) {
+        platform.start(bin + QStringLiteral("/lindmar-platform"), {});
+        while (platform.waitForReadyRead(30'000)) {
+            const QString line = QString::fromUtf8(platform.readLine());
+            const qsizetype at = line.indexOf(QStringLiteral("http://"));
+            if (at >= 0) {
+                root = line.mid(at, line.indexOf(QLatin1Char(' '), at) - at);
+                break;
+            }
+        }
+        if (platform.state() != QProcess::Running)
+            throw std::runtime_error("lindmar-platform did not start");
+    }
 
     std::vector<double> lindmar;
     std::vector<double> bare;
     for (int run = 0; run < kRuns; ++run) {
-        lindmar.push_back(timeToFirstFrame(*screen, bin + QStringLiteral("/Lindmar"), apiRoot));
-        bare.push_back(timeToFirstFrame(*screen, bin + QStringLiteral("/bare_window"), apiRoot));
+        lindmar.push_back(timeToFirstFrame(*screen, bin + QStringLiteral("/Lindmar"), root,
+                                           localPlatform ? pastSplash : centrePainted));
+        bare.push_back(timeToFirstFrame(*screen, bin + QStringLiteral("/bare_window"), root));
     }
+    platform.terminate();
+    platform.waitForFinished(5'000);
     const double lindmarMedian = median(lindmar);
     const double bareMedian = median(bare);
-    std::printf("Lindmar to its first splash frame: %.1f ms (median of %d)\n", lindmarMedian, kRuns);
+    std::printf(localPlatform
+                    ? "Lindmar to its first interactive screen on the local platform: %.1f ms (median of %d)\n"
+                    : "Lindmar to its first splash frame: %.1f ms (median of %d)\n",
+                lindmarMedian, kRuns);
     std::printf("bare Qt window to its first frame: %.1f ms (median of %d)\n", bareMedian, kRuns);
     std::printf("ratio: %.3f\n", lindmarMedian / bareMedian);
     return 0;

@@ -37,9 +37,12 @@ void runTestCode(const char* what, const std::function<void()>& code)
 
 } // namespace
 
-FakeHttpServer::FakeHttpServer(QObject* parent) : QObject(parent), m_fallback(notFound)
+FakeHttpServer::FakeHttpServer(QObject* parent) : FakeHttpServer(0, parent)
+{}
+
+FakeHttpServer::FakeHttpServer(quint16 port, QObject* parent) : QObject(parent), m_fallback(notFound)
 {
-    if (!m_listener.listen(QHostAddress::LocalHost, 0))
+    if (!m_listener.listen(QHostAddress::LocalHost, port))
         throw std::runtime_error("fake HTTP server cannot listen: " + m_listener.errorString().toStdString());
     connect(&m_listener, &QTcpServer::newConnection, this, [this] {
         while (QTcpSocket* socket = m_listener.nextPendingConnection())

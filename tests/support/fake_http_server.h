@@ -30,6 +30,8 @@ public:
 
     // Listens at once; throws when no port can be had.
     explicit FakeHttpServer(QObject* parent = nullptr);
+    // Listens on 127.0.0.1:`port` (0: the system picks one).
+    explicit FakeHttpServer(quint16 port, QObject* parent = nullptr);
     ~FakeHttpServer() override;
     Q_DISABLE_COPY_MOVE(FakeHttpServer)
 

@@ -42,6 +42,11 @@ public:
     // gets 401 {"error": "Permission denied"}.
     void requireAuth(QString idToken);
 
+    // Answers `request` as if it had come to http(), for a server that
+    // mounts the database under a path of its own (`request.path` relative
+    // to the database root).
+    [[nodiscard]] FakeReply serve(const RecordedRequest& request) { return answer(request); }
+
     // Streams still open, oldest first.
     [[nodiscard]] QList<ReplyStream*> openStreams() const;
     // Cuts every open stream in the middle of its body.

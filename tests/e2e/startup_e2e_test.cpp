@@ -1,0 +1,158 @@
+// The real App library, loaded by the engine view exactly as Lindmar's window
+// loads it, against a lindmar-platform process over loopback HTTP. Each test
+// is one step of a user's way through the app and runs in a process of its
+// own (App's state lives for the process); each saves a screenshot of the
+// window into the build folder's e2e-screenshots/.
+
+#include "host/generated_plugin_registrant.h"
+#include "tests/support/wait.h"
+#include "tests/support/widget_lookup.h"
+#include "toolkit/engine/engine_view.h"
+
+#include <QDir>
+#include <QMainWindow>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+using namespace std::chrono_literals;
+
+constexpr auto kStartTimeout = 60s;
+constexpr auto kSettle = 1s;
+
+// A lindmar-platform process for one test, stopped with it.
+class PlatformProcess {
+public:
+    explicit PlatformProcess(const QStringList& arguments)
+    {
+        m_process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        m_process.start(QStringLiteral(LINDMAR_PLATFORM_EXECUTABLE), arguments);
+        static const QRegularExpression listening(QStringLiteral(R"(listening on (http://127\.0\.0\.1:\d+)/)"));
+        QByteArray output;
+        (void)ts::waitFor(
+            [&] {
+                output += m_process.readAllStandardOutput();
+                const QRegularExpressionMatch match = listening.match(QString::fromUtf8(output));
+                if (match.hasMatch())
+                    m_origin = match.captured(1);
+                return !m_origin.isEmpty() || m_process.state() == QProcess::NotRunning;
+            },
+            kStartTimeout);
+    }
+    ~PlatformProcess()
+    {
+        m_process.terminate();
+        if (!m_process.waitForFinished(5000))
+            m_process.kill();
+    }
+    Q_DISABLE_COPY_MOVE(PlatformProcess)
+
+    [[nodiscard]] const QString& origin() const { return m_origin; }
+
+private:
+    QProcess m_process;
+    QString m_origin;
+};
+
+// Lindmar's window as the host builds it, its data folders fresh: a cold start.
+class E2eStartup : public ::testing::Test {
+protected:
+    void startApp(const QStringList& platformArguments = {})
+    {
+        m_platform = std::make_unique<PlatformProcess>(platformArguments);
+        ASSERT_FALSE(m_platform->origin().isEmpty()) << "lindmar-platform did not start";
+        for (const char* folder : {"XDG_DATA_HOME", "XDG_CONFIG_HOME", "XDG_CACHE_HOME"})
+            qputenv(folder, m_home.filePath(QString::fromLatin1(folder)).toUtf8());
+        qputenv("LINDMAR_API_ROOT", (m_platform->origin() + QStringLiteral("/api/")).toUtf8());
+        qputenv("LINDMAR_TEST_PASS_API_ROOT", (m_platform->origin() + QStringLiteral("/test-pass/")).toUtf8());
+        qputenv("LINDMAR_DATABASE_ROOT", (m_platform->origin() + QStringLiteral("/db/")).toUtf8());
+
+        m_window = std::make_unique<QMainWindow>();
+        m_window->setGeometry(335, 390, 800, 600);
+        auto* view = new tk::EngineView(m_window.get());
+        m_window->setCentralWidget(view);
+        registerGeneratedPlugins(*view);
+        m_window->show();
+    }
+
+    bool waitForText(const QString& text, ts::TextMatch match = ts::TextMatch::Exact,
+                     std::chrono::milliseconds timeout = kStartTimeout)
+    {
+        if (!ts::waitFor([&] { return ts::findWidget<QWidget>(m_window.get(), text, match) != nullptr; }, timeout))
+            return false;
+        // The page transition runs on; the screenshot shows where it ends.
+        (void)ts::waitFor([] { return false; }, kSettle);
+        return true;
+    }
+
+    void screenshot(const QString& step)
+    {
+        const QString folder = QStringLiteral(E2E_SCREENSHOT_DIR);
+        QDir().mkpath(folder);
+        EXPECT_TRUE(m_window->grab().save(folder + QLatin1Char('/') + step + QStringLiteral(".png")));
+    }
+
+    QTemporaryDir m_home;
+    std::unique_ptr<PlatformProcess> m_platform;
+    std::unique_ptr<QMainWindow> m_window;
+};
+
+TEST_F(E2eStartup, ColdStartReachesTheWelcomeScreen)
+{
+    startApp();
+    // The welcome screen is not built yet: the start ends at its placeholder.
+    const bool reached = waitForText(QStringLiteral("Opening"));
+    screenshot(QStringLiteral("01-cold-start-welcome"));
+    ASSERT_TRUE(reached) << "the start did not get past the splash";
+    EXPECT_TRUE(ts::showsText(m_window.get(), QStringLiteral("Coming soon")))
+        << "the welcome screen is still a placeholder; this step stops there";
+}
+
+// A start-up fault: the splash stays with the app's error message and the
+// app keeps running (its window stays and answers).
+struct StartupFault {
+    const char* name;
+    const char* fault;
+};
+
+class E2eStartupFault : public E2eStartup, public ::testing::WithParamInterface<StartupFault> {};
+
+TEST_P(E2eStartupFault, ShowsTheErrorAndKeepsRunning)
+{
+    startApp({QStringLiteral("--fault"), QString::fromLatin1(GetParam().fault)});
+    const bool shown = waitForText(QStringLiteral("Error : "), ts::TextMatch::Contains);
+    screenshot(QStringLiteral("02-fault-") + QString::fromLatin1(GetParam().name));
+    ASSERT_TRUE(shown) << "no error message for " << GetParam().fault;
+    EXPECT_TRUE(m_window->isVisible());
+    EXPECT_FALSE(ts::showsText(m_window.get(), QStringLiteral("Opening")));
+}
+
+INSTANTIATE_TEST_SUITE_P(Faults, E2eStartupFault,
+                         ::testing::Values(StartupFault{"server-error", "get/configuration=500"},
+                                           StartupFault{"malformed-body", "get/configuration=malformed"},
+                                           StartupFault{"dropped-connection", "get/configuration=drop"},
+                                           StartupFault{"app-settings-server-error", "get/appsettingsurlv2=500"}),
+                         [](const auto& info) {
+                             std::string name = info.param.name;
+                             std::erase(name, '-');
+                             return name;
+                         });
+
+// A slow reply holds the splash and then the start goes on.
+TEST_F(E2eStartup, SlowConfigurationHoldsTheSplashThenGoesOn)
+{
+    startApp({QStringLiteral("--fault"), QStringLiteral("get/configuration=slow")});
+    ts::waitFor([] { return false; }, 3s);
+    screenshot(QStringLiteral("03-slow-reply-splash"));
+    EXPECT_FALSE(ts::showsText(m_window.get(), QStringLiteral("Opening")));
+    EXPECT_TRUE(waitForText(QStringLiteral("Opening")));
+    screenshot(QStringLiteral("04-slow-reply-welcome"));
+}
+
+} // namespace
