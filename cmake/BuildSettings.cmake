@@ -24,8 +24,12 @@ endfunction()
 
 function(_lindmar_setting_value name default out)
   set(var LINDMAR_${name})
+  # config/local.cmake sets plain variables, which would hide a -D cache
+  # entry of the same name; the cache entry is read first.
   if(DEFINED ENV{${var}})
     set(value "$ENV{${var}}")
+  elseif(DEFINED CACHE{${var}})
+    set(value "$CACHE{${var}}")
   elseif(DEFINED ${var})
     set(value "${${var}}")
   else()

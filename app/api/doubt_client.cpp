@@ -1,7 +1,7 @@
 #include "app/api/doubt_client.h"
 
 #include "app/api/form_body.h"
-#include "app/api/reply_body.h"
+#include "app/api/reply_reader.h"
 #include "app/api/transport_error.h"
 #include "app/config/flavor_config.h"
 #include "config/build_settings.h"
@@ -56,23 +56,14 @@ QCoro::Task<ApiResponse> DoubtClient::request(QString path, tk::Json body)
     QNetworkRequest request(url);
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::SameOriginRedirectPolicy);
     const HeaderList headers = getHeaders();
-    for (const auto& [name, value] : headers) {
-        request.setRawHeader(name, value);
-    }
+    api_reply::prepare(request, headers);
     std::unique_ptr<QHttpMultiPart> form = formBody(body);
     const std::unique_ptr<QNetworkReply, void (*)(QNetworkReply*)> reply(m_network.post(request, form.get()),
                                                                          [](QNetworkReply* r) { r->deleteLater(); });
     form.release()->setParent(reply.get());
     co_await qCoro(reply.get()).waitForFinished();
 
-    ApiResponse response;
-    response.request = {.type = RequestType::POST, .url = url, .headers = headers};
-    response.statusCode = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-    if (response.statusCode == 0) {
-        throw TransportError::noAnswer(*reply);
-    }
-    response.statusMessage = reply->attribute(QNetworkRequest::HttpReasonPhraseAttribute).toString();
-    response.data = decodeReplyBody(reply->rawHeader("Content-Type"), reply->readAll());
+    ApiResponse response = api_reply::read(*reply, {.type = RequestType::POST, .url = url, .headers = headers});
     if (response.statusCode < 200 || response.statusCode > 299) {
         throw TransportError(std::move(response));
     }

@@ -21,8 +21,8 @@
 //
 // Outcomes: a reply with a status in 200-299 comes back as a response; any
 // other status, 401 included (there is no session-expired handling here),
-// throws TransportError carrying the reply, and no reply at all throws
-// TransportError without one.
+// throws TransportError carrying the reply, and no reply at all (or a cut-off
+// or stalled transfer) throws TransportError without one.
 class DoubtClient final {
 public:
     // The process-wide client, made on first use.

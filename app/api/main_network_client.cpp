@@ -3,6 +3,7 @@
 #include "app/api/custom_network_exception.h"
 #include "app/api/form_body.h"
 #include "app/api/reply_body.h"
+#include "app/api/reply_reader.h"
 #include "app/api/transport_error.h"
 #include "app/config/app_version.h"
 #include "app/config/default_config.h"
@@ -236,8 +237,7 @@ QNetworkReply* MainNetworkClient::start(const Outgoing& outgoing)
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, outgoing.ownServer
                                                                        ? QNetworkRequest::SameOriginRedirectPolicy
                                                                        : QNetworkRequest::NoLessSafeRedirectPolicy);
-    for (const auto& [name, value] : outgoing.headers)
-        request.setRawHeader(name, value);
+    api_reply::prepare(request, outgoing.headers);
 
     switch (outgoing.bodyKind) {
     case Outgoing::Body::None:
@@ -265,17 +265,13 @@ QCoro::Task<ApiResponse> MainNetworkClient::send(Outgoing outgoing)
                                                                          [](QNetworkReply* r) { r->deleteLater(); });
     co_await qCoro(reply.get()).waitForFinished();
 
-    ApiResponse response;
-    response.request = {.type = outgoing.type, .url = outgoing.url, .headers = std::move(outgoing.headers)};
-    response.statusCode = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-    if (response.statusCode == 0)
-        throw TransportError::noAnswer(*reply);
-    response.statusMessage = reply->attribute(QNetworkRequest::HttpReasonPhraseAttribute).toString();
-    response.data = decodeReplyBody(reply->rawHeader("Content-Type"), reply->readAll());
-
+    ApiResponse response =
+        api_reply::read(*reply, {.type = outgoing.type, .url = outgoing.url, .headers = std::move(outgoing.headers)});
     if (response.statusCode >= 200 && response.statusCode <= 299)
         co_return response;
-    if (response.statusCode == 401) {
+    // Only the app's own servers speak for the session; a 401 from anywhere
+    // else (a raw GET of a server-sent link) is that host's failure.
+    if (response.statusCode == 401 && outgoing.ownServer) {
         dLog(QStringLiteral("Error details: ") + response.statusMessage);
         handleUnauthorized();
         response.statusMessage = kSessionExpiredText;

@@ -26,17 +26,21 @@ class QNetworkReply;
 // carries credentials.
 //
 // Outcomes: a reply with a status in 200-299 comes back as a response; a 401
-// calls onSessionExpired and comes back as the synthetic response with the
-// text "Unauthorized - Session expired" and no body; any other status throws
-// TransportError carrying the reply, and no reply at all throws
+// from one of the app's own servers calls onSessionExpired and comes back as
+// the synthetic response with the text "Unauthorized - Session expired" and
+// no body; any other status (a 401 from another host included) throws
+// TransportError carrying the reply, and no reply at all, a transfer cut off
+// after the status line or one silent for api_reply::transferTimeout() throws
 // TransportError without one. Errors while building the headers (the review
-// login failing) reach the caller before anything is sent.
+// login failing, a header holding a line break) reach the caller before
+// anything is sent.
 class MainNetworkClient final {
 public:
     // The process-wide client, made on first use.
     [[nodiscard]] static MainNetworkClient& shared();
 
-    // Called on the event loop for every 401 reply; installed by the root.
+    // Called on the event loop for every 401 reply of the app's own servers;
+    // installed by the root.
     static inline std::function<void()> onSessionExpired;
 
     [[nodiscard]] QCoro::Task<ApiResponse> request(RequestType type, QString path, RequestOptions options = {});

@@ -8,6 +8,7 @@
 
 #include <chrono>
 #include <functional>
+#include <optional>
 
 namespace ts {
 
@@ -47,6 +48,9 @@ struct FakeReply {
     // a test's clock does not stop. Later requests on the same connection wait
     // behind a delayed reply, as HTTP/1.1 orders replies.
     std::chrono::milliseconds delay{0};
+    // Replaces the status line's standard reason phrase; empty sends none, as
+    // HTTP/2 never does.
+    std::optional<QByteArray> reasonPhrase;
 
     [[nodiscard]] static FakeReply text(QByteArray body, int status = 200);
     [[nodiscard]] static FakeReply json(const nlohmann::ordered_json& value, int status = 200);

@@ -65,7 +65,8 @@ bool requestClosesConnection(const RecordedRequest& request)
 
 QByteArray replyHead(const FakeReply& reply, bool closeAfter)
 {
-    QByteArray head = "HTTP/1.1 " + QByteArray::number(reply.status) + ' ' + reasonPhrase(reply.status) + "\r\n";
+    QByteArray head = "HTTP/1.1 " + QByteArray::number(reply.status) + ' ' +
+                      reply.reasonPhrase.value_or(reasonPhrase(reply.status)) + "\r\n";
     HttpHeaders headers = reply.headers;
     const bool framed = hasHeader(headers, "Content-Length") || hasHeader(headers, "Transfer-Encoding");
     if (!framed && reply.kind == FakeReply::Kind::Complete && statusHasBody(reply.status))

@@ -1,0 +1,154 @@
+#include "tests/app/api/api_fixture.h"
+
+#include "app/api/doubt_client.h"
+#include "app/api/reply_reader.h"
+#include "app/api/transport_error.h"
+
+#include <nlohmann/json.hpp>
+
+#include <functional>
+
+namespace {
+
+using ts::FakeReply;
+
+// Replies whose transfer breaks after the status line.
+struct BrokenTransfer {
+    const char* name;
+    FakeReply reply;
+};
+
+std::vector<BrokenTransfer> brokenTransfers()
+{
+    return {
+        {"closed before the announced length",
+         {.headers = {{"Content-Type", "application/json"}, {"Content-Length", "100"}, {"Connection", "close"}},
+          .body = R"({"status":200,"message":"sent"})"}},
+        {"chunk without its closing line break",
+         {.headers = {{"Content-Type", "application/json"}, {"Transfer-Encoding", "chunked"}, {"Connection", "close"}},
+          .body = "e\r\n{\"status\":200}0\r\n\r\n"}},
+    };
+}
+
+// Expects `call` to fail with a TransportError that carries no response.
+void expectNoAnswer(const std::function<void()>& call, const char* name)
+{
+    try {
+        call();
+        ADD_FAILURE() << name << ": answered";
+    } catch (const TransportError& error) {
+        EXPECT_FALSE(error.response()) << name;
+    }
+}
+
+ApiResponse get(const QString& path)
+{
+    return ts::runTask(MainNetworkClient::shared().request(RequestType::GET, path));
+}
+
+class ReplyIntegrityTest : public ApiTest {
+protected:
+    void SetUp() override
+    {
+        ApiTest::SetUp();
+        DoubtClient::resetForTesting();
+        api_reply::setTransferTimeoutForTesting(std::chrono::milliseconds(400));
+    }
+    void TearDown() override
+    {
+        api_reply::setTransferTimeoutForTesting(std::chrono::milliseconds(0));
+        DoubtClient::resetForTesting();
+        ApiTest::TearDown();
+    }
+};
+
+} // namespace
+
+TEST_F(ReplyIntegrityTest, ACutOffTransferIsNoAnswerInBothClients)
+{
+    for (const BrokenTransfer& broken : brokenTransfers()) {
+        server.on("*", "/api/otp", broken.reply);
+        expectNoAnswer([] { (void)get(QStringLiteral("otp")); }, broken.name);
+        expectNoAnswer(
+            [] { (void)ts::runTask(DoubtClient::shared().request(QStringLiteral("otp"), tk::Json::object())); },
+            broken.name);
+    }
+    // A whole reply on the same route still passes.
+    server.on("*", "/api/otp", FakeReply::json({{"status", 200}}));
+    EXPECT_EQ(get(QStringLiteral("otp")).data["status"], 200);
+    EXPECT_EQ(sessionExpiredCalls, 0);
+}
+
+TEST_F(ReplyIntegrityTest, AStalledServerTimesOutWithNoAnswer)
+{
+    server.on("*", "/api/silent", FakeReply::noAnswer());
+    server.on("*", "/api/head-only", FakeReply{.kind = FakeReply::Kind::Stream});
+    for (const char* path : {"silent", "head-only"}) {
+        expectNoAnswer([path] { (void)get(QString::fromLatin1(path)); }, path);
+        expectNoAnswer(
+            [path] { (void)ts::runTask(DoubtClient::shared().request(QString::fromLatin1(path), tk::Json::object())); },
+            path);
+    }
+}
+
+TEST_F(ReplyIntegrityTest, OnlyTheAppsOwnServersEndTheSession)
+{
+    server.on("GET", "/cdn/file.json", FakeReply::json({{"message", "no"}}, 401));
+    try {
+        (void)ts::runTask(MainNetworkClient::shared().request(RequestType::GET_RAW,
+                                                              server.url(QStringLiteral("cdn/file.json")).toString()));
+        FAIL() << "no exception";
+    } catch (const TransportError& error) {
+        ASSERT_TRUE(error.response());
+        EXPECT_EQ(error.response()->statusCode, 401);
+    }
+    EXPECT_EQ(sessionExpiredCalls, 0);
+
+    server.on("GET", "/api/get/items", FakeReply::json({{"message", "expired"}}, 401));
+    EXPECT_EQ(get(QStringLiteral("get/items")).statusCode, 401);
+    EXPECT_EQ(sessionExpiredCalls, 1);
+}
+
+TEST_F(ReplyIntegrityTest, AMissingReasonPhraseGetsTheStandardOne)
+{
+    FakeReply created = FakeReply::json({{"ok", true}}, 201);
+    created.reasonPhrase = QByteArray();
+    FakeReply missing = FakeReply::json({{"message", "gone"}}, 404);
+    missing.reasonPhrase = QByteArray();
+    server.on("GET", "/api/created", created);
+    server.on("GET", "/api/missing", missing);
+
+    EXPECT_EQ(get(QStringLiteral("created")).statusMessage, QStringLiteral("Created"));
+    try {
+        (void)get(QStringLiteral("missing"));
+        FAIL() << "no exception";
+    } catch (const TransportError& error) {
+        ASSERT_TRUE(error.response());
+        EXPECT_EQ(error.response()->statusMessage, QStringLiteral("Not Found"));
+        EXPECT_EQ(std::string(error.what()), "status 404 Not Found");
+    }
+}
+
+TEST_F(ReplyIntegrityTest, HeadersWithLineBreaksAreRefusedBeforeSending)
+{
+    server.on("GET", "/api/get/items", FakeReply::json({{"status", 200}}));
+    const std::vector<std::pair<QString, QString>> accounts{
+        {QStringLiteral("token\r\nX-Injected: 1"), QStringLiteral("42")},
+        {QStringLiteral("token"), QStringLiteral("42\nX-Injected: 1")},
+    };
+    for (const auto& [token, userId] : accounts) {
+        signIn(token, userId);
+        EXPECT_THROW((void)get(QStringLiteral("get/items")), TransportError);
+    }
+    signIn(QStringLiteral("token"), QStringLiteral("42"));
+    for (const auto& header : std::vector<std::pair<QByteArray, QByteArray>>{{"X-Extra", "a\rX-Injected: 1"},
+                                                                             {"X-Extra\nX-Injected", "1"}}) {
+        RequestOptions options;
+        options.extraHeaders = {header};
+        EXPECT_THROW((void)ts::runTask(MainNetworkClient::shared().request(
+                         RequestType::GET, QStringLiteral("get/items"), std::move(options))),
+                     TransportError);
+    }
+    EXPECT_EQ(server.requestCount(), 0);
+    EXPECT_EQ(get(QStringLiteral("get/items")).statusCode, 200);
+}

@@ -1,0 +1,3 @@
+set(LINDMAR_ENV_CLI_LOCAL "local")
+set(LINDMAR_CLI_AND_LOCAL "local")
+set(LINDMAR_LOCAL_ONLY "local")
