@@ -4,13 +4,11 @@
 // own (App's state lives for the process); each saves a screenshot of the
 // window into the build folder's e2e-screenshots/.
 
-#include "host/generated_plugin_registrant.h"
+#include "host/main_window.h"
 #include "tests/support/wait.h"
 #include "tests/support/widget_lookup.h"
-#include "toolkit/engine/engine_view.h"
 
 #include <QDir>
-#include <QMainWindow>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -60,7 +58,7 @@ private:
     QString m_origin;
 };
 
-// Lindmar's window as the host builds it, its data folders fresh: a cold start.
+// Lindmar's own window, its data folders fresh: a cold start.
 class E2eStartup : public ::testing::Test {
 protected:
     void startApp(const QStringList& platformArguments = {})
@@ -73,11 +71,7 @@ protected:
         qputenv("LINDMAR_TEST_PASS_API_ROOT", (m_platform->origin() + QStringLiteral("/test-pass/")).toUtf8());
         qputenv("LINDMAR_DATABASE_ROOT", (m_platform->origin() + QStringLiteral("/db/")).toUtf8());
 
-        m_window = std::make_unique<QMainWindow>();
-        m_window->setGeometry(335, 390, 800, 600);
-        auto* view = new tk::EngineView(m_window.get());
-        m_window->setCentralWidget(view);
-        registerGeneratedPlugins(*view);
+        m_window = std::make_unique<MainWindow>();
         m_window->show();
     }
 
@@ -100,7 +94,7 @@ protected:
 
     QTemporaryDir m_home;
     std::unique_ptr<PlatformProcess> m_platform;
-    std::unique_ptr<QMainWindow> m_window;
+    std::unique_ptr<MainWindow> m_window;
 };
 
 TEST_F(E2eStartup, ColdStartReachesTheWelcomeScreen)
@@ -148,7 +142,7 @@ INSTANTIATE_TEST_SUITE_P(Faults, E2eStartupFault,
 TEST_F(E2eStartup, SlowConfigurationHoldsTheSplashThenGoesOn)
 {
     startApp({QStringLiteral("--fault"), QStringLiteral("get/configuration=slow")});
-    ts::waitFor([] { return false; }, 3s);
+    (void)ts::waitFor([] { return false; }, 3s);
     screenshot(QStringLiteral("03-slow-reply-splash"));
     EXPECT_FALSE(ts::showsText(m_window.get(), QStringLiteral("Opening")));
     EXPECT_TRUE(waitForText(QStringLiteral("Opening")));
