@@ -1,15 +1,13 @@
 #include "app/api/reply_body.h"
 
+#include "platform/firebase/common/reply_status.h"
 #include "toolkit/json/format_error.h"
 
 #include <QString>
 
 bool isJsonContentType(QByteArrayView contentType)
 {
-    const qsizetype semicolon = contentType.indexOf(';');
-    const QByteArray type =
-        contentType.first(semicolon < 0 ? contentType.size() : semicolon).trimmed().toByteArray().toLower();
-    return type == "application/json" || type == "text/json" || type.endsWith("+json");
+    return firebase::http::isJsonMediaType(contentType);
 }
 
 tk::Json decodeReplyBody(QByteArrayView contentType, const QByteArray& body)

@@ -52,7 +52,10 @@ ApiResponse read(QNetworkReply& reply, ApiRequest request)
     response.statusMessage = reply.attribute(QNetworkRequest::HttpReasonPhraseAttribute).toString();
     if (response.statusMessage.isEmpty())
         response.statusMessage = QString::fromLatin1(firebase::http::standardReasonPhrase(response.statusCode));
-    response.data = decodeReplyBody(reply.rawHeader("Content-Type"), reply.readAll());
+    const QByteArray body = reply.readAll();
+    if (firebase::http::bodyCutShort(reply, body))
+        throw TransportError(QStringLiteral("no answer (the reply was cut off)"));
+    response.data = decodeReplyBody(reply.rawHeader("Content-Type"), body);
     return response;
 }
 

@@ -26,7 +26,8 @@ void setTransferTimeoutForTesting(std::chrono::milliseconds timeout);
 void prepare(QNetworkRequest& request, const HeaderList& headers);
 
 // The finished `reply` to `request` as a response. A reply without a status,
-// or whose transfer failed after the status line, throws TransportError
+// or whose transfer failed after the status line, or whose body falls short
+// of its framing (firebase::http::bodyCutShort), throws TransportError
 // without a response: a cut-off body is never handed on as an answer. The
 // status text is the reply's reason phrase, or the standard phrase of its
 // code when the server sent none (HTTP/2 has none).

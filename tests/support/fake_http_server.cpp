@@ -40,9 +40,16 @@ void runTestCode(const char* what, const std::function<void()>& code)
 FakeHttpServer::FakeHttpServer(QObject* parent) : FakeHttpServer(0, parent)
 {}
 
-FakeHttpServer::FakeHttpServer(quint16 port, QObject* parent) : QObject(parent), m_fallback(notFound)
+FakeHttpServer::FakeHttpServer(quint16 port, QObject* parent) : FakeHttpServer(QHostAddress::LocalHost, port, parent)
+{}
+
+FakeHttpServer::FakeHttpServer(const QHostAddress& address, QObject* parent) : FakeHttpServer(address, 0, parent)
+{}
+
+FakeHttpServer::FakeHttpServer(const QHostAddress& address, quint16 port, QObject* parent)
+    : QObject(parent), m_fallback(notFound)
 {
-    if (!m_listener.listen(QHostAddress::LocalHost, port))
+    if (!m_listener.listen(address, port))
         throw std::runtime_error("fake HTTP server cannot listen: " + m_listener.errorString().toStdString());
     connect(&m_listener, &QTcpServer::newConnection, this, [this] {
         while (QTcpSocket* socket = m_listener.nextPendingConnection())
@@ -59,7 +66,8 @@ QUrl FakeHttpServer::baseUrl() const
 
 QUrl FakeHttpServer::url(const QString& pathAndQuery) const
 {
-    const QString origin = QStringLiteral("http://127.0.0.1:") + QString::number(port());
+    const QString origin =
+        QStringLiteral("http://") + m_listener.serverAddress().toString() + QLatin1Char(':') + QString::number(port());
     const QString separator = pathAndQuery.startsWith(QLatin1Char('/')) ? QString() : QStringLiteral("/");
     return QUrl(origin + separator + pathAndQuery);
 }

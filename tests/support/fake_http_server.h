@@ -5,6 +5,7 @@
 #include "tests/support/reply_stream.h"
 #include "tests/support/wait.h"
 
+#include <QHostAddress>
 #include <QList>
 #include <QObject>
 #include <QTcpServer>
@@ -32,11 +33,14 @@ public:
     explicit FakeHttpServer(QObject* parent = nullptr);
     // Listens on 127.0.0.1:`port` (0: the system picks one).
     explicit FakeHttpServer(quint16 port, QObject* parent = nullptr);
+    // Listens on another loopback address ("127.0.0.2": another host as far
+    // as URLs go), at a port the system picks.
+    explicit FakeHttpServer(const QHostAddress& address, QObject* parent = nullptr);
     ~FakeHttpServer() override;
     Q_DISABLE_COPY_MOVE(FakeHttpServer)
 
     [[nodiscard]] quint16 port() const { return m_listener.serverPort(); }
-    // "http://127.0.0.1:PORT/"
+    // "http://127.0.0.1:PORT/" (or the address it listens on)
     [[nodiscard]] QUrl baseUrl() const;
     // `pathAndQuery` ("/a/b?x=1" or "a/b") on this server.
     [[nodiscard]] QUrl url(const QString& pathAndQuery) const;
@@ -73,6 +77,8 @@ Q_SIGNALS:
 
 private:
     friend class HttpConnection;
+
+    FakeHttpServer(const QHostAddress& address, quint16 port, QObject* parent);
 
     struct Route {
         QByteArray method;

@@ -97,9 +97,19 @@ FirebaseAuth::FirebaseAuth(FirebaseOptions options, QObject* parent) : QObject(p
 {
     requireAllowedUrl(m_options.identityToolkitRoot, QStringLiteral("The Identity Toolkit root"));
     requireAllowedUrl(m_options.secureTokenRoot, QStringLiteral("The Secure Token root"));
+    static quint64 lastAuthClient = 0;
+    const QString slots = QStringLiteral("auth-%1/").arg(++lastAuthClient);
+    m_idTokenSlot = slots + QStringLiteral("id-token");
+    m_refreshTokenSlot = slots + QStringLiteral("refresh-token");
+    m_customTokenSlot = slots + QStringLiteral("custom-token");
 }
 
-FirebaseAuth::~FirebaseAuth() = default;
+FirebaseAuth::~FirebaseAuth()
+{
+    SecretScrubber& scrubber = SecretScrubber::shared();
+    for (const QString& slot : {m_idTokenSlot, m_refreshTokenSlot, m_customTokenSlot})
+        scrubber.replace(slot, QString());
+}
 
 QCoro::Task<tk::Json> FirebaseAuth::call(QUrl url, QByteArray contentType, QByteArray body)
 {
@@ -120,7 +130,7 @@ QCoro::Task<tk::Json> FirebaseAuth::call(QUrl url, QByteArray contentType, QByte
 
 QCoro::Task<FirebaseUser> FirebaseAuth::signInWithCustomToken(QString customToken)
 {
-    SecretScrubber::shared().add(customToken);
+    SecretScrubber::shared().replace(m_customTokenSlot, customToken);
     const QPointer<FirebaseAuth> self(this);
     const tk::Json request{{"token", customToken.toStdString()}, {"returnSecureToken", true}};
     const QUrl url =
@@ -212,8 +222,8 @@ void FirebaseAuth::signOut()
 void FirebaseAuth::accept(const Tokens& tokens)
 {
     SecretScrubber& scrubber = SecretScrubber::shared();
-    scrubber.add(tokens.idToken);
-    scrubber.add(tokens.refreshToken);
+    scrubber.replace(m_idTokenSlot, tokens.idToken);
+    scrubber.replace(m_refreshTokenSlot, tokens.refreshToken);
     m_refreshToken = tokens.refreshToken;
     m_user = FirebaseUser{tokens.uid, tokens.idToken, tk::now().addSecs(tokens.expiresInSeconds)};
     const std::chrono::milliseconds margin = kRefreshMargin;

@@ -75,6 +75,11 @@ private:
     quint64 m_generation = 0;
     std::optional<tk::Completer<QString>> m_pendingRefresh;
     std::unique_ptr<tk::Timer> m_refreshTimer;
+    // This client's slots in the secret scrubber: a new token replaces the
+    // one it follows there.
+    QString m_idTokenSlot;
+    QString m_refreshTokenSlot;
+    QString m_customTokenSlot;
 };
 
 } // namespace firebase

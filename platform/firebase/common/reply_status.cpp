@@ -1,7 +1,10 @@
 #include "platform/firebase/common/reply_status.h"
 
+#include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
+
+#include <nlohmann/json.hpp>
 
 namespace firebase::http {
 namespace {
@@ -15,7 +18,55 @@ bool isStatusError(QNetworkReply::NetworkError error)
            (error >= QNetworkReply::InternalServerError && error <= QNetworkReply::UnknownServerError);
 }
 
+// Whether a reply to `reply`'s request carries no body whatever its headers
+// say (RFC 9110: HEAD, 1xx, 204, 304).
+bool hasNoBody(const QNetworkReply& reply, int status)
+{
+    return reply.operation() == QNetworkAccessManager::HeadOperation || (status >= 100 && status < 200) ||
+           status == 204 || status == 304;
+}
+
 } // namespace
+
+bool bodyCutShort(const QNetworkReply& reply, QByteArrayView body)
+{
+    const int status = reply.attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    if (hasNoBody(reply, status))
+        return false;
+    const QByteArray length = reply.rawHeader("Content-Length");
+    const QByteArray coding = reply.rawHeader("Content-Encoding").trimmed().toLower();
+    if (!length.isNull()) {
+        // Qt decodes a content coding itself: the body is then not the
+        // counted bytes.
+        if (!coding.isEmpty() && coding != "identity")
+            return false;
+        bool ok = false;
+        const qlonglong announced = length.trimmed().toLongLong(&ok);
+        return ok && announced >= 0 && body.size() != announced;
+    }
+    return isJsonMediaType(reply.rawHeader("Content-Type")) && endsInsideJson(body);
+}
+
+bool isJsonMediaType(QByteArrayView contentType)
+{
+    const qsizetype semicolon = contentType.indexOf(';');
+    const QByteArray type =
+        contentType.first(semicolon < 0 ? contentType.size() : semicolon).trimmed().toByteArray().toLower();
+    return type == "application/json" || type == "text/json" || type.endsWith("+json");
+}
+
+bool endsInsideJson(QByteArrayView text)
+{
+    if (text.trimmed().isEmpty())
+        return false;
+    try {
+        (void)nlohmann::json::parse(text.begin(), text.end());
+        return false;
+    } catch (const nlohmann::json::parse_error& error) {
+        // `byte` counts from 1: past the last byte means the text ran out.
+        return error.byte > std::size_t(text.size());
+    }
+}
 
 bool transferFailed(const QNetworkReply& reply)
 {

@@ -1,7 +1,9 @@
 #include "platform/firebase/common/secure_http.h"
 
+#include "platform/firebase/common/reply_status.h"
 #include "platform/firebase/common/url_policy.h"
 
+#include <QHostAddress>
 #include <QMetaEnum>
 #include <QNetworkAccessManager>
 #include <QNetworkRequest>
@@ -35,6 +37,24 @@ QUrl withoutCredentials(QUrl url)
         query.removeAllQueryItems(item);
     url.setQuery(query);
     return url;
+}
+
+// `target` with the credential items of `from` it lacks.
+QUrl withCredentialsOf(QUrl target, const QUrl& from)
+{
+    const QUrlQuery sent(from);
+    QUrlQuery query(target);
+    for (QLatin1StringView item : kCredentialItems) {
+        if (sent.hasQueryItem(item) && !query.hasQueryItem(item))
+            query.addQueryItem(item, sent.queryItemValue(item));
+    }
+    target.setQuery(query);
+    return target;
+}
+
+bool isIpAddress(const QString& host)
+{
+    return !QHostAddress(host).isNull();
 }
 
 // Names the error without the URL, which may carry a token.
@@ -74,6 +94,26 @@ ReplyPtr start(QNetworkAccessManager& network, const Request& request, std::chro
     return ReplyPtr(network.sendCustomRequest(networkRequest, request.method, request.body));
 }
 
+QString credentialDomainOf(const QUrl& root)
+{
+    const QString host = root.host().toLower();
+    if (host.isEmpty() || isIpAddress(host))
+        return host;
+    const qsizetype firstDot = host.indexOf(QLatin1Char('.'));
+    const QString parent = firstDot < 0 ? QString() : host.mid(firstDot + 1);
+    return parent.contains(QLatin1Char('.')) ? parent : host;
+}
+
+bool keepsCredentials(const QUrl& from, const QUrl& target, const QString& domain)
+{
+    if (domain.isEmpty() || !isAllowedUrl(target) || target.scheme() != from.scheme())
+        return false;
+    const QString host = target.host().toLower();
+    if (isIpAddress(domain))
+        return host == domain;
+    return host == domain || host.endsWith(QLatin1Char('.') + domain);
+}
+
 Redirect redirectOf(const Request& request, const QNetworkReply& reply)
 {
     const int status = reply.attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
@@ -94,6 +134,10 @@ Redirect redirectOf(const Request& request, const QNetworkReply& reply)
             return refused(QStringLiteral("redirect that would change the method of a ") +
                            QString::fromLatin1(request.method) + QStringLiteral(" request"));
         redirect.next.url = target;
+        return redirect;
+    }
+    if (status == 307 && keepsCredentials(request.url, target, request.credentialDomain)) {
+        redirect.next.url = withCredentialsOf(target, request.url);
         return redirect;
     }
     if (!isGet)
@@ -123,8 +167,15 @@ QCoro::Task<Response> send(QNetworkAccessManager* network, Request request, std:
         response.status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
         response.headers = reply->rawHeaderPairs();
         response.body = reply->readAll();
-        if (response.status == 0)
+        // A transfer that broke after the head is no answer: its status
+        // would pass the cut body off as one.
+        if (response.status == 0 || transferFailed(*reply)) {
+            response = Response();
             response.failure = describeFailure(reply->error());
+        } else if (bodyCutShort(*reply, response.body)) {
+            response = Response();
+            response.failure = QStringLiteral("no answer (the answer was cut off)");
+        }
         co_return response;
     }
 }

@@ -27,6 +27,9 @@ struct Request {
     QUrl url;
     Headers headers;
     QByteArray body;
+    // The domain whose hosts keep the request's credentials across a 307
+    // (credentialDomainOf the service's root); empty: none beyond the origin.
+    QString credentialDomain;
 };
 
 struct Response {
@@ -63,18 +66,35 @@ enum class RedirectKind { None, Follow, Refused };
 
 struct Redirect {
     RedirectKind kind = RedirectKind::None;
-    // For Follow: the request to send next. A redirect to another host keeps
-    // only GET requests and drops the credential query items.
+    // For Follow: the request to send next. A redirect to another host
+    // (other than a 307 inside the credential domain) keeps only GET
+    // requests and drops the credential query items.
     Request next;
     // For Refused: why.
     QString refusal;
 };
 
-// What the finished or head-received `reply` to `request` asks for.
+// The domain a service at `root` shares with its other hosts: the host
+// without its first label ("db-1.firebaseio.com" gives "firebaseio.com"),
+// or the host itself when that would leave a name of a single label, or for
+// an IP address.
+[[nodiscard]] QString credentialDomainOf(const QUrl& root);
+
+// Whether a 307 to `target` may carry the credentials of a request to
+// `from`: `target` is on a host inside `domain` and keeps the scheme, https
+// (plain http only between loopback addresses, see isAllowedUrl).
+[[nodiscard]] bool keepsCredentials(const QUrl& from, const QUrl& target, const QString& domain);
+
+// What the finished or head-received `reply` to `request` asks for. A 307 to
+// a host inside `request.credentialDomain` keeps the method, the body and
+// the credentials (the database moves streams to other hosts of its domain);
+// any other redirect to another host drops the credentials.
 [[nodiscard]] Redirect redirectOf(const Request& request, const QNetworkReply& reply);
 
 // Sends `request` and follows the redirects redirectOf allows. Never throws
-// for transport problems: they come back in Response::failure.
+// for transport problems: they come back in Response::failure, and so does a
+// transfer that broke after the head or a body cut short of its framing
+// (status 0: a cut body is never an answer).
 [[nodiscard]] QCoro::Task<Response> send(QNetworkAccessManager* network, Request request,
                                          std::chrono::milliseconds timeout = kTransferTimeout);
 

@@ -6,6 +6,9 @@
 #include "platform/firebase/database/tree_node.h"
 
 #include <cmath>
+#include <cstdint>
+#include <limits>
+#include <optional>
 
 namespace firebase {
 namespace {
@@ -40,6 +43,21 @@ const TreeNode* childOf(const TreeNode* node, const std::string& key)
     return found == node->children().end() ? nullptr : &found->second;
 }
 
+// A JSON integer that fits in 64 signed bits; JSON reads a non-negative one
+// as unsigned, which may lie beyond.
+std::optional<qint64> incrementOperand(const tk::Json& number)
+{
+    if (number.is_number_unsigned()) {
+        const auto value = number.get<std::uint64_t>();
+        if (value > std::uint64_t(std::numeric_limits<qint64>::max()))
+            return std::nullopt;
+        return qint64(value);
+    }
+    if (number.is_number_integer())
+        return number.get<qint64>();
+    return std::nullopt;
+}
+
 tk::Json resolvedPlaceholder(const tk::Json& placeholder, const TreeNode* existing, qint64 nowMs)
 {
     const tk::Json& kind = placeholder.at(kPlaceholderKey);
@@ -50,9 +68,14 @@ tk::Json resolvedPlaceholder(const tk::Json& placeholder, const TreeNode* existi
         existing && existing->isLeaf() && existing->leaf().is_number() ? &existing->leaf() : nullptr;
     if (!stored)
         return delta;
-    if (stored->is_number_float() || delta.is_number_float())
-        return stored->get<double>() + delta.get<double>();
-    return stored->get<qint64>() + delta.get<qint64>();
+    // The service counts in 64-bit integers and goes over to a double where
+    // the sum leaves that range (or a stored number is beyond it already).
+    const std::optional<qint64> a = incrementOperand(*stored);
+    const std::optional<qint64> b = incrementOperand(delta);
+    qint64 sum = 0;
+    if (a && b && !__builtin_add_overflow(*a, *b, &sum))
+        return sum;
+    return stored->get<double>() + delta.get<double>();
 }
 
 } // namespace

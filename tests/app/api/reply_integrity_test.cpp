@@ -27,6 +27,14 @@ std::vector<BrokenTransfer> brokenTransfers()
         {"chunk without its closing line break",
          {.headers = {{"Content-Type", "application/json"}, {"Transfer-Encoding", "chunked"}, {"Connection", "close"}},
           .body = "e\r\n{\"status\":200}0\r\n\r\n"}},
+        // Qt reads a chunk size it cannot parse as the last chunk, without an error.
+        {"unparsable chunk size",
+         {.headers = {{"Content-Type", "application/json"}, {"Transfer-Encoding", "chunked"}},
+          .body = "e\r\n{\"status\":200,\r\nzz\r\n\"message\":\"sent\"}\r\n0\r\n\r\n"}},
+        // Qt now and then ends such a body without an error.
+        {"chunked body closed before its last chunk",
+         {.headers = {{"Content-Type", "application/json"}, {"Transfer-Encoding", "chunked"}, {"Connection", "close"}},
+          .body = "e\r\n{\"status\":200,\r\n"}},
     };
 }
 

@@ -103,6 +103,30 @@ TEST_F(FirebaseAuthTest, RefreshesTheIdTokenOnTheClockBeforeItExpires)
     EXPECT_EQ(userChanges.size(), 1);
 }
 
+TEST_F(FirebaseAuthTest, ScrubsAReplacedTokenOnlyForSomeTime)
+{
+    // A user of its own: the scrubber is shared by the whole test program.
+    server.acceptCustomToken("custom-scrubbed", "user-scrubbed");
+    const FirebaseUser first = runTask(auth.signInWithCustomToken("custom-scrubbed"));
+    const QString firstRefreshToken = "refresh-user-scrubbed-1";
+    const QString second = runTask(auth.idToken(true));
+    // Just replaced, the first one may still turn up in a late error text.
+    EXPECT_EQ(SecretScrubber::shared().scrub(first.idToken + " " + firstRefreshToken), "[redacted] [redacted]");
+
+    // A long session: the tokens replaced long ago are forgotten.
+    QString current = second;
+    for (int hour = 0; hour < 48; ++hour) {
+        clock.advance(1h);
+        current = runTask(auth.idToken(true));
+    }
+    EXPECT_EQ(SecretScrubber::shared().scrub(first.idToken), first.idToken);
+    EXPECT_EQ(SecretScrubber::shared().scrub(second), second);
+    EXPECT_EQ(SecretScrubber::shared().scrub(firstRefreshToken), firstRefreshToken);
+    EXPECT_EQ(SecretScrubber::shared().scrub("id " + current + " custom custom-scrubbed"),
+              "id [redacted] custom [redacted]");
+    EXPECT_EQ(SecretScrubber::shared().scrub(server.lastIdToken()), "[redacted]");
+}
+
 TEST_F(FirebaseAuthTest, ForcedRefreshesShareOneRequest)
 {
     (void)runTask(auth.signInWithCustomToken("custom-1"));

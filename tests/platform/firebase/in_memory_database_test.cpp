@@ -11,7 +11,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <functional>
+#include <limits>
 
 namespace firebase {
 namespace {
@@ -130,6 +132,28 @@ TEST_F(InMemoryDatabaseTest, ResolvesServerValues)
                          {"new", server_value::increment(qint64(4))},
                          {"at", server_value::timestamp()}}));
     EXPECT_EQ(read("counters"), tk::Json({{"at", now}, {"f", 2.5}, {"n", 7}, {"new", 4}, {"t", 3}}));
+}
+
+TEST_F(InMemoryDatabaseTest, AnIncrementBeyondSixtyFourBitsBecomesADouble)
+{
+    constexpr qint64 kMost = std::numeric_limits<qint64>::max();
+    constexpr qint64 kLeast = std::numeric_limits<qint64>::min();
+    write("n", {{"most", kMost}, {"least", kLeast}, {"unsigned", std::numeric_limits<std::uint64_t>::max()}});
+    runTask(database->reference("n").update({{"most", server_value::increment(qint64(1))},
+                                             {"least", server_value::increment(qint64(-1))},
+                                             {"unsigned", server_value::increment(qint64(-1))},
+                                             {"new", server_value::increment(kMost)}}));
+    const tk::Json counts = read("n");
+    EXPECT_EQ(counts, tk::Json({{"least", double(kLeast) - 1.0},
+                                {"most", double(kMost) + 1.0},
+                                {"new", kMost},
+                                {"unsigned", 18446744073709551615.0 - 1.0}}));
+    for (const char* key : {"least", "most", "unsigned"})
+        EXPECT_TRUE(counts.at(key).is_number_float()) << key;
+    // Within the range the sum stays an integer.
+    runTask(database->reference("n/new").set(server_value::increment(qint64(-kMost))));
+    EXPECT_TRUE(read("n/new").is_number_integer());
+    EXPECT_EQ(read("n/new"), 0);
 }
 
 TEST_F(InMemoryDatabaseTest, ConcurrentServerIncrementsAllCount)

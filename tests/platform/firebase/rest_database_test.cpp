@@ -217,6 +217,37 @@ TEST_F(RestDatabaseTest, MapsFailuresToDatabaseErrors)
     }
 }
 
+TEST_F(RestDatabaseTest, AnAnswerCutOffAfterItsHeadIsANetworkError)
+{
+    const ts::HttpHeaders chunked{{"Content-Type", "application/json; charset=utf-8"},
+                                  {"Transfer-Encoding", "chunked"}};
+    const ts::HttpHeaders chunkedThenClosed{
+        {"Content-Type", "application/json; charset=utf-8"}, {"Transfer-Encoding", "chunked"}, {"Connection", "close"}};
+    const std::pair<const char*, ts::FakeReply> cases[] = {
+        // The value the cut leaves reads as a whole one.
+        {"closed before the announced length",
+         {.headers = {{"Content-Type", "application/json"}, {"Content-Length", "6"}, {"Connection", "close"}},
+          .body = "12"}},
+        // Qt reads a chunk size it cannot parse as the last chunk, without an error.
+        {"unparsable chunk size", {.headers = chunked, .body = "7\r\n{\"a\":1,\r\nzz\r\n\"b\":2}\r\n0\r\n\r\n"}},
+        {"chunked body closed before its last chunk", {.headers = chunkedThenClosed, .body = "7\r\n{\"a\":1,\r\n"}},
+    };
+    for (const auto& [name, reply] : cases) {
+        server.http().on("*", "/cut.json", reply);
+        for (const bool write : {false, true}) {
+            try {
+                if (write)
+                    runTask(database.reference("cut").set(1));
+                else
+                    (void)runTask(database.reference("cut").get());
+                ADD_FAILURE() << name << (write ? ": write" : ": read") << " succeeded";
+            } catch (const DatabaseException& error) {
+                EXPECT_EQ(error.code(), "network-error") << name << (write ? ": write" : ": read");
+            }
+        }
+    }
+}
+
 TEST_F(RestDatabaseTest, ConcurrentTransactionsRetryOnPreconditionFailed)
 {
     const DatabaseReference count = database.reference("polls/p/option_1");
@@ -270,6 +301,62 @@ TEST_F(RestDatabaseTest, StreamAppliesPutAndPatchEvents)
     ASSERT_TRUE(log.waitForCount(4));
     EXPECT_EQ(log.values[3]["name"], "Doubts");
     EXPECT_EQ(streamRequests(server).size(), 1);
+}
+
+TEST_F(RestDatabaseTest, APatchIsAppliedWholeOrNotAtAll)
+{
+    ts::FakeClock clock;
+    server.setValue("rooms/r1", {{"name", "General"}, {"pinned", {{"m1", "a"}}}});
+    const std::unique_ptr<ValueListener> listener = database.reference("rooms/r1").listen();
+    ValueLog log(*listener);
+    ASSERT_TRUE(log.waitForCount(1));
+
+    // The next connection brings only news on top of what the client holds.
+    server.http().on("GET", "/rooms/r1.json",
+                     ts::FakeReply::eventStream(ts::StreamFraming::Chunked, [](ts::ReplyStream& stream) {
+                         stream.sendEvent("put", R"({"path": "/name", "data": "Doubts"})");
+                     }));
+    // A patch one of whose keys cannot be read ends the connection unapplied.
+    server.openStreams().first()->sendEvent("patch", R"({"path": "/pinned", "data": {"m2": "b", "bad#key": "c"}})");
+    ASSERT_TRUE(backOffArmed(clock));
+    clock.advance(RestStream::kFirstRetry);
+    ASSERT_TRUE(log.waitForCount(2));
+    EXPECT_EQ(log.values[1], tk::Json::parse(R"({"name": "Doubts", "pinned": {"m1": "a"}})"));
+    EXPECT_EQ(log.values.size(), 2);
+}
+
+TEST_F(RestDatabaseTest, CredentialsFollowA307OnlyInsideTheDatabasesDomain)
+{
+    token = "token-1";
+    // Another host of the database's domain: for a loopback root, the same
+    // address on another port.
+    ts::FakeDatabaseServer inside;
+    inside.requireAuth(token);
+    inside.setValue("rooms/r1", "moved");
+    ts::FakeHttpServer outside(QHostAddress("127.0.0.2"));
+    outside.on("GET", "/rooms/r2.json", ts::FakeReply::eventStream());
+    const auto movedTo = [](const QUrl& url) {
+        return ts::FakeReply::empty(307).withHeader("Location", url.toEncoded());
+    };
+    server.http().on("*", "/rooms/r1.json", movedTo(inside.http().url("/rooms/r1.json?ns=lindmar")));
+    server.http().on("GET", "/rooms/r2.json", movedTo(outside.url("/rooms/r2.json?ns=lindmar")));
+
+    const std::unique_ptr<ValueListener> listener = database.reference("rooms/r1").listen();
+    ValueLog log(*listener);
+    ASSERT_TRUE(log.waitForCount(1));
+    EXPECT_EQ(log.values[0], "moved");
+    inside.setValue("rooms/r1", "still listening");
+    ASSERT_TRUE(log.waitForCount(2));
+    EXPECT_EQ(log.values[1], "still listening");
+    // Calls keep them too, and a 307 keeps a write's method and body.
+    runTask(database.reference("rooms/r1").set("written"));
+    EXPECT_EQ(inside.value("rooms/r1"), "written");
+    EXPECT_EQ(runTask(database.reference("rooms/r1").get()).value(), "written");
+
+    const std::unique_ptr<ValueListener> elsewhere = database.reference("rooms/r2").listen();
+    ASSERT_TRUE(outside.waitForRequests(1));
+    EXPECT_FALSE(outside.requests().first().queryValue(u"auth"));
+    EXPECT_EQ(outside.requests().first().queryValue(u"ns"), "lindmar");
 }
 
 TEST_F(RestDatabaseTest, DestroyingTheListenerClosesItsStream)
@@ -415,6 +502,21 @@ TEST_F(SignedInDatabaseTest, StreamsFollowSignInAndRevokedTokens)
     server.revokeAuth();
     ASSERT_TRUE(ts::waitFor([&] { return streamRequests(server).size() == 3; }));
     EXPECT_EQ(refreshes().size(), 1);
+    EXPECT_EQ(streamRequests(server).last().queryValue(u"auth"), ts::FakeAuthServer::idTokenFor("user-1", 2));
+}
+
+TEST_F(SignedInDatabaseTest, ARevokedTokenReconnectsAfterTheBackOff)
+{
+    ts::FakeClock clock;
+    (void)runTask(app->auth().signInWithCustomToken("custom-1"));
+    const std::unique_ptr<ValueListener> listener = app->database().reference("ytData/user-1").listen();
+    ASSERT_TRUE(ts::waitFor([&] { return server.openStreams().size() == 1; }));
+
+    server.revokeAuth();
+    ASSERT_TRUE(backOffArmed(clock));
+    EXPECT_EQ(streamRequests(server).size(), 1);
+    clock.advance(RestStream::kFirstRetry);
+    ASSERT_TRUE(ts::waitFor([&] { return streamRequests(server).size() == 2; }));
     EXPECT_EQ(streamRequests(server).last().queryValue(u"auth"), ts::FakeAuthServer::idTokenFor("user-1", 2));
 }
 

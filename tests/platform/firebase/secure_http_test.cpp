@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 namespace firebase {
 namespace {
 
@@ -20,6 +22,34 @@ TEST(UrlPolicy, AllowsPlainHttpOnlyToLoopbackAddresses)
                                                   {"ws://127.0.0.1/", false},        {"https:///nohost", false}};
     for (const auto& [url, allowed] : cases)
         EXPECT_EQ(isAllowedUrl(QUrl(url)), allowed) << url;
+}
+
+TEST(CredentialDomain, IsTheServicesDomainAndNeedsTheSameSecureScheme)
+{
+    const QUrl database("https://lindmar-db.firebaseio.com/");
+    const QUrl regional("https://lindmar.europe-west1.firebasedatabase.app/");
+    const QUrl plain("https://example.com/");
+    EXPECT_EQ(http::credentialDomainOf(database), "firebaseio.com");
+    EXPECT_EQ(http::credentialDomainOf(regional), "europe-west1.firebasedatabase.app");
+    EXPECT_EQ(http::credentialDomainOf(plain), "example.com");
+    EXPECT_EQ(http::credentialDomainOf(QUrl("http://127.0.0.1:9000/")), "127.0.0.1");
+    const std::tuple<QUrl, const char*, bool> cases[] = {
+        {database, "https://s-usc1c-nss-204.firebaseio.com/x.json", true},
+        {database, "https://FIREBASEIO.com/x.json", true},
+        {database, "http://s-usc1c-nss-204.firebaseio.com/x.json", false},
+        {database, "https://firebaseio.com.example.net/x.json", false},
+        {database, "https://notfirebaseio.com/x.json", false},
+        {database, "https://example.net/x.json", false},
+        {regional, "https://other.europe-west1.firebasedatabase.app/x.json", true},
+        {regional, "https://other.firebasedatabase.app/x.json", false},
+        {plain, "https://api.example.com/x.json", true},
+        {plain, "https://example.org/x.json", false},
+        {QUrl("http://127.0.0.1:9000/"), "http://127.0.0.1:9001/x.json", true},
+        {QUrl("http://127.0.0.1:9000/"), "http://127.0.0.2:9000/x.json", false},
+    };
+    for (const auto& [root, target, kept] : cases)
+        EXPECT_EQ(http::keepsCredentials(root, QUrl(target), http::credentialDomainOf(root)), kept) << target;
+    EXPECT_FALSE(http::keepsCredentials(database, QUrl("https://a.firebaseio.com/"), QString()));
 }
 
 class SecureHttpTest : public ::testing::Test {

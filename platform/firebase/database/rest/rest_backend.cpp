@@ -61,7 +61,7 @@ QCoro::Task<http::Response> RestBackend::send(QByteArray method, QuerySpec query
     for (bool refreshed = false;; refreshed = true) {
         // Built apart from the co_await: GCC 12 destroys braced temporaries
         // of a co_await expression twice.
-        http::Request request{method, restUrl(m_root, query, token), headers, body};
+        http::Request request{method, restUrl(m_root, query, token), headers, body, http::credentialDomainOf(m_root)};
         http::Response response = co_await http::send(&m_network, std::move(request), m_timeout);
         if (response.status == 0)
             throw DatabaseException(QStringLiteral("network-error"), response.failure);

@@ -10,6 +10,8 @@
 #include <QNetworkRequest>
 
 #include <algorithm>
+#include <utility>
+#include <vector>
 
 namespace firebase {
 namespace {
@@ -100,8 +102,11 @@ QCoro::Task<> RestStream::connectWhenTokenArrives(QPointer<RestStream> self, Tok
     }
     self->m_sentToken = !token.isEmpty();
     self->m_redirects = 0;
-    self->open(
-        http::Request{"GET", restUrl(self->m_root, self->m_query, token), {{"Accept", "text/event-stream"}}, {}});
+    self->open(http::Request{"GET",
+                             restUrl(self->m_root, self->m_query, token),
+                             {{"Accept", "text/event-stream"}},
+                             {},
+                             http::credentialDomainOf(self->m_root)});
 }
 
 void RestStream::open(http::Request request)
@@ -174,8 +179,13 @@ void RestStream::apply(const ServerSentEvent& event)
         if (event.event == "put") {
             m_cache->set(at, TreeNode::fromJson(data));
         } else {
+            // Read whole before any of it is written: a child that cannot be
+            // read (a bad key) leaves the copy as it was, not half patched.
+            std::vector<std::pair<DatabasePath, TreeNode>> children;
             for (const auto& [key, value] : data.items())
-                m_cache->set(at.child(QString::fromStdString(key)), TreeNode::fromJson(value));
+                children.emplace_back(at.child(QString::fromStdString(key)), TreeNode::fromJson(value));
+            for (auto& [path, node] : children)
+                m_cache->set(path, std::move(node));
         }
         m_failures = 0;
         m_refreshedAfterUnauthorized = false;
@@ -183,7 +193,11 @@ void RestStream::apply(const ServerSentEvent& event)
     } else if (event.event == "cancel") {
         fail(DatabaseException(QStringLiteral("permission-denied"), cancelReason(event.data)));
     } else if (event.event == "auth_revoked") {
-        connectWithToken(true);
+        // The server ends the stream; come back with a fresh token, after the
+        // same back-off as any reconnect, so a server that keeps revoking is
+        // not asked again at once every time.
+        abortReply();
+        retryLater(true);
     }
 }
 
@@ -192,13 +206,13 @@ void RestStream::deliver()
     m_listener.deliver(DataSnapshot(m_query.path.key(), evaluateQuery(*m_cache, m_query.params)));
 }
 
-void RestStream::retryLater()
+void RestStream::retryLater(bool refreshToken)
 {
     if (m_stopped)
         return;
     const std::chrono::milliseconds delay = std::min(kMaxRetry, kFirstRetry * (1 << std::min(m_failures, 5)));
     ++m_failures;
-    m_retryTimer = tk::singleShot(delay, [this] { connectWithToken(false); });
+    m_retryTimer = tk::singleShot(delay, [this, refreshToken] { connectWithToken(refreshToken); });
 }
 
 void RestStream::fail(DatabaseException error)

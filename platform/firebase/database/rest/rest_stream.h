@@ -25,7 +25,7 @@ namespace firebase {
 // "cancel" (rules refuse the read) ends the listener with permission-denied;
 // "auth_revoked" (the token expired) reconnects with a refreshed token.
 //
-// A dropped or silent connection reconnects after a back-off on tk::clock():
+// A dropped, silent or revoked connection reconnects after a back-off on tk::clock():
 // 1 s, doubling to at most 30 s, back to 1 s once data flows again.
 class RestStream final : public QObject, public ValueListener::Feed {
 public:
@@ -58,7 +58,7 @@ private:
     void finished();
     void apply(const ServerSentEvent& event);
     void deliver();
-    void retryLater();
+    void retryLater(bool refreshToken = false);
     void fail(DatabaseException error);
     void abortReply();
     void dropAndRetry();
