@@ -16,8 +16,9 @@ class QNetworkAccessManager;
 
 // The HTTP rules every Firebase request follows: redirects are followed by
 // hand, since the credentials travel in the query (auth=, key=) and must never
-// reach another host; https never falls back to http; TLS errors are left to
-// fail the request (nothing here ever ignores them).
+// reach another host, bar the service's own hosts a 307 names; https never
+// falls back to http; TLS errors are left to fail the request (nothing here
+// ever ignores them).
 namespace firebase::http {
 
 using Headers = QList<std::pair<QByteArray, QByteArray>>;

@@ -123,6 +123,9 @@ std::unique_ptr<ValueListener> RestBackend::listen(QuerySpec query)
 {
     auto listener = std::make_unique<ValueListener>();
     auto stream = std::make_unique<RestStream>(m_root, std::move(query), m_tokens, *listener);
+    // Forget the streams whose listeners went, or a long session would
+    // pile up one entry per listen.
+    (void)liveStreams();
     m_streams.emplace_back(stream.get());
     stream->start();
     listener->setFeed(std::move(stream));

@@ -18,7 +18,9 @@ namespace firebase {
 // <url>/<path>.json with auth=<ID token> while a user is signed in. The server
 // answers a query with an unordered object, so results are ordered again here.
 // Push keys are made on the client and written with PUT; transactions use
-// ETags (X-Firebase-ETag, if-match, 412 when another write came first).
+// ETags (X-Firebase-ETag, if-match, 412 when another write came first). The
+// token follows a 307 to another https host of the database's domain (the
+// service moves clients between its hosts), never to any other host.
 //
 // The REST API has no server-side on-disconnect, so the registered removals
 // are made by this client: in closeConnection() and when the application
