@@ -30,7 +30,9 @@ void validatePlaceholder(const tk::Json& placeholder)
     const tk::Json& kind = placeholder.at(kPlaceholderKey);
     if (kind == "timestamp")
         return;
-    if (kind.is_object() && kind.size() == 1 && kind.contains("increment") && kind.at("increment").is_number())
+    // A delta that is no finite number would store null (JSON has no NaN).
+    if (kind.is_object() && kind.size() == 1 && kind.contains("increment") && kind.at("increment").is_number() &&
+        (!kind.at("increment").is_number_float() || std::isfinite(kind.at("increment").get<double>())))
         return;
     invalidValue(QStringLiteral("a server value is {\".sv\": \"timestamp\"} or {\".sv\": {\"increment\": n}}"));
 }

@@ -14,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 
 namespace firebase {
@@ -172,6 +173,11 @@ TEST_F(RestDatabaseTest, RefusesBadPathsQueriesAndValuesWithoutSending)
              (void)root.child("x").set({{"list", {{{"$id", 1}}}}});
          }},
         {"invalid-value", [&] { (void)root.child("x").set(std::nan("")); }},
+        {"invalid-value", [&] { (void)root.child("x").set(server_value::increment(std::nan(""))); }},
+        {"invalid-value",
+         [&] {
+             (void)root.child("x").update({{"n", server_value::increment(HUGE_VAL)}});
+         }},
         {"invalid-value",
          [&] {
              (void)root.child("x").set({{".sv", "now"}});
