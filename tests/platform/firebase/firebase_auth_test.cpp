@@ -115,10 +115,14 @@ TEST_F(FirebaseAuthTest, ScrubsAReplacedTokenOnlyForSomeTime)
 
     // A long session: the tokens replaced long ago are forgotten.
     QString current = second;
+    qsizetype formsAfterADay = 0;
     for (int hour = 0; hour < 48; ++hour) {
         clock.advance(1h);
         current = runTask(auth.idToken(true));
+        if (hour == 23)
+            formsAfterADay = SecretScrubber::shared().formCount();
     }
+    EXPECT_EQ(SecretScrubber::shared().formCount(), formsAfterADay);
     EXPECT_EQ(SecretScrubber::shared().scrub(first.idToken), first.idToken);
     EXPECT_EQ(SecretScrubber::shared().scrub(second), second);
     EXPECT_EQ(SecretScrubber::shared().scrub(firstRefreshToken), firstRefreshToken);
