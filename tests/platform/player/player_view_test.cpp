@@ -58,6 +58,25 @@ TEST_F(PlayerViewTest, SeekButtonsMoveTenSecondsWithinTheClip)
     }
 }
 
+// Until the duration is known (it comes after the media opens, and a live
+// stream never has one) a forward seek is not held at 0.
+TEST_F(PlayerViewTest, SeekingForwardBeforeTheDurationIsKnown)
+{
+    PlayerView view;
+    ASSERT_FALSE(view.setResource(MediaResource{QUrl::fromLocalFile(clipPath()), {}, QStringLiteral("Clip")}));
+    ASSERT_TRUE(view.player());
+    std::optional<double> durationAtTap;
+    QObject::connect(view.player(), &player::Player::fileLoaded, &view, [&] {
+        durationAtTap = view.player()->duration();
+        view.player()->pause();
+        view.forwardButton()->click();
+    });
+    ASSERT_TRUE(ts::waitFor([&] { return durationAtTap.has_value(); }));
+    EXPECT_EQ(*durationAtTap, 0.0);
+    EXPECT_TRUE(ts::waitFor([&] { return std::abs(view.player()->currentTime() - 10.0) < 0.25; }))
+        << "forward gave " << view.player()->currentTime();
+}
+
 TEST_F(PlayerViewTest, SeekButtonsWithoutAPlayer)
 {
     PlayerView view;
