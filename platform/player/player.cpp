@@ -94,7 +94,10 @@ struct Player::PendingSeek {
 };
 
 Player::Player(QObject* parent)
-    : QObject(parent), m_handle(mpv_create()), m_drainQueued(std::make_shared<std::atomic_bool>(false))
+    : QObject(parent),
+      m_handle(mpv_create()),
+      m_backgroundPlay(globalPlayerOptions().backgroundPlay),
+      m_drainQueued(std::make_shared<std::atomic_bool>(false))
 {
     if (!m_handle)
         throw std::runtime_error("the media player could not be created");
@@ -117,10 +120,12 @@ Player::Player(QObject* parent)
         },
         this);
 
-    if (!globalPlayerOptions().backgroundPlay && qGuiApp) {
+    // Where the platform reports it. X11 and Wayland never do: there the
+    // player's view watches its window (PlayerView).
+    if (qGuiApp) {
         connect(qGuiApp, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState state) {
             if (state == Qt::ApplicationHidden || state == Qt::ApplicationSuspended)
-                pause();
+                leaveForeground();
         });
     }
 }
@@ -214,6 +219,12 @@ void Player::pause()
 {
     int paused = 1;
     mpv_set_property(m_handle, "pause", MPV_FORMAT_FLAG, &paused);
+}
+
+void Player::leaveForeground()
+{
+    if (!m_backgroundPlay)
+        pause();
 }
 
 double Player::currentTime() const

@@ -7,7 +7,9 @@
 #include <QLabel>
 #include <QToolButton>
 
+#include <functional>
 #include <optional>
+#include <utility>
 
 namespace {
 
@@ -75,6 +77,33 @@ TEST_F(PlayerViewTest, SeekingForwardBeforeTheDurationIsKnown)
     EXPECT_EQ(*durationAtTap, 0.0);
     EXPECT_TRUE(ts::waitFor([&] { return std::abs(view.player()->currentTime() - 10.0) < 0.25; }))
         << "forward gave " << view.player()->currentTime();
+}
+
+// The desktop reports no hidden application state, so the view watches its
+// window: minimised or hidden, playback stops unless background play is on.
+TEST_F(PlayerViewTest, PausesWhenItsWindowIsMinimisedOrHidden)
+{
+    const std::pair<const char*, std::function<void(QWidget&)>> leavings[] = {
+        {"minimised", [](QWidget& window) { window.showMinimized(); }},
+        {"hidden", [](QWidget& window) { window.hide(); }},
+    };
+    for (const bool backgroundPlay : {false, true}) {
+        player::globalPlayerOptions().backgroundPlay = backgroundPlay;
+        for (const auto& [how, leave] : leavings) {
+            QWidget window;
+            window.resize(320, 240);
+            auto* view = new PlayerView(&window);
+            window.show();
+            ASSERT_FALSE(view->setResource(MediaResource{QUrl::fromLocalFile(clipPath()), {}, QStringLiteral("Clip")}));
+            ASSERT_TRUE(ts::waitFor([&] { return view->player()->state() == player::Player::State::playing; }));
+            leave(window);
+            const auto expected = backgroundPlay ? player::Player::State::playing : player::Player::State::paused;
+            EXPECT_TRUE(ts::waitFor([&] { return view->player()->state() == expected; }))
+                << how << (backgroundPlay ? " with background play" : "");
+            ts::waitFor([] { return false; }, 200ms);
+            EXPECT_EQ(view->player()->state(), expected) << how << (backgroundPlay ? " with background play" : "");
+        }
+    }
 }
 
 TEST_F(PlayerViewTest, SeekButtonsWithoutAPlayer)
