@@ -167,10 +167,16 @@ void Player::applyProcessOptions()
 
 void Player::applyResourceOptions(const MediaResource& resource)
 {
-    setOption(m_handle, "referrer", resource.options.referer.toUtf8().constData());
+    // libmpv adds the referer to the extra header lines rather than leaving
+    // it to FFmpeg, which would skip it beside a Referer line of its own; so
+    // an extra Referer header takes the option's place here.
     QList<QByteArray> headers;
-    for (const auto& [name, value] : resource.options.headers)
+    bool headersHoldReferer = false;
+    for (const auto& [name, value] : resource.options.headers) {
         headers.append(name.toUtf8() + ": " + value.toUtf8());
+        headersHoldReferer = headersHoldReferer || name.compare(QLatin1String("Referer"), Qt::CaseInsensitive) == 0;
+    }
+    setOption(m_handle, "referrer", headersHoldReferer ? "" : resource.options.referer.toUtf8().constData());
     NodeList headerList(headers);
     setNodeOption(m_handle, "http-header-fields", headerList.node());
 
@@ -196,7 +202,7 @@ void Player::applyResourceOptions(const MediaResource& resource)
 
 std::optional<QString> Player::load(const MediaResource& resource)
 {
-    if (auto refusal = mediaUrlRefusal(resource.url, globalPlayerOptions().downloadDirectory)) {
+    if (auto refusal = mediaResourceRefusal(resource, globalPlayerOptions().downloadDirectory)) {
         qCWarning(lcPlayer, "Refused to play media: %s", qUtf8Printable(*refusal));
         return refusal;
     }

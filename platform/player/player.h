@@ -36,7 +36,7 @@ public:
     Q_DISABLE_COPY_MOVE(Player)
 
     // Starts loading `resource`; the reason when it is refused (see
-    // mediaUrlRefusal), and then nothing is loaded.
+    // mediaResourceRefusal), and then nothing is loaded.
     [[nodiscard]] std::optional<QString> load(const MediaResource& resource);
 
     void play();

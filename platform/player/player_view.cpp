@@ -45,7 +45,7 @@ PlayerView::~PlayerView()
 std::optional<QString> PlayerView::setResource(const MediaResource& resource)
 {
     reset();
-    if (auto refusal = mediaUrlRefusal(resource.url, globalPlayerOptions().downloadDirectory)) {
+    if (auto refusal = mediaResourceRefusal(resource, globalPlayerOptions().downloadDirectory)) {
         qWarning("Refused to play media: %s", qUtf8Printable(*refusal));
         return refusal;
     }

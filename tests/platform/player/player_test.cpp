@@ -1,5 +1,6 @@
 #include "platform/player/media_resource.h"
 #include "platform/player/player.h"
+#include "platform/player/player_view.h"
 #include "tests/platform/player/player_fixture.h"
 #include "tests/support/fake_http_server.h"
 
@@ -139,6 +140,17 @@ void serveFolder(ts::FakeHttpServer& server, const QString& prefix, const QStrin
     });
 }
 
+// The values of every Referer line of `request`, in order.
+QList<QByteArray> refererLines(const ts::RecordedRequest& request)
+{
+    QList<QByteArray> lines;
+    for (const auto& [name, value] : request.headers) {
+        if (name.compare("Referer", Qt::CaseInsensitive) == 0)
+            lines.append(value);
+    }
+    return lines;
+}
+
 TEST_F(PlayerTest, EveryRequestOfAStreamCarriesItsPlayersReferer)
 {
     QTemporaryDir hls;
@@ -166,12 +178,70 @@ TEST_F(PlayerTest, EveryRequestOfAStreamCarriesItsPlayersReferer)
     for (const ts::RecordedRequest& request : server.requests()) {
         const QByteArray expected =
             request.path.startsWith(QLatin1String("/a/")) ? "https://one.example/" : "https://two.example/";
-        qsizetype referers = 0;
-        for (const auto& [name, value] : request.headers)
-            referers += name.compare("Referer", Qt::CaseInsensitive) == 0;
-        EXPECT_EQ(referers, 1) << request.target.toStdString();
-        EXPECT_EQ(request.header("Referer"), expected) << request.target.toStdString();
+        EXPECT_EQ(refererLines(request), QList<QByteArray>{expected}) << request.target.toStdString();
     }
+}
+
+TEST_F(PlayerTest, AReferrerAmongTheExtraHeadersIsTheOnlyOne)
+{
+    QTemporaryDir hls;
+    ts::makeHlsStream(hls.path(), ts::ClipSpec{6, {160, 120}, 5});
+    ts::FakeHttpServer server;
+    serveFolder(server, QStringLiteral("/a/"), hls.path());
+    Player player;
+    MediaResource resource =
+        resourceFor(server.url(QStringLiteral("/a/index.m3u8")), QStringLiteral("https://option.example/"));
+    resource.options.headers = {{QStringLiteral("referer"), QStringLiteral("https://header.example/")}};
+    ASSERT_FALSE(player.load(resource));
+    ASSERT_TRUE(ts::waitFor([&] { return server.requestCount() >= 3; }, 20s));
+    for (const ts::RecordedRequest& request : server.requests())
+        EXPECT_EQ(refererLines(request), QList<QByteArray>{"https://header.example/"}) << request.target.toStdString();
+}
+
+// A line break in a header would end it and start another line of the
+// request; such options are refused, and the reason names neither the header
+// nor its value.
+TEST_F(PlayerTest, RefusesHeadersThatWouldSplitARequest)
+{
+    const QString injected = QStringLiteral("X-Injected: 1");
+    const QString nul(QChar(0));
+    const struct {
+        QString referer;
+        QString name;
+        QString value;
+    } cases[] = {
+        {QStringLiteral("https://one.example/\r\n") + injected, {}, {}},
+        {QStringLiteral("https://one.example/\n") + injected, {}, {}},
+        {QStringLiteral("https://one.example/\r") + injected, {}, {}},
+        {QStringLiteral("https://one.example/") + nul + injected, {}, {}},
+        {{}, QStringLiteral("X-Course"), QStringLiteral("7\r\n") + injected},
+        {{}, QStringLiteral("X-Course"), QStringLiteral("7\n") + injected},
+        {{}, QStringLiteral("X-Course"), QStringLiteral("7") + nul + injected},
+        {{}, QStringLiteral("X-Course\r\n") + injected, QStringLiteral("7")},
+        {{}, QStringLiteral("X-Course") + nul, QStringLiteral("7")},
+        {{}, QStringLiteral("X-Course: 7\r\nX-Injected"), QStringLiteral("1")},
+        {{}, QStringLiteral("X Course"), QStringLiteral("7")},
+        {{}, QString(), QStringLiteral("7")},
+    };
+    ts::FakeHttpServer server;
+    player::PlayerView view;
+    for (const auto& [referer, name, value] : cases) {
+        MediaResource resource = resourceFor(server.url(QStringLiteral("/index.m3u8")), referer);
+        if (!value.isEmpty())
+            resource.options.headers = {{QStringLiteral("Accept"), QStringLiteral("*/*")}, {name, value}};
+        const std::string label = QString(referer + QLatin1Char('|') + name + QLatin1Char('|') + value)
+                                      .toUtf8()
+                                      .toPercentEncoding("|/:")
+                                      .toStdString();
+        Player player;
+        const std::optional<QString> refusal = player.load(resource);
+        ASSERT_TRUE(refusal) << label;
+        for (const QString& part : {QStringLiteral("one.example"), QStringLiteral("Injected"), QStringLiteral("Course"),
+                                    QStringLiteral("Accept")})
+            EXPECT_FALSE(refusal->contains(part, Qt::CaseInsensitive)) << refusal->toStdString();
+        EXPECT_EQ(view.setResource(resource), refusal) << label;
+    }
+    EXPECT_FALSE(server.waitForRequests(1, 500ms));
 }
 
 } // namespace
