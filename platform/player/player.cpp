@@ -153,6 +153,9 @@ void Player::applyProcessOptions()
     setOption(m_handle, "input-default-bindings", "no");
     setOption(m_handle, "input-vo-keyboard", "no");
     setOption(m_handle, "terminal", "no");
+    // libmpv's default, held here: a playlist from the network never leads
+    // to a local file, nor a local one to the network.
+    setOption(m_handle, "load-unsafe-playlists", "no");
     setOption(m_handle, "tls-verify", "yes");
     setOption(m_handle, "hwdec", "no");
     // Stay open at the end, so a finished stream can still be asked about and sought.

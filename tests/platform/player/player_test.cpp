@@ -1,13 +1,21 @@
 #include "platform/player/media_resource.h"
 #include "platform/player/player.h"
 #include "platform/player/player_view.h"
+#include "tests/platform/player/loopback_tls_server.h"
 #include "tests/platform/player/player_fixture.h"
 #include "tests/support/fake_http_server.h"
 
+#include <QDir>
 #include <QFile>
 #include <QSignalSpy>
 
 #include <optional>
+#include <stdexcept>
+
+#include <mpv/client.h>
+
+#include <sys/inotify.h>
+#include <unistd.h>
 
 namespace {
 
@@ -31,19 +39,34 @@ std::optional<bool> seekAndWait(Player& player, double seconds)
     return finished;
 }
 
+// Every option the player sets for safety or for the app's playback, read
+// back from libmpv: an option libmpv did not take reads back as its default.
 TEST_F(PlayerTest, StartsWithSafeDefaults)
 {
     Player player;
     const std::pair<const char*, const char*> expected[] = {
+        // Nothing of the user's mpv set-up, no scripts or downloader helpers.
         {"config", "no"},
         {"load-scripts", "no"},
-        {"ytdl", "no"},
-        {"tls-verify", "yes"},
-
-        {"input-default-bindings", "no"},
         {"load-stats-overlay", "no"},
-        {"hr-seek", "yes"},
+        {"load-osd-console", "no"},
+        {"load-auto-profiles", "no"},
+        {"ytdl", "no"},
+        {"osc", "no"},
+        {"input-default-bindings", "no"},
+        {"input-vo-keyboard", "no"},
+        {"terminal", "no"},
+        // A playlist leads only where it came from: none from the network
+        // reaches a local file.
+        {"load-unsafe-playlists", "no"},
+        {"tls-verify", "yes"},
+        {"hwdec", "no"},
+        {"keep-open", "yes"},
+        {"idle", "yes"},
         {"vo", "null"},
+        {"ao", "null"},
+        {"hr-seek", "yes"},
+        {"pause", "no"},
     };
     for (const auto& [name, value] : expected)
         EXPECT_EQ(player.optionValue(QString::fromUtf8(name)), QString::fromUtf8(value)) << name;
@@ -56,13 +79,15 @@ TEST_F(PlayerTest, LimitsProtocolsAndSendsItsOwnHeaders)
         resourceFor(QUrl(QStringLiteral("http://127.0.0.1:9/stream.m3u8")), QStringLiteral("https://school.example/"));
     remote.options.headers = {{QStringLiteral("X-Course"), QStringLiteral("7")}};
     ASSERT_FALSE(player.load(remote));
-    EXPECT_EQ(player.optionValue(QStringLiteral("demuxer-lavf-o")),
-              QStringLiteral("protocol_whitelist=http,https,tls,tcp,crypto"));
+    for (const QString option : {QStringLiteral("demuxer-lavf-o"), QStringLiteral("stream-lavf-o")})
+        EXPECT_EQ(player.optionValue(option), QStringLiteral("protocol_whitelist=http,https,tls,tcp,crypto"))
+            << option.toStdString();
     EXPECT_EQ(player.optionValue(QStringLiteral("referrer")), QStringLiteral("https://school.example/"));
     EXPECT_EQ(player.optionValue(QStringLiteral("http-header-fields")), QStringLiteral("X-Course: 7"));
 
     ASSERT_FALSE(player.load(resourceFor(QUrl::fromLocalFile(clipPath()))));
-    EXPECT_EQ(player.optionValue(QStringLiteral("demuxer-lavf-o")), QStringLiteral("protocol_whitelist=file,crypto"));
+    for (const QString option : {QStringLiteral("demuxer-lavf-o"), QStringLiteral("stream-lavf-o")})
+        EXPECT_EQ(player.optionValue(option), QStringLiteral("protocol_whitelist=file,crypto")) << option.toStdString();
 }
 
 TEST_F(PlayerTest, PlaysOnlyWebMediaAndDownloadedFiles)
@@ -140,6 +165,36 @@ void serveFolder(ts::FakeHttpServer& server, const QString& prefix, const QStrin
     });
 }
 
+// Tells whether a file has been opened or read since the watch began
+// (inotify), without touching the file itself.
+class FileOpenWatch final {
+public:
+    explicit FileOpenWatch(const QString& path) : m_fd(inotify_init1(IN_NONBLOCK | IN_CLOEXEC))
+    {
+        if (m_fd < 0 || inotify_add_watch(m_fd, QFile::encodeName(path).constData(), IN_OPEN | IN_ACCESS) < 0)
+            throw std::runtime_error("the file cannot be watched");
+    }
+    ~FileOpenWatch() { ::close(m_fd); }
+    Q_DISABLE_COPY_MOVE(FileOpenWatch)
+
+    [[nodiscard]] bool opened() const
+    {
+        alignas(inotify_event) char events[4096];
+        return ::read(m_fd, events, sizeof events) > 0;
+    }
+
+private:
+    int m_fd;
+};
+
+QByteArray fileContents(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        throw std::runtime_error("the file cannot be read");
+    return file.readAll();
+}
+
 // The values of every Referer line of `request`, in order.
 QList<QByteArray> refererLines(const ts::RecordedRequest& request)
 {
@@ -180,6 +235,79 @@ TEST_F(PlayerTest, EveryRequestOfAStreamCarriesItsPlayersReferer)
             request.path.startsWith(QLatin1String("/a/")) ? "https://one.example/" : "https://two.example/";
         EXPECT_EQ(refererLines(request), QList<QByteArray>{expected}) << request.target.toStdString();
     }
+}
+
+// A playlist leads only to media on its own side: a remote one's segments
+// stay on the network, a downloaded one's on this machine. The middle segment
+// of each points to the other side; the player skips it and plays the rest.
+TEST_F(PlayerTest, APlaylistsSegmentsStayOnItsSideOfTheNetwork)
+{
+    const QDir hls(QDir(downloadFolder()).filePath(QStringLiteral("mixed")));
+    ASSERT_TRUE(hls.mkpath(QStringLiteral(".")));
+    ts::makeHlsStream(hls.path(), ts::ClipSpec{6, {160, 120}, 5});
+    const QByteArray playlist = fileContents(hls.filePath(QStringLiteral("index.m3u8")));
+    const QByteArray middle = "\nsegment001.ts\n";
+    ASSERT_TRUE(playlist.contains(middle));
+    ts::FakeHttpServer server;
+    serveFolder(server, QStringLiteral("/hls/"), hls.path());
+    const auto playToTheEnd = [](const QUrl& url) {
+        Player player;
+        ASSERT_FALSE(player.load(resourceFor(url)));
+        ASSERT_TRUE(ts::waitFor([&] { return player.state() == Player::State::finished; }, 20s));
+    };
+
+    // A remote playlist with a file: segment.
+    const QString localSegment = hls.filePath(QStringLiteral("segment001.ts"));
+    server.on("GET", QStringLiteral("/hls/remote.m3u8"),
+              ts::FakeReply{200,
+                            {{"Content-Type", "application/vnd.apple.mpegurl"}},
+                            QByteArray(playlist).replace(
+                                middle, QByteArray("\n" + QUrl::fromLocalFile(localSegment).toEncoded() + "\n"))});
+    {
+        const FileOpenWatch watch(localSegment);
+        playToTheEnd(server.url(QStringLiteral("/hls/remote.m3u8")));
+        EXPECT_FALSE(watch.opened());
+        EXPECT_EQ(server.requestsTo(u"/hls/segment002.ts").size(), 1);
+    }
+
+    // A downloaded playlist with an http: segment.
+    server.clearRequests();
+    QFile local(hls.filePath(QStringLiteral("local.m3u8")));
+    ASSERT_TRUE(local.open(QIODevice::WriteOnly));
+    local.write(QByteArray(playlist).replace(
+        middle, QByteArray("\n" + server.url(QStringLiteral("/hls/segment001.ts")).toEncoded() + "\n")));
+    local.close();
+    const FileOpenWatch lastSegment(hls.filePath(QStringLiteral("segment002.ts")));
+    playToTheEnd(QUrl::fromLocalFile(local.fileName()));
+    EXPECT_EQ(server.requestCount(), 0);
+    EXPECT_TRUE(lastSegment.opened());
+}
+
+// Over https the server's certificate is checked: a self-signed one is
+// refused before any request is sent. Once told to trust that certificate, a
+// player gets the stream from the same server, so the refusal is the
+// certificate's alone.
+TEST_F(PlayerTest, RefusesAStreamWhoseCertificateIsNotTrusted)
+{
+    QTemporaryDir hls;
+    ts::makeHlsStream(hls.path(), ts::ClipSpec{2, {160, 120}, 5});
+    ts::LoopbackTlsServer server(fileContents(QDir(hls.path()).filePath(QStringLiteral("segment000.ts"))),
+                                 "video/mp2t");
+    const MediaResource stream = resourceFor(server.url(QStringLiteral("/clip.ts")));
+    {
+        Player player;
+        QSignalSpy loaded(&player, &Player::fileLoaded);
+        ASSERT_FALSE(player.load(stream));
+        ASSERT_TRUE(ts::waitFor([&] { return server.abandonedConnections() > 0 || server.requestCount() > 0; }, 10s));
+        EXPECT_FALSE(ts::waitFor([&] { return server.requestCount() > 0 || !loaded.isEmpty(); }, 500ms));
+    }
+
+    Player trusting;
+    ASSERT_GE(mpv_set_option_string(trusting.handle(), "tls-ca-file", qUtf8Printable(server.certificatePath())), 0);
+    QSignalSpy loaded(&trusting, &Player::fileLoaded);
+    ASSERT_FALSE(trusting.load(stream));
+    EXPECT_TRUE(ts::waitFor([&] { return !loaded.isEmpty(); }, 10s));
+    EXPECT_EQ(server.requestCount(), 1);
 }
 
 TEST_F(PlayerTest, AReferrerAmongTheExtraHeadersIsTheOnlyOne)
