@@ -4,7 +4,27 @@
 #include <QFileInfo>
 #include <QHostAddress>
 
+#include <algorithm>
+
 namespace player {
+namespace {
+
+bool breaksHeaderLine(const QString& text)
+{
+    return std::any_of(text.begin(), text.end(),
+                       [](QChar c) { return c == QLatin1Char('\r') || c == QLatin1Char('\n') || c == QChar(0); });
+}
+
+// RFC 9110's token: the characters a header name may hold.
+bool isHeaderToken(const QString& name)
+{
+    static constexpr QLatin1String kHeaderTokenMarks("!#$%&'*+-.^_`|~");
+    return !name.isEmpty() && std::all_of(name.begin(), name.end(), [](QChar c) {
+        return c.unicode() < 0x80 && (c.isLetterOrNumber() || kHeaderTokenMarks.contains(c));
+    });
+}
+
+} // namespace
 
 std::optional<QString> mediaUrlRefusal(const QUrl& url, const QString& downloadDirectory)
 {
@@ -28,6 +48,26 @@ std::optional<QString> mediaUrlRefusal(const QUrl& url, const QString& downloadD
         url.host().compare(QLatin1String("localhost"), Qt::CaseInsensitive) != 0)
         return QStringLiteral("remote media is played only over https");
     return std::nullopt;
+}
+
+std::optional<QString> requestHeaderRefusal(const PlayerOptions& options)
+{
+    if (breaksHeaderLine(options.referer))
+        return QStringLiteral("the referer holds a line break or a NUL character");
+    for (const auto& [name, value] : options.headers) {
+        if (!isHeaderToken(name))
+            return QStringLiteral("a request header has a name that is not valid");
+        if (breaksHeaderLine(value))
+            return QStringLiteral("a request header value holds a line break or a NUL character");
+    }
+    return std::nullopt;
+}
+
+std::optional<QString> mediaResourceRefusal(const MediaResource& resource, const QString& downloadDirectory)
+{
+    if (auto refusal = mediaUrlRefusal(resource.url, downloadDirectory))
+        return refusal;
+    return requestHeaderRefusal(resource.options);
 }
 
 } // namespace player

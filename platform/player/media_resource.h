@@ -23,4 +23,16 @@ struct MediaResource {
 // file inside `downloadDirectory` (links resolved, so none can lead out).
 [[nodiscard]] std::optional<QString> mediaUrlRefusal(const QUrl& url, const QString& downloadDirectory);
 
+// Why `options` may not go into requests, or nullopt when they may: a header
+// name must be an HTTP token, and neither the referer nor a header value may
+// hold a line break or a NUL character, which would end the header line and
+// let the rest pass as further lines of the request. The reason names neither
+// the header nor its value.
+[[nodiscard]] std::optional<QString> requestHeaderRefusal(const PlayerOptions& options);
+
+// Why `resource` may not be played: its address (mediaUrlRefusal), then its
+// request headers (requestHeaderRefusal).
+[[nodiscard]] std::optional<QString> mediaResourceRefusal(const MediaResource& resource,
+                                                          const QString& downloadDirectory);
+
 } // namespace player

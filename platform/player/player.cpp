@@ -94,7 +94,10 @@ struct Player::PendingSeek {
 };
 
 Player::Player(QObject* parent)
-    : QObject(parent), m_handle(mpv_create()), m_drainQueued(std::make_shared<std::atomic_bool>(false))
+    : QObject(parent),
+      m_handle(mpv_create()),
+      m_backgroundPlay(globalPlayerOptions().backgroundPlay),
+      m_drainQueued(std::make_shared<std::atomic_bool>(false))
 {
     if (!m_handle)
         throw std::runtime_error("the media player could not be created");
@@ -117,10 +120,12 @@ Player::Player(QObject* parent)
         },
         this);
 
-    if (!globalPlayerOptions().backgroundPlay && qGuiApp) {
+    // Where the platform reports it. X11 and Wayland never do: there the
+    // player's view watches its window (PlayerView).
+    if (qGuiApp) {
         connect(qGuiApp, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState state) {
             if (state == Qt::ApplicationHidden || state == Qt::ApplicationSuspended)
-                pause();
+                leaveForeground();
         });
     }
 }
@@ -148,6 +153,9 @@ void Player::applyProcessOptions()
     setOption(m_handle, "input-default-bindings", "no");
     setOption(m_handle, "input-vo-keyboard", "no");
     setOption(m_handle, "terminal", "no");
+    // libmpv's default, held here: a playlist from the network never leads
+    // to a local file, nor a local one to the network.
+    setOption(m_handle, "load-unsafe-playlists", "no");
     setOption(m_handle, "tls-verify", "yes");
     setOption(m_handle, "hwdec", "no");
     // Stay open at the end, so a finished stream can still be asked about and sought.
@@ -162,10 +170,16 @@ void Player::applyProcessOptions()
 
 void Player::applyResourceOptions(const MediaResource& resource)
 {
-    setOption(m_handle, "referrer", resource.options.referer.toUtf8().constData());
+    // libmpv adds the referer to the extra header lines rather than leaving
+    // it to FFmpeg, which would skip it beside a Referer line of its own; so
+    // an extra Referer header takes the option's place here.
     QList<QByteArray> headers;
-    for (const auto& [name, value] : resource.options.headers)
+    bool headersHoldReferer = false;
+    for (const auto& [name, value] : resource.options.headers) {
         headers.append(name.toUtf8() + ": " + value.toUtf8());
+        headersHoldReferer = headersHoldReferer || name.compare(QLatin1String("Referer"), Qt::CaseInsensitive) == 0;
+    }
+    setOption(m_handle, "referrer", headersHoldReferer ? "" : resource.options.referer.toUtf8().constData());
     NodeList headerList(headers);
     setNodeOption(m_handle, "http-header-fields", headerList.node());
 
@@ -191,7 +205,7 @@ void Player::applyResourceOptions(const MediaResource& resource)
 
 std::optional<QString> Player::load(const MediaResource& resource)
 {
-    if (auto refusal = mediaUrlRefusal(resource.url, globalPlayerOptions().downloadDirectory)) {
+    if (auto refusal = mediaResourceRefusal(resource, globalPlayerOptions().downloadDirectory)) {
         qCWarning(lcPlayer, "Refused to play media: %s", qUtf8Printable(*refusal));
         return refusal;
     }
@@ -214,6 +228,12 @@ void Player::pause()
 {
     int paused = 1;
     mpv_set_property(m_handle, "pause", MPV_FORMAT_FLAG, &paused);
+}
+
+void Player::leaveForeground()
+{
+    if (!m_backgroundPlay)
+        pause();
 }
 
 double Player::currentTime() const

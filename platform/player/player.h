@@ -36,11 +36,15 @@ public:
     Q_DISABLE_COPY_MOVE(Player)
 
     // Starts loading `resource`; the reason when it is refused (see
-    // mediaUrlRefusal), and then nothing is loaded.
+    // mediaResourceRefusal), and then nothing is loaded.
     [[nodiscard]] std::optional<QString> load(const MediaResource& resource);
 
     void play();
     void pause();
+    // Whatever showed this player has gone out of sight (its window was
+    // minimised or hidden, or the application was): pauses, unless the player
+    // was made with background play on.
+    void leaveForeground();
     // Seconds; 0 until playback has started.
     [[nodiscard]] double currentTime() const;
     // Seconds; 0 until the media is open and its length known.
@@ -71,6 +75,7 @@ private:
     [[nodiscard]] bool flag(const char* property) const;
 
     mpv_handle* m_handle = nullptr;
+    const bool m_backgroundPlay;
     // Until the first frame is out, libmpv's video output waits on the UI
     // thread, which renders: a synchronous property read from here would
     // stall both until libmpv times out. So nothing is read synchronously

@@ -45,7 +45,7 @@ PlayerView::~PlayerView()
 std::optional<QString> PlayerView::setResource(const MediaResource& resource)
 {
     reset();
-    if (auto refusal = mediaUrlRefusal(resource.url, globalPlayerOptions().downloadDirectory)) {
+    if (auto refusal = mediaResourceRefusal(resource, globalPlayerOptions().downloadDirectory)) {
         qWarning("Refused to play media: %s", qUtf8Printable(*refusal));
         return refusal;
     }
@@ -87,6 +87,11 @@ bool PlayerView::event(QEvent* event)
     // Taken out of its parent view: the watermark stops for good.
     if (event->type() == QEvent::ParentChange && !parentWidget())
         stopWatermark();
+    // A minimised window hides its widgets (a spontaneous hide), a hidden one
+    // too; the window's state tells these apart from this view alone being
+    // hidden inside a window that is still shown.
+    if (event->type() == QEvent::Hide && m_player && (window()->isMinimized() || !window()->isVisible()))
+        m_player->leaveForeground();
     return QWidget::event(event);
 }
 

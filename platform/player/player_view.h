@@ -51,7 +51,7 @@ public:
     void moveWatermarkRandomly(double delay);
 
     // The seek buttons' actions: 10 seconds back (never below the first
-    // second) or forward (never past the end).
+    // second) or forward (never past the end, once the end is known).
     void backwardButtonTapped();
     void forwardButtonTapped();
 

@@ -98,7 +98,12 @@ void PlayerView::forwardButtonTapped()
 {
     if (!m_player)
         return;
-    seek(std::min(m_player->currentTime() + kSeekStepSeconds, m_player->duration()), [](bool) {});
+    // The end holds the seek back only once it is known: before the media
+    // has told its duration, and on a live stream, which has none, the
+    // duration reads 0.
+    const double target = m_player->currentTime() + kSeekStepSeconds;
+    const double duration = m_player->duration();
+    seek(std::isfinite(duration) && duration > 0 ? std::min(target, duration) : target, [](bool) {});
 }
 
 } // namespace player

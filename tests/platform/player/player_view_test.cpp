@@ -7,7 +7,9 @@
 #include <QLabel>
 #include <QToolButton>
 
+#include <functional>
 #include <optional>
+#include <utility>
 
 namespace {
 
@@ -55,6 +57,52 @@ TEST_F(PlayerViewTest, SeekButtonsMoveTenSecondsWithinTheClip)
         // The clip's last frame starts a frame before its end.
         EXPECT_TRUE(ts::waitFor([&] { return std::abs(view.player()->currentTime() - to) < 0.25; }))
             << from << (forward ? " forward" : " back") << " gave " << view.player()->currentTime();
+    }
+}
+
+// Until the duration is known (it comes after the media opens, and a live
+// stream never has one) a forward seek is not held at 0.
+TEST_F(PlayerViewTest, SeekingForwardBeforeTheDurationIsKnown)
+{
+    PlayerView view;
+    ASSERT_FALSE(view.setResource(MediaResource{QUrl::fromLocalFile(clipPath()), {}, QStringLiteral("Clip")}));
+    ASSERT_TRUE(view.player());
+    std::optional<double> durationAtTap;
+    QObject::connect(view.player(), &player::Player::fileLoaded, &view, [&] {
+        durationAtTap = view.player()->duration();
+        view.player()->pause();
+        view.forwardButton()->click();
+    });
+    ASSERT_TRUE(ts::waitFor([&] { return durationAtTap.has_value(); }));
+    EXPECT_EQ(*durationAtTap, 0.0);
+    EXPECT_TRUE(ts::waitFor([&] { return std::abs(view.player()->currentTime() - 10.0) < 0.25; }))
+        << "forward gave " << view.player()->currentTime();
+}
+
+// The desktop reports no hidden application state, so the view watches its
+// window: minimised or hidden, playback stops unless background play is on.
+TEST_F(PlayerViewTest, PausesWhenItsWindowIsMinimisedOrHidden)
+{
+    const std::pair<const char*, std::function<void(QWidget&)>> leavings[] = {
+        {"minimised", [](QWidget& window) { window.showMinimized(); }},
+        {"hidden", [](QWidget& window) { window.hide(); }},
+    };
+    for (const bool backgroundPlay : {false, true}) {
+        player::globalPlayerOptions().backgroundPlay = backgroundPlay;
+        for (const auto& [how, leave] : leavings) {
+            QWidget window;
+            window.resize(320, 240);
+            auto* view = new PlayerView(&window);
+            window.show();
+            ASSERT_FALSE(view->setResource(MediaResource{QUrl::fromLocalFile(clipPath()), {}, QStringLiteral("Clip")}));
+            ASSERT_TRUE(ts::waitFor([&] { return view->player()->state() == player::Player::State::playing; }));
+            leave(window);
+            const auto expected = backgroundPlay ? player::Player::State::playing : player::Player::State::paused;
+            EXPECT_TRUE(ts::waitFor([&] { return view->player()->state() == expected; }))
+                << how << (backgroundPlay ? " with background play" : "");
+            ts::waitFor([] { return false; }, 200ms);
+            EXPECT_EQ(view->player()->state(), expected) << how << (backgroundPlay ? " with background play" : "");
+        }
     }
 }
 
