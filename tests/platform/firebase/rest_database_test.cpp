@@ -8,9 +8,9 @@
 #include "tests/platform/firebase/snapshot_keys.h"
 #include "tests/support/fake_clock.h"
 #include "tests/support/firebase/fake_auth_server.h"
-#include "tests/support/firebase/fake_database_server.h"
 #include "tests/support/qt_printers.h"
 #include "tests/support/run_task.h"
+#include "tools/loopback-http/fake_database_server.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,9 @@
 #include "platform/player/media_resource.h"
 #include "platform/player/player.h"
 #include "tests/platform/player/player_fixture.h"
-#include "tests/support/fake_http_server.h"
+#include "tests/support/qt_printers.h"
+#include "tests/support/wait.h"
+#include "tools/loopback-http/fake_http_server.h"
 
 #include <QFile>
 #include <QSignalSpy>
