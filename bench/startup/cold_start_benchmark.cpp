@@ -67,6 +67,8 @@ double timeToFirstFrame(QScreen& screen, const QString& program, const QString& 
     environment.insert(QStringLiteral("LINDMAR_API_ROOT"), apiRoot + QStringLiteral("api/"));
     environment.insert(QStringLiteral("LINDMAR_TEST_PASS_API_ROOT"), apiRoot + QStringLiteral("test-pass/"));
     environment.insert(QStringLiteral("LINDMAR_DATABASE_ROOT"), apiRoot + QStringLiteral("db/"));
+    environment.insert(QStringLiteral("LINDMAR_IDENTITY_TOOLKIT_ROOT"), apiRoot + QStringLiteral("identitytoolkit/"));
+    environment.insert(QStringLiteral("LINDMAR_SECURE_TOKEN_ROOT"), apiRoot + QStringLiteral("securetoken/"));
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
     environment.insert(QStringLiteral("QTWEBENGINE_DISABLE_SANDBOX"), QStringLiteral("1"));
 
