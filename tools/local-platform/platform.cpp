@@ -20,6 +20,12 @@ tk::Json jsonFile(const FixtureStore& fixtures, const QString& relative)
     return nullptr;
 }
 
+ts::FakeReply noFixture(const ts::RecordedRequest& request)
+{
+    return jsonMessage(404, QStringLiteral("No fixture for ") + QString::fromLatin1(request.method) + QLatin1Char(' ') +
+                                request.path);
+}
+
 // "http://HOST:PORT", without the root path's slash.
 QString originOf(const ts::FakeHttpServer& http)
 {
@@ -73,8 +79,7 @@ void Platform::addRoutes()
     m_routes.prefix(QStringLiteral("/upload/"), [this](Request request) { return m_uploads.serve(request); });
     m_routes.prefix(QStringLiteral("/media/"), [this](Request request) { return m_media.serve(request); });
     m_routes.prefix(QStringLiteral("/documents/"), [this](Request request) {
-        return m_fixtures.document(request.path.mid(QStringLiteral("/documents/").size()))
-            .value_or(jsonMessage(404, QStringLiteral("No fixture for GET ") + request.path));
+        return m_fixtures.document(request.path.mid(QStringLiteral("/documents/").size())).value_or(noFixture(request));
     });
 
     // The app's API (under /api/ and /test-pass/).
@@ -101,8 +106,7 @@ ts::FakeReply Platform::route(const ts::RecordedRequest& request)
         if (std::optional<ts::FakeReply> reply = m_fixtures.api(*endpoint, request))
             return *reply;
     }
-    return jsonMessage(404, QStringLiteral("No fixture for ") + QString::fromLatin1(request.method) + QLatin1Char(' ') +
-                                request.path);
+    return noFixture(request);
 }
 
 } // namespace platform_demo
