@@ -33,4 +33,14 @@ QString databaseRoot()
     return fromEnvironment("LINDMAR_DATABASE_ROOT", kFirebaseDatabaseUrl);
 }
 
+QString identityToolkitRoot()
+{
+    return fromEnvironment("LINDMAR_IDENTITY_TOOLKIT_ROOT", kFirebaseIdentityToolkitRoot);
+}
+
+QString secureTokenRoot()
+{
+    return fromEnvironment("LINDMAR_SECURE_TOKEN_ROOT", kFirebaseSecureTokenRoot);
+}
+
 } // namespace settings

@@ -5,12 +5,16 @@
 namespace settings {
 
 // The roots a test or a developer may point at a local server when starting the
-// program: LINDMAR_API_ROOT, LINDMAR_TEST_PASS_API_ROOT and LINDMAR_DATABASE_ROOT
-// in the environment replace the built-in values. The API root alias follows an overridden API root, since
-// it names the app's own root.
+// program: LINDMAR_API_ROOT, LINDMAR_TEST_PASS_API_ROOT, LINDMAR_DATABASE_ROOT,
+// LINDMAR_IDENTITY_TOOLKIT_ROOT and LINDMAR_SECURE_TOKEN_ROOT in the environment
+// replace the built-in values. The API root alias follows an overridden API
+// root, since it names the app's own root.
 [[nodiscard]] QString apiRoot();
 [[nodiscard]] QString apiRootAlias();
 [[nodiscard]] QString testPassApiRoot();
 [[nodiscard]] QString databaseRoot();
+// The Firebase custom-token sign-in and token refresh services.
+[[nodiscard]] QString identityToolkitRoot();
+[[nodiscard]] QString secureTokenRoot();
 
 } // namespace settings

@@ -66,6 +66,10 @@ lindmar_setting(FIREBASE_PROJECT_ID "lindmar-invalid")                     # pla
 lindmar_setting(FIREBASE_DATABASE_URL "https://lindmar-invalid.firebaseio.invalid/") # placeholder
 lindmar_setting(FIREBASE_STORAGE_BUCKET "lindmar-invalid.appspot.invalid") # placeholder
 lindmar_setting(FIREBASE_BUNDLE_ID "invalid.lindmar.classes")              # placeholder
+# Where the Firebase sign-in (custom token) and token refresh endpoints live.
+# Both end in "/"; https only, plain http to a loopback address aside.
+lindmar_setting(FIREBASE_IDENTITY_TOOLKIT_ROOT "https://identitytoolkit.googleapis.com/")
+lindmar_setting(FIREBASE_SECURE_TOKEN_ROOT "https://securetoken.googleapis.com/")
 
 # What the app's package says about itself: its name, its package id (the
 # bundle id), its marketing version and its build number.

@@ -135,6 +135,8 @@ firebase::FirebaseOptions firebaseOptions()
     options.databaseUrl = settings::databaseRoot();
     options.storageBucket = fromSetting(settings::kFirebaseStorageBucket);
     options.bundleId = fromSetting(settings::kFirebaseBundleId);
+    options.identityToolkitRoot = QUrl(settings::identityToolkitRoot());
+    options.secureTokenRoot = QUrl(settings::secureTokenRoot());
     return options;
 }
 

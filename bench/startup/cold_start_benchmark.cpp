@@ -8,7 +8,9 @@
 //
 // With --local-platform, Lindmar runs against a lindmar-platform process
 // instead and is timed to its first interactive screen: the page after the
-// splash, told by its background (the splash's is white).
+// splash, told by its background (the splash's is white). The same runs also
+// time its first splash frame, so the time between (the loading, the
+// flavor's fixed splash wait after it and the page transition) shows apart.
 
 #include "bench/network/loopback_server.h"
 
@@ -55,9 +57,10 @@ bool pastSplash(QScreen& screen)
 using FramePredicate = bool (*)(QScreen&);
 
 // Milliseconds from the start of `program` to its first painted frame (or
-// the frame `ready` waits for).
+// the frame `ready` waits for); `firstFrame`, when given, gets the time to the
+// first painted frame on the way.
 double timeToFirstFrame(QScreen& screen, const QString& program, const QString& apiRoot,
-                        FramePredicate ready = centrePainted)
+                        FramePredicate ready = centrePainted, double* firstFrame = nullptr)
 {
     QTemporaryDir home;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
@@ -67,6 +70,8 @@ double timeToFirstFrame(QScreen& screen, const QString& program, const QString& 
     environment.insert(QStringLiteral("LINDMAR_API_ROOT"), apiRoot + QStringLiteral("api/"));
     environment.insert(QStringLiteral("LINDMAR_TEST_PASS_API_ROOT"), apiRoot + QStringLiteral("test-pass/"));
     environment.insert(QStringLiteral("LINDMAR_DATABASE_ROOT"), apiRoot + QStringLiteral("db/"));
+    environment.insert(QStringLiteral("LINDMAR_IDENTITY_TOOLKIT_ROOT"), apiRoot + QStringLiteral("identitytoolkit/"));
+    environment.insert(QStringLiteral("LINDMAR_SECURE_TOKEN_ROOT"), apiRoot + QStringLiteral("securetoken/"));
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
     environment.insert(QStringLiteral("QTWEBENGINE_DISABLE_SANDBOX"), QStringLiteral("1"));
 
@@ -84,6 +89,8 @@ double timeToFirstFrame(QScreen& screen, const QString& program, const QString& 
     while (!ready(screen)) {
         if (timer.elapsed() > 60'000 || process.state() == QProcess::NotRunning)
             throw std::runtime_error(program.toStdString() + " painted nothing");
+        if (firstFrame && *firstFrame < 0 && centrePainted(screen))
+            *firstFrame = double(timer.nsecsElapsed()) / 1e6;
         QCoreApplication::processEvents();
         QThread::usleep(500);
     }
@@ -131,10 +138,13 @@ int main(int argc, char** argv)
     }
 
     std::vector<double> lindmar;
+    std::vector<double> splash;
     std::vector<double> bare;
     for (int run = 0; run < kRuns; ++run) {
+        double firstFrame = -1;
         lindmar.push_back(timeToFirstFrame(*screen, bin + QStringLiteral("/Lindmar"), root,
-                                           localPlatform ? pastSplash : centrePainted));
+                                           localPlatform ? pastSplash : centrePainted, &firstFrame));
+        splash.push_back(firstFrame);
         bare.push_back(timeToFirstFrame(*screen, bin + QStringLiteral("/bare_window"), root));
     }
     platform.terminate();
@@ -145,6 +155,12 @@ int main(int argc, char** argv)
                     ? "Lindmar to its first interactive screen on the local platform: %.1f ms (median of %d)\n"
                     : "Lindmar to its first splash frame: %.1f ms (median of %d)\n",
                 lindmarMedian, kRuns);
+    if (localPlatform) {
+        const double splashMedian = median(splash);
+        std::printf("  of which to its first splash frame: %.1f ms (median of %d); from there on (loading, the "
+                    "flavor's splash wait, page transition): %.1f ms\n",
+                    splashMedian, kRuns, lindmarMedian - splashMedian);
+    }
     std::printf("bare Qt window to its first frame: %.1f ms (median of %d)\n", bareMedian, kRuns);
     std::printf("ratio: %.3f\n", lindmarMedian / bareMedian);
     return 0;

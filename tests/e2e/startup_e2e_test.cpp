@@ -5,12 +5,11 @@
 // window into the build folder's e2e-screenshots/.
 
 #include "host/main_window.h"
+#include "tests/support/platform_process.h"
 #include "tests/support/wait.h"
 #include "tests/support/widget_lookup.h"
 
 #include <QDir>
-#include <QProcess>
-#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -24,52 +23,21 @@ using namespace std::chrono_literals;
 constexpr auto kStartTimeout = 60s;
 constexpr auto kSettle = 1s;
 
-// A lindmar-platform process for one test, stopped with it.
-class PlatformProcess {
-public:
-    explicit PlatformProcess(const QStringList& arguments)
-    {
-        m_process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        m_process.start(QStringLiteral(LINDMAR_PLATFORM_EXECUTABLE), arguments);
-        static const QRegularExpression listening(QStringLiteral(R"(listening on (http://127\.0\.0\.1:\d+)/)"));
-        QByteArray output;
-        (void)ts::waitFor(
-            [&] {
-                output += m_process.readAllStandardOutput();
-                const QRegularExpressionMatch match = listening.match(QString::fromUtf8(output));
-                if (match.hasMatch())
-                    m_origin = match.captured(1);
-                return !m_origin.isEmpty() || m_process.state() == QProcess::NotRunning;
-            },
-            kStartTimeout);
-    }
-    ~PlatformProcess()
-    {
-        m_process.terminate();
-        if (!m_process.waitForFinished(5000))
-            m_process.kill();
-    }
-    Q_DISABLE_COPY_MOVE(PlatformProcess)
-
-    [[nodiscard]] const QString& origin() const { return m_origin; }
-
-private:
-    QProcess m_process;
-    QString m_origin;
-};
-
 // Lindmar's own window, its data folders fresh: a cold start.
 class E2eStartup : public ::testing::Test {
 protected:
     void startApp(const QStringList& platformArguments = {})
     {
-        m_platform = std::make_unique<PlatformProcess>(platformArguments);
+        m_platform =
+            std::make_unique<ts::PlatformProcess>(QStringLiteral(LINDMAR_PLATFORM_EXECUTABLE), platformArguments);
         ASSERT_FALSE(m_platform->origin().isEmpty()) << "lindmar-platform did not start";
         for (const char* folder : {"XDG_DATA_HOME", "XDG_CONFIG_HOME", "XDG_CACHE_HOME"})
             qputenv(folder, m_home.filePath(QString::fromLatin1(folder)).toUtf8());
         qputenv("LINDMAR_API_ROOT", (m_platform->origin() + QStringLiteral("/api/")).toUtf8());
         qputenv("LINDMAR_TEST_PASS_API_ROOT", (m_platform->origin() + QStringLiteral("/test-pass/")).toUtf8());
         qputenv("LINDMAR_DATABASE_ROOT", (m_platform->origin() + QStringLiteral("/db/")).toUtf8());
+        qputenv("LINDMAR_IDENTITY_TOOLKIT_ROOT", (m_platform->origin() + QStringLiteral("/identitytoolkit/")).toUtf8());
+        qputenv("LINDMAR_SECURE_TOKEN_ROOT", (m_platform->origin() + QStringLiteral("/securetoken/")).toUtf8());
 
         m_window = std::make_unique<MainWindow>();
         m_window->show();
@@ -93,7 +61,7 @@ protected:
     }
 
     QTemporaryDir m_home;
-    std::unique_ptr<PlatformProcess> m_platform;
+    std::unique_ptr<ts::PlatformProcess> m_platform;
     std::unique_ptr<MainWindow> m_window;
 };
 

@@ -1,3 +1,5 @@
+#include "tools/loopback-http/fake_http_server.h"
+
 #include <QApplication>
 
 #include <gtest/gtest.h>
@@ -8,5 +10,8 @@ int main(int argc, char* argv[])
 {
     QApplication application(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
+    // A fake server's route runs on the event loop, where an exception it
+    // throws fails the test that set the route.
+    ts::FakeHttpServer::setHandlerFailureReporter([](const std::string& failure) { ADD_FAILURE() << failure; });
     return RUN_ALL_TESTS();
 }

@@ -7,8 +7,9 @@
 #include "app/storage/shared_store.h"
 #include "platform/os/package_info.h"
 #include "tests/support/fake_clock.h"
-#include "tests/support/fake_http_server.h"
+#include "tests/support/qt_printers.h"
 #include "tests/support/run_task.h"
+#include "tools/loopback-http/fake_http_server.h"
 
 #include <QTemporaryDir>
 

@@ -46,6 +46,8 @@ TEST(FlavorConfig, RootsFollowTheRunTimeOverridesAndTheRestComesFromTheBuildSett
     EXPECT_EQ(config.firebaseUrl, fixture::kDatabaseRoot);
     ASSERT_TRUE(config.firebaseOptions.has_value());
     EXPECT_EQ(config.firebaseOptions->databaseUrl, fixture::kDatabaseRoot);
+    EXPECT_EQ(config.firebaseOptions->identityToolkitRoot, QUrl(fixture::kIdentityToolkitRoot));
+    EXPECT_EQ(config.firebaseOptions->secureTokenRoot, QUrl(fixture::kSecureTokenRoot));
     // Compared without printing: the API key is a secret.
     EXPECT_TRUE(config.firebaseOptions->apiKey == QString::fromUtf8(settings::kFirebaseApiKey));
     EXPECT_EQ(config.firebaseOptions->projectId, QString::fromUtf8(settings::kFirebaseProjectId));

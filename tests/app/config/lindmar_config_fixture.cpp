@@ -11,6 +11,8 @@ FlavorConfig& lindmarConfig()
     static FlavorConfig& config = []() -> FlavorConfig& {
         qputenv("LINDMAR_API_ROOT", kApiRoot.toUtf8());
         qputenv("LINDMAR_DATABASE_ROOT", kDatabaseRoot.toUtf8());
+        qputenv("LINDMAR_IDENTITY_TOOLKIT_ROOT", kIdentityToolkitRoot.toUtf8());
+        qputenv("LINDMAR_SECURE_TOKEN_ROOT", kSecureTokenRoot.toUtf8());
         const auto placement = [](QList<NavDrawerItem> flavorItems) {
             flavorItems.prepend({.title = kSharedFirstItem});
             flavorItems.append({.title = kSharedLastItem});

@@ -9,10 +9,12 @@
 
 namespace fixture {
 
-// Where the run-time overrides point the API and the database while the
-// configuration is built.
+// Where the run-time overrides point the API, the database and the Firebase
+// sign-in while the configuration is built.
 inline const QString kApiRoot = QStringLiteral("http://127.0.0.1:9/api/");
 inline const QString kDatabaseRoot = QStringLiteral("http://127.0.0.1:9/db/");
+inline const QString kIdentityToolkitRoot = QStringLiteral("http://127.0.0.1:9/identitytoolkit/");
+inline const QString kSecureTokenRoot = QStringLiteral("http://[::1]:9/securetoken/");
 
 // The drawer items the placement puts around the flavor's own.
 inline const QString kSharedFirstItem = QStringLiteral("Shared first");

@@ -7,12 +7,13 @@
 #include "app/ui/zoomable_network_image.h"
 
 #include "tests/app/ui/flavor_fixture.h"
-#include "tests/support/fake_http_server.h"
+#include "tests/support/qt_printers.h"
 #include "tests/support/run_task.h"
 #include "tests/support/widget_lookup.h"
 #include "tests/toolkit/runtime/app_window.h"
 #include "toolkit/navigation/navigator.h"
 #include "toolkit/navigation/page_route.h"
+#include "tools/loopback-http/fake_http_server.h"
 
 #include <QBuffer>
 #include <QLabel>
@@ -150,7 +151,7 @@ TEST_F(ImagesTest, TheLoadingViewShowsUntilThePictureArrivesAndAfterAFailure)
     ASSERT_TRUE(ts::waitFor([&] { return !loaded.picture().isNull(); }));
     EXPECT_EQ(loaded.picture().size(), QSize(200, 100));
     EXPECT_FALSE(ts::showsText(&loaded, QStringLiteral("…")));
-    ASSERT_TRUE(server.waitForRequests(2));
+    ASSERT_TRUE(ts::waitFor([&] { return server.requestCount() >= 2; }));
     (void)ts::waitFor([] { return false; }, 100ms);
     EXPECT_TRUE(ts::showsText(&failed, QStringLiteral("…")));
 }

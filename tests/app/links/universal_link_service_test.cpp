@@ -10,11 +10,12 @@
 #include "tests/app/config/lindmar_config_fixture.h"
 #include "tests/app/helpers_ui/recorded_screens.h"
 #include "tests/app/main/started_app.h"
-#include "tests/support/fake_http_server.h"
+#include "tests/support/qt_printers.h"
 #include "tests/support/wait.h"
 #include "toolkit/navigation/navigator.h"
 #include "toolkit/navigation/navigator_key.h"
 #include "toolkit/navigation/page_route.h"
+#include "tools/loopback-http/fake_http_server.h"
 
 #include <QSignalSpy>
 #include <QTemporaryDir>

@@ -7,14 +7,15 @@
 #include "app/screens/splash/splash.h"
 #include "app/storage/shared_store.h"
 #include "tests/support/fake_clock.h"
-#include "tests/support/fake_http_server.h"
 #include "tests/support/fixture_file.h"
+#include "tests/support/qt_printers.h"
 #include "tests/support/wait.h"
 #include "tests/support/widget_lookup.h"
 #include "toolkit/navigation/navigator.h"
 #include "toolkit/navigation/page_route.h"
 #include "toolkit/provider/provider_scope.h"
 #include "toolkit/time/animation.h"
+#include "tools/loopback-http/fake_http_server.h"
 
 #include <QTemporaryDir>
 #include <QVBoxLayout>

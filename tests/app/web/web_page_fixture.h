@@ -3,11 +3,12 @@
 #include "app/config/lindmar_flavor_config.h"
 #include "app/screens/my_web_view/my_web_view.h"
 #include "platform/os/url_opener.h"
-#include "tests/support/fake_http_server.h"
+#include "tests/support/qt_printers.h"
 #include "tests/support/wait.h"
 #include "tests/toolkit/runtime/app_window.h"
 #include "toolkit/navigation/navigator.h"
 #include "toolkit/navigation/page_route.h"
+#include "tools/loopback-http/fake_http_server.h"
 
 #include <QList>
 #include <QUrl>

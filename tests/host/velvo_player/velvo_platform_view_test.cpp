@@ -3,7 +3,7 @@
 #include "platform/player/player_view.h"
 
 #include "tests/platform/player/player_fixture.h"
-#include "tests/support/fake_http_server.h"
+#include "tests/support/qt_printers.h"
 #include "tests/support/run_task.h"
 #include "toolkit/engine/binary_messenger.h"
 #include "toolkit/engine/missing_plugin_exception.h"
@@ -11,6 +11,7 @@
 #include "toolkit/engine/platform_view_registry.h"
 #include "toolkit/engine/plugin_registry.h"
 #include "toolkit/engine/standard_message_codec.h"
+#include "tools/loopback-http/fake_http_server.h"
 #include <QLabel>
 
 #include <QPointer>
@@ -194,7 +195,7 @@ TEST_F(VelvoPlatformViewTest, APlayerThatHasNotStartedIsInAnUnknownState)
     server.on("GET", QStringLiteral("/slow.m3u8"), ts::FakeReply::noAnswer());
     const std::unique_ptr<VelvoPlatformView> view(
         createView(EncodableMap{{"videoUrl", server.url(QStringLiteral("/slow.m3u8")).toString()}}));
-    ASSERT_TRUE(server.waitForRequests(1));
+    ASSERT_TRUE(ts::waitFor([&] { return server.requestCount() >= 1; }));
     EXPECT_EQ(call("getPlayerState"), EncodableValue("unknown"));
 }
 

@@ -8,9 +8,9 @@
 #include "tests/platform/firebase/snapshot_keys.h"
 #include "tests/support/fake_clock.h"
 #include "tests/support/firebase/fake_auth_server.h"
-#include "tests/support/firebase/fake_database_server.h"
 #include "tests/support/qt_printers.h"
 #include "tests/support/run_task.h"
+#include "tools/loopback-http/fake_database_server.h"
 
 #include <gtest/gtest.h>
 
@@ -339,7 +339,7 @@ TEST_F(RestDatabaseTest, CredentialsFollowA307OnlyInsideTheDatabasesDomain)
     ts::FakeDatabaseServer inside;
     inside.requireAuth(token);
     inside.setValue("rooms/r1", "moved");
-    ts::FakeHttpServer outside(QHostAddress("127.0.0.2"));
+    ts::FakeHttpServer outside(0, QHostAddress("127.0.0.2"));
     outside.on("GET", "/rooms/r2.json", ts::FakeReply::eventStream());
     const auto movedTo = [](const QUrl& url) {
         return ts::FakeReply::empty(307).withHeader("Location", url.toEncoded());

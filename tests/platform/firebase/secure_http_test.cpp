@@ -1,9 +1,9 @@
 #include "platform/firebase/common/secure_http.h"
 #include "platform/firebase/common/url_policy.h"
 
-#include "tests/support/fake_http_server.h"
 #include "tests/support/qt_printers.h"
 #include "tests/support/run_task.h"
+#include "tools/loopback-http/fake_http_server.h"
 
 #include <QNetworkAccessManager>
 

@@ -3,7 +3,9 @@
 #include "platform/player/player_view.h"
 #include "tests/platform/player/loopback_tls_server.h"
 #include "tests/platform/player/player_fixture.h"
-#include "tests/support/fake_http_server.h"
+#include "tests/support/qt_printers.h"
+#include "tests/support/wait.h"
+#include "tools/loopback-http/fake_http_server.h"
 
 #include <QDir>
 #include <QFile>

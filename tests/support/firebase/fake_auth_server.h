@@ -1,6 +1,7 @@
 #pragma once
 
-#include "tests/support/fake_http_server.h"
+#include "tests/support/qt_printers.h"
+#include "tools/loopback-http/fake_http_server.h"
 
 #include <QHash>
 #include <QString>

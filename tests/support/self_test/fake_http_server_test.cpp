@@ -1,5 +1,6 @@
-#include "tests/support/fake_http_server.h"
+#include "tests/support/qt_printers.h"
 #include "tests/support/wait.h"
+#include "tools/loopback-http/fake_http_server.h"
 
 #include <QElapsedTimer>
 #include <QHttpMultiPart>

@@ -1,5 +1,6 @@
-#include "tests/support/form_data.h"
-#include "tests/support/http_headers.h"
+#include "tests/support/qt_printers.h"
+#include "tools/loopback-http/form_data.h"
+#include "tools/loopback-http/http_headers.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,5 @@
-#include "tests/support/http_request_parser.h"
+#include "tests/support/qt_printers.h"
+#include "tools/loopback-http/http_request_parser.h"
 
 #include <gtest/gtest.h>
 

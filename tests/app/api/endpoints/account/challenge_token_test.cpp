@@ -1,11 +1,12 @@
 #include "app/helpers/challenge_token.h"
 
 #include "tests/support/fake_clock.h"
-#include "tests/support/fake_http_server.h"
+#include "tests/support/qt_printers.h"
 #include "tests/support/run_task.h"
 #include "tests/toolkit/runtime/app_window.h"
 #include "toolkit/navigation/navigator.h"
 #include "toolkit/navigation/page_route.h"
+#include "tools/loopback-http/fake_http_server.h"
 
 #include <QLabel>
 

@@ -3,7 +3,7 @@
 #include "platform/firebase/database/database_backend.h"
 #include "platform/firebase/database/tree_node.h"
 
-#include "tests/support/fake_http_server.h"
+#include "tools/loopback-http/fake_http_server.h"
 
 #include <QObject>
 #include <QUrl>

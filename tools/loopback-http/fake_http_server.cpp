@@ -1,10 +1,9 @@
-#include "tests/support/fake_http_server.h"
+#include "tools/loopback-http/fake_http_server.h"
 
-#include "tests/support/http_connection.h"
+#include "tools/loopback-http/http_connection.h"
 
+#include <QDebug>
 #include <QTcpSocket>
-
-#include <gtest/gtest.h>
 
 #include <limits>
 #include <stdexcept>
@@ -22,33 +21,37 @@ FakeHttpServer::Responder always(FakeReply reply)
     return [reply = std::move(reply)](const RecordedRequest&) { return reply; };
 }
 
-// Runs test code on the server's behalf. An exception would otherwise cross the
-// event loop; here it fails the test instead.
-void runTestCode(const char* what, const std::function<void()>& code)
+std::function<void(const std::string&)>& handlerFailureReporter()
+{
+    static std::function<void(const std::string&)> reporter = [](const std::string& failure) {
+        qCritical("%s", failure.c_str());
+    };
+    return reporter;
+}
+
+// Runs a route's code on the server's behalf. An exception would otherwise
+// cross the event loop; here it is reported instead.
+void runHandlerCode(const char* what, const std::function<void()>& code)
 {
     try {
         code();
     } catch (const std::exception& e) {
-        ADD_FAILURE() << what << " threw: " << e.what();
+        handlerFailureReporter()(std::string(what) + " threw: " + e.what());
     } catch (...) {
-        ADD_FAILURE() << what << " threw a non-standard exception";
+        handlerFailureReporter()(std::string(what) + " threw a non-standard exception");
     }
 }
 
 } // namespace
 
-FakeHttpServer::FakeHttpServer(QObject* parent) : FakeHttpServer(0, parent)
+FakeHttpServer::FakeHttpServer(QObject* parent) : FakeHttpServer(0, QHostAddress(QHostAddress::LocalHost), parent)
 {}
 
-FakeHttpServer::FakeHttpServer(quint16 port, QObject* parent) : FakeHttpServer(QHostAddress::LocalHost, port, parent)
-{}
-
-FakeHttpServer::FakeHttpServer(const QHostAddress& address, QObject* parent) : FakeHttpServer(address, 0, parent)
-{}
-
-FakeHttpServer::FakeHttpServer(const QHostAddress& address, quint16 port, QObject* parent)
+FakeHttpServer::FakeHttpServer(quint16 port, const QHostAddress& address, QObject* parent)
     : QObject(parent), m_fallback(notFound)
 {
+    if (!address.isLoopback())
+        throw std::runtime_error("fake HTTP server listens on loopback only, not " + address.toString().toStdString());
     if (!m_listener.listen(address, port))
         throw std::runtime_error("fake HTTP server cannot listen: " + m_listener.errorString().toStdString());
     connect(&m_listener, &QTcpServer::newConnection, this, [this] {
@@ -66,8 +69,11 @@ QUrl FakeHttpServer::baseUrl() const
 
 QUrl FakeHttpServer::url(const QString& pathAndQuery) const
 {
-    const QString origin =
-        QStringLiteral("http://") + m_listener.serverAddress().toString() + QLatin1Char(':') + QString::number(port());
+    const QHostAddress address = m_listener.serverAddress();
+    const QString host = address.protocol() == QAbstractSocket::IPv6Protocol
+                             ? QLatin1Char('[') + address.toString() + QLatin1Char(']')
+                             : address.toString();
+    const QString origin = QStringLiteral("http://") + host + QLatin1Char(':') + QString::number(port());
     const QString separator = pathAndQuery.startsWith(QLatin1Char('/')) ? QString() : QStringLiteral("/");
     return QUrl(origin + separator + pathAndQuery);
 }
@@ -107,9 +113,9 @@ QList<RecordedRequest> FakeHttpServer::requestsTo(QStringView path) const
     return matching;
 }
 
-bool FakeHttpServer::waitForRequests(qsizetype count, std::chrono::milliseconds timeout) const
+void FakeHttpServer::setHandlerFailureReporter(std::function<void(const std::string& failure)> reporter)
 {
-    return waitFor([this, count] { return m_requests.size() >= count; }, timeout);
+    handlerFailureReporter() = std::move(reporter);
 }
 
 QList<ReplyStream*> FakeHttpServer::streams() const
@@ -147,8 +153,8 @@ FakeReply FakeHttpServer::answer(const RecordedRequest& request)
     m_requests.append(request);
     const Route* route = routeFor(request);
     const Responder& responder = route ? route->responder : m_fallback;
-    FakeReply reply = FakeReply::text("the test's responder threw", 500);
-    runTestCode("a fake server responder", [&] { reply = responder(request); });
+    FakeReply reply = FakeReply::text("the responder threw", 500);
+    runHandlerCode("a fake server responder", [&] { reply = responder(request); });
     Q_EMIT requestReceived(request);
     return reply;
 }
@@ -158,7 +164,7 @@ void FakeHttpServer::openStream(RecordedRequest request, std::function<void(Repl
 {
     ReplyStream& stream = *m_streams.emplace_back(std::make_unique<ReplyStream>(std::move(request), connection));
     if (onOpen)
-        runTestCode("a fake server stream callback", [&] { onOpen(stream); });
+        runHandlerCode("a fake server stream callback", [&] { onOpen(stream); });
     Q_EMIT streamOpened(&stream);
 }
 

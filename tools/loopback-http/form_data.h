@@ -1,7 +1,5 @@
 #pragma once
 
-#include "tests/support/qt_printers.h"
-
 #include <QByteArray>
 #include <QList>
 #include <QString>
@@ -28,6 +26,7 @@ struct FormField {
     friend bool operator==(const FormField&, const FormField&) = default;
 };
 
+// For test failure messages.
 void PrintTo(const FormField& field, std::ostream* out);
 
 // Decodes `a=1&b=x+y&c=%C3%A9` as a server does: '+' is a space and values are

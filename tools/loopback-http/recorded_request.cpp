@@ -1,4 +1,4 @@
-#include "tests/support/recorded_request.h"
+#include "tools/loopback-http/recorded_request.h"
 
 #include <nlohmann/json.hpp>
 

@@ -1,4 +1,4 @@
-#include "tests/support/http_headers.h"
+#include "tools/loopback-http/http_headers.h"
 
 #include <algorithm>
 

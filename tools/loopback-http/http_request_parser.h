@@ -1,6 +1,6 @@
 #pragma once
 
-#include "tests/support/recorded_request.h"
+#include "tools/loopback-http/recorded_request.h"
 
 #include <QByteArray>
 

@@ -1,6 +1,8 @@
-#include "tests/support/form_data.h"
+#include "tools/loopback-http/form_data.h"
 
-#include "tests/support/http_headers.h"
+#include "tools/loopback-http/http_headers.h"
+
+#include <string_view>
 
 namespace ts {
 namespace {
@@ -99,17 +101,20 @@ QList<FormField> parseFormBody(QByteArrayView contentType, QByteArrayView body)
 
 void PrintTo(const FormField& field, std::ostream* out)
 {
+    const auto quoted = [out](QByteArrayView text) {
+        *out << '"' << std::string_view(text.data(), text.size()) << '"';
+    };
     *out << "{name ";
-    PrintTo(field.name, out);
+    quoted(field.name.toUtf8());
     *out << ", value ";
-    PrintTo(field.value, out);
+    quoted(field.value);
     if (field.fileName) {
         *out << ", file ";
-        PrintTo(*field.fileName, out);
+        quoted(field.fileName->toUtf8());
     }
     if (!field.contentType.isEmpty()) {
         *out << ", type ";
-        PrintTo(field.contentType, out);
+        quoted(field.contentType);
     }
     *out << '}';
 }

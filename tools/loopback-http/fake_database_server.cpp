@@ -1,4 +1,4 @@
-#include "tests/support/firebase/fake_database_server.h"
+#include "tools/loopback-http/fake_database_server.h"
 
 #include "platform/firebase/database/query_evaluator.h"
 #include "platform/firebase/database/readable_value.h"

@@ -1,6 +1,6 @@
-#include "tests/support/reply_stream.h"
+#include "tools/loopback-http/reply_stream.h"
 
-#include "tests/support/http_connection.h"
+#include "tools/loopback-http/http_connection.h"
 
 namespace ts {
 

@@ -1,9 +1,8 @@
 #pragma once
 
-#include "tests/support/fake_reply.h"
-#include "tests/support/recorded_request.h"
-#include "tests/support/reply_stream.h"
-#include "tests/support/wait.h"
+#include "tools/loopback-http/fake_reply.h"
+#include "tools/loopback-http/recorded_request.h"
+#include "tools/loopback-http/reply_stream.h"
 
 #include <QHostAddress>
 #include <QList>
@@ -19,10 +18,11 @@ namespace ts {
 
 class HttpConnection;
 
-// An HTTP/1.1 server on 127.0.0.1 at a port the system picks, for tests of
-// code that talks HTTP. It records every request and answers from routes set
-// by the test. Runs on the thread's event loop: a test waits (ts::waitFor,
-// ts::runTask) while the client and the server talk.
+// An HTTP/1.1 server on a loopback address, at a port the system picks, for
+// tests of code that talks HTTP and for the local demo platform. It records
+// every request and answers from routes set by its owner. Runs on the
+// thread's event loop: a test waits (ts::waitFor, ts::runTask) while the
+// client and the server talk.
 class FakeHttpServer final : public QObject {
     Q_OBJECT
 
@@ -31,16 +31,15 @@ public:
 
     // Listens at once; throws when no port can be had.
     explicit FakeHttpServer(QObject* parent = nullptr);
-    // Listens on 127.0.0.1:`port` (0: the system picks one).
-    explicit FakeHttpServer(quint16 port, QObject* parent = nullptr);
-    // Listens on another loopback address ("127.0.0.2": another host as far
-    // as URLs go), at a port the system picks.
-    explicit FakeHttpServer(const QHostAddress& address, QObject* parent = nullptr);
+    // Listens on `address`:`port` (0: the system picks one); throws when
+    // `address` is not a loopback address or cannot be bound.
+    explicit FakeHttpServer(quint16 port, const QHostAddress& address = QHostAddress(QHostAddress::LocalHost),
+                            QObject* parent = nullptr);
     ~FakeHttpServer() override;
     Q_DISABLE_COPY_MOVE(FakeHttpServer)
 
     [[nodiscard]] quint16 port() const { return m_listener.serverPort(); }
-    // "http://127.0.0.1:PORT/" (or the address it listens on)
+    // "http://127.0.0.1:PORT/" ("http://[::1]:PORT/" on IPv6)
     [[nodiscard]] QUrl baseUrl() const;
     // `pathAndQuery` ("/a/b?x=1" or "a/b") on this server.
     [[nodiscard]] QUrl url(const QString& pathAndQuery) const;
@@ -57,12 +56,15 @@ public:
     // Answers what no route matches; by default 404 with a line naming the request.
     void setFallback(Responder responder);
 
+    // Told of an exception thrown by a responder or a stream callback, which
+    // the server catches so that it does not cross the event loop. By default
+    // it is written to the Qt log; the test main makes it a test failure.
+    static void setHandlerFailureReporter(std::function<void(const std::string& failure)> reporter);
+
     // Every request so far, in arrival order, unmatched ones included.
     [[nodiscard]] QList<RecordedRequest> requests() const { return m_requests; }
     [[nodiscard]] QList<RecordedRequest> requestsTo(QStringView path) const;
     [[nodiscard]] qsizetype requestCount() const { return m_requests.size(); }
-    // Waits until `count` requests in all have arrived.
-    [[nodiscard]] bool waitForRequests(qsizetype count, std::chrono::milliseconds timeout = kDefaultTimeout) const;
     void clearRequests() { m_requests.clear(); }
 
     // Connections accepted so far; fewer than requests means keep-alive worked.
@@ -77,8 +79,6 @@ Q_SIGNALS:
 
 private:
     friend class HttpConnection;
-
-    FakeHttpServer(const QHostAddress& address, quint16 port, QObject* parent);
 
     struct Route {
         QByteArray method;

@@ -1,8 +1,7 @@
 #pragma once
 
-#include "tests/support/form_data.h"
-#include "tests/support/http_headers.h"
-#include "tests/support/qt_printers.h"
+#include "tools/loopback-http/form_data.h"
+#include "tools/loopback-http/http_headers.h"
 
 #include <QByteArray>
 #include <QString>

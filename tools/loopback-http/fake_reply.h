@@ -1,6 +1,6 @@
 #pragma once
 
-#include "tests/support/http_headers.h"
+#include "tools/loopback-http/http_headers.h"
 
 #include <QByteArray>
 

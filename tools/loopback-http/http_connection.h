@@ -1,8 +1,8 @@
 #pragma once
 
-#include "tests/support/fake_reply.h"
-#include "tests/support/http_request_parser.h"
-#include "tests/support/recorded_request.h"
+#include "tools/loopback-http/fake_reply.h"
+#include "tools/loopback-http/http_request_parser.h"
+#include "tools/loopback-http/recorded_request.h"
 
 #include <QObject>
 

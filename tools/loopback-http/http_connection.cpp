@@ -1,6 +1,6 @@
-#include "tests/support/http_connection.h"
+#include "tools/loopback-http/http_connection.h"
 
-#include "tests/support/fake_http_server.h"
+#include "tools/loopback-http/fake_http_server.h"
 
 #include <QTcpSocket>
 #include <QTimer>

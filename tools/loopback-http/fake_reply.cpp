@@ -1,4 +1,4 @@
-#include "tests/support/fake_reply.h"
+#include "tools/loopback-http/fake_reply.h"
 
 #include <nlohmann/json.hpp>
 

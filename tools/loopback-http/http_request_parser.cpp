@@ -1,4 +1,4 @@
-#include "tests/support/http_request_parser.h"
+#include "tools/loopback-http/http_request_parser.h"
 
 #include <QUrl>
 

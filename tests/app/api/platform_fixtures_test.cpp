@@ -1,0 +1,122 @@
+// The local platform's fixture files, read by the app's own API client and
+// records exactly as the running app reads them: a fixture in a shape the
+// records refuse fails here, not as an empty screen in a demo.
+
+#include "tests/app/api/api_fixture.h"
+#include "tests/support/platform_process.h"
+
+#include "app/api/network_helper.h"
+#include "app/models/configuration/configuration_model.h"
+#include "app/models/configuration/remote_firebase_data.h"
+#include "app/models/courses/course_record_data.h"
+#include "app/models/courses/my_course_data.h"
+#include "app/models/home/app_category_data.h"
+#include "app/models/live/course_live_data.h"
+#include "app/models/tests/test_series_data.h"
+#include "app/models/uploads/presigned_url_data.h"
+
+#include <QFile>
+
+#include <memory>
+
+namespace {
+
+class PlatformFixtures : public ApiTest {
+protected:
+    void SetUp() override
+    {
+        ApiTest::SetUp();
+        ASSERT_FALSE(platform->origin().isEmpty()) << "lindmar-platform did not start";
+        FlavorConfig& config = FlavorConfig::instance();
+        config.baseUrl = platform->origin() + QStringLiteral("/api/");
+        config.baseUrlAlias = config.baseUrl;
+        signIn(QStringLiteral("demo-token"), QStringLiteral("58213"));
+    }
+
+    static void SetUpTestSuite()
+    {
+        platform = std::make_unique<ts::PlatformProcess>(QStringLiteral(LINDMAR_PLATFORM_EXECUTABLE), QStringList());
+    }
+    static void TearDownTestSuite() { platform.reset(); }
+
+    template<typename T>
+    static T run(QCoro::Task<T> task)
+    {
+        return ts::runTask(std::move(task), std::chrono::seconds(15));
+    }
+
+    static QStringList titles(const QList<CourseRecordData>& records)
+    {
+        QStringList result;
+        for (const CourseRecordData& record : records)
+            result.append(QString::fromStdString(record.title.get<std::string>()));
+        return result;
+    }
+
+    static inline std::unique_ptr<ts::PlatformProcess> platform;
+    NetworkHelper api;
+};
+
+TEST_F(PlatformFixtures, StartUpDocumentsAreRead)
+{
+    const ConfigurationModel configuration = run(api.getConfiguration());
+    EXPECT_TRUE(configuration.discountEnabled);
+    EXPECT_TRUE(run(api.getAppSettings()));
+    EXPECT_FALSE(run(api.getSocialLinkJson()).isEmpty());
+    const RemoteFirebaseData firebase = run(api.getClientFirebaseDetails(tk::Json::object()));
+    EXPECT_FALSE(firebase.databaseURL.isEmpty());
+    EXPECT_EQ(run(api.getMyCourse(tk::Json::object())).size(), 2);
+}
+
+TEST_F(PlatformFixtures, CategoriesTestSeriesAndCompletedVideosAreRead)
+{
+    const QList<AppCategoryData> categories = run(api.getAppCategories());
+    ASSERT_EQ(categories.size(), 3);
+    EXPECT_EQ(categories.front().name, "JEE");
+    EXPECT_EQ(run(api.getAllTestSeries(tk::Json::object())).size(), 3);
+    EXPECT_EQ(run(api.getMyTestSeries(tk::Json::object())).size(), 1);
+    EXPECT_EQ(run(api.getLiveTestSeries(tk::Json::object())).size(), 1);
+    EXPECT_EQ(run(api.getPlayedVideos(tk::Json::object())), (QStringList{"6101", "6301"}));
+}
+
+TEST_F(PlatformFixtures, FoldersOpenWithTheirContents)
+{
+    // The top level of a course opens its first folder.
+    EXPECT_EQ(
+        titles(run(api.getFolderLevelCoursesContent({{"course_id", "101"}, {"parent_id", "-1"}}))),
+        (QStringList{"Lecture 1 — Roots and the Discriminant", "Lecture 2 — Relations between Roots and Coefficients",
+                     "Chapter Notes — Quadratic Equations"}));
+    EXPECT_EQ(run(api.getFolderLevelCoursesContent({{"course_id", "101"}, {"parent_id", "5102"}})).size(), 2);
+    const QList<CourseRecordData> physics =
+        run(api.getFolderLevelCoursesContent({{"course_id", "102"}, {"parent_id", "-1"}}));
+    ASSERT_EQ(physics.size(), 2);
+    EXPECT_EQ(physics.front().encryptedLinks.size(), 1);
+    // Media links point at this platform.
+    EXPECT_TRUE(QString::fromStdString(physics.back().pdfLink.get<std::string>()).startsWith(platform->origin()));
+}
+
+TEST_F(PlatformFixtures, ALiveClassOpensFromItsLink)
+{
+    const CourseLiveData live = run(api.getLiveVideoDetails({{"id", "8101"}, {"course_id", "101"}}));
+    EXPECT_EQ(live.livestreamLinks.size(), 1);
+    EXPECT_FALSE(live.lowLatencyEnabled);
+}
+
+TEST_F(PlatformFixtures, APresignedUploadIsTaken)
+{
+    const std::optional<PresignedUrlData> urls =
+        run(api.getFileUploadPathfromPresignedUrl({{"filePath", "doubts/58213/1700000000000.jpg"}}));
+    ASSERT_TRUE(urls && urls->presignedUrl && urls->actualUrl);
+    EXPECT_TRUE(urls->presignedUrl->startsWith(platform->origin() + QStringLiteral("/upload/")));
+
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("doubt.jpg"));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("not really a jpeg");
+    file.close();
+    EXPECT_EQ(run(api.uploadFile(*urls->presignedUrl, path, *urls->actualUrl, QStringLiteral("image/*"))),
+              *urls->actualUrl);
+}
+
+} // namespace

@@ -1,0 +1,52 @@
+#include "tests/support/platform_process.h"
+
+#include "tests/support/wait.h"
+
+#include <QRegularExpression>
+
+namespace ts {
+namespace {
+
+using namespace std::chrono_literals;
+
+// The first start makes the demo media with ffmpeg.
+constexpr auto kPlatformStartTimeout = 60s;
+
+} // namespace
+
+PlatformProcess::PlatformProcess(const QString& program, const QStringList& arguments, Log log)
+{
+    if (log == Log::Forward)
+        m_process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    m_process.start(program, arguments);
+    static const QRegularExpression listening(QStringLiteral(R"(listening on (http://(127\.0\.0\.1|\[::1\]):\d+)/)"));
+    (void)waitFor(
+        [&] {
+            const QRegularExpressionMatch match = listening.match(QString::fromUtf8(output()));
+            if (match.hasMatch())
+                m_origin = match.captured(1);
+            return !m_origin.isEmpty() || m_process.state() == QProcess::NotRunning;
+        },
+        kPlatformStartTimeout);
+}
+
+PlatformProcess::~PlatformProcess()
+{
+    m_process.terminate();
+    if (!m_process.waitForFinished(5000))
+        m_process.kill();
+}
+
+QByteArray PlatformProcess::output()
+{
+    m_output += m_process.readAllStandardOutput();
+    return m_output;
+}
+
+QByteArray PlatformProcess::log()
+{
+    m_log += m_process.readAllStandardError();
+    return m_log;
+}
+
+} // namespace ts

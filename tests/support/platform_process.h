@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QByteArray>
+#include <QProcess>
+#include <QString>
+#include <QStringList>
+
+namespace ts {
+
+// A lindmar-platform process for one test, stopped with it. Its request log
+// (stderr) is kept for the test to read, or passed on to the test's own.
+class PlatformProcess {
+public:
+    enum class Log { Forward, Keep };
+
+    // Starts `program` and waits until it prints the origin it listens on;
+    // origin() stays empty when it exits first.
+    PlatformProcess(const QString& program, const QStringList& arguments, Log log = Log::Forward);
+    ~PlatformProcess();
+    PlatformProcess(const PlatformProcess&) = delete;
+    PlatformProcess& operator=(const PlatformProcess&) = delete;
+
+    // "http://127.0.0.1:PORT" (or "http://[::1]:PORT").
+    [[nodiscard]] const QString& origin() const { return m_origin; }
+    // What it printed so far, for Log::Keep.
+    [[nodiscard]] QByteArray output();
+    [[nodiscard]] QByteArray log();
+    [[nodiscard]] QProcess& process() { return m_process; }
+
+private:
+    QProcess m_process;
+    QByteArray m_output;
+    QByteArray m_log;
+    QString m_origin;
+};
+
+} // namespace ts

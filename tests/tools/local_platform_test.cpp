@@ -1,0 +1,234 @@
+#include "tests/support/platform_process.h"
+#include "tests/support/qt_printers.h"
+#include "tests/support/wait.h"
+
+#include <QElapsedTimer>
+#include <QTcpSocket>
+#include <QUrl>
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <memory>
+
+namespace {
+
+using namespace std::chrono_literals;
+
+struct RawAnswer {
+    // 0 when the connection closed without a status line.
+    int status = 0;
+    QByteArray head;
+    QByteArray body;
+
+    [[nodiscard]] QByteArray header(const QByteArray& name) const
+    {
+        for (const QByteArray& line : head.split('\n')) {
+            const qsizetype colon = line.indexOf(':');
+            if (colon > 0 && line.left(colon).trimmed().compare(name, Qt::CaseInsensitive) == 0)
+                return line.mid(colon + 1).trimmed();
+        }
+        return {};
+    }
+};
+
+// One request on a connection of its own, its target sent byte for byte.
+RawAnswer rawRequest(const QString& origin, const QByteArray& method, const QByteArray& target,
+                     const QByteArray& extraHeaders = {}, const QByteArray& body = {})
+{
+    const QUrl url(origin);
+    QTcpSocket socket;
+    socket.connectToHost(url.host(), quint16(url.port()));
+    if (!socket.waitForConnected(5000))
+        return {};
+    socket.write(method + ' ' + target + " HTTP/1.1\r\nHost: " + url.authority().toLatin1() +
+                 "\r\nConnection: close\r\nContent-Length: " + QByteArray::number(body.size()) + "\r\n" + extraHeaders +
+                 "\r\n" + body);
+    QByteArray received;
+    while (socket.state() == QAbstractSocket::ConnectedState && socket.waitForReadyRead(15'000))
+        received += socket.readAll();
+    received += socket.readAll();
+    RawAnswer answer;
+    const qsizetype end = received.indexOf("\r\n\r\n");
+    if (!received.startsWith("HTTP/1.1 ") || end < 0)
+        return answer;
+    answer.status = received.mid(9, 3).toInt();
+    answer.head = received.left(end);
+    answer.body = received.mid(end + 4);
+    return answer;
+}
+
+class LocalPlatform : public ::testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        platform = std::make_unique<ts::PlatformProcess>(
+            QStringLiteral(LINDMAR_PLATFORM_EXECUTABLE),
+            QStringList{QStringLiteral("--slow-reply"), QStringLiteral("600")}, ts::PlatformProcess::Log::Keep);
+    }
+    static void TearDownTestSuite() { platform.reset(); }
+
+    void SetUp() override { ASSERT_FALSE(platform->origin().isEmpty()) << "lindmar-platform did not start"; }
+
+    static RawAnswer request(const QByteArray& method, const QByteArray& target, const QByteArray& extraHeaders = {},
+                             const QByteArray& body = {})
+    {
+        return rawRequest(platform->origin(), method, target, extraHeaders, body);
+    }
+
+    static inline std::unique_ptr<ts::PlatformProcess> platform;
+};
+
+struct RangeCase {
+    const char* name;
+    // Empty: no Range header.
+    QByteArray range;
+    int status;
+    // The expected part of the whole file; -1 for "to the end".
+    qint64 first;
+    qint64 length;
+};
+
+class LocalPlatformRanges : public LocalPlatform, public ::testing::WithParamInterface<RangeCase> {};
+
+TEST_P(LocalPlatformRanges, AnswerTheAskedBytes)
+{
+    const RawAnswer whole = request("GET", "/media/demo.pdf");
+    ASSERT_EQ(whole.status, 200);
+    ASSERT_GT(whole.body.size(), 100);
+    EXPECT_EQ(whole.header("Accept-Ranges"), "bytes");
+    EXPECT_EQ(whole.head.count("Content-Type:"), 1);
+    EXPECT_EQ(whole.header("Content-Type"), "application/pdf");
+    const qint64 size = whole.body.size();
+
+    const RangeCase& c = GetParam();
+    const RawAnswer part = request("GET", "/media/demo.pdf", "Range: " + c.range + "\r\n");
+    ASSERT_EQ(part.status, c.status);
+    switch (c.status) {
+    case 206: {
+        const qint64 first = c.first < 0 ? size + c.first : c.first;
+        const qint64 length = c.length < 0 ? size - first : c.length;
+        EXPECT_EQ(part.body, whole.body.mid(first, length));
+        EXPECT_EQ(part.header("Content-Range"), "bytes " + QByteArray::number(first) + '-' +
+                                                    QByteArray::number(first + length - 1) + '/' +
+                                                    QByteArray::number(size));
+        EXPECT_EQ(part.header("Content-Type"), "application/pdf");
+        break;
+    }
+    case 416:
+        EXPECT_TRUE(part.body.isEmpty());
+        EXPECT_EQ(part.header("Content-Range"), "bytes */" + QByteArray::number(size));
+        break;
+    default:
+        EXPECT_EQ(part.body, whole.body);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Media, LocalPlatformRanges,
+                         ::testing::Values(RangeCase{"closed", "bytes=0-99", 206, 0, 100},
+                                           RangeCase{"middle", "bytes=10-19", 206, 10, 10},
+                                           RangeCase{"openended", "bytes=50-", 206, 50, -1},
+                                           RangeCase{"suffix", "bytes=-30", 206, -30, 30},
+                                           RangeCase{"lastpastend", "bytes=0-99999999", 206, 0, -1},
+                                           RangeCase{"suffixlongerthanfile", "bytes=-99999999", 206, 0, -1},
+                                           RangeCase{"firstpastend", "bytes=99999999-", 416, 0, 0},
+                                           RangeCase{"emptysuffix", "bytes=-0", 416, 0, 0},
+                                           RangeCase{"lastbeforefirstisignored", "bytes=20-10", 200, 0, 0},
+                                           RangeCase{"otherunitisignored", "items=0-1", 200, 0, 0},
+                                           RangeCase{"severalrangesareignored", "bytes=0-1,5-6", 200, 0, 0}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(LocalPlatform, UploadsTakePlainFileNamesOnly)
+{
+    EXPECT_EQ(request("PUT", "/upload/recording-01.m4a", {}, "audio").status, 200);
+    EXPECT_EQ(request("PUT", "/upload/notes_v2.final.pdf", {}, "pdf").status, 200);
+    for (const QByteArray target : {"/upload/..", "/upload/%2E%2E", "/upload/.hidden", "/upload/a/b", "/upload/a%2Fb",
+                                    "/upload/..%2Fescape", "/upload/a%5Cb", "/upload/a%00b", "/upload/a%0Ab",
+                                    "/upload/a%1Fb", "/upload/a%7Fb", "/upload/", "/upload/a%20b"}) {
+        const RawAnswer answer = request("PUT", target, {}, "x");
+        EXPECT_EQ(answer.status, 400) << target.constData();
+        EXPECT_NE(answer.body.indexOf("Bad upload name"), -1) << target.constData();
+    }
+    const RawAnswer stored = request("GET", "/upload/recording-01.m4a");
+    EXPECT_EQ(stored.status, 200);
+    EXPECT_EQ(stored.body, "audio");
+    EXPECT_EQ(request("GET", "/upload/never-uploaded.m4a").status, 404);
+    EXPECT_EQ(request("DELETE", "/upload/recording-01.m4a").status, 405);
+}
+
+TEST_F(LocalPlatform, UnknownRequestsGetA404MessageAndALogLineWithoutSecrets)
+{
+    const RawAnswer answer = request("POST", "/api/get/no_such_endpoint?auth=query-secret-4711",
+                                     "Authorization: Bearer header-secret-4712\r\nContent-Type: "
+                                     "application/x-www-form-urlencoded\r\n",
+                                     "password=body-secret-4713");
+    ASSERT_EQ(answer.status, 404);
+    EXPECT_TRUE(answer.header("Content-Type").startsWith("application/json"));
+    const nlohmann::json message = nlohmann::json::parse(answer.body.toStdString());
+    EXPECT_EQ(message.at("status"), 404);
+    EXPECT_EQ(message.at("message"), "No fixture for POST /api/get/no_such_endpoint");
+
+    const QByteArray line = "POST /api/get/no_such_endpoint -> 404";
+    EXPECT_TRUE(ts::waitFor([&] { return platform->log().contains(line); })) << platform->log().constData();
+    for (const QByteArray secret : {"4711", "4712", "4713", "password", "Bearer"})
+        EXPECT_FALSE(platform->log().contains(secret)) << secret.constData();
+}
+
+TEST_F(LocalPlatform, FaultsOfEveryKindReplaceTheAnswer)
+{
+    const QByteArray endpoint = "/api/get/configuration";
+    ASSERT_EQ(request("GET", endpoint).status, 200);
+
+    const RawAnswer serverError = request("GET", endpoint + "?lindmar_fault=500");
+    EXPECT_EQ(serverError.status, 500);
+    EXPECT_EQ(nlohmann::json::parse(serverError.body.toStdString()).at("status"), 500);
+
+    const RawAnswer malformed = request("GET", endpoint + "?lindmar_fault=malformed");
+    EXPECT_EQ(malformed.status, 200);
+    EXPECT_FALSE(nlohmann::json::accept(malformed.body.toStdString()));
+
+    QElapsedTimer timer;
+    timer.start();
+    const RawAnswer slow = request("GET", endpoint + "?lindmar_fault=slow");
+    EXPECT_GE(timer.elapsed(), 600);
+    EXPECT_EQ(slow.status, 200);
+    EXPECT_TRUE(nlohmann::json::accept(slow.body.toStdString()));
+
+    EXPECT_EQ(request("GET", endpoint + "?lindmar_fault=drop").status, 0);
+
+    // Armed for a path through the control endpoint, until cleared.
+    EXPECT_EQ(request("POST", "/control/fault?path=get/configuration&kind=500").status, 200);
+    EXPECT_EQ(request("GET", endpoint).status, 500);
+    EXPECT_EQ(request("GET", "/test-pass/get/configuration").status, 500);
+    EXPECT_EQ(request("POST", "/control/fault?path=get/configuration&kind=unknown").status, 400);
+    EXPECT_EQ(request("DELETE", "/control/fault").status, 200);
+    EXPECT_EQ(request("GET", endpoint).status, 200);
+}
+
+TEST(LocalPlatformBind, RefusesEveryAddressButLoopback)
+{
+    for (const char* address : {"0.0.0.0", "::", "10.1.2.3", "192.168.0.10", "fe80::1", "example.com", ""}) {
+        QProcess process;
+        process.start(QStringLiteral(LINDMAR_PLATFORM_EXECUTABLE),
+                      {QStringLiteral("--bind"), QString::fromLatin1(address)});
+        ASSERT_TRUE(process.waitForFinished(30'000)) << address;
+        EXPECT_EQ(process.exitCode(), 2) << address;
+        EXPECT_TRUE(process.readAllStandardError().contains("only a loopback address")) << address;
+    }
+}
+
+TEST(LocalPlatformBind, ListensOnTheLoopbackAddressAsked)
+{
+    for (const auto& [address, origin] :
+         {std::pair{"127.0.0.1", "http://127.0.0.1:"}, std::pair{"localhost", "http://127.0.0.1:"},
+          std::pair{"::1", "http://[::1]:"}}) {
+        ts::PlatformProcess platform(QStringLiteral(LINDMAR_PLATFORM_EXECUTABLE),
+                                     {QStringLiteral("--bind"), QString::fromLatin1(address)});
+        ASSERT_TRUE(platform.origin().startsWith(QLatin1StringView(origin)))
+            << address << " " << platform.origin().toStdString();
+        const RawAnswer health = rawRequest(platform.origin(), "GET", "/health");
+        EXPECT_EQ(health.status, 200) << address;
+    }
+}
+
+} // namespace

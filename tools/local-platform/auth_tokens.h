@@ -1,0 +1,43 @@
+#pragma once
+
+#include "toolkit/json/json_fwd.h"
+#include "tools/loopback-http/fake_reply.h"
+#include "tools/loopback-http/recorded_request.h"
+
+#include <QHash>
+#include <QString>
+
+#include <memory>
+
+namespace platform_demo {
+
+// The demo student's sign-in and every token the platform hands out: the
+// API token of a password sign-in, the Firebase custom token, and the ID and
+// refresh tokens of the Firebase token endpoints. Tokens are random per run
+// and known only to this process.
+class AuthTokens {
+public:
+    // `account`: fixtures/accounts/demo_student.json ({email, phone,
+    // password, user}); null when there is none.
+    explicit AuthTokens(const tk::Json& account);
+    ~AuthTokens();
+    AuthTokens(const AuthTokens&) = delete;
+    AuthTokens& operator=(const AuthTokens&) = delete;
+
+    // post/userLogin: email or phone with the password.
+    [[nodiscard]] ts::FakeReply userLogin(const ts::RecordedRequest& request) const;
+    // auth/getFirebaseLoginToken: a custom token for the demo student.
+    [[nodiscard]] ts::FakeReply firebaseLoginToken();
+    // /identitytoolkit/v1/accounts:signInWithCustomToken
+    [[nodiscard]] ts::FakeReply signInWithCustomToken(const ts::RecordedRequest& request);
+    // /securetoken/v1/token: a refresh token for new ID and refresh tokens.
+    [[nodiscard]] ts::FakeReply refreshToken(const ts::RecordedRequest& request);
+
+private:
+    std::unique_ptr<tk::Json> m_account;
+    // Token -> user id.
+    QHash<QString, QString> m_customTokens;
+    QHash<QString, QString> m_refreshTokens;
+};
+
+} // namespace platform_demo

@@ -1,0 +1,165 @@
+#include "tools/local-platform/media_library.h"
+
+#include "tools/local-platform/replies.h"
+
+#include <QFile>
+#include <QFont>
+#include <QPageSize>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
+
+#include <cstdio>
+
+namespace platform_demo {
+namespace {
+
+QByteArray mediaTypeOf(const QString& path)
+{
+    if (path.endsWith(u".mp4"))
+        return "video/mp4";
+    if (path.endsWith(u".pdf"))
+        return "application/pdf";
+    if (path.endsWith(u".m3u8"))
+        return "application/vnd.apple.mpegurl";
+    return "video/mp2t";
+}
+
+// One Content-Type only: FakeReply::text would add its own before it.
+ts::FakeReply typedBody(int status, QByteArray content, const QByteArray& type)
+{
+    ts::FakeReply reply = ts::FakeReply::empty(status).withHeader("Content-Type", type);
+    reply.body = std::move(content);
+    return reply.withHeader("Accept-Ranges", "bytes");
+}
+
+void runFfmpeg(const QStringList& arguments)
+{
+    QProcess ffmpeg;
+    ffmpeg.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    ffmpeg.start(QStringLiteral("ffmpeg"), arguments);
+    if (!ffmpeg.waitForFinished(60'000) || ffmpeg.exitCode() != 0)
+        std::fprintf(stderr, "lindmar-platform: ffmpeg could not make the demo video; media stays missing\n");
+}
+
+} // namespace
+
+RangeAsk rangeAsked(const QByteArray& header, qint64 size)
+{
+    static const QRegularExpression pattern(QStringLiteral(R"(^bytes=(\d*)-(\d*)$)"));
+    const QRegularExpressionMatch match = pattern.match(QString::fromLatin1(header.trimmed()));
+    if (!match.hasMatch() || (match.capturedLength(1) == 0 && match.capturedLength(2) == 0))
+        return {};
+    bool ok = true;
+    if (match.capturedLength(1) == 0) {
+        // A suffix: the last N bytes, all of them when N exceeds the size.
+        const qint64 length = match.captured(2).toLongLong(&ok);
+        if (!ok)
+            return {};
+        if (length == 0 || size == 0)
+            return {.kind = RangeAsk::Kind::Unsatisfiable};
+        return {.kind = RangeAsk::Kind::Part, .first = std::max<qint64>(0, size - length), .last = size - 1};
+    }
+    const qint64 first = match.captured(1).toLongLong(&ok);
+    if (!ok)
+        return {};
+    qint64 last = size - 1;
+    if (match.capturedLength(2) > 0) {
+        const qint64 asked = match.captured(2).toLongLong(&ok);
+        if (!ok || asked < first)
+            return {};
+        last = std::min(last, asked);
+    }
+    if (first >= size)
+        return {.kind = RangeAsk::Kind::Unsatisfiable};
+    return {.kind = RangeAsk::Kind::Part, .first = first, .last = last};
+}
+
+ts::FakeReply fileReply(const ts::RecordedRequest& request, const QByteArray& content, const QByteArray& type)
+{
+    const RangeAsk ask = rangeAsked(request.header("Range"), content.size());
+    const QByteArray size = QByteArray::number(content.size());
+    switch (ask.kind) {
+    case RangeAsk::Kind::Whole:
+        break;
+    case RangeAsk::Kind::Unsatisfiable:
+        return ts::FakeReply::empty(416).withHeader("Content-Range", "bytes */" + size);
+    case RangeAsk::Kind::Part:
+        return typedBody(206, content.mid(ask.first, ask.last - ask.first + 1), type)
+            .withHeader("Content-Range",
+                        "bytes " + QByteArray::number(ask.first) + '-' + QByteArray::number(ask.last) + '/' + size);
+    }
+    return typedBody(200, content, type);
+}
+
+MediaLibrary::MediaLibrary()
+    : m_dir(QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation) +
+            QStringLiteral("/lindmar-platform/media"))
+{
+    QDir().mkpath(m_dir.filePath(QStringLiteral("hls")));
+    makePdf();
+    makeVideo();
+}
+
+ts::FakeReply MediaLibrary::serve(const ts::RecordedRequest& request) const
+{
+    const QString name = request.path.mid(QStringLiteral("/media/").size());
+    if (const std::optional<QByteArray> content = file(name))
+        return fileReply(request, *content, mediaTypeOf(name));
+    return jsonMessage(404, QStringLiteral("No media named ") + name);
+}
+
+std::optional<QByteArray> MediaLibrary::file(const QString& name) const
+{
+    static const QRegularExpression safe(QStringLiteral(R"(^(hls/)?[A-Za-z0-9_-]+\.(mp4|pdf|m3u8|ts)$)"));
+    if (!safe.match(name).hasMatch())
+        return std::nullopt;
+    return readFile(m_dir.filePath(name));
+}
+
+void MediaLibrary::makePdf() const
+{
+    const QString path = m_dir.filePath(QStringLiteral("demo.pdf"));
+    if (QFile::exists(path))
+        return;
+    QPdfWriter writer(path);
+    writer.setPageSize(QPageSize(QPageSize::A4));
+    writer.setTitle(QStringLiteral("Lindmar demo notes"));
+    QPainter painter(&writer);
+    QFont font = painter.font();
+    font.setPointSize(20);
+    painter.setFont(font);
+    painter.drawText(QRect(0, 0, writer.width(), writer.height() / 4), Qt::AlignCenter,
+                     QStringLiteral("Quadratic Equations — Chapter Notes"));
+    font.setPointSize(12);
+    painter.setFont(font);
+    painter.drawText(QRect(0, writer.height() / 4, writer.width(), writer.height() / 2),
+                     Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap,
+                     QStringLiteral("ax² + bx + c = 0\n\nx = (−b ± √(b² − 4ac)) / 2a\n\nLindmar Classes"));
+}
+
+void MediaLibrary::makeVideo() const
+{
+    const QString mp4 = m_dir.filePath(QStringLiteral("demo.mp4"));
+    const QString playlist = m_dir.filePath(QStringLiteral("hls/index.m3u8"));
+    const QStringList source = {
+        QStringLiteral("-hide_banner"), QStringLiteral("-loglevel"),
+        QStringLiteral("error"),        QStringLiteral("-y"),
+        QStringLiteral("-f"),           QStringLiteral("lavfi"),
+        QStringLiteral("-i"),           QStringLiteral("testsrc2=size=640x360:rate=25:duration=6"),
+        QStringLiteral("-f"),           QStringLiteral("lavfi"),
+        QStringLiteral("-i"),           QStringLiteral("sine=frequency=440:duration=6"),
+        QStringLiteral("-c:v"),         QStringLiteral("libx264"),
+        QStringLiteral("-pix_fmt"),     QStringLiteral("yuv420p"),
+        QStringLiteral("-c:a"),         QStringLiteral("aac")};
+    if (!QFile::exists(mp4))
+        runFfmpeg(source + QStringList{QStringLiteral("-movflags"), QStringLiteral("+faststart"), mp4});
+    if (!QFile::exists(playlist))
+        runFfmpeg(source + QStringList{QStringLiteral("-f"), QStringLiteral("hls"), QStringLiteral("-hls_time"),
+                                       QStringLiteral("2"), QStringLiteral("-hls_list_size"), QStringLiteral("0"),
+                                       playlist});
+}
+
+} // namespace platform_demo

@@ -1,0 +1,56 @@
+#pragma once
+
+#include "tools/loopback-http/fake_reply.h"
+#include "tools/loopback-http/recorded_request.h"
+
+#include <QByteArray>
+#include <QDir>
+#include <QString>
+
+#include <optional>
+#include <utility>
+
+namespace platform_demo {
+
+// What a Range header asks of a body of `size` bytes.
+struct RangeAsk {
+    enum class Kind {
+        // No usable range (absent, not a single byte range, last before
+        // first): the header is ignored and the whole body sent.
+        Whole,
+        // A satisfiable range, cut to the body: 206.
+        Part,
+        // A well-formed range that starts past the end: 416.
+        Unsatisfiable,
+    };
+    Kind kind = Kind::Whole;
+    qint64 first = 0;
+    qint64 last = 0;
+};
+
+[[nodiscard]] RangeAsk rangeAsked(const QByteArray& header, qint64 size);
+
+// `content` for `request`, honouring its Range header.
+[[nodiscard]] ts::FakeReply fileReply(const ts::RecordedRequest& request, const QByteArray& content,
+                                      const QByteArray& type);
+
+// The demo media, made once and kept in the user's cache folder: a short
+// MP4, the same video as an HLS stream (both made with the ffmpeg program)
+// and a PDF of chapter notes.
+class MediaLibrary {
+public:
+    MediaLibrary();
+
+    // GET /media/<name>, for instance /media/demo.mp4 or /media/hls/index.m3u8.
+    [[nodiscard]] ts::FakeReply serve(const ts::RecordedRequest& request) const;
+
+private:
+    // `name` relative to the media folder; nothing outside it.
+    [[nodiscard]] std::optional<QByteArray> file(const QString& name) const;
+    void makePdf() const;
+    void makeVideo() const;
+
+    QDir m_dir;
+};
+
+} // namespace platform_demo

@@ -1,0 +1,112 @@
+#include "tools/local-platform/platform.h"
+
+#include "tools/local-platform/replies.h"
+
+#include "toolkit/json/json.h"
+
+#include <cstdio>
+
+namespace platform_demo {
+namespace {
+
+using namespace std::chrono_literals;
+
+constexpr auto kKeepAliveInterval = 30s;
+
+tk::Json jsonFile(const FixtureStore& fixtures, const QString& relative)
+{
+    if (const std::optional<QByteArray> text = fixtures.text(relative))
+        return tk::parseJson(*text);
+    return nullptr;
+}
+
+ts::FakeReply noFixture(const ts::RecordedRequest& request)
+{
+    return jsonMessage(404, QStringLiteral("No fixture for ") + QString::fromLatin1(request.method) + QLatin1Char(' ') +
+                                request.path);
+}
+
+// "http://HOST:PORT", without the root path's slash.
+QString originOf(const ts::FakeHttpServer& http)
+{
+    QString base = http.baseUrl().toString();
+    base.chop(1);
+    return base;
+}
+
+} // namespace
+
+Platform::Platform(PlatformOptions options)
+    : m_http(options.port, options.address),
+      m_origin(originOf(m_http)),
+      m_fixtures(std::move(options.fixtures), m_origin),
+      m_uploads(m_origin),
+      m_faults(std::move(options.faults), options.slowReply),
+      m_auth(std::make_unique<AuthTokens>(jsonFile(m_fixtures, QStringLiteral("accounts/demo_student"))))
+{
+    m_database.setValue(QString(), jsonFile(m_fixtures, QStringLiteral("database")));
+    addRoutes();
+    m_http.setFallback([this](const ts::RecordedRequest& request) {
+        const ts::FakeReply reply = answer(request);
+        std::fprintf(stderr, "%s %s -> %d\n", request.method.constData(), qUtf8Printable(request.path),
+                     reply.kind == ts::FakeReply::Kind::Drop ? 0 : reply.status);
+        return reply;
+    });
+    // The server records requests for tests; a long demo run must not grow.
+    QObject::connect(&m_housekeeping, &QTimer::timeout, [this] {
+        m_http.clearRequests();
+        for (ts::ReplyStream* stream : m_database.openStreams())
+            stream->sendEvent("keep-alive", "null");
+    });
+    m_housekeeping.start(kKeepAliveInterval);
+}
+
+// Every route but the API's fixture files, which answer any endpoint that
+// has one. Endpoints with behaviour of their own go here.
+void Platform::addRoutes()
+{
+    using Request = const ts::RecordedRequest&;
+    m_routes.exact(QStringLiteral("/health"), [](Request) { return ts::FakeReply::json({{"status", "ok"}}); });
+    m_routes.prefix(QStringLiteral("/db/"), [this](Request request) {
+        ts::RecordedRequest relative = request;
+        relative.path = request.path.mid(3);
+        return m_database.serve(relative);
+    });
+    m_routes.exact(QStringLiteral("/identitytoolkit/v1/accounts:signInWithCustomToken"),
+                   [this](Request request) { return m_auth->signInWithCustomToken(request); });
+    m_routes.exact(QStringLiteral("/securetoken/v1/token"),
+                   [this](Request request) { return m_auth->refreshToken(request); });
+    m_routes.prefix(QStringLiteral("/upload/"), [this](Request request) { return m_uploads.serve(request); });
+    m_routes.prefix(QStringLiteral("/media/"), [this](Request request) { return m_media.serve(request); });
+    m_routes.prefix(QStringLiteral("/documents/"), [this](Request request) {
+        return m_fixtures.document(request.path.mid(QStringLiteral("/documents/").size())).value_or(noFixture(request));
+    });
+
+    // The app's API (under /api/ and /test-pass/).
+    m_routes.api(QStringLiteral("post/userLogin"), [this](Request request) { return m_auth->userLogin(request); });
+    m_routes.api(QStringLiteral("auth/getFirebaseLoginToken"),
+                 [this](Request) { return m_auth->firebaseLoginToken(); });
+    // The app sends this path with a leading slash, after the root's own.
+    m_routes.api(QStringLiteral("/post/generateTencentPresignedUrl"),
+                 [this](Request request) { return m_uploads.presign(request); });
+}
+
+ts::FakeReply Platform::answer(const ts::RecordedRequest& request)
+{
+    if (request.path == u"/control/fault")
+        return m_faults.control(request);
+    return m_faults.apply(request, route(request));
+}
+
+ts::FakeReply Platform::route(const ts::RecordedRequest& request)
+{
+    if (std::optional<ts::FakeReply> reply = m_routes.answer(request))
+        return *reply;
+    if (const std::optional<QString> endpoint = RouteTable::apiEndpoint(request.path)) {
+        if (std::optional<ts::FakeReply> reply = m_fixtures.api(*endpoint, request))
+            return *reply;
+    }
+    return noFixture(request);
+}
+
+} // namespace platform_demo

@@ -1,0 +1,57 @@
+#pragma once
+
+#include "tools/local-platform/auth_tokens.h"
+#include "tools/local-platform/faults.h"
+#include "tools/local-platform/fixtures.h"
+#include "tools/local-platform/media_library.h"
+#include "tools/local-platform/route_table.h"
+#include "tools/local-platform/uploads.h"
+#include "tools/loopback-http/fake_database_server.h"
+#include "tools/loopback-http/fake_http_server.h"
+
+#include <QHostAddress>
+#include <QString>
+#include <QTimer>
+
+#include <memory>
+
+namespace platform_demo {
+
+struct PlatformOptions {
+    QHostAddress address{QHostAddress::LocalHost};
+    quint16 port = 0;
+    QString fixtures;
+    QHash<QString, Fault> faults;
+    std::chrono::milliseconds slowReply{8000};
+};
+
+// The demo platform on one loopback port: the app's API from fixture files,
+// a Realtime Database under /db/, the Firebase token endpoints, uploads,
+// media and faults. Every request is logged to stderr with its method, path
+// and status only: queries and bodies carry tokens and passwords.
+class Platform {
+public:
+    // Throws when the address cannot be bound.
+    explicit Platform(PlatformOptions options);
+
+    // "http://127.0.0.1:PORT" or "http://[::1]:PORT".
+    [[nodiscard]] const QString& origin() const { return m_origin; }
+
+private:
+    void addRoutes();
+    [[nodiscard]] ts::FakeReply answer(const ts::RecordedRequest& request);
+    [[nodiscard]] ts::FakeReply route(const ts::RecordedRequest& request);
+
+    ts::FakeHttpServer m_http;
+    QString m_origin;
+    FixtureStore m_fixtures;
+    ts::FakeDatabaseServer m_database;
+    MediaLibrary m_media;
+    UploadFolder m_uploads;
+    FaultTable m_faults;
+    std::unique_ptr<AuthTokens> m_auth;
+    RouteTable m_routes;
+    QTimer m_housekeeping;
+};
+
+} // namespace platform_demo

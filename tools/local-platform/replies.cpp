@@ -1,0 +1,30 @@
+#include "tools/local-platform/replies.h"
+
+#include <QFile>
+#include <QRandomGenerator>
+
+#include <nlohmann/json.hpp>
+
+namespace platform_demo {
+
+ts::FakeReply jsonMessage(int status, const QString& message)
+{
+    return ts::FakeReply::json({{"status", status}, {"message", message.toStdString()}}, status);
+}
+
+std::optional<QByteArray> readFile(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    return file.readAll();
+}
+
+QString randomToken(int bytes)
+{
+    QByteArray raw(bytes, Qt::Uninitialized);
+    QRandomGenerator::system()->generate(raw.begin(), raw.end());
+    return QString::fromLatin1(raw.toBase64(QByteArray::Base64UrlEncoding | QByteArray::OmitTrailingEquals));
+}
+
+} // namespace platform_demo

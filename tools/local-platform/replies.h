@@ -1,0 +1,22 @@
+#pragma once
+
+#include "tools/loopback-http/fake_reply.h"
+
+#include <QByteArray>
+#include <QString>
+
+#include <optional>
+
+namespace platform_demo {
+
+// {"status": <status>, "message": <message>} with that HTTP status, the shape
+// of the API's own error answers.
+[[nodiscard]] ts::FakeReply jsonMessage(int status, const QString& message);
+
+// The whole file; nullopt when it cannot be read.
+[[nodiscard]] std::optional<QByteArray> readFile(const QString& path);
+
+// A random text of `bytes` random bytes, URL-safe base64.
+[[nodiscard]] QString randomToken(int bytes);
+
+} // namespace platform_demo
