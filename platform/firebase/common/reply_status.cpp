@@ -60,7 +60,7 @@ bool endsInsideJson(QByteArrayView text)
     if (text.trimmed().isEmpty())
         return false;
     try {
-        (void)nlohmann::json::parse(text.begin(), text.end());
+        [[maybe_unused]] const nlohmann::json parsed = nlohmann::json::parse(text.begin(), text.end());
         return false;
     } catch (const nlohmann::json::parse_error& error) {
         // `byte` counts from 1: past the last byte means the text ran out.

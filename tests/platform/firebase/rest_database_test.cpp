@@ -360,7 +360,7 @@ TEST_F(RestDatabaseTest, CredentialsFollowA307OnlyInsideTheDatabasesDomain)
     EXPECT_EQ(runTask(database.reference("rooms/r1").get()).value(), "written");
 
     const std::unique_ptr<ValueListener> elsewhere = database.reference("rooms/r2").listen();
-    ASSERT_TRUE(outside.waitForRequests(1));
+    ASSERT_TRUE(ts::waitFor([&outside] { return outside.requestCount() >= 1; }));
     EXPECT_FALSE(outside.requests().first().queryValue(u"auth"));
     EXPECT_EQ(outside.requests().first().queryValue(u"ns"), "lindmar");
 }

@@ -81,14 +81,14 @@ TEST_F(PlayerTest, LimitsProtocolsAndSendsItsOwnHeaders)
         resourceFor(QUrl(QStringLiteral("http://127.0.0.1:9/stream.m3u8")), QStringLiteral("https://school.example/"));
     remote.options.headers = {{QStringLiteral("X-Course"), QStringLiteral("7")}};
     ASSERT_FALSE(player.load(remote));
-    for (const QString option : {QStringLiteral("demuxer-lavf-o"), QStringLiteral("stream-lavf-o")})
+    for (const QString& option : {QStringLiteral("demuxer-lavf-o"), QStringLiteral("stream-lavf-o")})
         EXPECT_EQ(player.optionValue(option), QStringLiteral("protocol_whitelist=http,https,tls,tcp,crypto"))
             << option.toStdString();
     EXPECT_EQ(player.optionValue(QStringLiteral("referrer")), QStringLiteral("https://school.example/"));
     EXPECT_EQ(player.optionValue(QStringLiteral("http-header-fields")), QStringLiteral("X-Course: 7"));
 
     ASSERT_FALSE(player.load(resourceFor(QUrl::fromLocalFile(clipPath()))));
-    for (const QString option : {QStringLiteral("demuxer-lavf-o"), QStringLiteral("stream-lavf-o")})
+    for (const QString& option : {QStringLiteral("demuxer-lavf-o"), QStringLiteral("stream-lavf-o")})
         EXPECT_EQ(player.optionValue(option), QStringLiteral("protocol_whitelist=file,crypto")) << option.toStdString();
 }
 
@@ -371,7 +371,7 @@ TEST_F(PlayerTest, RefusesHeadersThatWouldSplitARequest)
             EXPECT_FALSE(refusal->contains(part, Qt::CaseInsensitive)) << refusal->toStdString();
         EXPECT_EQ(view.setResource(resource), refusal) << label;
     }
-    EXPECT_FALSE(server.waitForRequests(1, 500ms));
+    EXPECT_FALSE(ts::waitFor([&server] { return server.requestCount() >= 1; }, 500ms));
 }
 
 } // namespace
