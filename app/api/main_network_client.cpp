@@ -91,9 +91,10 @@ void logCall(const QString& base, const QString& path, const RequestOptions& opt
     QString headers;
     for (const auto& [name, value] : options.extraHeaders) {
         const QString headerName = QString::fromLatin1(name);
-        headers += headerName + QStringLiteral(": ") +
-                   (LogRedaction::isSecretName(headerName) ? QString(LogRedaction::kRedacted) : QString::fromUtf8(value)) +
-                   QLatin1Char(' ');
+        headers +=
+            headerName + QStringLiteral(": ") +
+            (LogRedaction::isSecretName(headerName) ? QString(LogRedaction::kRedacted) : QString::fromUtf8(value)) +
+            QLatin1Char(' ');
     }
     dLog(QStringLiteral("API Called => ") + base + path + QStringLiteral(" \n body => ") +
          tk::dartText(LogRedaction::redact(options.body)) + QStringLiteral(" \n query => ") +

@@ -68,7 +68,8 @@ QCoro::Task<> DefaultConfig::endSession(bool dropDownloads)
     // after it still run. The wipe is in the store's memory copy when
     // clearData returns; only its save is left to wait for.
     std::optional<QCoro::Task<>> wipe;
-    tk::guarded([dropDownloads, &wipe] { wipe.emplace(reportingFailure(awaitWipe(LocalRepo().clearData(dropDownloads)))); });
+    tk::guarded(
+        [dropDownloads, &wipe] { wipe.emplace(reportingFailure(awaitWipe(LocalRepo().clearData(dropDownloads)))); });
     tk::guarded([] { firebaseLogout(); });
     FlavorConfig& config = FlavorConfig::instance();
     config.guestMode = false;

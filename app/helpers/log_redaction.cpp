@@ -9,8 +9,8 @@
 namespace {
 
 constexpr std::array<QLatin1StringView, 7> kSecretNames = {
-    QLatin1StringView("password"),      QLatin1StringView("newpassword"), QLatin1StringView("otp"),
-    QLatin1StringView("token"),         QLatin1StringView("devicetoken"), QLatin1StringView("authorization"),
+    QLatin1StringView("password"), QLatin1StringView("newpassword"), QLatin1StringView("otp"),
+    QLatin1StringView("token"),    QLatin1StringView("devicetoken"), QLatin1StringView("authorization"),
     QLatin1StringView("user-id"),
 };
 

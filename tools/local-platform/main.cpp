@@ -9,6 +9,7 @@
 #include "tests/support/fake_http_server.h"
 #include "tests/support/firebase/fake_database_server.h"
 #include "toolkit/json/json.h"
+#include "tools/local-platform/account_routes.h"
 
 #include <QDir>
 #include <QFile>
@@ -238,6 +239,7 @@ private:
         const std::optional<QByteArray> text = readFile(m_fixtures + QStringLiteral("/accounts/demo_student.json"));
         if (text)
             m_account = tk::parseJson(*text);
+        m_accounts = AccountRoutes(m_account);
     }
 
     void loadDatabase()
@@ -302,8 +304,8 @@ private:
             if (!path.startsWith(api))
                 continue;
             const QString endpoint = path.mid(api.size());
-            if (endpoint == u"post/userLogin")
-                return userLogin(request);
+            if (std::optional<FakeReply> reply = m_accounts.answer(endpoint, request))
+                return *reply;
             if (endpoint == u"auth/getFirebaseLoginToken")
                 return firebaseLoginToken();
             if (std::optional<FakeReply> reply = fixture(QStringLiteral("/api/") + endpoint))
@@ -337,23 +339,6 @@ private:
             return std::nullopt;
         text->replace("{{ORIGIN}}", m_origin.toUtf8());
         return FakeReply::jsonText(*text);
-    }
-
-    FakeReply userLogin(const RecordedRequest& request) const
-    {
-        const auto field = [&request](QStringView name) {
-            return request.formValue(name).value_or(request.queryValue(name).value_or(QString())).toStdString();
-        };
-        const std::string login = field(u"email").empty() ? field(u"phone") : field(u"email");
-        const bool known =
-            m_account.is_object() && !login.empty() &&
-            (login == m_account.value("email", std::string()) || login == m_account.value("phone", std::string())) &&
-            field(u"password") == m_account.value("password", std::string());
-        if (!known)
-            return jsonMessage(401, QStringLiteral("Invalid email or password"));
-        tk::Json user = m_account.value("user", tk::Json::object());
-        user["token"] = randomToken(24).toStdString();
-        return FakeReply::json({{"status", 200}, {"message", "Login successful"}, {"data", user}});
     }
 
     FakeReply firebaseLoginToken()
@@ -423,6 +408,7 @@ private:
     QString m_origin;
     QHash<QString, Fault> m_faults;
     tk::Json m_account;
+    AccountRoutes m_accounts{tk::Json::object()};
     QHash<QString, QString> m_customTokens;
     QHash<QString, QString> m_refreshTokens;
     QTimer m_housekeeping;

@@ -83,7 +83,8 @@ QCoro::Task<> recordSignInDevice(SignInData user)
 QCoro::Task<> completeSignIn(SignInData user)
 {
     firebase::SecretScrubber::shared().add(user.token);
-    const bool saved = co_await LocalRepo().setUserData(user);
+    LocalRepo::Persisted stored = LocalRepo().setUserData(user);
+    const bool saved = co_await stored;
     if (!saved)
         throw std::runtime_error("The sign-in could not be saved on this device");
     tk::detach(recordSignInDevice(user));

@@ -49,7 +49,8 @@ bool isAcceptedStatus(const tk::Json& status)
 
 QCoro::Task<> waitForSave(LocalRepo::Persisted save)
 {
-    if (!co_await save)
+    const bool saved = co_await save;
+    if (!saved)
         throw std::runtime_error("The sign-in could not be saved on this device");
 }
 
@@ -70,7 +71,8 @@ bool isPlaceholderName(const QString& name)
 QCoro::Task<> signInWithOtp(SignInData user)
 {
     firebase::SecretScrubber::shared().add(user.token);
-    co_await waitForSave(LocalRepo().setUserData(user));
+    const LocalRepo::Persisted stored = LocalRepo().setUserData(user);
+    co_await waitForSave(stored);
     co_await recordSignInDevice(user);
     co_await DefaultConfig::checkForGuestUser();
     co_await DefaultConfig::checkForTestUser();
@@ -88,9 +90,8 @@ QCoro::Task<tk::Json> verificationQueries(QString userEmailOrPhone, QString otp,
 
 QCoro::Task<OtpAuthenticationState> verifyLoginOtp(NetworkHelper api, VerifyOtp event)
 {
-    const tk::Json queries = co_await verificationQueries(event.userEmailOrPhone, event.otp,
-                                                          event.isLogin ? QStringLiteral("log_in")
-                                                                        : QStringLiteral("sign_up"));
+    const tk::Json queries = co_await verificationQueries(
+        event.userEmailOrPhone, event.otp, event.isLogin ? QStringLiteral("log_in") : QStringLiteral("sign_up"));
     const OtpSignInResponseModel reply = co_await api.verifyOtp(queries);
     if (!isAcceptedStatus(reply.status))
         co_return InvalidOtp{};
@@ -104,7 +105,8 @@ QCoro::Task<OtpAuthenticationState> verifyLoginOtp(NetworkHelper api, VerifyOtp 
     // Not signed in yet: the token and id let the sign-up form call the API,
     // but without the user data nobody counts as logged in.
     firebase::SecretScrubber::shared().add(user.token);
-    co_await waitForSave(LocalRepo().setUserIdForIncompleteUser(*reply.user));
+    const LocalRepo::Persisted stored = LocalRepo().setUserIdForIncompleteUser(*reply.user);
+    co_await waitForSave(stored);
     co_await recordSignInDevice(user);
     co_return IncompleteUser{};
 }
@@ -128,8 +130,8 @@ QString requiredField(const tk::Json& fields, const char* name)
 {
     const auto found = fields.find(name);
     if (found == fields.end() || !found->is_string())
-        throw tk::FormatError("expected a string, got " + std::string(found == fields.end() ? "nothing" : "another kind"),
-                              name);
+        throw tk::FormatError(
+            "expected a string, got " + std::string(found == fields.end() ? "nothing" : "another kind"), name);
     return found->get<QString>();
 }
 
@@ -142,7 +144,8 @@ QCoro::Task<OtpAuthenticationState> completeSignUp(NetworkHelper api, tk::Json f
     user->name = requiredField(fields, "name");
     user->state = requiredField(fields, "state");
     user->email = requiredField(fields, "email");
-    co_await waitForSave(LocalRepo().setUserData(*user));
+    const LocalRepo::Persisted stored = LocalRepo().setUserData(*user);
+    co_await waitForSave(stored);
     co_return UserRegistered{};
 }
 

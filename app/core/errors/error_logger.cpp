@@ -34,8 +34,9 @@ QCoro::Task<> report(AppError appError, tk::Json context, std::exception_ptr err
         firebase::FirebaseCrashlytics& crashlytics = flavorCrashlytics();
         crashlytics.setCustomKey(QStringLiteral("error_code"), name(appError.code));
         crashlytics.setCustomKey(QStringLiteral("severity"), name(appError.severity));
-        if (context.is_object()) {
-            for (const auto& [key, value] : LogRedaction::redact(std::move(context)).items())
+        const tk::Json redacted = LogRedaction::redact(std::move(context));
+        if (redacted.is_object()) {
+            for (const auto& [key, value] : redacted.items())
                 crashlytics.setCustomKey(QString::fromStdString(key), LogRedaction::redactText(tk::dartText(value)));
         }
         crashlytics.recordError({.error = error ? textOf(error) : appError.message,

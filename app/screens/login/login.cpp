@@ -60,8 +60,8 @@ Login::~Login() = default;
 QWidget* Login::build()
 {
     m_authBloc = &tk::read<AuthenticationBloc>(this);
-    m_listener = std::make_unique<tk::BlocListener<AuthenticationState>>(
-        *m_authBloc, [this](const AuthenticationState& state) {
+    m_listener =
+        std::make_unique<tk::BlocListener<AuthenticationState>>(*m_authBloc, [this](const AuthenticationState& state) {
             if (std::holds_alternative<AuthenticationSuccess>(state)) {
                 // One post-login flow per page: a second success while it
                 // runs (from a page on top) opens nothing more.
@@ -107,8 +107,7 @@ QWidget* Login::build()
     column->addWidget(new ForgotPassword);
     column->addSpacing(login_style::kButtonGap);
     column->addWidget(new tk::BlocBuilder<AuthenticationState>(
-        *m_authBloc,
-        [this](const AuthenticationState& state, QWidget*) { return loginArea(isAuthenticating(state)); },
+        *m_authBloc, [this](const AuthenticationState& state, QWidget*) { return loginArea(isAuthenticating(state)); },
         [](const AuthenticationState& previous, const AuthenticationState& current) {
             return isAuthenticating(previous) != isAuthenticating(current);
         }));

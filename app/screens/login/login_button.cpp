@@ -12,12 +12,11 @@ LoginButton::LoginButton(std::function<void()> action, bool loading, QWidget* pa
     const FlavorConfig& config = FlavorConfig::instance();
     const tk::Color textColor =
         config.loginButtonTextColor.value_or(config.primaryTextColor.value_or(login_style::kButtonText));
-    auto* button = new StyledButton({.onPressed = loading ? std::function<void()>() : std::move(action),
-                                     .title = QStringLiteral("Login"),
-                                     .titleStyle = {.color = textColor,
-                                                    .fontSize = login_style::kButtonTextSize,
-                                                    .fontWeight = 700},
-                                     .style = StyleHelper::primaryButtonStyle()});
+    auto* button = new StyledButton(
+        {.onPressed = loading ? std::function<void()>() : std::move(action),
+         .title = QStringLiteral("Login"),
+         .titleStyle = {.color = textColor, .fontSize = login_style::kButtonTextSize, .fontWeight = 700},
+         .style = StyleHelper::primaryButtonStyle()});
     button->setObjectName(QStringLiteral("loginButton"));
     button->setEnabled(!loading);
     button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);

@@ -49,12 +49,11 @@ void bindText(InputField* field, QString& text)
 
 QWidget* stepButton(const QString& title, std::function<void()> action)
 {
-    auto* button = new StyledButton({.onPressed = std::move(action),
-                                     .title = title,
-                                     .titleStyle = {.color = login_style::kButtonText,
-                                                    .fontSize = login_style::kButtonTextSize,
-                                                    .fontWeight = 700},
-                                     .style = StyleHelper::loginButtonStyle()});
+    auto* button = new StyledButton(
+        {.onPressed = std::move(action),
+         .title = title,
+         .titleStyle = {.color = login_style::kButtonText, .fontSize = login_style::kButtonTextSize, .fontWeight = 700},
+         .style = StyleHelper::loginButtonStyle()});
     button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     button->setFixedHeight(login_style::kButtonHeight);
     button->setMaximumWidth(login_style::kButtonMaxWidth);
@@ -232,6 +231,6 @@ void ResetPassword::changePassword()
         UIHelper::showMessage(this, QStringLiteral("Invalid Data"));
         return;
     }
-    m_authBloc->add(ChangePassword{
-        .userEmailOrPhone = m_texts.loginId, .newPassword = m_texts.newPassword, .otp = m_texts.otp});
+    m_authBloc->add(
+        ChangePassword{.userEmailOrPhone = m_texts.loginId, .newPassword = m_texts.newPassword, .otp = m_texts.otp});
 }
