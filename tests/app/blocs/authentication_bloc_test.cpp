@@ -305,6 +305,26 @@ TEST_F(AuthenticationBlocTest, LogoutIsToldOnlyOnceTheWipeIsSavedAndFirebaseSign
     EXPECT_FALSE(signedIn()) << "and on disk";
 }
 
+TEST_F(AuthenticationBlocTest, PasswordsGoOnlyOverHttpsOrToALoopbackAddress)
+{
+    server.on("POST", "/api/post/userLogin", FakeReply::json(loginReply()));
+    const LoginUser login{.loginId = QStringLiteral("asha"), .password = QStringLiteral("secret")};
+    FlavorConfig::instance().baseUrl = QStringLiteral("http://lindmar.example.com/api/");
+    {
+        AuthenticationBloc bloc{NetworkHelper()};
+        const std::vector<AuthenticationState> states = statesAfter(bloc, login, 2);
+        ASSERT_EQ(states.size(), 2U);
+        EXPECT_TRUE(std::holds_alternative<AuthenticationFailed>(states.back()));
+        EXPECT_FALSE(signedIn());
+    }
+    FlavorConfig::instance().baseUrl = apiRoot();
+    AuthenticationBloc bloc{NetworkHelper()};
+    EXPECT_EQ(statesAfter(bloc, login, 2),
+              (std::vector<AuthenticationState>{Authenticating{}, AuthenticationSuccess{.user = sampleUser()}}))
+        << "plain http to the loopback test server";
+    EXPECT_EQ(server.requestCount(), 1) << "nothing went to the plain-http host";
+}
+
 TEST_F(AuthenticationBlocTest, AnUnreadableLoginReplyFailsWithItsTextAndStoresNothing)
 {
     for (const FakeReply& reply :
