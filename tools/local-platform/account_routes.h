@@ -11,7 +11,7 @@
 // The demo student's account on the local platform: the password login, the
 // existing-user check, the sign-in and reset codes, the sign-up completion
 // and the profile. Codes are not sent anywhere: every code is kDemoCode.
-// Changes (a new password, a completed sign-up) last for the run.
+// A new password lasts for the run.
 class AccountRoutes final {
 public:
     static constexpr const char* kDemoCode = "1234";
