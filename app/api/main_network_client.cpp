@@ -8,6 +8,7 @@
 #include "app/config/app_version.h"
 #include "app/config/default_config.h"
 #include "app/config/flavor_config.h"
+#include "app/helpers/log_redaction.h"
 #include "app/helpers/logging_helper.h"
 #include "app/helpers/security.h"
 #include "app/helpers/ui_helper_noe.h"
@@ -86,12 +87,19 @@ void setRequestToken(HeaderList& headers)
 
 void logCall(const QString& base, const QString& path, const RequestOptions& options)
 {
+    // Fields and headers that carry passwords, codes and tokens are redacted.
     QString headers;
-    for (const auto& [name, value] : options.extraHeaders)
-        headers += QString::fromLatin1(name) + QStringLiteral(": ") + QString::fromUtf8(value) + QLatin1Char(' ');
-    dLog(QStringLiteral("API Called => ") + base + path + QStringLiteral(" \n body => ") + tk::dartText(options.body) +
-         QStringLiteral(" \n query => ") + tk::dartText(options.queries) + QStringLiteral(" \n headers => {") +
-         headers + QStringLiteral("} \n ") + tk::dartText(options.disableAuthorization));
+    for (const auto& [name, value] : options.extraHeaders) {
+        const QString headerName = QString::fromLatin1(name);
+        headers +=
+            headerName + QStringLiteral(": ") +
+            (LogRedaction::isSecretName(headerName) ? QString(LogRedaction::kRedacted) : QString::fromUtf8(value)) +
+            QLatin1Char(' ');
+    }
+    dLog(QStringLiteral("API Called => ") + base + path + QStringLiteral(" \n body => ") +
+         tk::dartText(LogRedaction::redact(options.body)) + QStringLiteral(" \n query => ") +
+         tk::dartText(LogRedaction::redact(options.queries)) + QStringLiteral(" \n headers => {") + headers +
+         QStringLiteral("} \n ") + tk::dartText(options.disableAuthorization));
 }
 
 QString baseFor(const std::optional<QString>& newBaseUrl)

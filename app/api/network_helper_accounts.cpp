@@ -4,6 +4,7 @@
 #include "app/api/custom_response_model.h"
 #include "app/api/endpoint.h"
 #include "app/config/default_config.h"
+#include "app/helpers/log_redaction.h"
 #include "app/helpers/logging_helper.h"
 #include "app/models/accounts/halvorine_data.h"
 #include "app/models/accounts/otp_sign_in_response_model.h"
@@ -97,7 +98,7 @@ QCoro::Task<CustomResponseModel> envelopeOf(Endpoint endpoint, tk::Json params)
 
 QCoro::Task<SignInData> NetworkHelper::reviewUserLogin(tk::Json body) const
 {
-    dLog(tk::dartText(body));
+    dLog(tk::dartText(LogRedaction::redact(body)));
     const ApiResponse response = co_await sendEndpoint(kReviewUserLogin, std::move(body));
     if (response.statusCode != 200)
         throw CustomException(tk::Json(QString()));
@@ -106,7 +107,7 @@ QCoro::Task<SignInData> NetworkHelper::reviewUserLogin(tk::Json body) const
 
 QCoro::Task<SignInData> NetworkHelper::userLogin(tk::Json body) const
 {
-    dLog(tk::dartText(body));
+    dLog(tk::dartText(LogRedaction::redact(body)));
     const ApiResponse response = co_await sendEndpoint(kUserLogin, std::move(body));
     if (response.statusCode != 200)
         refuseWithMessage<SignInResponse>(response.data);

@@ -66,16 +66,19 @@ public:
     [[nodiscard]] static bool getDownlaodClear();
     // Ends the signed-in session without touching the screens, as every
     // sign-out path does: stops the session watch, wipes the stored data
-    // (LocalRepo::clearData with `dropDownloads`, in memory at once, saved in
-    // the background), signs out of Firebase and switches guest and test mode
-    // off, so that the next user to sign in is not taken for a reviewer. A
-    // failing step goes to the uncaught-error handler and the others still
-    // run. For the session expiry that finds no screen shown.
-    static void endSession(bool dropDownloads);
+    // (LocalRepo::clearData with `dropDownloads`, in memory at once), signs
+    // out of Firebase and switches guest and test mode off, so that the next
+    // user to sign in is not taken for a reviewer. Every step is started
+    // before it returns; the task it returns completes once the wipe is saved
+    // as well, and never fails: a failing step goes to the uncaught-error
+    // handler and the others still run. Callers that report a logout done
+    // await it; the others detach it.
+    static QCoro::Task<> endSession(bool dropDownloads);
     // endSession with getDownlaodClear(), then the flavor's welcome screen as
-    // the only route on the navigator of `context`. Throws std::logic_error
-    // when `context` has no navigator, after the session has ended.
-    static void logOut(QWidget* context);
+    // the only route on the navigator of `context`; returns endSession's task.
+    // Throws std::logic_error when `context` has no navigator, after the
+    // session's end has started.
+    static QCoro::Task<> logOut(QWidget* context);
     // Starts the single-device session watch for the stored user, replacing
     // any running one; nothing without a stored user. Whether a forced logout
     // drops the downloads is decided now. When the account signs in on

@@ -11,6 +11,7 @@
 #include "app/storage/local_repo.h"
 #include "app/storage/utility.h"
 #include "platform/firebase/app/firebase_app.h"
+#include "toolkit/async/detach.h"
 #include "toolkit/navigation/navigator_key.h"
 
 #include <QPointer>
@@ -29,10 +30,11 @@ QWidget* screenFor(const QPointer<QWidget>& starter)
 
 } // namespace
 
-void DefaultConfig::logOut(QWidget* context)
+QCoro::Task<> DefaultConfig::logOut(QWidget* context)
 {
-    endSession(getDownlaodClear());
+    QCoro::Task<> ended = endSession(getDownlaodClear());
     moveTo(context, StyleHelper::getCustomWelcomeScreen(), {.clearRoute = true});
+    return ended;
 }
 
 QCoro::Task<> DefaultConfig::manageUserLogin(QWidget* context)
@@ -47,7 +49,7 @@ QCoro::Task<> DefaultConfig::manageUserLogin(QWidget* context)
     }
     const QString databaseUrl = FlavorConfig::instance().firebaseUrl.value_or(QString());
     SessionWatch::start(flavorFirebaseApp().database(databaseUrl), user->userid, deviceId, [starter, dropDownloads] {
-        endSession(dropDownloads);
+        tk::detach(endSession(dropDownloads));
         QWidget* screen = screenFor(starter);
         if (!screen) {
             return;

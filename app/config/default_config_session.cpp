@@ -18,6 +18,7 @@
 #include <QPointer>
 
 #include <exception>
+#include <optional>
 #include <stdexcept>
 
 namespace {
@@ -27,14 +28,22 @@ QString describe(const std::exception& error)
     return QString::fromUtf8(error.what());
 }
 
-// Nobody waits for the wipe, so a save that failed, which would bring the
-// signed-out account back at the next start, is reported as an uncaught
-// error.
+// A save that failed, which would bring the signed-out account back at the
+// next start, is reported as an uncaught error.
 QCoro::Task<> awaitWipe(LocalRepo::Persisted wipe)
 {
     const bool saved = co_await wipe;
     if (!saved) {
         throw std::runtime_error("the wipe of the stored data could not be saved");
+    }
+}
+
+QCoro::Task<> reportingFailure(QCoro::Task<> step)
+{
+    try {
+        co_await std::move(step);
+    } catch (...) {
+        tk::reportUncaught(std::current_exception());
     }
 }
 
@@ -51,18 +60,23 @@ bool DefaultConfig::getDownlaodClear()
     }
 }
 
-void DefaultConfig::endSession(bool dropDownloads)
+QCoro::Task<> DefaultConfig::endSession(bool dropDownloads)
 {
     // First, so that a forced logout cannot be reported while this one runs.
     SessionWatch::stop();
     // Each step's failure goes to the uncaught-error handler and the steps
     // after it still run. The wipe is in the store's memory copy when
-    // clearData returns; only its save is left to run on.
-    tk::guarded([dropDownloads] { tk::detach(awaitWipe(LocalRepo().clearData(dropDownloads))); });
+    // clearData returns; only its save is left to wait for.
+    std::optional<QCoro::Task<>> wipe;
+    tk::guarded(
+        [dropDownloads, &wipe] { wipe.emplace(reportingFailure(awaitWipe(LocalRepo().clearData(dropDownloads)))); });
     tk::guarded([] { firebaseLogout(); });
     FlavorConfig& config = FlavorConfig::instance();
     config.guestMode = false;
     config.testMode = false;
+    if (wipe) {
+        co_await std::move(*wipe);
+    }
 }
 
 QCoro::Task<> DefaultConfig::firebaseLogin()

@@ -1,5 +1,6 @@
 #include "app/main/crash_reporting.h"
 
+#include "app/helpers/log_redaction.h"
 #include "platform/firebase/crashlytics/firebase_crashlytics.h"
 #include "toolkit/async/uncaught_error.h"
 
@@ -10,7 +11,8 @@ void installCrashReporting(firebase::FirebaseCrashlytics& crashlytics)
     tk::setUncaughtErrorHandler([&crashlytics](std::exception_ptr error) {
         // C++ exceptions carry no stack, so the report has none.
         try {
-            crashlytics.recordError({.error = QString::fromStdString(tk::describeError(error)), .fatal = true});
+            crashlytics.recordError(
+                {.error = LogRedaction::redactText(QString::fromStdString(tk::describeError(error))), .fatal = true});
         } catch (const std::exception&) {
             // The handler runs where nothing may throw; a report that cannot
             // be written is lost, not the app.

@@ -9,7 +9,10 @@
 #include "tests/support/wait.h"
 #include "tests/support/widget_lookup.h"
 
+#include <QCoreApplication>
 #include <QDir>
+#include <QLibrary>
+#include <QLineEdit>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -53,6 +56,16 @@ protected:
         return true;
     }
 
+    // A step of App's end-to-end driver ("open-login", "logout"), in the
+    // App library the window loaded.
+    static bool drive(const char* command)
+    {
+        QLibrary app(QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("App")));
+        using Drive = bool (*)(const char*);
+        const auto step = reinterpret_cast<Drive>(app.resolve("lindmar_e2e_drive"));
+        return step && step(command);
+    }
+
     void screenshot(const QString& step)
     {
         const QString folder = QStringLiteral(E2E_SCREENSHOT_DIR);
@@ -74,6 +87,43 @@ TEST_F(E2eStartup, ColdStartReachesTheWelcomeScreen)
     ASSERT_TRUE(reached) << "the start did not get past the splash";
     EXPECT_TRUE(ts::showsText(m_window.get(), QStringLiteral("Coming soon")))
         << "the welcome screen is still a placeholder; this step stops there";
+}
+
+// The demo student signs in with a password, is refused a wrong one, and
+// signs out again. The sign-in entry (its "Password" choice) and the settings
+// page (its logout) are not built yet: App's end-to-end driver does those two
+// steps as they will, and the step ends at Home's and the welcome screen's
+// placeholders.
+TEST_F(E2eStartup, PasswordSignInReachesHomeAndSignOutReturnsToTheWelcomeScreen)
+{
+    startApp();
+    ASSERT_TRUE(waitForText(QStringLiteral("Opening")));
+    ASSERT_TRUE(drive("open-login"));
+    ASSERT_TRUE(waitForText(QStringLiteral("Login to Continue")));
+    ASSERT_TRUE(ts::typeInto(m_window.get(), QStringLiteral("Enter Full Name / Phone Number"),
+                             QStringLiteral("demo.student@lindmar.example.com")));
+    ASSERT_TRUE(ts::typeInto(m_window.get(), QStringLiteral("Enter Password"), QStringLiteral("not-the-password")));
+    ASSERT_TRUE(ts::clickText(m_window.get(), QStringLiteral("Login")));
+    const bool refused = waitForText(QStringLiteral("Invalid email or password"));
+    screenshot(QStringLiteral("05-login-wrong-password"));
+    ASSERT_TRUE(refused) << "no message for a wrong password";
+
+    QLineEdit* password = ts::findWidget<QLineEdit>(m_window.get(), QStringLiteral("Enter Password"));
+    ASSERT_TRUE(password);
+    password->clear();
+    ASSERT_TRUE(ts::typeInto(m_window.get(), QStringLiteral("Enter Password"), QStringLiteral("lindmar-demo")));
+    ASSERT_TRUE(ts::clickText(m_window.get(), QStringLiteral("Login")));
+    const bool home = waitForText(QStringLiteral("Home"));
+    screenshot(QStringLiteral("06-login-home"));
+    ASSERT_TRUE(home) << "the password sign-in did not reach Home";
+    EXPECT_TRUE(ts::showsText(m_window.get(), QStringLiteral("Coming soon"))) << "Home is still a placeholder";
+    EXPECT_FALSE(ts::showsText(m_window.get(), QStringLiteral("Login to Continue"))) << "every earlier page removed";
+
+    ASSERT_TRUE(drive("logout"));
+    const bool signedOut = waitForText(QStringLiteral("Opening"));
+    screenshot(QStringLiteral("07-logout-welcome"));
+    ASSERT_TRUE(signedOut) << "the sign-out did not return to the welcome screen";
+    EXPECT_FALSE(ts::showsText(m_window.get(), QStringLiteral("Home")));
 }
 
 // A start-up fault: the splash stays with the app's error message and the

@@ -11,24 +11,6 @@ AuthTokens::AuthTokens(const tk::Json& account) : m_account(std::make_unique<tk:
 
 AuthTokens::~AuthTokens() = default;
 
-ts::FakeReply AuthTokens::userLogin(const ts::RecordedRequest& request) const
-{
-    const auto field = [&request](QStringView name) {
-        return request.formValue(name).value_or(request.queryValue(name).value_or(QString())).toStdString();
-    };
-    const tk::Json& account = *m_account;
-    const std::string login = field(u"email").empty() ? field(u"phone") : field(u"email");
-    const bool known =
-        account.is_object() && !login.empty() &&
-        (login == account.value("email", std::string()) || login == account.value("phone", std::string())) &&
-        field(u"password") == account.value("password", std::string());
-    if (!known)
-        return jsonMessage(401, QStringLiteral("Invalid email or password"));
-    tk::Json user = account.value("user", tk::Json::object());
-    user["token"] = randomToken(24).toStdString();
-    return ts::FakeReply::json({{"status", 200}, {"message", "Login successful"}, {"data", user}});
-}
-
 ts::FakeReply AuthTokens::firebaseLoginToken()
 {
     const QString token = randomToken(32);

@@ -11,10 +11,9 @@
 
 namespace platform_demo {
 
-// The demo student's sign-in and every token the platform hands out: the
-// API token of a password sign-in, the Firebase custom token, and the ID and
-// refresh tokens of the Firebase token endpoints. Tokens are random per run
-// and known only to this process.
+// The Firebase tokens the platform hands out: the custom token of the demo
+// student, and the ID and refresh tokens of the Firebase token endpoints.
+// Tokens are random per run and known only to this process.
 class AuthTokens {
 public:
     // `account`: fixtures/accounts/demo_student.json ({email, phone,
@@ -24,8 +23,6 @@ public:
     AuthTokens(const AuthTokens&) = delete;
     AuthTokens& operator=(const AuthTokens&) = delete;
 
-    // post/userLogin: email or phone with the password.
-    [[nodiscard]] ts::FakeReply userLogin(const ts::RecordedRequest& request) const;
     // auth/getFirebaseLoginToken: a custom token for the demo student.
     [[nodiscard]] ts::FakeReply firebaseLoginToken();
     // /identitytoolkit/v1/accounts:signInWithCustomToken

@@ -42,7 +42,8 @@ Platform::Platform(PlatformOptions options)
       m_fixtures(std::move(options.fixtures), m_origin),
       m_uploads(m_origin),
       m_faults(std::move(options.faults), options.slowReply),
-      m_auth(std::make_unique<AuthTokens>(jsonFile(m_fixtures, QStringLiteral("accounts/demo_student"))))
+      m_auth(std::make_unique<AuthTokens>(jsonFile(m_fixtures, QStringLiteral("accounts/demo_student")))),
+      m_accounts(jsonFile(m_fixtures, QStringLiteral("accounts/demo_student")))
 {
     m_database.setValue(QString(), jsonFile(m_fixtures, QStringLiteral("database")));
     addRoutes();
@@ -83,7 +84,6 @@ void Platform::addRoutes()
     });
 
     // The app's API (under /api/ and /test-pass/).
-    m_routes.api(QStringLiteral("post/userLogin"), [this](Request request) { return m_auth->userLogin(request); });
     m_routes.api(QStringLiteral("auth/getFirebaseLoginToken"),
                  [this](Request) { return m_auth->firebaseLoginToken(); });
     // The app sends this path with a leading slash, after the root's own.
@@ -103,6 +103,8 @@ ts::FakeReply Platform::route(const ts::RecordedRequest& request)
     if (std::optional<ts::FakeReply> reply = m_routes.answer(request))
         return *reply;
     if (const std::optional<QString> endpoint = RouteTable::apiEndpoint(request.path)) {
+        if (std::optional<ts::FakeReply> reply = m_accounts.answer(*endpoint, request))
+            return *reply;
         if (std::optional<ts::FakeReply> reply = m_fixtures.api(*endpoint, request))
             return *reply;
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "tools/local-platform/account_routes.h"
 #include "tools/local-platform/auth_tokens.h"
 #include "tools/local-platform/faults.h"
 #include "tools/local-platform/fixtures.h"
@@ -50,6 +51,7 @@ private:
     UploadFolder m_uploads;
     FaultTable m_faults;
     std::unique_ptr<AuthTokens> m_auth;
+    AccountRoutes m_accounts;
     RouteTable m_routes;
     QTimer m_housekeeping;
 };

@@ -1,7 +1,7 @@
 #include "app/blocs/authentication/authentication_bloc.h"
 
-#include "app/api/custom_network_exception.h"
 #include "app/api/custom_response_model.h"
+#include "app/blocs/sign_in_failure.h"
 #include "app/config/default_config.h"
 #include "app/firebase/firebase_helper.h"
 #include "app/helpers/logging_helper.h"
@@ -9,13 +9,17 @@
 #include "app/models/accounts/sign_in_data.h"
 #include "app/storage/local_repo.h"
 #include "app/storage/utility.h"
+#include "platform/firebase/common/secret_scrubber.h"
 #include "toolkit/async/detach.h"
 #include "toolkit/async/uncaught_error.h"
 #include "toolkit/json/format_error.h"
 #include "toolkit/navigation/navigator_key.h"
 
+#include <QPointer>
+
 #include <exception>
 #include <optional>
+#include <stdexcept>
 #include <utility>
 
 namespace {
@@ -40,32 +44,9 @@ AuthenticationState invalidOtp(const std::exception_ptr&)
     return InvalidOTP{};
 }
 
-// The login endpoints answer 101, 102 and 103, without a body, for an
-// identifier that another account already uses. The transport counts them
-// as failures, since they lie outside 2xx.
-std::optional<QString> takenIdentifierText(const std::exception_ptr& error)
-{
-    try {
-        std::rethrow_exception(error);
-    } catch (const FetchDataException& failure) {
-        switch (failure.response() ? failure.response()->statusCode : 0) {
-        case 101:
-            return QStringLiteral("Email already registered");
-        case 102:
-            return QStringLiteral("Phone Number already registered");
-        case 103:
-            return QStringLiteral("UserName already registered");
-        default:
-            return std::nullopt;
-        }
-    } catch (...) {
-        return std::nullopt;
-    }
-}
-
 AuthenticationState loginFailed(const std::exception_ptr& error)
 {
-    return AuthenticationFailed{.message = takenIdentifierText(error).value_or(describe(error))};
+    return AuthenticationFailed{.message = signInFailureText(error)};
 }
 
 // The outcome of a request whose answer says nothing more than that it
@@ -94,13 +75,18 @@ QCoro::Task<> recordSignInDevice(SignInData user)
     co_await database.setUserLoginData(std::move(user));
 }
 
-// Makes `user` the signed-in user: stored, recorded in the Realtime Database
-// as signed in on this device (in the background: the login does not wait
-// for the database, and a failed write goes to the uncaught-error handler),
-// and the guest and tester modes checked against it.
+// Makes `user` the signed-in user: stored (and saved), recorded in the
+// Realtime Database as signed in on this device (in the background: the
+// login does not wait for the database, and a failed write goes to the
+// uncaught-error handler), and the guest and tester modes checked against it.
+// Its token is a secret from now on: crash reports never show it.
 QCoro::Task<> completeSignIn(SignInData user)
 {
-    (void)LocalRepo().setUserData(user);
+    firebase::SecretScrubber::shared().add(user.token);
+    LocalRepo::Persisted stored = LocalRepo().setUserData(user);
+    const bool saved = co_await stored;
+    if (!saved)
+        throw std::runtime_error("The sign-in could not be saved on this device");
     tk::detach(recordSignInDevice(user));
     co_await DefaultConfig::checkForGuestUser();
     co_await DefaultConfig::checkForTestUser();
@@ -129,19 +115,28 @@ AuthenticationState signedIn(const SignInData& user)
     return AuthenticationSuccess{.user = user};
 }
 
+// Ends the session and, with a screen to go from, opens the welcome screen
+// as the only route; completes once the wipe is saved and Firebase signed
+// out.
+QCoro::Task<> endSessionFrom(QPointer<QWidget> context)
+{
+    if (!context) {
+        co_await DefaultConfig::endSession(DefaultConfig::getDownlaodClear());
+        co_return;
+    }
+    co_await DefaultConfig::logOut(context);
+}
+
 // Ends the login the server refused: on the screen shown, with the message
 // and the logout to the welcome screen; without one, the same wipe with no
 // screen to change. Both also switch test mode off (DefaultConfig's session
 // end), so the next user does not send the review account's credentials.
-void windUpExpiredSession()
+QCoro::Task<> windUpExpiredSession()
 {
     QWidget* context = tk::rootNavigatorKey().currentContext();
-    if (!context) {
-        DefaultConfig::endSession(DefaultConfig::getDownlaodClear());
-        return;
-    }
-    UIHelper::showMessage(context, kSessionExpiredMessage);
-    DefaultConfig::logOut(context);
+    if (context)
+        UIHelper::showMessage(context, kSessionExpiredMessage);
+    co_await endSessionFrom(context);
 }
 
 } // namespace
@@ -194,12 +189,15 @@ QCoro::Task<> AuthenticationBloc::isUserLoggedIn(IsUserLoggedIn, Emit emit)
 
 QCoro::Task<> AuthenticationBloc::userLoggedOut(LogoutUser event, Emit emit)
 {
-    // Told first: the logout wipes the store and replaces every screen at
-    // once, and the screens listening must hear of it while they and the
-    // account are still there.
+    // Told once the account is gone for good (the wipe saved, Firebase signed
+    // out), so nothing that reacts, the next sign-in included, can meet what
+    // is left of it. The welcome screen is shown at once.
+    try {
+        co_await endSessionFrom(event.context);
+    } catch (...) {
+        dLog(QStringLiteral("Logout could not show the welcome screen: ") + describe(std::current_exception()));
+    }
     emit(UserLoggedOut{});
-    DefaultConfig::logOut(event.context);
-    co_return;
 }
 
 QCoro::Task<> AuthenticationBloc::sessionExpired(SessionExpired, Emit emit)
@@ -208,14 +206,19 @@ QCoro::Task<> AuthenticationBloc::sessionExpired(SessionExpired, Emit emit)
         dLog(QStringLiteral("Session expiry is being handled already"));
         co_return;
     }
+    // Held until the wind-up is over, waits included: a 401 meanwhile (the
+    // requests still in flight) must not start a second one.
     m_handlingSessionExpiry = true;
     try {
-        windUpExpiredSession();
+        co_await windUpExpiredSession();
     } catch (...) {
         dLog(QStringLiteral("❌ Error during session expired logout: ") + describe(std::current_exception()));
     }
+    // The controller may have been closed or destroyed while it waited, or by
+    // an observer of the state.
+    if (emit.isDone())
+        co_return;
     emit(SessionExpiredState{});
-    // An observer may have closed or destroyed the controller.
     if (!emit.isDone())
         m_handlingSessionExpiry = false;
 }

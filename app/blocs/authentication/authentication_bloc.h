@@ -16,7 +16,10 @@
 // becomes AuthenticationFailed with the error's text, except a refused reset
 // code (InvalidOTP). A sign-in stores the user, records this device in the
 // Realtime Database without waiting for it, and re-runs the guest and tester
-// checks before AuthenticationSuccess.
+// checks before AuthenticationSuccess. Logout and the wind-up of an expired
+// login report UserLoggedOut and SessionExpiredState only once the stored
+// data's wipe is saved and Firebase is signed out; one wind-up runs at a
+// time, and expiries that arrive meanwhile are ignored.
 class AuthenticationBloc final : public tk::Bloc<AuthenticationEvent, AuthenticationState> {
 public:
     explicit AuthenticationBloc(NetworkHelper networkHelper);
@@ -43,7 +46,7 @@ private:
     QCoro::Task<> checkExistingUser(CheckExistingUser event, Emit emit);
 
     NetworkHelper m_networkHelper;
-    // Set only while an expired login is being wound up, so that another 401
-    // meanwhile does not start a second wind-up.
+    // Set only while an expired login is being wound up, its waits included,
+    // so that another 401 meanwhile does not start a second wind-up.
     bool m_handlingSessionExpiry = false;
 };

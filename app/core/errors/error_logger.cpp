@@ -1,6 +1,7 @@
 #include "app/core/errors/error_logger.h"
 
 #include "app/config/flavor_config.h"
+#include "app/helpers/log_redaction.h"
 #include "app/helpers/logging_helper.h"
 #include "platform/firebase/app/firebase_app.h"
 #include "platform/firebase/crashlytics/firebase_crashlytics.h"
@@ -10,9 +11,10 @@
 
 namespace {
 
+// Errors may quote a request (its fields or headers): their secrets go.
 QString textOf(const std::exception_ptr& error)
 {
-    return QString::fromStdString(tk::describeError(error));
+    return LogRedaction::redactText(QString::fromStdString(tk::describeError(error)));
 }
 
 // The crash reports of the Firebase app the common start made under the
@@ -32,9 +34,10 @@ QCoro::Task<> report(AppError appError, tk::Json context, std::exception_ptr err
         firebase::FirebaseCrashlytics& crashlytics = flavorCrashlytics();
         crashlytics.setCustomKey(QStringLiteral("error_code"), name(appError.code));
         crashlytics.setCustomKey(QStringLiteral("severity"), name(appError.severity));
-        if (context.is_object()) {
-            for (const auto& [key, value] : context.items())
-                crashlytics.setCustomKey(QString::fromStdString(key), tk::dartText(value));
+        const tk::Json redacted = LogRedaction::redact(std::move(context));
+        if (redacted.is_object()) {
+            for (const auto& [key, value] : redacted.items())
+                crashlytics.setCustomKey(QString::fromStdString(key), LogRedaction::redactText(tk::dartText(value)));
         }
         crashlytics.recordError({.error = error ? textOf(error) : appError.message,
                                  .reason = appError.crashlyticsReason(),

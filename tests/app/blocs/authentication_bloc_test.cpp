@@ -1,8 +1,14 @@
 #include "app/config/flavor_config.h"
+#include "app/config/flavor_firebase.h"
 #include "app/models/accounts/sign_in_data.h"
 #include "app/storage/local_repo.h"
+#include "app/storage/shared_store.h"
+#include "platform/firebase/app/firebase_app.h"
+#include "platform/firebase/auth/firebase_auth.h"
 #include "tests/app/blocs/authentication_fixture.h"
+#include "tests/app/config/lindmar_config_fixture.h"
 #include "tests/app/models/accounts/account_samples.h"
+#include "tests/support/firebase/fake_auth_server.h"
 #include "tests/toolkit/runtime/app_window.h"
 #include "toolkit/bloc/bloc_recorder.h"
 #include "toolkit/navigation/navigator.h"
@@ -83,7 +89,8 @@ TEST_F(AuthenticationBlocTest, EachRequestEndsInItsOutcome)
          "POST",
          "post/userLogin",
          FakeReply::json(loginReply()),
-         ts::QueryItems{{"email", "asha@example.com"}, {"password", "pw"}, {"devicetoken", ""}, {"mydeviceid", ""}},
+         ts::QueryItems{
+             {"email", "asha@example.com"}, {"password", "pw"}, {"devicetoken", ""}, {"mydeviceid", deviceId()}},
          {Authenticating{}, success}},
         {"login answer without a user",
          LoginUser{.loginId = QStringLiteral("asha"), .password = QStringLiteral("pw")},
@@ -259,29 +266,81 @@ TEST_F(AuthenticationBlocTest, ALoginStoresTheUserRecordsThisDeviceAndRechecksTh
 
     (void)statesAfter(bloc, LoginUser{.loginId = QStringLiteral("asha"), .password = QStringLiteral("pw")}, 2);
     EXPECT_EQ(LocalRepo().getUserData(), sampleUser());
-    EXPECT_TRUE(ts::waitFor([] { return loginDevice() == QString(); })) << "this device's empty id";
+    EXPECT_TRUE(ts::waitFor([] { return loginDevice() == deviceId(); })) << "this installation's id";
     EXPECT_EQ(FlavorConfig::instance().guestMode, true);
     EXPECT_EQ(statesAfter(bloc, IsUserLoggedIn{}, 1), std::vector<AuthenticationState>{UserLoggedIn{true}});
 }
 
-TEST_F(AuthenticationBlocTest, LogoutIsToldWhileTheAccountIsStillStoredAndEndsOnTheWelcomeScreen)
+TEST_F(AuthenticationBlocTest, LogoutIsToldOnlyOnceTheWipeIsSavedAndFirebaseSignedOut)
 {
     signIn();
+    ts::FakeAuthServer auth{fixture::lindmarConfig().firebaseOptions->apiKey};
+    firebase::FirebaseOptions& options = *FlavorConfig::instance().firebaseOptions;
+    options.identityToolkitRoot = auth.root();
+    options.secureTokenRoot = auth.root();
+    auth.acceptCustomToken(QStringLiteral("custom"), QStringLiteral("uid-41"));
+    (void)ts::runTask(flavorFirebaseApp().auth().signInWithCustomToken(QStringLiteral("custom")));
     const ts::AppWindow app;
     auto* home = new QLabel(QStringLiteral("Home"));
     home->setObjectName(QStringLiteral("Home"));
     (void)app.navigator().push(tk::pageRoute(home));
     AuthenticationBloc bloc{NetworkHelper()};
-    std::optional<bool> storedWhenTold;
-    const tk::Subscription told = bloc.subscribe([&storedWhenTold](const AuthenticationState& state) {
+    struct WhenTold {
+        bool stored = true;
+        bool firebaseUser = true;
+    };
+    std::optional<WhenTold> told;
+    const tk::Subscription listening = bloc.subscribe([&told](const AuthenticationState& state) {
         if (std::holds_alternative<UserLoggedOut>(state))
-            storedWhenTold = signedIn();
+            told = WhenTold{.stored = signedIn(), .firebaseUser = flavorFirebaseApp().auth().currentUser().has_value()};
     });
 
-    EXPECT_EQ(statesAfter(bloc, LogoutUser{.context = home}, 1), std::vector<AuthenticationState>{UserLoggedOut{}});
-    EXPECT_EQ(storedWhenTold, true);
-    EXPECT_FALSE(signedIn());
-    EXPECT_EQ(stack(), QStringList{QStringLiteral("Opening")});
+    bloc.add(LogoutUser{.context = home});
+    EXPECT_FALSE(told) << "not before the wipe is saved";
+    EXPECT_EQ(stack(), QStringList{QStringLiteral("Opening")}) << "the welcome screen at once";
+    ASSERT_TRUE(ts::waitFor([&told] { return told.has_value(); }));
+    EXPECT_FALSE(told->stored);
+    EXPECT_FALSE(told->firebaseUser);
+    SharedStore::closeForTesting();
+    EXPECT_FALSE(signedIn()) << "and on disk";
+}
+
+TEST_F(AuthenticationBlocTest, PasswordsGoOnlyOverHttpsOrToALoopbackAddress)
+{
+    server.on("POST", "/api/post/userLogin", FakeReply::json(loginReply()));
+    const LoginUser login{.loginId = QStringLiteral("asha"), .password = QStringLiteral("secret")};
+    FlavorConfig::instance().baseUrl = QStringLiteral("http://lindmar.example.com/api/");
+    {
+        AuthenticationBloc bloc{NetworkHelper()};
+        const std::vector<AuthenticationState> states = statesAfter(bloc, login, 2);
+        ASSERT_EQ(states.size(), 2U);
+        EXPECT_TRUE(std::holds_alternative<AuthenticationFailed>(states.back()));
+        EXPECT_FALSE(signedIn());
+    }
+    FlavorConfig::instance().baseUrl = apiRoot();
+    AuthenticationBloc bloc{NetworkHelper()};
+    EXPECT_EQ(statesAfter(bloc, login, 2),
+              (std::vector<AuthenticationState>{Authenticating{}, AuthenticationSuccess{.user = sampleUser()}}))
+        << "plain http to the loopback test server";
+    EXPECT_EQ(server.requestCount(), 1) << "nothing went to the plain-http host";
+}
+
+TEST_F(AuthenticationBlocTest, AnUnreadableLoginReplyFailsWithItsTextAndStoresNothing)
+{
+    for (const FakeReply& reply :
+         {FakeReply::jsonText(R"({"status":200,"message":"ok","data":{"userid":)"), FakeReply::jsonText(R"([1, 2])"),
+          FakeReply::json({{"status", 200}, {"message", "ok"}, {"data", {{"userid", 41}}}})}) {
+        server.on("POST", "/api/post/userLogin", reply);
+        AuthenticationBloc bloc{NetworkHelper()};
+        const std::vector<AuthenticationState> states =
+            statesAfter(bloc, LoginUser{.loginId = QStringLiteral("asha"), .password = QStringLiteral("secret")}, 2);
+        ASSERT_EQ(states.size(), 2U);
+        const auto* failed = std::get_if<AuthenticationFailed>(&states.back());
+        ASSERT_TRUE(failed);
+        EXPECT_FALSE(failed->message.trimmed().isEmpty());
+        EXPECT_FALSE(signedIn());
+        EXPECT_EQ(loginDevice(), std::nullopt);
+    }
 }
 
 } // namespace

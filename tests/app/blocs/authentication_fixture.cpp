@@ -4,6 +4,7 @@
 #include "app/config/flavor_firebase.h"
 #include "app/models/accounts/sign_in_data.h"
 #include "app/storage/local_repo.h"
+#include "app/storage/utility.h"
 #include "platform/firebase/app/firebase_app.h"
 #include "platform/firebase/database/database_reference.h"
 #include "platform/firebase/database/firebase_database.h"
@@ -28,6 +29,7 @@ void AuthenticationTest::SetUp()
     options.databaseUrl.clear();
     config.firebaseOptions = options;
     config.firebaseUrl = QString();
+    Utility::useDeviceIdFileForTesting(m_deviceDir.filePath(QStringLiteral("device_id")));
 }
 
 void AuthenticationTest::TearDown()
@@ -44,15 +46,20 @@ void AuthenticationTest::signIn()
     (void)LocalRepo().setUserData(SignInData::fromJson(samples::signInDataJson()));
 }
 
+QString AuthenticationTest::deviceId()
+{
+    return ts::runTask(Utility().getDeviceId());
+}
+
 bool AuthenticationTest::signedIn()
 {
     return LocalRepo().getUserData().has_value();
 }
 
-std::optional<QString> AuthenticationTest::loginDevice()
+std::optional<QString> AuthenticationTest::loginDevice(const QString& userId)
 {
     const firebase::DataSnapshot login =
-        ts::runTask(flavorFirebaseApp().database().reference(QStringLiteral("userLogins/41")).get());
+        ts::runTask(flavorFirebaseApp().database().reference(QStringLiteral("userLogins")).child(userId).get());
     if (!login.exists())
         return std::nullopt;
     return tk::dartText(login.value());

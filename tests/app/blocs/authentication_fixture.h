@@ -6,6 +6,7 @@
 #include "tests/app/helpers_ui/recorded_screens.h"
 
 #include <QStringList>
+#include <QTemporaryDir>
 
 #include <cstddef>
 #include <optional>
@@ -24,8 +25,10 @@ protected:
     void TearDown() override;
 
     [[nodiscard]] static bool signedIn();
-    // The text of "userLogins"/41 in the database; none when absent.
-    [[nodiscard]] static std::optional<QString> loginDevice();
+    // This installation's device id, in a folder of the test's own.
+    [[nodiscard]] static QString deviceId();
+    // The text of "userLogins"/`userId` in the database; none when absent.
+    [[nodiscard]] static std::optional<QString> loginDevice(const QString& userId = QStringLiteral("41"));
 
     // Sends `event` and waits until `count` states have come since.
     [[nodiscard]] static std::vector<AuthenticationState> statesAfter(AuthenticationBloc& bloc,
@@ -41,6 +44,7 @@ private:
     // What the fixture changes in the process-wide configuration.
     std::optional<QString> m_savedFirebaseUrl;
     std::optional<firebase::FirebaseOptions> m_savedFirebaseOptions;
+    QTemporaryDir m_deviceDir;
 };
 
 // Shows a failure by its text (the other states print by name).

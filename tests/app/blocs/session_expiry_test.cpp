@@ -89,6 +89,25 @@ TEST_F(SessionExpiryTest, OnTheScreenShownTheUserIsToldAndLoggedOutOnce)
     EXPECT_EQ(message->text, QStringLiteral("Your session has expired. Please login again to continue."));
 }
 
+TEST_F(SessionExpiryTest, ExpiriesThatArriveWhileTheWipeIsSavedAreIgnored)
+{
+    signIn();
+    const ts::AppWindow app;
+    showHome(app);
+    AuthenticationBloc bloc{NetworkHelper()};
+    const tk::BlocRecorder<AuthenticationState> recorder(bloc);
+
+    // The requests still in flight when the first 401 came.
+    for (int refused = 0; refused < 3; ++refused)
+        bloc.add(SessionExpired{});
+    EXPECT_TRUE(recorder.states().empty()) << "told once the wipe is saved";
+    ASSERT_TRUE(ts::waitFor([&recorder] { return !recorder.states().empty(); }));
+    (void)ts::waitFor([] { return false; }, std::chrono::milliseconds(200));
+    EXPECT_EQ(recorder.states(), kExpired);
+    EXPECT_EQ(openingsShown(), 1);
+    EXPECT_FALSE(signedIn());
+}
+
 TEST_F(SessionExpiryTest, AFailedWindUpStillEndsInTheStateAndTheNextExpiryRuns)
 {
     const ts::UncaughtErrors uncaught;
@@ -123,6 +142,7 @@ TEST_F(SessionExpiryTest, A401AnswerReachesTheRootControllerOnlyWhileAScreenIsSh
     {
         const tk::BlocRecorder<AuthenticationState> recorder(bloc);
         refusedRequest();
+        EXPECT_TRUE(ts::waitFor([&recorder] { return !recorder.states().empty(); }));
         EXPECT_EQ(recorder.states(), kExpired);
     }
     EXPECT_FALSE(signedIn());

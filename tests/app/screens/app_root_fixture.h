@@ -69,7 +69,8 @@ protected:
         SharedStore::closeForTesting();
     }
 
-    void start()
+    // The root with `first` (the splash when none) as its only page.
+    void start(QWidget* first = nullptr)
     {
         m_window = std::make_unique<QWidget>();
         m_window->resize(800, 600);
@@ -78,7 +79,7 @@ protected:
         m_navigator = new tk::Navigator(scope);
         scope->setChild(m_navigator);
         (new QVBoxLayout(m_window.get()))->addWidget(scope);
-        (void)m_navigator->push(tk::pageRoute(new Splash));
+        (void)m_navigator->push(tk::pageRoute(first ? first : new Splash));
         m_window->show();
     }
 

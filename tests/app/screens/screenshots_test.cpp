@@ -4,11 +4,13 @@
 
 #include "app/helpers/bottom_sheet_helper.h"
 #include "app/helpers/ui_helper_messages.h"
+#include "app/screens/login/login.h"
 #include "tests/app/screens/app_root_fixture.h"
 #include "toolkit/async/detach.h"
 
 #include <QDir>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPixmap>
 
 namespace {
@@ -49,6 +51,37 @@ TEST_F(Screenshots, SplashDialogAndBottomSheet)
     });
     ASSERT_TRUE(shows(QStringLiteral("Choose your language")));
     capture(QStringLiteral("bottom_sheet"));
+}
+
+// The password page and each step of the reset, the codes accepted by the
+// loopback server.
+TEST_F(Screenshots, LoginAndEachResetStep)
+{
+    const auto accepted = ts::FakeReply::json({{"status", 200}, {"message", "done"}});
+    server.on("GET", "/api/get/checkemailforresetpassword", accepted);
+    server.on("GET", "/api/get/otpverify", accepted);
+    const auto fill = [this](const char* name, const QString& text) {
+        window()->findChild<QWidget*>(QString::fromLatin1(name))->findChild<QLineEdit*>()->setText(text);
+    };
+    start(new Login(QStringLiteral("demo.student@lindmar.example.com")));
+    ASSERT_TRUE(shows(QStringLiteral("Login to Continue")));
+    fill("loginPasswordField", QStringLiteral("lindmar-demo"));
+    capture(QStringLiteral("login"));
+
+    ASSERT_TRUE(ts::clickText(window(), QStringLiteral("Reset")));
+    ASSERT_TRUE(shows(QStringLiteral("Send OTP")));
+    fill("resetLoginIdField", QStringLiteral("demo.student@lindmar.example.com"));
+    capture(QStringLiteral("reset_1_account"));
+
+    ASSERT_TRUE(ts::clickText(window(), QStringLiteral("Send OTP")));
+    ASSERT_TRUE(shows(QStringLiteral("Verify OTP")));
+    fill("resetOtpField", QStringLiteral("1234"));
+    capture(QStringLiteral("reset_2_code"));
+
+    ASSERT_TRUE(ts::clickText(window(), QStringLiteral("Verify OTP")));
+    ASSERT_TRUE(shows(QStringLiteral("Change Password")));
+    fill("resetNewPasswordField", QStringLiteral("new-secret"));
+    capture(QStringLiteral("reset_3_new_password"));
 }
 
 } // namespace

@@ -101,3 +101,23 @@ TEST_F(ErrorLoggerTest, AReportThatCannotBeMadeIsDroppedQuietly)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(ErrorLoggerTest, PasswordsCodesAndTokensNeverReachACrashReport)
+{
+    ErrorLogger::log(AppErrorCode::login_showInputFieldError,
+                     {{"screen", "Login"},
+                      {"password", "hunter22"},
+                      {"Authorization", "tok-1"},
+                      {"request", {{"otp", "4321"}, {"email", "asha@example.com"}}},
+                      {"line", "devicetoken=push-9&User-ID: 41"}},
+                     failure("refused: {email: asha, newpassword: s3cret, token: t0k}"));
+    const std::string report = lastReport().dump();
+    for (const char* secret : {"hunter22", "tok-1", "4321", "push-9", "s3cret", "t0k"})
+        EXPECT_EQ(report.find(secret), std::string::npos) << secret;
+    EXPECT_NE(report.find("asha@example.com"), std::string::npos) << "other members stay";
+    EXPECT_EQ(lastReport()["customKeys"]["password"], "[redacted]");
+}
+
+} // namespace
