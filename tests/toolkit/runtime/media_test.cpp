@@ -128,8 +128,7 @@ TEST(TextScale, EveryTextOfTheRootWindowFollowsItAcrossTheBreakpoint)
     }
     // Without a rule the platform's scale is back.
     EXPECT_EQ(tk::MediaQuery::appliedTextScale(), 1.0);
-    EXPECT_TRUE(ts::waitFor([&] { return std::abs(sizeOf(plain->font()) - unscaled) < 0.5; }))
-        << sizeOf(plain->font());
+    EXPECT_TRUE(ts::waitFor([&] { return std::abs(sizeOf(plain->font()) - unscaled) < 0.5; })) << sizeOf(plain->font());
     EXPECT_EQ(themed->font().pixelSize(), 16);
 }
 
