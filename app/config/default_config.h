@@ -1,7 +1,10 @@
 #pragma once
 
 #include "app/api/header_list.h"
+#include "app/config/records/course_tab_ordering.h"
+#include "app/config/records/nav_drawer_item.h"
 
+#include <QList>
 #include <QStringList>
 
 #include <qcoro/qcorotask.h>
@@ -19,6 +22,14 @@ public:
     DefaultConfig() = delete;
 
     [[nodiscard]] static bool inReviewMode();
+
+    // The drawer every flavor shares, with `flavorItems` after "Settings":
+    // Home, My Zone, Invoices, Select Class, Settings, the flavor's items,
+    // Rate, Share and Logout.
+    [[nodiscard]] static QList<NavDrawerItem> navItems(QList<NavDrawerItem> flavorItems);
+    // The course tab set the flavor entry hands to FlavorConfig; made on
+    // first use.
+    [[nodiscard]] static const CourseTabOrdering& courseTabOrdering();
 
     // The platform's testers, from the build settings; compared exactly.
     [[nodiscard]] static const QStringList& testerEmails();

@@ -1,12 +1,14 @@
 #include "app/config/placeholder_screen.h"
 
+#include "toolkit/media/theme.h"
+
 #include <QFont>
 #include <QLabel>
 #include <QVBoxLayout>
 
 namespace {
 
-constexpr double kTitleSizeFactor = 1.5;
+constexpr double kTitleSize = 21;
 
 } // namespace
 
@@ -16,10 +18,7 @@ PlaceholderScreen::PlaceholderScreen(const QString& screenName, QWidget* parent)
     setAutoFillBackground(true);
 
     auto* title = new QLabel(screenName, this);
-    QFont titleFont = title->font();
-    titleFont.setPointSizeF(titleFont.pointSizeF() * kTitleSizeFactor);
-    titleFont.setBold(true);
-    title->setFont(titleFont);
+    tk::setThemeFont(title, kTitleSize, QFont::Bold);
     title->setAlignment(Qt::AlignCenter);
 
     auto* note = new QLabel(QStringLiteral("Coming soon"), this);

@@ -19,6 +19,11 @@ constexpr ScreenId kPlaceholderScreens[] = {
     ScreenId::Discussion,
     ScreenId::VideoTimetable,
     ScreenId::StudentReport,
+    ScreenId::MyPurchases,
+    ScreenId::AppCategoriesScreen,
+    ScreenId::Setting,
+    ScreenId::Search,
+    ScreenId::NavDrawer,
     ScreenId::QuickLinkCard,
     // Opening screens and sign-in.
     ScreenId::Opening,

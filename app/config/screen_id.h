@@ -17,6 +17,11 @@
     X(Discussion)                                                                                                      \
     X(VideoTimetable)                                                                                                  \
     X(StudentReport)                                                                                                   \
+    X(MyPurchases)                                                                                                     \
+    X(AppCategoriesScreen)                                                                                             \
+    X(Setting)                                                                                                         \
+    X(Search)                                                                                                          \
+    X(NavDrawer)                                                                                                       \
     X(Home)                                                                                                            \
     X(Opening)                                                                                                         \
     X(WendlecrowWelcomeScreen)                                                                                         \

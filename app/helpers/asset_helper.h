@@ -26,7 +26,7 @@
     X(loginOptionBg, "login_option_bg.png")                                                                            \
     X(liveTag, "live_tag.png")                                                                                         \
     X(upcommingTag, "upcomming_tag.png")                                                                               \
-    X(tileIcon, "tile_icon.png")                                                                                       \
+    X(tileIcon, "tile.png")                                                                                            \
     X(recentActivity, "recent_activity.png")                                                                           \
     X(studentProgressReport, "student_progress_report.png")                                                            \
     X(downloads, "downloads.png")                                                                                      \

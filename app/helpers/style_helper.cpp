@@ -10,6 +10,7 @@
 #include "app/models/courses/my_course_data.h"
 #include "app/ui/tab_bar.h"
 #include "toolkit/async/uncaught_error.h"
+#include "toolkit/media/theme.h"
 #include "toolkit/text/dart_text.h"
 
 #include <QPushButton>
@@ -33,6 +34,7 @@ constexpr int kOrlenby = 418;
 constexpr int kCaddowmere = 349;
 // The theme position of the Hobvarin design.
 constexpr int kHobvarinTheme = 22;
+constexpr double kPdfButtonFontSize = 11;
 
 // An absent flavor or theme has no position any table names.
 constexpr int kNoPosition = -1;
@@ -158,13 +160,17 @@ QWidget* pdfButton(const QString& label, std::function<void()> onPressed)
     button->setMinimumSize(0, 0);
     button->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     // Disabled: the toolkit's disabled button colours (black at 12 % and 38 %).
-    button->setStyleSheet(QStringLiteral("QPushButton { background: #000000; color: #FFFFFF; font-size: 11px;"
+    // The font is set as one, not in the style sheet, so that it follows the
+    // text scale.
+    tk::setThemeFont(button, kPdfButtonFontSize);
+    button->setStyleSheet(QStringLiteral("QPushButton { background: #000000; color: #FFFFFF;"
                                          " padding: 7px; border: none; border-radius: 8px; }"
                                          " QPushButton:disabled { background: rgba(0, 0, 0, 31);"
                                          " color: rgba(0, 0, 0, 97); }"));
     button->setEnabled(bool(onPressed));
     if (onPressed)
-        QObject::connect(button, &QPushButton::clicked, button, std::move(onPressed));
+        QObject::connect(button, &QPushButton::clicked, button,
+                         [onPressed = std::move(onPressed)] { tk::guarded(onPressed); });
     return button;
 }
 

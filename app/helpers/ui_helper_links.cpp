@@ -1,11 +1,17 @@
 #include "app/helpers/ui_helper_links.h"
 
+#include "app/config/default_config.h"
 #include "app/config/flavor_config.h"
+#include "app/config/screen_factories.h"
+#include "app/helpers/asset_helper_widgets.h"
 #include "app/helpers/logging_helper.h"
+#include "app/helpers/page_route.h"
 #include "app/helpers/ui_helper_messages.h"
 #include "app/helpers/ui_helper_noe.h"
 #include "app/models/app_link_type.h"
 #include "app/models/community/social_link_model.h"
+#include "app/models/configuration/configuration_model.h"
+#include "app/storage/local_repo.h"
 #include "app/ui/primary_button.h"
 #include "app/ui/text_style_apply.h"
 #include "platform/os/share.h"
@@ -15,13 +21,18 @@
 #include "toolkit/navigation/route.h"
 #include "toolkit/overlay/dialog_route.h"
 
+#include <QHBoxLayout>
+#include <QIcon>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPointer>
 #include <QStringView>
+#include <QToolButton>
 #include <QUrl>
 #include <QVBoxLayout>
 
+#include <exception>
+#include <optional>
 #include <stdexcept>
 #include <utility>
 
@@ -201,6 +212,69 @@ void generateApplink(AppLinkType type, const QWidget* context, const QString& /*
         return;
     }
     showShareSheet(context, domain + u"live" + u'/' + streamId);
+}
+
+namespace {
+
+constexpr int kSearchIconSize = 24;
+
+// Whether the stored configuration asks for the search button; a copy that
+// cannot be read asks for nothing.
+bool toolbarSearchWanted()
+{
+    try {
+        const std::optional<ConfigurationModel> configuration = LocalRepo().getConfiguration();
+        return configuration && configuration->sections.TOOLBAR_SEARCH.value_or(QString()) == QStringLiteral("1");
+    } catch (const std::exception& error) {
+        dLog(QStringLiteral("The search button found no readable configuration: ") + QString::fromUtf8(error.what()));
+        return false;
+    }
+}
+
+} // namespace
+
+SearchButton::SearchButton(QWidget* parent) : QWidget(parent)
+{
+    auto* layout = new QHBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    rebuild();
+}
+
+void SearchButton::rebuild()
+{
+    delete m_icon;
+    m_icon = nullptr;
+    // Hidden in review mode, it takes no room either.
+    if (!toolbarSearchWanted() || DefaultConfig::inReviewMode()) {
+        setFixedSize(0, 0);
+        return;
+    }
+    auto* button = new QToolButton;
+    button->setAutoRaise(true);
+    button->setCursor(Qt::PointingHandCursor);
+    button->setToolTip(QStringLiteral("Search"));
+    button->setIcon(AssetHelper::searchIcon());
+    button->setIconSize(QSize(kSearchIconSize, kSearchIconSize));
+    connect(button, &QToolButton::clicked, this, [this] {
+        tk::guarded(
+            [this] { moveTo(this, ScreenFactories::shared().make({.id = ScreenId::Search, .arguments = {true}})); });
+    });
+    layout()->addWidget(button);
+    m_icon = button;
+    setMinimumSize(0, 0);
+    setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+}
+
+SearchButton* buildSearchButton()
+{
+    return new SearchButton;
+}
+
+QWidget* buildCartButton()
+{
+    auto* emptyBox = new QWidget;
+    emptyBox->setFixedSize(0, 0);
+    return emptyBox;
 }
 
 } // namespace UIHelper

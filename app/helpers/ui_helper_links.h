@@ -2,8 +2,7 @@
 
 #include <QMap>
 #include <QString>
-
-class QWidget;
+#include <QWidget>
 struct SocialLinkModel;
 enum class AppLinkType;
 
@@ -65,5 +64,35 @@ struct ShareWidgetOptions {
 // instead.
 void generateApplink(AppLinkType type, const QWidget* context, const QString& itemId,
                      const QMap<QString, QString>& queryParam, const QString& streamId, const QString& itemTitle);
+
+// The home bar's search control: the flavor's search icon, whose tap opens
+// the global search (with its flag on), while the stored remote
+// configuration's "TOOLBAR_SEARCH" is exactly "1" and the app is not in
+// review mode; otherwise an empty box of no size, also when the stored
+// configuration cannot be read. It reads the configuration when made and
+// at each rebuild().
+class SearchButton final : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit SearchButton(QWidget* parent = nullptr);
+    Q_DISABLE_COPY_MOVE(SearchButton)
+
+    // Shows what the stored configuration says now. The dashboard controller
+    // has it called once it has handed over the cached configuration.
+    void rebuild();
+    // The icon button, or null while the control is an empty box.
+    [[nodiscard]] QWidget* icon() const { return m_icon; }
+
+private:
+    QWidget* m_icon = nullptr;
+};
+
+// A new parentless SearchButton.
+[[nodiscard]] SearchButton* buildSearchButton();
+
+// The home bar's cart control: an empty box, as this flavor has no cart
+// (FlavorConfig.enableAddToCart is off).
+[[nodiscard]] QWidget* buildCartButton();
 
 } // namespace UIHelper

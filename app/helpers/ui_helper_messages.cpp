@@ -33,6 +33,8 @@ namespace {
 using namespace std::chrono_literals;
 
 constexpr auto kMessageDuration = 2000ms;
+// The other client build whose help chat has a greeting of its own.
+constexpr int kWelcomeOrlenbyFlavor = 418;
 // How long the message and success dialogs stay before closing themselves.
 constexpr auto kTimedDialogDuration = 2000ms;
 
@@ -259,13 +261,19 @@ void showFullScreenImage(const QWidget* context, const QString& imageUrl)
 void setWelcomeChatMsg(const SignInData& user)
 {
     FlavorConfig& config = FlavorConfig::instance();
-    if (config.flavor != Flavors::lindmar)
-        return;
+    const int flavor = config.flavor ? position(*config.flavor) : -1;
     // A null name joins as nothing: the greeting never reads "null".
-    config.customHelpChatMessage =
-        QStringLiteral("Dear ") + user.name +
-        QStringLiteral(", we welcome you to the Lindmar Classes community. Let us know what kind of courses you are "
-                       "looking for, and we'll try our best to help you. :)\nHappy learning!");
+    if (flavor == position(Flavors::lindmar)) {
+        config.customHelpChatMessage =
+            QStringLiteral("Dear ") + user.name +
+            QStringLiteral(", we welcome you to the Lindmar Classes community. Let us know what kind of courses you "
+                           "are looking for, and we'll try our best to help you. :)\nHappy learning!");
+    } else if (flavor == kWelcomeOrlenbyFlavor) {
+        config.customHelpChatMessage =
+            QStringLiteral("Hello ") + user.name +
+            QStringLiteral(", welcome to Orlenby! Tell us which courses you are looking for and our team will help "
+                           "you find the right one.");
+    }
 }
 
 } // namespace UIHelper

@@ -1,9 +1,13 @@
 #include "app/main/dummy_screen.h"
 
-DummyScreen::DummyScreen(QWidget* parent) : QWidget(parent)
+#include "app/screens/custom_scaffold.h"
+
+#include <QVBoxLayout>
+
+DummyScreen::DummyScreen(QWidget* parent)
+    : QWidget(parent), m_scaffold(new CustomScaffold({.body = new QWidget, .backgroundColor = tk::Color(0xFFFFFFFF)}))
 {
-    setAutoFillBackground(true);
-    QPalette white = palette();
-    white.setColor(QPalette::Window, Qt::white);
-    setPalette(white);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(m_scaffold);
 }

@@ -4,6 +4,7 @@
 #include "toolkit/async/uncaught_error.h"
 #include "toolkit/media/theme.h"
 #include "toolkit/time/clock.h"
+#include "toolkit/widgets/error_widget.h"
 
 #include <QGuiApplication>
 #include <QLabel>
@@ -28,7 +29,7 @@ ErrorView::ErrorView(FailureDetails details, QWidget* parent) : QWidget(parent),
     auto* text = new QLabel(m_details.exception, this);
     text->setWordWrap(true);
     text->setAlignment(Qt::AlignCenter);
-    text->setFont(tk::themeFont(this, kTextSize));
+    tk::setThemeFont(text, kTextSize);
     QPalette white = text->palette();
     white.setColor(QPalette::WindowText, Qt::white);
     text->setPalette(white);
@@ -51,4 +52,12 @@ void ErrorView::mouseReleaseEvent(QMouseEvent* event)
 {
     event->accept();
     m_pressHold.reset();
+}
+
+void installErrorView()
+{
+    tk::setErrorWidgetBuilder([](std::exception_ptr error) {
+        return new ErrorView(FailureDetails{.exception = QString::fromStdString(tk::describeError(error)),
+                                            .library = QStringLiteral("toolkit")});
+    });
 }

@@ -28,3 +28,7 @@ private:
     // Runs while the press lasts; it fires once the press counts as long.
     std::unique_ptr<tk::Timer> m_pressHold;
 };
+
+// Makes the blue error view stand in for every page whose build failed, and
+// for the app itself when its start fails.
+void installErrorView();

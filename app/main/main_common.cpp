@@ -10,9 +10,7 @@
 #include "app/ui/zoomable_network_image.h"
 #include "platform/firebase/app/firebase_app.h"
 #include "platform/firebase/common/firebase_exception.h"
-#include "toolkit/async/uncaught_error.h"
 #include "toolkit/engine/engine.h"
-#include "toolkit/widgets/error_widget.h"
 
 namespace {
 
@@ -21,15 +19,6 @@ void registerScreens(ScreenFactories& factories)
     addPlaceholderScreens(factories);
     factories.add(ScreenId::DummyScreen, [](const ScreenRequest&) { return new DummyScreen; });
     addZoomableNetworkImage(factories);
-}
-
-// A page whose build failed shows the blue error view in its place.
-void installErrorView()
-{
-    tk::setErrorWidgetBuilder([](std::exception_ptr error) {
-        return new ErrorView(FailureDetails{.exception = QString::fromStdString(tk::describeError(error)),
-                                            .library = QStringLiteral("toolkit")});
-    });
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "app/ui/material_icon_view.h"
 #include "app/ui/text_style_apply.h"
 #include "app/ui/widget_colors.h"
+#include "toolkit/async/uncaught_error.h"
 #include "toolkit/color/qcolor.h"
 #include "toolkit/navigation/navigator.h"
 #include "toolkit/navigation/route.h"
@@ -25,24 +26,48 @@ constexpr int kTitleSpacing = 16;
 constexpr int kBackButtonSide = 48;
 constexpr double kIconSize = 24;
 constexpr MaterialIcon kArrowBack{0xE5C4};
+constexpr MaterialIcon kMenu{0xE5D2};
 constexpr tk::Color kDefaultIconColor{0xFF000000};
 
-QWidget* makeBackArrow()
+// An icon button of the bar in the bar's icon colour.
+QToolButton* makeBarButton(MaterialIcon icon, const QString& toolTip)
 {
     auto* button = new QToolButton;
     button->setAutoRaise(true);
     button->setFixedSize(kBackButtonSide, kBackButtonSide);
-    button->setToolTip(QStringLiteral("Back"));
+    button->setToolTip(toolTip);
     button->setCursor(Qt::PointingHandCursor);
     const tk::Color color = FlavorConfig::instance().defaultAppBarIconColor.value_or(kDefaultIconColor);
     auto* layout = new QHBoxLayout(button);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(new MaterialIconView(kArrowBack, kIconSize, tk::toQColor(color)), 0, Qt::AlignCenter);
+    layout->addWidget(new MaterialIconView(icon, kIconSize, tk::toQColor(color)), 0, Qt::AlignCenter);
+    return button;
+}
+
+QWidget* makeBackArrow()
+{
+    QToolButton* button = makeBarButton(kArrowBack, QStringLiteral("Back"));
     QObject::connect(button, &QToolButton::clicked, button, [button] {
         if (tk::Navigator* navigator = tk::Navigator::maybeOf(button))
             navigator->back();
     });
     return button;
+}
+
+QWidget* makeDrawerButton(std::function<void()> openDrawer)
+{
+    QToolButton* button = makeBarButton(kMenu, QStringLiteral("Open navigation menu"));
+    QObject::connect(button, &QToolButton::clicked, button,
+                     [openDrawer = std::move(openDrawer)] { tk::guarded(openDrawer); });
+    return button;
+}
+
+// The flavor's leading part for bars given none, or null.
+QWidget* flavorLeading(const FlavorConfig& config)
+{
+    if (!config.commonAppBarConfig || !config.commonAppBarConfig->leading || !*config.commonAppBarConfig->leading)
+        return nullptr;
+    return (*config.commonAppBarConfig->leading)();
 }
 
 } // namespace
@@ -57,8 +82,11 @@ CommonAppBar::CommonAppBar(Properties properties, QWidget* parent)
     m_leadingArea->setFixedWidth(kLeadingWidth);
     auto* leadingLayout = new QHBoxLayout(m_leadingArea);
     leadingLayout->setContentsMargins(0, 0, 0, 0);
-    if (properties.leading) {
-        leadingLayout->addWidget(properties.leading, 0, Qt::AlignCenter);
+    if (QWidget* leading = properties.leading ? properties.leading : flavorLeading(config)) {
+        leadingLayout->addWidget(leading, 0, Qt::AlignCenter);
+    } else if (properties.openDrawer) {
+        m_drawerButton = makeDrawerButton(std::move(properties.openDrawer));
+        leadingLayout->addWidget(m_drawerButton, 0, Qt::AlignCenter);
     } else {
         m_backArrow = makeBackArrow();
         leadingLayout->addWidget(m_backArrow, 0, Qt::AlignCenter);

@@ -4,6 +4,7 @@
 #include <QString>
 #include <QWidget>
 
+#include <functional>
 #include <optional>
 
 class QLabel;
@@ -14,8 +15,10 @@ class Navigator;
 
 // The white app bar most pages show: no shadow, the page's title in the main
 // heading style at the start, and a leading part in a 50-wide area before it.
-// Without a leading part it shows the back arrow while the page it is on can
-// go back; the arrow asks the navigator to pop the page.
+// Without a leading part of its own it shows the flavor's
+// (FlavorConfig.commonAppBarConfig), and without that the automatic one: the
+// drawer button on a page with a drawer, else the back arrow while the page
+// it is on can go back; the arrow asks the navigator to pop the page.
 class CommonAppBar final : public QWidget {
     Q_OBJECT
 
@@ -25,14 +28,19 @@ public:
         QWidget* leading = nullptr;
         // No title shows an empty one.
         std::optional<QString> titleText;
+        // Set on a page with a side drawer: opens it. The automatic leading
+        // part is then the drawer button.
+        std::function<void()> openDrawer;
     };
 
     explicit CommonAppBar(Properties properties, QWidget* parent = nullptr);
     Q_DISABLE_COPY_MOVE(CommonAppBar)
 
     [[nodiscard]] QSize sizeHint() const override;
-    // The back arrow, or null when the bar was given a leading part.
+    // The back arrow, or null when the bar shows another leading part.
     [[nodiscard]] QWidget* backArrow() const { return m_backArrow; }
+    // The drawer button, or null.
+    [[nodiscard]] QWidget* drawerButton() const { return m_drawerButton; }
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -44,6 +52,7 @@ private:
 
     QWidget* m_leadingArea;
     QWidget* m_backArrow = nullptr;
+    QWidget* m_drawerButton = nullptr;
     QLabel* m_title;
     QPointer<tk::Navigator> m_navigator;
 };

@@ -21,7 +21,7 @@ constexpr int kTextPadding = 8;
 GoBack::GoBack(QWidget* parent) : PopOnTap(parent)
 {
     auto* text = new QLabel(QStringLiteral("Back"));
-    text->setFont(tk::themeFont(this, kGoBackTextSize));
+    tk::setThemeFont(text, kGoBackTextSize);
     setTextColor(text, kGrey);
     text->setContentsMargins(kTextPadding, 0, kTextPadding, 0);
 

@@ -6,6 +6,7 @@
 #include "app/ui/material_icon_view.h"
 #include "app/ui/text_style_apply.h"
 #include "app/ui/widget_colors.h"
+#include "toolkit/async/uncaught_error.h"
 #include "toolkit/media/theme.h"
 
 #include <QAbstractScrollArea>
@@ -105,7 +106,7 @@ InputField::InputField(Properties properties, QWidget* parent)
     QPalette editPalette = m_edit->palette();
     editPalette.setColor(QPalette::Base, Qt::transparent);
     m_edit->setPalette(editPalette);
-    m_edit->setFont(tk::themeFont(this, kHintSize));
+    tk::setThemeFont(m_edit, kHintSize);
     if (properties.style)
         applyTextStyle(m_edit, *properties.style);
     m_edit->setPlaceholderText(properties.hintText.value_or(QString()));
@@ -121,10 +122,16 @@ InputField::InputField(Properties properties, QWidget* parent)
                                  ? properties.inputFormatters.front()
                                  : new AllOfValidator(properties.inputFormatters, m_edit));
     m_edit->installEventFilter(this);
+    // The caller's callbacks run inside Qt's key handling, where nothing may
+    // throw.
     if (properties.onChanged)
-        connect(m_edit, &QLineEdit::textEdited, this, std::move(properties.onChanged));
+        connect(m_edit, &QLineEdit::textEdited, this,
+                [onChanged = std::move(properties.onChanged)](const QString& text) {
+                    tk::guarded([&] { onChanged(text); });
+                });
     if (properties.onSubmit)
-        connect(m_edit, &QLineEdit::returnPressed, this, std::move(properties.onSubmit));
+        connect(m_edit, &QLineEdit::returnPressed, this,
+                [onSubmit = std::move(properties.onSubmit)] { tk::guarded(onSubmit); });
 
     auto* boxRow = new QHBoxLayout(m_box);
     boxRow->setContentsMargins(kPaddingX, kPaddingY, kPaddingX, kPaddingY);
@@ -152,7 +159,7 @@ InputField::InputField(Properties properties, QWidget* parent)
         m_errorLine = new QLabel(*properties.errorText);
         m_errorLine->setWordWrap(true);
         m_errorLine->setContentsMargins(kPaddingX, kErrorGap, kPaddingX, 0);
-        m_errorLine->setFont(tk::themeFont(this, kErrorSize));
+        tk::setThemeFont(m_errorLine, kErrorSize);
         setTextColor(m_errorLine, kErrorColor);
         column->addWidget(m_errorLine);
     }

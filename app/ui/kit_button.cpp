@@ -126,6 +126,11 @@ void KitButton::showEvent(QShowEvent* event)
 
 bool KitButton::event(QEvent* event)
 {
+    // The app's text scale changed (the application font comes with it): so
+    // may have the screen type, which picks the label's size and the
+    // button's height.
+    if (event->type() == QEvent::ApplicationFontChange || event->type() == QEvent::FontChange)
+        applyMetrics();
     if (isEnabled() && !isDown()) {
         if (event->type() == QEvent::Enter)
             fadeOverlayTo(kHoverOverlay);

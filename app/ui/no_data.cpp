@@ -38,7 +38,7 @@ NoData::NoData([[maybe_unused]] const QString& message, [[maybe_unused]] NoDataS
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
 
     auto* text = new QLabel(QStringLiteral("No content available"));
-    text->setFont(tk::themeFont(this, kTextSize, QFont::Medium));
+    tk::setThemeFont(text, kTextSize, QFont::Medium);
     text->setAlignment(Qt::AlignCenter);
     setTextColor(text, kTextColor);
 

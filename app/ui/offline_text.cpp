@@ -19,7 +19,7 @@ Offline::Offline(QWidget* parent) : QWidget(parent)
     fillBackground(this, kOfflineBackground);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     auto* text = new QLabel(QStringLiteral("Uh Oh!"));
-    text->setFont(tk::themeFont(this, kOfflineTextSize));
+    tk::setThemeFont(text, kOfflineTextSize);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(text, 0, Qt::AlignCenter);
 }

@@ -60,7 +60,7 @@ SlidingSegmentedControl::SlidingSegmentedControl(QStringList labels, QWidget* pa
     : QWidget(parent), m_labels(std::move(labels))
 {
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-    setFont(tk::themeFont(this, kFontSize, QFont::ExtraBold));
+    tk::setThemeFont(this, kFontSize, QFont::ExtraBold);
     setCursor(Qt::PointingHandCursor);
 }
 

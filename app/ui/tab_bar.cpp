@@ -4,6 +4,7 @@
 #include "app/ui/sliding_segmented_control.h"
 #include "app/ui/widget_colors.h"
 #include "toolkit/color/qcolor.h"
+#include "toolkit/media/theme.h"
 
 #include <QButtonGroup>
 #include <QCoreApplication>
@@ -26,6 +27,7 @@ constexpr int kButtonMarginLeft = 8;
 constexpr int kButtonMarginTop = 10;
 constexpr int kSegmentedSpaceAbove = 20;
 constexpr int kSegmentedInset = 8;
+constexpr double kNormalTabFontSize = 16;
 
 QString cssColor(tk::Color color)
 {
@@ -101,11 +103,13 @@ QWidget* normalTabBar(QStackedWidget* pages, const QStringList& labels)
     bar->setUsesScrollButtons(true);
     bar->setAutoFillBackground(true);
     bar->setStyleSheet(QStringLiteral("QTabBar { background: #FFFFFF; }"
-                                      " QTabBar::tab { background: #FFFFFF; color: %1; font-size: 16px;"
-                                      " font-weight: 500; padding: 12px 0 12px 16px; border: none;"
+                                      " QTabBar::tab { background: #FFFFFF; color: %1;"
+                                      " padding: 12px 0 12px 16px; border: none;"
                                       " border-bottom: 2px solid transparent; }"
                                       " QTabBar::tab:selected { border-bottom: 2px solid %1; }")
                            .arg(cssColor(AppColors::primaryColor)));
+    // Set as a font, not in the style sheet, so that it follows the text scale.
+    tk::setThemeFont(bar, kNormalTabFontSize, QFont::Medium);
     for (const QString& label : labels)
         bar->addTab(label);
     bar->setCurrentIndex(pages->currentIndex());

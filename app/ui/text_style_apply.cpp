@@ -17,7 +17,7 @@ void applyTextStyle(QWidget* widget, const TextStyle& style)
 {
     // Qt's weights are the style's 100 to 900 scale.
     const auto weight = style.fontWeight ? QFont::Weight(*style.fontWeight) : widget->font().weight();
-    widget->setFont(tk::themeFont(widget, style.fontSize.value_or(kDefaultFontSize), weight));
+    tk::setThemeFont(widget, style.fontSize.value_or(kDefaultFontSize), weight);
     if (style.color)
         setTextColor(widget, tk::toQColor(*style.color));
 }

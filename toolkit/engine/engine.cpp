@@ -1,8 +1,11 @@
 #include "toolkit/engine/engine.h"
 
+#include "toolkit/async/uncaught_error.h"
 #include "toolkit/engine/binary_messenger.h"
 #include "toolkit/engine/platform_view_registry.h"
+#include "toolkit/widgets/error_widget.h"
 
+#include <QLabel>
 #include <QLayout>
 #include <QWidget>
 
@@ -51,11 +54,39 @@ void Engine::setSurface(QWidget* surface)
 void Engine::runApp(QWidget* root)
 {
     Q_ASSERT(m_surface && m_surface->layout());
-    if (m_root)
+    // The old root may be the caller; it goes once control is back in the
+    // event loop, and is off the surface from now on.
+    if (m_root) {
+        m_root->hide();
         m_root->deleteLater();
+    }
     m_root = root;
     m_surface->layout()->addWidget(root);
     root->show();
+}
+
+void Engine::runEntry(AppEntry entry)
+{
+    std::exception_ptr failure;
+    try {
+        entry(this);
+        return;
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    reportUncaught(failure);
+    if (QWidget* view = buildErrorWidget(failure))
+        runApp(view);
+    else
+        showStartError(QString::fromStdString(describeError(failure)));
+}
+
+void Engine::showStartError(const QString& message)
+{
+    auto* label = new QLabel(message);
+    label->setAlignment(Qt::AlignCenter);
+    label->setWordWrap(true);
+    runApp(label);
 }
 
 } // namespace tk

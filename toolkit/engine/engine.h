@@ -1,5 +1,6 @@
 #pragma once
 
+#include "toolkit/engine/app_entry.h"
 #include "toolkit/engine/plugin_registry.h"
 
 #include <QHash>
@@ -34,6 +35,15 @@ public:
     // Shows `root` on the surface, replacing what was shown; the surface owns it.
     void runApp(QWidget* root);
     [[nodiscard]] QWidget* rootWidget() const { return m_root; }
+
+    // Calls App's entry point with this engine. An exception escaping it goes
+    // to the uncaught-error handler, and the surface shows the error view the
+    // app installed for it (the error's text before it installed one) in
+    // place of whatever the entry left there.
+    void runEntry(AppEntry entry);
+    // Shows `message` alone on the surface: the start failed before App could
+    // show anything.
+    void showStartError(const QString& message);
 
 private:
     std::unique_ptr<PlatformViewRegistry> m_views;

@@ -6,7 +6,6 @@
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QLabel>
 #include <QVBoxLayout>
 
 namespace tk {
@@ -57,16 +56,13 @@ void EngineView::startApp()
         showLoadError(QStringLiteral("The App library has no entry point: ") + m_appLibrary.errorString());
         return;
     }
-    entry(m_engine.get());
+    m_engine->runEntry(entry);
 }
 
 void EngineView::showLoadError(const QString& message)
 {
     qWarning("%s", qUtf8Printable(message));
-    auto* label = new QLabel(message, this);
-    label->setAlignment(Qt::AlignCenter);
-    label->setWordWrap(true);
-    m_engine->runApp(label);
+    m_engine->showStartError(message);
 }
 
 } // namespace tk

@@ -32,7 +32,14 @@ public:
 
     // Replaces the platform's text scale app-wide by what `rule` gives for the
     // window's other values; an empty rule brings back the platform's (1.0).
+    //
+    // The scale of the root navigator's window is applied to every text of
+    // the app: to the application font, which widgets that keep Qt's default
+    // font draw with, and to the fonts setThemeFont gave; both are set again
+    // whenever a resize or show of that window changes the scale.
     static void setTextScaleRule(std::function<double(const MediaQueryData& platform)> rule);
+    // The scale the app's texts are drawn at now.
+    [[nodiscard]] static double appliedTextScale();
 };
 
 } // namespace tk

@@ -3,6 +3,7 @@
 
 #include "tests/app/ui/flavor_fixture.h"
 #include "tests/support/fake_clock.h"
+#include "tests/support/uncaught_errors.h"
 #include "tests/support/widget_lookup.h"
 #include "tests/toolkit/runtime/app_window.h"
 #include "toolkit/navigation/navigator.h"
@@ -18,6 +19,10 @@
 #include <QVBoxLayout>
 
 #include <gtest/gtest.h>
+
+#include <stdexcept>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -83,6 +88,22 @@ TEST_F(InputFieldTest, TypingIsFilteredLimitedAndReported)
     EXPECT_EQ(changes.size(), 2);
     QTest::keyClick(field->lineEdit(), Qt::Key_Return);
     EXPECT_EQ(submits, 1);
+}
+
+TEST_F(InputFieldTest, ACallbackThatThrowsIsReportedNotPassedOn)
+{
+    ts::UncaughtErrors errors;
+    ts::AppWindow app;
+    auto* field = new InputField({.hintText = QStringLiteral("Name"),
+                                  .keyboardType = KeyboardType::name,
+                                  .onSubmit = [] { throw std::runtime_error("submit failed"); },
+                                  .onChanged = [](const QString&) { throw std::runtime_error("change failed"); }});
+    (void)app.navigator().push(tk::pageRoute(field));
+
+    ASSERT_TRUE(ts::typeInto(&app.window(), QStringLiteral("Name"), QStringLiteral("A")));
+    QTest::keyClick(field->lineEdit(), Qt::Key_Return);
+    EXPECT_EQ(field->text(), QStringLiteral("A"));
+    EXPECT_EQ(errors.messages(), (std::vector<std::string>{"change failed", "submit failed"}));
 }
 
 TEST_F(InputFieldTest, ADisabledFieldTakesNoInput)

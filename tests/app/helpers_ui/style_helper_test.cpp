@@ -8,6 +8,7 @@
 #include "tests/app/config/lindmar_config_fixture.h"
 #include "tests/app/helpers_ui/recorded_screens.h"
 #include "tests/support/run_task.h"
+#include "tests/support/uncaught_errors.h"
 #include "tests/support/widget_lookup.h"
 
 #include <QPushButton>
@@ -19,6 +20,8 @@
 
 #include <functional>
 #include <memory>
+#include <stdexcept>
+#include <string>
 #include <utility>
 
 namespace {
@@ -296,6 +299,13 @@ TEST_F(StyleHelperTest, APdfButtonRunsItsActionAndIsDisabledWithoutOne)
     const std::unique_ptr<QWidget> inert(StyleHelper::primaryPDFButton2());
     EXPECT_TRUE(ts::textsOf(inert.get()).contains(QStringLiteral("View PDF 2")));
     EXPECT_FALSE(inert->isEnabled());
+
+    ts::UncaughtErrors errors;
+    const std::unique_ptr<QWidget> failing(
+        StyleHelper::primaryPDFButton([] { throw std::runtime_error("the PDF could not be opened"); }));
+    failing->show();
+    EXPECT_TRUE(ts::clickText(failing.get(), QStringLiteral("View PDF")));
+    EXPECT_EQ(errors.messages(), std::vector<std::string>{"the PDF could not be opened"});
 }
 
 } // namespace

@@ -182,6 +182,21 @@ TEST_F(MessagesTest, TheWelcomeGreetsTheUserByNameAndNeverAsNull)
     UIHelper::setWelcomeChatMsg(SignInData{});
     EXPECT_EQ(config.customHelpChatMessage, QStringLiteral("Dear ") + rest);
 
+    // One other client build has a greeting of its own; every other keeps
+    // the message it has.
+    const std::optional<Flavors> flavor = config.flavor;
+    config.flavor = Flavors(418);
+    UIHelper::setWelcomeChatMsg(SignInData{.name = QStringLiteral("Asha")});
+    EXPECT_EQ(config.customHelpChatMessage,
+              QStringLiteral("Hello Asha, welcome to Orlenby! Tell us which courses you are looking for and our team "
+                             "will help you find the right one."));
+    for (const std::optional<Flavors> other : {std::optional(Flavors(0)), std::optional<Flavors>()}) {
+        config.customHelpChatMessage = QStringLiteral("Write to us we will get back to you");
+        config.flavor = other;
+        UIHelper::setWelcomeChatMsg(SignInData{.name = QStringLiteral("Asha")});
+        EXPECT_EQ(config.customHelpChatMessage, QStringLiteral("Write to us we will get back to you"));
+    }
+    config.flavor = flavor;
     config.customHelpChatMessage = original;
 }
 

@@ -3,6 +3,7 @@
 #include "app/main/error_report.h"
 #include "tests/support/fake_clock.h"
 #include "tests/support/widget_lookup.h"
+#include "toolkit/widgets/error_widget.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -11,6 +12,9 @@
 #include <QTest>
 
 #include <gtest/gtest.h>
+
+#include <memory>
+#include <stdexcept>
 
 namespace {
 
@@ -52,6 +56,16 @@ TEST(ErrorView, ShowsTheFailureInWhiteOnBlue)
     ASSERT_NE(text, nullptr);
     EXPECT_EQ(text->palette().color(QPalette::WindowText), QColor(Qt::white));
     EXPECT_EQ(view.palette().color(QPalette::Window), QColor(Qt::blue));
+}
+
+TEST(ErrorView, StandsInForAFailedPageOrStartOnceInstalled)
+{
+    installErrorView();
+    const std::unique_ptr<QWidget> view(
+        tk::buildErrorWidget(std::make_exception_ptr(std::runtime_error("the flavor could not be set up"))));
+    ASSERT_NE(dynamic_cast<ErrorView*>(view.get()), nullptr);
+    view->show();
+    EXPECT_TRUE(ts::showsText(view.get(), QStringLiteral("the flavor could not be set up")));
 }
 
 TEST(ErrorView, LongPressCopiesTheReportAndShortPressDoesNot)

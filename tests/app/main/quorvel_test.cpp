@@ -1,6 +1,9 @@
 #include "app/config/screen_factories.h"
 #include "app/main/dummy_screen.h"
 #include "app/main/route_observer.h"
+#include "app/screens/custom_scaffold.h"
+#include "app/ui/common_app_bar.h"
+#include "app/ui/go_back.h"
 #include "tests/app/main/started_app.h"
 #include "tests/support/wait.h"
 #include "tests/support/widget_lookup.h"
@@ -12,9 +15,16 @@
 #include "toolkit/navigation/route_observer.h"
 #include "toolkit/provider/provider_scope.h"
 
+#include <QApplication>
+#include <QLabel>
+#include <QVBoxLayout>
+
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include <memory>
+#include <optional>
 
 TEST(Quorvel, OpensOnTheSplashInTheTitledWindow)
 {
@@ -61,6 +71,52 @@ TEST(Quorvel, ScalesTextByScreenType)
     surface.resize(original);
 }
 
+// The font's size in whichever unit it was given.
+double fontSizeOf(const QFont& font)
+{
+    return font.pixelSize() > 0 ? font.pixelSize() : font.pointSizeF();
+}
+
+TEST(Quorvel, ScalesEveryTextOfTheAppAgainWhenAResizeCrossesTheBreakpoint)
+{
+    QWidget& surface = fixture::startedSurface();
+    const QSize original = surface.size();
+    auto* page = new QWidget;
+    // One text in Qt's default font, one in the kit's own.
+    auto* plain = new QLabel(QStringLiteral("Please wait..."));
+    auto* goBack = new GoBack;
+    auto* column = new QVBoxLayout(page);
+    column->addWidget(plain);
+    column->addWidget(goBack);
+    tk::Navigator& navigator = *tk::rootNavigatorKey().currentState();
+    (void)navigator.push(tk::pageRoute(page));
+    auto* goBackText = ts::findWidget<QLabel>(goBack, QStringLiteral("Back"));
+    ASSERT_NE(goBackText, nullptr);
+
+    // The application font reaches the widgets that keep it on the next turn
+    // of the event loop.
+    const struct {
+        int height;
+        double scale;
+        int goBackSize;
+    } cases[] = {{599, 1.0, 18}, {600, 1.25, 23}, {599, 1.0, 18}};
+    std::optional<double> unscaled;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.height);
+        surface.resize(1200, c.height);
+        ASSERT_TRUE(ts::waitFor([&c] { return tk::MediaQuery::appliedTextScale() == c.scale; }));
+        if (!unscaled)
+            unscaled = fontSizeOf(QApplication::font());
+        const double expected = *unscaled * c.scale;
+        EXPECT_TRUE(ts::waitFor([&] { return std::abs(fontSizeOf(plain->font()) - expected) < 0.5; }))
+            << fontSizeOf(plain->font()) << " instead of " << expected;
+        EXPECT_EQ(goBackText->font().pixelSize(), c.goBackSize);
+    }
+
+    navigator.pop();
+    surface.resize(original);
+}
+
 TEST(Quorvel, TellsRouteObserverSubscribersWhenTheirPageIsCoveredAndUncovered)
 {
     QWidget& root = fixture::startedRoot();
@@ -85,4 +141,22 @@ TEST(MainCommon, RegistersTheRealDummyScreen)
     (void)fixture::startedRoot();
     const std::unique_ptr<QWidget> screen(ScreenFactories::shared().make({.id = ScreenId::DummyScreen}));
     EXPECT_NE(dynamic_cast<DummyScreen*>(screen.get()), nullptr);
+}
+
+TEST(DummyScreen, IsAnEmptyWhitePageInTheCommonFrameUnderAnUntitledBar)
+{
+    (void)fixture::startedRoot();
+    auto* screen = new DummyScreen;
+    tk::Navigator& navigator = *tk::rootNavigatorKey().currentState();
+    (void)navigator.push(tk::pageRoute(screen));
+    CustomScaffold* frame = screen->scaffold();
+    ASSERT_TRUE(ts::waitFor([frame] { return frame->isVisible(); }));
+    ASSERT_NE(frame->appBar(), nullptr);
+    EXPECT_EQ(frame->drawer(), nullptr);
+    EXPECT_EQ(frame->appBar()->findChild<QLabel*>()->text(), QString());
+    // Pushed over the splash, it can go back.
+    EXPECT_TRUE(frame->appBar()->backArrow()->isVisible());
+    EXPECT_EQ(frame->palette().color(QPalette::Window), QColor(Qt::white));
+    EXPECT_EQ(frame->appBar()->geometry().height(), 56);
+    navigator.pop();
 }

@@ -1,17 +1,27 @@
-// Pictures of the splash, a message dialog and a bottom sheet as they are
+// Pictures of the splash, a message dialog, a bottom sheet, the placeholder
+// page in its frame and a dialog holding the focus over a page, as they are
 // painted on a real display, for a person to look at. Written to the folder
 // named by LINDMAR_SCREENSHOT_DIR; without it the test only paints.
 
 #include "app/helpers/bottom_sheet_helper.h"
 #include "app/helpers/ui_helper_messages.h"
+#include "app/main/dummy_screen.h"
+#include "app/screens/custom_scaffold.h"
 #include "app/screens/login/login.h"
+#include "app/ui/common_app_bar.h"
+#include "app/ui/input_field.h"
+#include "app/ui/primary_button.h"
 #include "tests/app/screens/app_root_fixture.h"
 #include "toolkit/async/detach.h"
+#include "toolkit/navigation/route.h"
+#include "toolkit/overlay/dialog_route.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPixmap>
+#include <QTest>
 
 namespace {
 
@@ -82,6 +92,58 @@ TEST_F(Screenshots, LoginAndEachResetStep)
     ASSERT_TRUE(shows(QStringLiteral("Change Password")));
     fill("resetNewPasswordField", QStringLiteral("new-secret"));
     capture(QStringLiteral("reset_3_new_password"));
+}
+
+// A form: a titled input field and a button under it.
+QWidget* formWith(const QString& hint, const QString& button)
+{
+    auto* form = new QWidget;
+    auto* column = new QVBoxLayout(form);
+    column->setContentsMargins(20, 20, 20, 20);
+    column->setSpacing(16);
+    column->addWidget(new InputField({.hintText = hint, .keyboardType = KeyboardType::text}));
+    column->addWidget(new PrimaryButton({.onPressed = [] {}, .title = button}));
+    column->addStretch();
+    return form;
+}
+
+TEST_F(Screenshots, PlaceholderPageInItsFrameAndADialogHoldingTheFocus)
+{
+    start();
+    ASSERT_TRUE(ts::waitFor([&] { return window()->findChild<Splash*>() && window()->isVisible(); }));
+
+    auto* placeholder = new DummyScreen;
+    (void)m_navigator->push(tk::pageRoute(placeholder));
+    ASSERT_TRUE(ts::waitFor([placeholder] { return placeholder->scaffold()->appBar()->isVisible(); }));
+    EXPECT_TRUE(placeholder->scaffold()->appBar()->backArrow()->isVisible());
+    capture(QStringLiteral("placeholder_screen"));
+
+    auto* page = new CustomScaffold({.body = formWith(QStringLiteral("Phone number"), QStringLiteral("Continue")),
+                                     .title = QStringLiteral("Sign in")});
+    (void)m_navigator->push(tk::pageRoute(page));
+    auto* pageField = page->findChild<QLineEdit*>();
+    ASSERT_TRUE(ts::waitFor([pageField] { return pageField->isVisible(); }));
+    pageField->setFocus();
+
+    QWidget* dialog = formWith(QStringLiteral("Coupon code"), QStringLiteral("Apply"));
+    (void)tk::showDialog(page, dialog);
+    auto* dialogField = dialog->findChild<QLineEdit*>();
+    ASSERT_TRUE(ts::waitFor([dialogField] { return dialogField->isVisible(); }));
+    // The dialog takes the focus, and Tab keeps it there.
+    QWidget* dialogRoute = tk::Route::of(dialog);
+    const auto focusInDialog = [this, dialogRoute] {
+        QWidget* focused = window()->focusWidget();
+        return focused == dialogRoute || dialogRoute->isAncestorOf(focused);
+    };
+    ASSERT_TRUE(ts::waitFor(focusInDialog));
+    for (int press = 0; press < 3; ++press) {
+        QTest::keyClick(window()->focusWidget(), Qt::Key_Tab);
+        EXPECT_TRUE(focusInDialog());
+    }
+    dialogField->setFocus();
+    QTest::keyClicks(dialogField, QStringLiteral("SAVE20"));
+    EXPECT_TRUE(pageField->text().isEmpty());
+    capture(QStringLiteral("dialog_focus"));
 }
 
 } // namespace

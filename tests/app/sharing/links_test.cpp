@@ -1,9 +1,17 @@
+#include "app/config/screen_factories.h"
 #include "app/helpers/ui_helper_links.h"
 #include "app/models/community/social_link_model.h"
+#include "app/models/configuration/configuration_model.h"
+#include "app/storage/shared_store.h"
 #include "config/build_settings.h"
 #include "tests/app/sharing/outside_app_fixture.h"
+#include "tests/support/wait.h"
 #include "toolkit/json/format_error.h"
 
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <memory>
 #include <stdexcept>
 
 namespace {
@@ -133,6 +141,94 @@ TEST_F(LinksTest, TheStoreListingIsTheStorePageOfTheFlavorsStoreId)
     config().appId = QStringLiteral(" ");
     UIHelper::openStoreListing();
     EXPECT_TRUE(opened.isEmpty());
+}
+
+} // namespace
+
+namespace {
+
+// The home bar's controls, read against a configuration in memory or none
+// at all (an empty store).
+class HomeBarControlsTest : public OutsideAppTest {
+protected:
+    HomeBarControlsTest() : m_configuration(config().remoteAppConfig), m_testMode(config().testMode)
+    {
+        SharedStore::useFileForTesting(m_dir.filePath(QStringLiteral("preferences.sqlite")));
+        config().remoteAppConfig.reset();
+    }
+    ~HomeBarControlsTest() override
+    {
+        config().remoteAppConfig = m_configuration;
+        config().testMode = m_testMode;
+        SharedStore::closeForTesting();
+    }
+
+    void setToolbarSearch(std::optional<QString> value)
+    {
+        ConfigurationModel configuration;
+        configuration.sections.TOOLBAR_SEARCH = std::move(value);
+        config().remoteAppConfig = configuration;
+    }
+
+private:
+    QTemporaryDir m_dir;
+    std::optional<ConfigurationModel> m_configuration;
+    std::optional<bool> m_testMode;
+};
+
+TEST_F(HomeBarControlsTest, TheSearchButtonShowsOnlyForTheSwitchOutsideReviewMode)
+{
+    const std::unique_ptr<UIHelper::SearchButton> none(UIHelper::buildSearchButton());
+    EXPECT_EQ(none->icon(), nullptr);
+    EXPECT_EQ(none->maximumSize(), QSize(0, 0));
+
+    const std::pair<std::optional<QString>, bool> cases[] = {
+        {std::nullopt, false},         {QString(), false},          {QStringLiteral("0"), false},
+        {QStringLiteral("1 "), false}, {QStringLiteral("1"), true},
+    };
+    for (const auto& [value, shown] : cases) {
+        setToolbarSearch(value);
+        const std::unique_ptr<UIHelper::SearchButton> button(UIHelper::buildSearchButton());
+        EXPECT_EQ(button->icon() != nullptr, shown) << qPrintable(value.value_or(QStringLiteral("<none>")));
+        EXPECT_EQ(button->maximumSize() == QSize(0, 0), !shown);
+    }
+
+    config().testMode = true;
+    const std::unique_ptr<UIHelper::SearchButton> reviewing(UIHelper::buildSearchButton());
+    EXPECT_EQ(reviewing->icon(), nullptr);
+    EXPECT_EQ(reviewing->maximumSize(), QSize(0, 0));
+}
+
+TEST_F(HomeBarControlsTest, TheSearchButtonReadsTheConfigurationAgainOnARebuildAndOpensTheSearch)
+{
+    QList<ScreenRequest> opened;
+    ScreenFactories::shared().add(ScreenId::Search, [&opened](const ScreenRequest& request) {
+        opened.append(request);
+        return new QLabel(QStringLiteral("Search"));
+    });
+    setToolbarSearch(QStringLiteral("0"));
+    auto* button = UIHelper::buildSearchButton();
+    navigator().push(tk::pageRoute(button));
+    EXPECT_EQ(button->icon(), nullptr);
+
+    setToolbarSearch(QStringLiteral("1"));
+    EXPECT_EQ(button->icon(), nullptr);
+    button->rebuild();
+    ASSERT_NE(button->icon(), nullptr);
+    QTest::mouseClick(button->icon(), Qt::LeftButton);
+    EXPECT_EQ(opened, (QList<ScreenRequest>{{.id = ScreenId::Search, .arguments = {true}}}));
+    EXPECT_TRUE(ts::waitFor([this] { return navigator().routes().size() == 3; }));
+
+    setToolbarSearch(std::nullopt);
+    button->rebuild();
+    EXPECT_EQ(button->icon(), nullptr);
+}
+
+TEST_F(HomeBarControlsTest, TheCartButtonIsAnEmptyBox)
+{
+    const std::unique_ptr<QWidget> cart(UIHelper::buildCartButton());
+    EXPECT_EQ(cart->maximumSize(), QSize(0, 0));
+    EXPECT_TRUE(cart->children().isEmpty());
 }
 
 } // namespace

@@ -3,9 +3,14 @@
 #include "app/helpers/asset_helper_widgets.h"
 #include "tests/app/ui/flavor_fixture.h"
 
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
 #include <QIcon>
 #include <QImage>
 #include <QImageReader>
+#include <QRegularExpression>
+#include <QStringList>
 
 #include <stdexcept>
 #include <utility>
@@ -34,6 +39,7 @@ TEST_F(AssetHelperTest, PicturesLieInTheFlavorOrTheCommonFolder)
         {AssetHelper::appLogo(), "assets/images/flavors/lindmar/app_logo.png"},
         {AssetHelper::splashLogo(), "assets/images/flavors/lindmar/splash_logo.png"},
         {AssetHelper::blogIcon(), "assets/images/flavors/lindmar/blog.png"},
+        {AssetHelper::tileIcon(), "assets/images/flavors/lindmar/tile.png"},
         {AssetHelper::eBooks(), "assets/images/flavors/lindmar/eBooks.png"},
         {AssetHelper::drawerPurchases(), "assets/images/drawer_my_purchases.png"},
         {AssetHelper::jobAlertAdmitCard(), "assets/images/flavors/lindmar/job_alert_admit_card.png"},
@@ -75,6 +81,51 @@ TEST_F(AssetHelperTest, EveryCataloguePictureLoadsFromTheResources)
     }
     QImageReader gif(AssetHelper::newGif().resourcePath());
     EXPECT_GT(gif.imageCount(), 1);
+}
+
+// Every picture named by a text in the app's sources, with the file that
+// names it: an asset path, or a bare file name that the catalogue's folders
+// resolve. Parts of web addresses (a leading "/", a scheme) are not assets.
+std::vector<std::pair<QString, QString>> picturesNamedInTheSources()
+{
+    static const QRegularExpression pictureText(QStringLiteral("\"([^\"\\s]*\\.(?:png|svg|gif|jpe?g|webp))\""),
+                                                QRegularExpression::CaseInsensitiveOption);
+    const QDir root(QStringLiteral(TEST_FIXTURES_DIR "/../.."));
+    std::vector<std::pair<QString, QString>> named;
+    for (const char* folder : {"app", "toolkit", "platform", "host"}) {
+        QDirIterator files(root.filePath(QString::fromUtf8(folder)), {QStringLiteral("*.cpp"), QStringLiteral("*.h")},
+                           QDir::Files, QDirIterator::Subdirectories);
+        while (files.hasNext()) {
+            QFile file(files.next());
+            if (!file.open(QIODevice::ReadOnly))
+                continue;
+            const QString text = QString::fromUtf8(file.readAll());
+            for (const QRegularExpressionMatch& match : pictureText.globalMatch(text)) {
+                const QString picture = match.captured(1);
+                if (picture.startsWith(u'/') || picture.contains(QStringLiteral("://")))
+                    continue;
+                named.emplace_back(picture, root.relativeFilePath(file.fileName()));
+            }
+        }
+    }
+    return named;
+}
+
+TEST_F(AssetHelperTest, EveryPictureTheCodeNamesIsAmongTheResources)
+{
+    const QString flavorFolder = QStringLiteral(":/assets/images/flavors/") + *FlavorConfig::instance().alias + u'/';
+    const auto named = picturesNamedInTheSources();
+    // The catalogue alone names more than a hundred.
+    EXPECT_GT(named.size(), 150U);
+    QStringList missing;
+    for (const auto& [picture, source] : named) {
+        const bool found = picture.contains(u'/') ? QFile::exists(QStringLiteral(":/") + picture)
+                                                  : QFile::exists(QStringLiteral(":/assets/images/") + picture) ||
+                                                        QFile::exists(flavorFolder + picture);
+        if (!found)
+            missing << picture + QStringLiteral(" (") + source + u')';
+    }
+    EXPECT_TRUE(missing.isEmpty()) << missing.join(QStringLiteral(", ")).toStdString();
 }
 
 TEST_F(AssetHelperTest, TheAppBarIconsAreTheirPicturesInTheAppBarIconColour)

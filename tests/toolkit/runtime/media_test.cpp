@@ -1,12 +1,21 @@
 #include "toolkit/media/media_query.h"
 
+#include "tests/support/fake_clock.h"
+#include "tests/support/wait.h"
 #include "tests/toolkit/runtime/app_window.h"
 #include "toolkit/media/theme.h"
+#include "toolkit/navigation/navigator.h"
+#include "toolkit/navigation/page_route.h"
+#include "toolkit/time/animation.h"
 
 #include <QApplication>
+#include <QLabel>
+#include <QVBoxLayout>
 #include <QWidget>
 
 #include <gtest/gtest.h>
+
+#include <cmath>
 
 namespace {
 
@@ -76,7 +85,79 @@ TEST(Theme, FontsFollowTheThemeAndTheTextScale)
     EXPECT_EQ(font.pixelSize(), 20);
     EXPECT_EQ(font.weight(), QFont::Medium);
     EXPECT_EQ(QApplication::font().family(), QStringLiteral("Poppins"));
+    tk::setAnimationsEnabled(false);
     tk::setTheme(original);
+    tk::setAnimationsEnabled(true);
+}
+
+// The font's size in whichever unit it was given.
+double sizeOf(const QFont& font)
+{
+    return font.pixelSize() > 0 ? font.pixelSize() : font.pointSizeF();
+}
+
+TEST(TextScale, EveryTextOfTheRootWindowFollowsItAcrossTheBreakpoint)
+{
+    const double unscaled = sizeOf(QApplication::font());
+    ts::AppWindow app({400, 800});
+    auto* page = new QWidget;
+    auto* plain = new QLabel(QStringLiteral("Please wait..."));
+    auto* themed = new QLabel(QStringLiteral("Back"));
+    tk::setThemeFont(themed, 16, QFont::Medium);
+    auto* column = new QVBoxLayout(page);
+    column->addWidget(plain);
+    column->addWidget(themed);
+    (void)app.navigator().push(tk::pageRoute(page));
+    {
+        const TextScaleRule rule;
+        const struct {
+            QSize size;
+            double scale;
+        } cases[] = {{{400, 800}, 1.0}, {{800, 1000}, 1.25}, {{1200, 599}, 1.0}, {{1200, 600}, 1.25}};
+        for (const auto& c : cases) {
+            SCOPED_TRACE(testing::Message() << c.size.width() << "x" << c.size.height());
+            app.window().resize(c.size);
+            EXPECT_TRUE(ts::waitFor([&c] { return tk::MediaQuery::appliedTextScale() == c.scale; }));
+            // The application font reaches the widgets that keep it on the
+            // next turn of the event loop.
+            EXPECT_TRUE(ts::waitFor([&] { return std::abs(sizeOf(plain->font()) - unscaled * c.scale) < 0.5; }))
+                << sizeOf(plain->font());
+            EXPECT_EQ(themed->font().pixelSize(), c.scale == 1.0 ? 16 : 20);
+            EXPECT_EQ(themed->font().weight(), QFont::Medium);
+        }
+    }
+    // Without a rule the platform's scale is back.
+    EXPECT_EQ(tk::MediaQuery::appliedTextScale(), 1.0);
+    EXPECT_TRUE(ts::waitFor([&] { return std::abs(sizeOf(plain->font()) - unscaled) < 0.5; })) << sizeOf(plain->font());
+    EXPECT_EQ(themed->font().pixelSize(), 16);
+}
+
+TEST(Theme, AChangeFadesToTheNewColoursOverTwoHundredMilliseconds)
+{
+    using namespace std::chrono_literals;
+    const tk::Theme original = tk::theme();
+    tk::Theme from = original;
+    from.dialogBackgroundColor = QColor(0, 0, 0);
+    tk::Theme to = original;
+    to.dialogBackgroundColor = QColor(200, 100, 0);
+    tk::setAnimationsEnabled(false);
+    tk::setTheme(from);
+    tk::setAnimationsEnabled(true);
+
+    ts::FakeClock clock;
+    tk::setTheme(to);
+    EXPECT_EQ(tk::theme().dialogBackgroundColor, QColor(0, 0, 0));
+    clock.advance(96ms);
+    // Six 16 ms frames: 48 % of the way.
+    EXPECT_EQ(tk::theme().dialogBackgroundColor, QColor(96, 48, 0));
+    clock.advance(103ms);
+    EXPECT_NE(tk::theme().dialogBackgroundColor, QColor(200, 100, 0));
+    clock.advance(1ms);
+    EXPECT_EQ(tk::theme(), to);
+
+    tk::setAnimationsEnabled(false);
+    tk::setTheme(original);
+    tk::setAnimationsEnabled(true);
 }
 
 TEST(Theme, SurfacesAreTintedByElevation)
