@@ -309,11 +309,17 @@ TEST_F(SessionTest, AReplyLandingAfterLogoutLeavesNothingOfIt)
     };
     for (const LateReply& late : cases) {
         SCOPED_TRACE(late.name);
+        // Each case on a store of its own signed-in user only.
+        (void)LocalRepo::clearAll();
+        signIn();
         (void)LocalRepo().setSocialNetworksJsonUrl(socialLinks);
         server.on("*", late.path, late.reply.delayedBy(300ms));
         server.clearRequests();
         const std::shared_ptr<bool> ended = inFlight(late.ask());
-        ASSERT_TRUE(ts::waitFor([&] { return !server.requestsTo(late.path).isEmpty(); }));
+        if (!ts::waitFor([&] { return !server.requestsTo(late.path).isEmpty(); })) {
+            ADD_FAILURE() << "not asked";
+            continue;
+        }
 
         DefaultConfig::endSession(true);
         ASSERT_TRUE(ts::waitFor([&] { return *ended; }));
@@ -323,6 +329,5 @@ TEST_F(SessionTest, AReplyLandingAfterLogoutLeavesNothingOfIt)
         SharedStore::closeForTesting();
         EXPECT_TRUE(late.leftNothing()) << "after a restart";
         EXPECT_FALSE(LocalRepo::hasKey(keys::kAuthorization));
-        signIn();
     }
 }
