@@ -2,8 +2,10 @@
 
 #include "app/api/form_body.h"
 #include "app/api/reply_reader.h"
+#include "app/api/session_cookie_jar.h"
 #include "app/api/transport_error.h"
 #include "app/config/flavor_config.h"
+#include "app/storage/session_generation.h"
 #include "config/build_settings.h"
 #include "platform/firebase/common/url_policy.h"
 
@@ -24,8 +26,10 @@ std::unique_ptr<DoubtClient>& instance()
 
 } // namespace
 
-DoubtClient::DoubtClient(QString baseUrl) : m_baseUrl(std::move(baseUrl))
-{}
+DoubtClient::DoubtClient(QString baseUrl) : m_baseUrl(std::move(baseUrl)), m_cookies(new SessionCookieJar)
+{
+    m_network.setCookieJar(m_cookies);
+}
 
 DoubtClient& DoubtClient::shared()
 {
@@ -57,11 +61,14 @@ QCoro::Task<ApiResponse> DoubtClient::request(QString path, tk::Json body)
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::SameOriginRedirectPolicy);
     const HeaderList headers = getHeaders();
     api_reply::prepare(request, headers);
+    SessionCookieJar::prepare(request);
+    const SessionFence session;
     std::unique_ptr<QHttpMultiPart> form = formBody(body);
     const std::unique_ptr<QNetworkReply, void (*)(QNetworkReply*)> reply(m_network.post(request, form.get()),
                                                                          [](QNetworkReply* r) { r->deleteLater(); });
     form.release()->setParent(reply.get());
     co_await qCoro(reply.get()).waitForFinished();
+    m_cookies->keepCookiesOf(*reply, session);
 
     ApiResponse response = api_reply::read(*reply, {.type = RequestType::POST, .url = url, .headers = headers});
     if (response.statusCode < 200 || response.statusCode > 299) {

@@ -9,6 +9,8 @@
 
 #include <qcoro/qcorotask.h>
 
+class SessionCookieJar;
+
 // The second transport, for the instant-doubt endpoints: they authenticate
 // with the doubt service's own token and package name instead of the user's
 // credentials, so requests carry exactly those two headers (and what the
@@ -18,6 +20,9 @@
 // the run, so a later switch of the root (linked course, institute login)
 // does not reach it. Like every root that gets credentials it must be https,
 // or plain http to a loopback address; redirects never leave its origin.
+//
+// Cookies the server sets are kept for the session that sent the request
+// (SessionCookieJar).
 //
 // Outcomes: a reply with a status in 200-299 comes back as a response; any
 // other status, 401 included (there is no session-expired handling here),
@@ -45,4 +50,6 @@ private:
 
     const QString m_baseUrl;
     QNetworkAccessManager m_network;
+    // Owned by m_network.
+    SessionCookieJar* m_cookies;
 };

@@ -4,6 +4,7 @@
 #include "app/api/form_body.h"
 #include "app/api/reply_body.h"
 #include "app/api/reply_reader.h"
+#include "app/api/session_cookie_jar.h"
 #include "app/api/transport_error.h"
 #include "app/config/app_version.h"
 #include "app/config/default_config.h"
@@ -13,6 +14,7 @@
 #include "app/helpers/security.h"
 #include "app/helpers/ui_helper_noe.h"
 #include "app/storage/local_repo.h"
+#include "app/storage/session_generation.h"
 #include "config/build_settings.h"
 #include "config/runtime_settings.h"
 #include "platform/firebase/common/url_policy.h"
@@ -119,6 +121,8 @@ struct MainNetworkClient::Outgoing {
     Body bodyKind = Body::None;
     tk::Json body;
     bool ownServer = false;
+    // The session that asked, taken before its headers are read.
+    SessionFence session;
 
     // Where each kind puts the query fields and the body; the older entry
     // point (`plainEntry`) sends no query fields with POST and sends PUT's
@@ -155,6 +159,11 @@ struct MainNetworkClient::Outgoing {
         return outgoing;
     }
 };
+
+MainNetworkClient::MainNetworkClient() : m_cookies(new SessionCookieJar)
+{
+    m_network.setCookieJar(m_cookies);
+}
 
 MainNetworkClient& MainNetworkClient::shared()
 {
@@ -246,6 +255,7 @@ QNetworkReply* MainNetworkClient::start(const Outgoing& outgoing)
                                                                        ? QNetworkRequest::SameOriginRedirectPolicy
                                                                        : QNetworkRequest::NoLessSafeRedirectPolicy);
     api_reply::prepare(request, outgoing.headers);
+    SessionCookieJar::prepare(request);
 
     switch (outgoing.bodyKind) {
     case Outgoing::Body::None:
@@ -272,16 +282,20 @@ QCoro::Task<ApiResponse> MainNetworkClient::send(Outgoing outgoing)
     const std::unique_ptr<QNetworkReply, void (*)(QNetworkReply*)> reply(start(outgoing),
                                                                          [](QNetworkReply* r) { r->deleteLater(); });
     co_await qCoro(reply.get()).waitForFinished();
+    m_cookies->keepCookiesOf(*reply, outgoing.session);
 
     ApiResponse response =
         api_reply::read(*reply, {.type = outgoing.type, .url = outgoing.url, .headers = std::move(outgoing.headers)});
     if (response.statusCode >= 200 && response.statusCode <= 299)
         co_return response;
     // Only the app's own servers speak for the session; a 401 from anywhere
-    // else (a raw GET of a server-sent link) is that host's failure.
+    // else (a raw GET of a server-sent link) is that host's failure. A 401 to
+    // a request of a session that has ended since speaks for that session
+    // only: it must not end the one that followed.
     if (response.statusCode == 401 && outgoing.ownServer) {
         dLog(QStringLiteral("Error details: ") + response.statusMessage);
-        handleUnauthorized();
+        if (outgoing.session.holds())
+            handleUnauthorized();
         response.statusMessage = kSessionExpiredText;
         response.data = tk::Json();
         co_return response;

@@ -12,6 +12,7 @@
 #include <functional>
 
 class QNetworkReply;
+class SessionCookieJar;
 
 // The one transport to the platform's REST API. Every request reads the
 // account, the app version, review mode and the linked course anew, so a
@@ -25,8 +26,13 @@ class QNetworkReply;
 // loopback address, and redirects never leave the origin of a request that
 // carries credentials.
 //
+// Cookies the servers set are kept for the session that sent the request
+// (SessionCookieJar): a sign-out empties the jar, and a reply landing after
+// it leaves no cookie behind.
+//
 // Outcomes: a reply with a status in 200-299 comes back as a response; a 401
-// from one of the app's own servers calls onSessionExpired and comes back as
+// from one of the app's own servers calls onSessionExpired (unless the
+// session that sent the request has ended meanwhile) and comes back as
 // the synthetic response with the text "Unauthorized - Session expired" and
 // no body; any other status (a 401 from another host included) throws
 // TransportError carrying the reply, and no reply at all, a transfer cut off
@@ -39,8 +45,8 @@ public:
     // The process-wide client, made on first use.
     [[nodiscard]] static MainNetworkClient& shared();
 
-    // Called on the event loop for every 401 reply of the app's own servers;
-    // installed by the root.
+    // Called on the event loop for every 401 reply of the app's own servers
+    // to a request of the current session; installed by the root.
     static inline std::function<void()> onSessionExpired;
 
     [[nodiscard]] QCoro::Task<ApiResponse> request(RequestType type, QString path, RequestOptions options = {});
@@ -56,7 +62,7 @@ public:
     [[nodiscard]] QCoro::Task<HeaderList> getHeaders(bool skipHeaders);
 
 private:
-    MainNetworkClient() = default;
+    MainNetworkClient();
     Q_DISABLE_COPY_MOVE(MainNetworkClient)
 
     struct Outgoing;
@@ -66,4 +72,6 @@ private:
     void handleUnauthorized();
 
     QNetworkAccessManager m_network;
+    // Owned by m_network.
+    SessionCookieJar* m_cookies;
 };

@@ -395,8 +395,9 @@ public:
     // The course videos of a client's own dashboard.
     [[nodiscard]] QCoro::Task<QList<AllCourseData>> getCourseVideosForDashboard() const;
     // The social and contact links from the file the app settings named, by
-    // ascending position, also stored; with no file named, an empty list and
-    // the stored links untouched. A file that is not a list of links, or a
+    // ascending position, also stored unless the session ended before the
+    // reply; with no file named, an empty list and the stored links
+    // untouched. A file that is not a list of links, or a
     // link without a position, throws tk::FormatError and stores nothing.
     [[nodiscard]] QCoro::Task<QList<SocialLinkModel>> getSocialLinkJson() const;
     // "start": the featured (free) classes.
@@ -686,14 +687,18 @@ public:
     // Stores the social-links URL and, when the app takes its home tiles and
     // drawer from the server (and not in review mode), brings the
     // app-settings document up to date. Never throws: false means there are
-    // no usable app settings, and a failure with cached tiles is reported as
-    // a degraded start and gives true.
+    // no usable app settings, and a failure (the document and the API root's
+    // copy both failing included) with cached tiles is reported as a
+    // degraded start and gives true. Nothing is stored when the session ends
+    // before the replies.
     [[nodiscard]] QCoro::Task<bool> getAppSettings() const;
 
     // Downloads the app-settings document at `url` (the stored URL when
     // blank) unless the same URL's tiles are cached. Falls back to the API
     // root's copy when the download gets no answer; a status other than 200
-    // throws BadRequestException.
+    // throws BadRequestException, and a document that does not read (one
+    // that is no JSON object among them) throws tk::FormatError, both
+    // keeping the cached document.
     [[nodiscard]] QCoro::Task<bool> handleAppSettingsJson(QString url) const;
 
     // "client_api_url", "linked_course_id": the linked institute's Firebase

@@ -13,6 +13,7 @@
 #include "app/models/home/slider_response.h"
 #include "app/models/quizzes/daily_quiz_response.h"
 #include "app/storage/local_repo.h"
+#include "app/storage/session_generation.h"
 #include "toolkit/json/format_error.h"
 #include "toolkit/json/json_kind.h"
 #include "toolkit/text/dart_text.h"
@@ -128,12 +129,14 @@ QCoro::Task<QList<SocialLinkModel>> NetworkHelper::getSocialLinkJson() const
         co_return none;
     }
     Endpoint download{.label = QStringLiteral("_getSocialLink"), .kind = RequestType::GET_RAW, .path = url};
+    const SessionFence session;
     const tk::Json body = co_await callEndpoint(std::move(download));
     QList<SocialLinkModel> links = socialLinksOf(body);
     std::stable_sort(links.begin(), links.end(), [](const SocialLinkModel& left, const SocialLinkModel& right) {
         return *left.position < *right.position;
     });
-    (void)co_await repo.setSocialMediaLinks(links);
+    if (session.holds())
+        (void)co_await repo.setSocialMediaLinks(links);
     co_return links;
 }
 

@@ -11,8 +11,11 @@
 #include "app/models/configuration/firebase_details_response_model.h"
 #include "app/models/home/tile_model.h"
 #include "app/storage/local_repo.h"
+#include "app/storage/session_generation.h"
 #include "toolkit/async/uncaught_error.h"
 #include "toolkit/json/strict_reader.h"
+
+#include <stdexcept>
 
 namespace {
 
@@ -72,16 +75,24 @@ QCoro::Task<bool> NetworkHelper::getAppSettings() const
 {
     std::exception_ptr failure;
     try {
+        const SessionFence session;
         const tk::Json body = co_await callEndpoint(kGetAppSettings);
         const QString socialLinksUrl = optionalText(body, "social_links_url");
         const QString documentUrl = optionalText(body, "data");
-        (void)LocalRepo().setSocialNetworksJsonUrl(UIHelper::isStringNOE(socialLinksUrl) ? QString("")
-                                                                                         : socialLinksUrl);
+        if (session.holds())
+            (void)LocalRepo().setSocialNetworksJsonUrl(UIHelper::isStringNOE(socialLinksUrl) ? QString("")
+                                                                                             : socialLinksUrl);
         if (!takesAppSettingsFromServer())
             co_return true;
         if (UIHelper::isStringNOE(documentUrl))
             co_return false;
-        co_return co_await handleAppSettingsJson(documentUrl);
+        // Read into a variable first: GCC 12 miscompiles a negated co_await.
+        const bool loaded = co_await handleAppSettingsJson(documentUrl);
+        if (loaded)
+            co_return true;
+        // Neither the document nor the API root's copy: like any other
+        // failure, the cached tiles decide.
+        throw std::runtime_error("neither the app settings document nor its copy at the API root could be loaded");
     } catch (...) {
         failure = std::current_exception();
     }
@@ -101,9 +112,13 @@ QCoro::Task<bool> NetworkHelper::handleAppSettingsJson(QString url) const
 
     Endpoint download{.label = QStringLiteral("handleAppSettingsJson"), .kind = RequestType::GET_RAW, .path = url};
     try {
+        const SessionFence session;
         const tk::Json body = co_await callEndpoint(std::move(download));
-        (void)LocalRepo().setAppSettingsJsonData(QString::fromUtf8(tk::dumpJson(body)));
-        (void)LocalRepo().setAppSettingsJsonUrl(url);
+        if (session.holds()) {
+            // Throws for a document that does not read, keeping the cached one.
+            (void)LocalRepo().setAppSettingsJsonData(QString::fromUtf8(tk::dumpJson(body)));
+            (void)LocalRepo().setAppSettingsJsonUrl(url);
+        }
         co_return true;
     } catch (const FetchDataException& error) {
         dLog(QStringLiteral("handleAppSettingsJson - Primary URL failed: ") + error.toString());
@@ -114,8 +129,10 @@ QCoro::Task<bool> NetworkHelper::handleAppSettingsJson(QString url) const
 QCoro::Task<bool> NetworkHelper::appSettingsFallback() const
 {
     try {
+        const SessionFence session;
         const tk::Json body = co_await callEndpoint(kAppSettingsFallback);
-        (void)LocalRepo().setAppSettingsJsonData(QString::fromUtf8(tk::dumpJson(body)));
+        if (session.holds())
+            (void)LocalRepo().setAppSettingsJsonData(QString::fromUtf8(tk::dumpJson(body)));
         co_return true;
     } catch (const FetchDataException& error) {
         dLog(QStringLiteral("_appSettingsFallback - Failed: ") + error.toString());

@@ -12,6 +12,7 @@
 #include "app/models/accounts/sign_in_data.h"
 #include "app/models/configuration/configuration_model.h"
 #include "app/storage/local_repo.h"
+#include "app/storage/session_generation.h"
 #include "app/storage/utility.h"
 #include "config/build_settings.h"
 
@@ -82,9 +83,12 @@ QCoro::Task<> DefaultConfig::handleRemoteAppConfiguration()
     FlavorConfig& config = FlavorConfig::instance();
     std::exception_ptr failure;
     try {
+        const SessionFence session;
         const ConfigurationModel fetched = co_await NetworkHelper().getConfiguration();
         config.remoteAppConfig = fetched;
-        (void)LocalRepo().setConfiguration(fetched);
+        // The document carries the user's own switches ("user_blocked").
+        if (session.holds())
+            (void)LocalRepo().setConfiguration(fetched);
         setConfigurationDataToFlavorConfig(fetched);
         co_return;
     } catch (...) {

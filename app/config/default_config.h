@@ -41,10 +41,11 @@ public:
     static QCoro::Task<> checkForTestUser();
     static QCoro::Task<> checkForGuestUser();
 
-    // Loads the remote configuration into FlavorConfig and caches it. When the
-    // server fails, the cached copy is used and a degraded start reported;
-    // without one the no-cache start error is reported and the server's error
-    // thrown.
+    // Loads the remote configuration into FlavorConfig and caches it (unless
+    // the session ended before the reply). When the server fails, or sends a
+    // document that breaks its rules, the cached copy is used and a degraded
+    // start reported; without one the no-cache start error is reported and
+    // the server's error thrown.
     static QCoro::Task<> handleRemoteAppConfiguration();
     // Copies the course switches that features read from FlavorConfig.
     static void setConfigurationDataToFlavorConfig(const ConfigurationModel& configuration);
@@ -76,14 +77,17 @@ public:
     // too without a readable configuration. Never throws.
     [[nodiscard]] static bool getDownlaodClear();
     // Ends the signed-in session without touching the screens, as every
-    // sign-out path does: stops the session watch, wipes the stored data
-    // (LocalRepo::clearData with `dropDownloads`, in memory at once), signs
-    // out of Firebase and switches guest and test mode off, so that the next
-    // user to sign in is not taken for a reviewer. Every step is started
-    // before it returns; the task it returns completes once the wipe is saved
-    // as well, and never fails: a failing step goes to the uncaught-error
-    // handler and the others still run. Callers that report a logout done
-    // await it; the others detach it.
+    // sign-out path does: stops the session watch, raises the session
+    // generation (so replies still on their way store nothing), wipes the
+    // stored data (LocalRepo::clearData with `dropDownloads`, in memory at
+    // once), empties the API clients' cookie jars and what registered with
+    // AccountTraces (the image cache, the web pages' profile), clears the
+    // crash reports' user, signs out of Firebase and switches guest and test
+    // mode off, so that the next user to sign in is not taken for a reviewer.
+    // Every step is started before it returns; the task it returns completes
+    // once the wipe is saved as well, and never fails: a failing step goes to
+    // the uncaught-error handler and the others still run. Callers that
+    // report a logout done await it; the others detach it.
     static QCoro::Task<> endSession(bool dropDownloads);
     // endSession with getDownlaodClear(), then the flavor's welcome screen as
     // the only route on the navigator of `context`; returns endSession's task.
@@ -98,8 +102,9 @@ public:
     // `context` while it lives, else on the app's navigator.
     static QCoro::Task<> manageUserLogin(QWidget* context);
     // Signs in to Firebase Authentication with a custom token from the server
-    // unless a user is signed in already. A failed token fetch throws; the
-    // sign-in's own outcome is only logged.
+    // unless a user is signed in already; nothing when the session ends while
+    // the token is fetched. A failed token fetch throws; the sign-in's own
+    // outcome is only logged.
     static QCoro::Task<> firebaseLogin();
     // Sets the crash reports' user to the stored user id; a failure is only
     // logged.
@@ -109,7 +114,7 @@ public:
     // Push registration does not exist here: a debug line only.
     static void requestAndRegisterNotification();
     // Fetches the purchased courses of the stored user into the store; nothing
-    // without a stored user id. A failure is logged (not reported) and never
-    // thrown.
+    // without a stored user id, and nothing stored when the session ends
+    // before the reply. A failure is logged (not reported) and never thrown.
     static QCoro::Task<> handleMyCourses();
 };

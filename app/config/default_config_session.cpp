@@ -1,6 +1,7 @@
 #include "app/config/default_config.h"
 
 #include "app/api/network_helper.h"
+#include "app/api/session_cookie_jar.h"
 #include "app/config/flavor_config.h"
 #include "app/config/flavor_firebase.h"
 #include "app/config/session_watch.h"
@@ -8,7 +9,9 @@
 #include "app/helpers/logging_helper.h"
 #include "app/models/configuration/configuration_model.h"
 #include "app/models/courses/my_course_data.h"
+#include "app/storage/account_traces.h"
 #include "app/storage/local_repo.h"
+#include "app/storage/session_generation.h"
 #include "platform/firebase/app/firebase_app.h"
 #include "platform/firebase/auth/firebase_auth.h"
 #include "platform/firebase/crashlytics/firebase_crashlytics.h"
@@ -28,8 +31,9 @@ QString describe(const std::exception& error)
     return QString::fromUtf8(error.what());
 }
 
-// A save that failed, which would bring the signed-out account back at the
-// next start, is reported as an uncaught error.
+// The store saves a failed wipe again and, failing that, deletes its file; a
+// wipe that still reached no file, which would bring the signed-out account
+// back at the next start, is reported as an uncaught error.
 QCoro::Task<> awaitWipe(LocalRepo::Persisted wipe)
 {
     const bool saved = co_await wipe;
@@ -64,12 +68,19 @@ QCoro::Task<> DefaultConfig::endSession(bool dropDownloads)
 {
     // First, so that a forced logout cannot be reported while this one runs.
     SessionWatch::stop();
+    // Before anything is wiped: what a request of the ending session brings
+    // back after this is stored nowhere.
+    SessionGeneration::raise();
     // Each step's failure goes to the uncaught-error handler and the steps
     // after it still run. The wipe is in the store's memory copy when
     // clearData returns; only its save is left to wait for.
     std::optional<QCoro::Task<>> wipe;
     tk::guarded(
         [dropDownloads, &wipe] { wipe.emplace(reportingFailure(awaitWipe(LocalRepo().clearData(dropDownloads)))); });
+    SessionCookieJar::clearAll();
+    // The image cache, the web pages' profile and whatever else registered.
+    AccountTraces::clearAll();
+    tk::guarded([] { flavorFirebaseApp().crashlytics().setUserIdentifier(QString()); });
     tk::guarded([] { firebaseLogout(); });
     FlavorConfig& config = FlavorConfig::instance();
     config.guestMode = false;
@@ -86,8 +97,10 @@ QCoro::Task<> DefaultConfig::firebaseLogin()
         dLog(QStringLiteral("Already signed in to Firebase"));
         co_return;
     }
+    const SessionFence session;
     const QString customToken = co_await NetworkHelper().getFirebaseAuthToken();
-    if (!auth) {
+    // A sign-out meanwhile: the token is the previous user's.
+    if (!auth || !session.holds()) {
         co_return;
     }
     try {
@@ -126,7 +139,12 @@ QCoro::Task<> DefaultConfig::handleMyCourses()
         }
         tk::Json queries = tk::Json::object();
         queries["userid"] = userId;
+        const SessionFence session;
         const QList<MyCourseData> courses = co_await NetworkHelper().getMyCourse(std::move(queries));
+        if (!session.holds()) {
+            dLog(QStringLiteral("My courses of an ended session dropped"));
+            co_return;
+        }
         (void)LocalRepo().setMyCourses(courses);
     } catch (const std::exception& error) {
         dLog(QStringLiteral("My courses not preloaded: ") + describe(error));

@@ -3,6 +3,7 @@
 #include "app/helpers/url_origin.h"
 
 #include "app/helpers/logging_helper.h"
+#include "app/screens/my_web_view/app_web_profile.h"
 #include "config/build_settings.h"
 #include "platform/firebase/common/url_policy.h"
 #include "toolkit/async/completer.h"
@@ -147,7 +148,8 @@ QWebEngineView* challengeView(const std::shared_ptr<Attempt>& attempt)
 {
     const QString listener = webChannelLibrary() + kListenerScript;
     auto* view = new QWebEngineView;
-    auto* page = new QWebEnginePage(view);
+    auto* page = new QWebEnginePage(AppWebProfile::current(), view);
+    AppWebProfile::track(page);
     auto* channel = new QWebChannel(page);
     channel->registerObject(kHandlerName, new ChallengeMessages(attempt, channel));
     page->setWebChannel(channel, QWebEngineScript::ApplicationWorld);

@@ -7,6 +7,7 @@
 #include "app/main/dummy_screen.h"
 #include "app/main/error_view.h"
 #include "app/main/quorvel.h"
+#include "app/ui/network_image_cache.h"
 #include "app/ui/zoomable_network_image.h"
 #include "platform/firebase/app/firebase_app.h"
 #include "platform/firebase/common/firebase_exception.h"
@@ -38,6 +39,7 @@ void mainCommon()
     }
 
     installErrorView();
+    NetworkImageCache::clearAtSignOut();
     registerScreens(ScreenFactories::shared());
     tk::Engine::current()->runApp(new Quorvel);
 }

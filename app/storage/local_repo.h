@@ -65,7 +65,10 @@ struct UserProfile;
 //   starts  - startChange(): it returns at once and its read, change and
 //             write run in the background, in the key's turn.
 // An operation that reads a key, suspends and then writes the key back takes
-// the key's turn first (takeTurn), so two of them never lose a change.
+// the key's turn first (takeTurn), so two of them never lose a change. One
+// that writes what an awaited request brought (or that waits for its turn)
+// writes only while the session that started it lasts (SessionFence), so a
+// reply landing after a sign-out never brings the previous account back.
 //
 // Errors pass to the caller unchanged: preferences::OpenError when the store
 // could not be opened, preferences::KindError for a key that holds another
@@ -90,7 +93,8 @@ public:
     // user's name and phone, and its photo when one is given (an empty text
     // too), then stores it with setUserData and runs the guest-user and
     // test-user checks. Without a stored user it stores
-    // nothing and the failure goes to the uncaught-error handler.
+    // nothing and the failure goes to the uncaught-error handler; after a
+    // sign-out since the call it does nothing.
     void updateUserData(const QString& name, const QString& phone, const std::optional<QString>& photo) const;
     // The OTP user who has not finished signing up, read as a signed-in record:
     // "photo" is "" and "is_blank" is dropped.
@@ -101,14 +105,16 @@ public:
     // written before the failing one stays written.
     Persisted setUserIdForIncompleteUser(const OtpSignInUserModel& user) const;
     // The stored profile; fetched from the server and stored (without waiting
-    // for the write) when none is stored or `reset` is set. A failed fetch
-    // throws and stores nothing.
+    // for the write) when none is stored or `reset` is set; not stored when
+    // the session ends before the reply. A failed fetch throws and stores
+    // nothing.
     [[nodiscard]] QCoro::Task<UserProfile> getUserProfileData(bool reset = false) const;
     // Applies.
     Persisted setUserProfileData(const UserProfile& profile) const;
     // Starts: after the server accepted an Aadhaar upload, sets the stored
-    // profile's Aadhaar image (fetching the profile when none is stored). A
-    // failure goes to the uncaught-error handler.
+    // profile's Aadhaar image (fetching the profile when none is stored);
+    // nothing after a sign-out since the call. A failure goes to the
+    // uncaught-error handler.
     void updateUserProfileData(const QString& aadhaarImageUrl) const;
     // The user whose notification history is on the device.
     [[nodiscard]] QString getLastLoginUserId() const;
@@ -181,7 +187,10 @@ public:
     // Applies. Where the app-settings document was last downloaded from.
     Persisted setAppSettingsJsonUrl(const QString& url) const;
     [[nodiscard]] std::optional<QString> getAppSettingsJsonUrl() const;
-    // Applies. The app-settings document as the server sent it.
+    // Applies. The app-settings document as the server sent it. Throws
+    // tk::FormatError, storing nothing, for a text that does not read as the
+    // readers below read it (a JSON object whose tiles and drawer items
+    // read), so a bad download never replaces a good document.
     Persisted setAppSettingsJsonData(const QString& json) const;
     // The home tiles and drawer items of the stored app-settings document, in
     // order; empty when there is none or it does not read (never throws).
@@ -209,8 +218,9 @@ public:
     // (never throws).
     [[nodiscard]] QList<VideoHistoryData> getVideoHistory() const;
     // The course's completed videos as the server has them, stored in place
-    // of the local list (waiting for the write); an empty list, leaving the
-    // stored one as it was, when the request fails. Never throws.
+    // of the local list (waiting for the write) unless the session ended
+    // before the reply; an empty list, leaving the stored one as it was, when
+    // the request fails. Never throws.
     [[nodiscard]] QCoro::Task<QStringList> getPlayedVideos(QString courseId) const;
     [[nodiscard]] QStringList getLocalVideoHistory(const QString& courseId) const;
     [[nodiscard]] bool getVideoWatchHistoryById(const QString& courseId, const QString& videoId) const;
@@ -321,12 +331,14 @@ public:
     // Applies.
     Persisted remove(const QString& key) const;
     // Waits. The wipe of a logout or an ended sign-in: the whole store is
-    // replaced, in memory at once and on disk in one transaction, by what is
-    // kept: the notification history as stored (its last
-    // kNotificationHistoryLimit readable entries, their texts unchanged) with
-    // the unseen counter set to their number and the signed-in user recorded
-    // as theirs, and, unless `dropDownloads`, the two download lists, the
-    // completed list and the flag of each completed task. Anything unreadable
+    // replaced, in memory at once and on disk in one transaction (saved again
+    // when that fails, and the file made anew when that fails too, as
+    // PreferencesStore does for every clear), by what is kept: the
+    // notification history as stored (its last kNotificationHistoryLimit
+    // readable entries, their texts unchanged) with the unseen counter set to
+    // their number and the signed-in user recorded as theirs, and, unless
+    // `dropDownloads`, the two download lists, the completed list and the
+    // flag of each completed task. Anything unreadable
     // is left behind rather than stopping the wipe; only a store that cannot
     // be opened throws (preferences::OpenError), before anything changed.
     Persisted clearData(bool dropDownloads) const;

@@ -8,6 +8,7 @@
 #include "app/models/accounts/sign_in_data.h"
 #include "app/models/accounts/user_profile.h"
 #include "app/storage/local_repo_keys.h"
+#include "app/storage/session_generation.h"
 #include "toolkit/json/strict_reader.h"
 
 #include <stdexcept>
@@ -52,8 +53,11 @@ LocalRepo::Persisted LocalRepo::setUserData(const SignInData& user) const
 void LocalRepo::updateUserData(const QString& name, const QString& phone, const std::optional<QString>& photo) const
 {
     // The change outlives this call and the instance it was called on, so it
-    // uses one of its own.
-    startChange(keys::kUserData, [name, phone, photo]() -> QCoro::Task<> {
+    // uses one of its own. It waits for the key's turn, and a sign-out
+    // meanwhile leaves nothing to update: the record is the next user's.
+    startChange(keys::kUserData, [name, phone, photo, session = SessionFence()]() -> QCoro::Task<> {
+        if (!session.holds())
+            co_return;
         const LocalRepo repo{};
         std::optional<SignInData> user = repo.getUserData();
         if (!user) {
@@ -93,17 +97,23 @@ QCoro::Task<UserProfile> LocalRepo::getUserProfileData(bool reset) const
     }
     tk::Json queries = tk::Json::object();
     queries["userid"] = getUserId();
+    const SessionFence session;
     UserProfile profile = co_await NetworkHelper().getUserProfile(std::move(queries));
     // The store has no state, so any instance serves after the suspension.
-    (void)LocalRepo().setUserProfileData(profile);
+    if (session.holds())
+        (void)LocalRepo().setUserProfileData(profile);
     co_return profile;
 }
 
 void LocalRepo::updateUserProfileData(const QString& aadhaarImageUrl) const
 {
-    startChange(keys::kUserProfileData, [aadhaarImageUrl]() -> QCoro::Task<> {
+    startChange(keys::kUserProfileData, [aadhaarImageUrl, session = SessionFence()]() -> QCoro::Task<> {
+        if (!session.holds())
+            co_return;
         const LocalRepo repo{};
         UserProfile profile = co_await repo.getUserProfileData();
+        if (!session.holds())
+            co_return;
         profile.aadharImage = aadhaarImageUrl;
         (void)repo.setUserProfileData(profile);
     });

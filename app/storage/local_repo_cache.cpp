@@ -22,31 +22,44 @@ QString storedTextForm(const RemoteText& value)
     return value.value_or(QStringLiteral("null"));
 }
 
-// The elements of the stored app-settings document's `member` list, each
-// made by `make`; empty when anything about them does not read.
+// The elements of an app-settings document's `member` list, each made by
+// `make`; none when the member is absent or null. Throws tk::FormatError for
+// a document that is not an object or a list that does not read.
 template<typename Make>
-auto appSettingsList(std::string_view member, const QString& failureLabel, Make make)
+auto appSettingsRecords(const tk::Json& document, std::string_view member, Make make)
 {
     QList<std::invoke_result_t<Make&, const tk::Json&>> records;
+    if (!document.is_object())
+        throw tk::FormatError("expected an object, got " + std::string(tk::describeKind(document)));
+    const tk::Json& list = tk::memberOrNull(document, member);
+    if (list.is_null())
+        return records;
+    if (!list.is_array())
+        throw tk::FormatError("expected a list, got " + std::string(tk::describeKind(list)), std::string(member));
+    for (const tk::Json& element : list)
+        records.push_back(make(element));
+    return records;
+}
+
+TileModel appSettingsTile(const tk::Json& tile)
+{
+    const std::optional<ConfigurationModel>& configuration = FlavorConfig::instance().remoteAppConfig;
+    return TileModel::fromRemote(tile, configuration ? &configuration->filterKeyRemoteConfig : nullptr);
+}
+
+// appSettingsRecords of the stored document; empty when there is none or
+// anything about it does not read.
+template<typename Make>
+auto storedAppSettingsRecords(std::string_view member, const QString& failureLabel, Make make)
+{
     try {
         const std::optional<QString> text = LocalRepo::readOptText(keys::kAppSettingsJsonData);
-        if (!text || text->trimmed().isEmpty())
-            return records;
-        const tk::Json document = tk::parseJson(*text);
-        if (!document.is_object())
-            throw tk::FormatError("expected an object, got " + std::string(tk::describeKind(document)));
-        const tk::Json& list = tk::memberOrNull(document, member);
-        if (list.is_null())
-            return records;
-        if (!list.is_array())
-            throw tk::FormatError("expected a list, got " + std::string(tk::describeKind(list)), std::string(member));
-        for (const tk::Json& element : list)
-            records.push_back(make(element));
+        if (text && !text->trimmed().isEmpty())
+            return appSettingsRecords(tk::parseJson(*text), member, make);
     } catch (const std::exception& error) {
         dLog(failureLabel + QString::fromUtf8(error.what()));
-        records.clear();
     }
-    return records;
+    return decltype(appSettingsRecords(tk::Json(), member, make))();
 }
 
 } // namespace
@@ -92,21 +105,22 @@ std::optional<QString> LocalRepo::getAppSettingsJsonUrl() const
 
 LocalRepo::Persisted LocalRepo::setAppSettingsJsonData(const QString& json) const
 {
+    // Read as the readers will before it replaces what they read now.
+    const tk::Json document = tk::parseJson(json);
+    (void)appSettingsRecords(document, "tiles", &appSettingsTile);
+    (void)appSettingsRecords(document, "nav_drawer", &NavDrawerModel::fromJson);
     return writeText(keys::kAppSettingsJsonData, json);
 }
 
 QList<TileModel> LocalRepo::getAppSettingsData() const
 {
-    const std::optional<ConfigurationModel>& configuration = FlavorConfig::instance().remoteAppConfig;
-    const FilterKeyRemoteConfig* filterKeys = configuration ? &configuration->filterKeyRemoteConfig : nullptr;
-    return appSettingsList("tiles", QStringLiteral("Error parsing app settings tiles: "),
-                           [filterKeys](const tk::Json& tile) { return TileModel::fromRemote(tile, filterKeys); });
+    return storedAppSettingsRecords("tiles", QStringLiteral("Error parsing app settings tiles: "), &appSettingsTile);
 }
 
 QList<NavDrawerModel> LocalRepo::getAppSettingsNavDrawerData() const
 {
-    return appSettingsList("nav_drawer", QStringLiteral("Error parsing app settings nav drawer: "),
-                           &NavDrawerModel::fromJson);
+    return storedAppSettingsRecords("nav_drawer", QStringLiteral("Error parsing app settings nav drawer: "),
+                                    &NavDrawerModel::fromJson);
 }
 
 LocalRepo::Persisted LocalRepo::setSocialNetworksJsonUrl(const QString& url) const

@@ -9,6 +9,7 @@
 #include "app/models/tests/test_title_data.h"
 #include "app/models/video/video_history_data.h"
 #include "app/storage/local_repo_keys.h"
+#include "app/storage/session_generation.h"
 
 #include <exception>
 #include <utility>
@@ -51,9 +52,11 @@ QCoro::Task<QStringList> LocalRepo::getPlayedVideos(QString courseId) const
         tk::Json queries = tk::Json::object();
         queries["item_id"] = courseId;
         queries["item_type"] = QStringLiteral("10");
+        const SessionFence session;
         const QStringList played = co_await NetworkHelper().getPlayedVideos(std::move(queries));
         // The store has no state, so any instance serves after the suspension.
-        (void)co_await LocalRepo().toggleVideoCompletion(courseId, played);
+        if (session.holds())
+            (void)co_await LocalRepo().toggleVideoCompletion(courseId, played);
         co_return played;
     } catch (const std::exception& error) {
         dLog(QStringLiteral("Error getting played videos: ") + QString::fromUtf8(error.what()));

@@ -1,5 +1,8 @@
 #include "app/ui/network_image_cache.h"
 
+#include "app/api/session_cookie_jar.h"
+#include "app/storage/account_traces.h"
+#include "app/storage/session_generation.h"
 #include "platform/firebase/common/url_policy.h"
 #include "toolkit/async/detach.h"
 
@@ -62,9 +65,12 @@ QByteArray storedBytes(const QByteArray& downloaded, const QByteArray& format, Q
 } // namespace
 
 NetworkImageCache::NetworkImageCache(const QString& directory)
-    : m_network(std::make_unique<QNetworkAccessManager>()), m_disk(std::make_unique<QNetworkDiskCache>())
+    : m_network(std::make_unique<QNetworkAccessManager>()),
+      m_disk(std::make_unique<QNetworkDiskCache>()),
+      m_cookies(new SessionCookieJar)
 {
     m_disk->setCacheDirectory(directory);
+    m_network->setCookieJar(m_cookies);
 }
 
 NetworkImageCache::~NetworkImageCache() = default;
@@ -74,6 +80,16 @@ NetworkImageCache& NetworkImageCache::shared()
     static NetworkImageCache cache(QStandardPaths::writableLocation(QStandardPaths::CacheLocation) +
                                    QStringLiteral("/images"));
     return cache;
+}
+
+void NetworkImageCache::clearAtSignOut()
+{
+    AccountTraces::add(QStringLiteral("network images"), [] { shared().clear(); });
+}
+
+void NetworkImageCache::clear()
+{
+    m_disk->clear();
 }
 
 QCoro::Task<QImage> NetworkImageCache::load(QUrl url)
@@ -122,6 +138,8 @@ QCoro::Task<QImage> NetworkImageCache::download(QUrl url)
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::UserVerifiedRedirectPolicy);
     request.setMaximumRedirectsAllowed(kMaxRedirects);
     request.setTransferTimeout(kTransferTimeoutMs);
+    SessionCookieJar::prepare(request);
+    const SessionFence session;
     const std::unique_ptr<QNetworkReply, LaterDeleter> reply(m_network->get(request));
     QNetworkReply* raw = reply.get();
     QObject::connect(raw, &QNetworkReply::redirected, raw, [raw](const QUrl& target) {
@@ -131,6 +149,7 @@ QCoro::Task<QImage> NetworkImageCache::download(QUrl url)
             raw->abort();
     });
     co_await qCoro(raw).waitForFinished();
+    m_cookies->keepCookiesOf(*raw, session);
 
     const int status = raw->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
     if (raw->error() != QNetworkReply::NoError || status < 200 || status > 299)
@@ -143,7 +162,9 @@ QCoro::Task<QImage> NetworkImageCache::download(QUrl url)
     QImage image = decode(&buffer, &format);
     if (image.isNull())
         co_return QImage();
-    store(url, storedBytes(downloaded, format, image));
+    const QByteArray kept = storedBytes(downloaded, format, image);
+    if (session.holds())
+        store(url, kept);
     co_return image;
 }
 

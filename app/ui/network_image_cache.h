@@ -16,13 +16,17 @@
 class QNetworkAccessManager;
 class QNetworkDiskCache;
 class QObject;
+class SessionCookieJar;
 
 // The app's cache of server pictures: each URL is downloaded once and kept on
 // disk, reduced to fit kMaxStoredSize, so later loads (in this run or the
 // next) read the disk only. Loads of a URL already on its way share its one
 // download. Only https URLs, or plain http to a loopback address, are
 // fetched; redirects are held to the same rule and never go from https to
-// http. UI thread only.
+// http. The pictures (profile photos among them) and the cookies of their
+// servers belong to the signed-in session: a sign-out empties the cache
+// (clearAtSignOut), and a download that lands after it is handed to its
+// waiters but not kept. UI thread only.
 class NetworkImageCache final {
 public:
     // The largest picture kept, width and height; larger ones are scaled
@@ -37,6 +41,12 @@ public:
     // The process-wide cache in "images" under the app's cache folder,
     // made on first use.
     [[nodiscard]] static NetworkImageCache& shared();
+    // Makes every sign-out empty the shared cache's folder, kept pictures of
+    // earlier runs included; called once at start.
+    static void clearAtSignOut();
+
+    // Removes every kept picture.
+    void clear();
 
     // The picture at `url`, or a null image when the URL is refused, the
     // download fails or its bytes are no picture. Never throws.
@@ -53,6 +63,8 @@ private:
 
     std::unique_ptr<QNetworkAccessManager> m_network;
     std::unique_ptr<QNetworkDiskCache> m_disk;
+    // Owned by m_network.
+    SessionCookieJar* m_cookies;
     // Downloads under way, by URL.
     std::map<QUrl, std::shared_ptr<tk::Completer<QImage>>> m_downloads;
 };

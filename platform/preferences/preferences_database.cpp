@@ -228,6 +228,35 @@ void PreferencesDatabase::openFile(const QString& path)
                                    "(key TEXT PRIMARY KEY NOT NULL, kind TEXT NOT NULL, value NOT NULL)"))) {
         throw OpenError(describe("cannot use", path, query.lastError()));
     }
+    // Holds for this connection only, so it is set at every open. A build of
+    // SQLite without it answers nothing, which is an error here: the file
+    // holds an account's secrets.
+    if (!query.exec(QStringLiteral("PRAGMA secure_delete = ON")) ||
+        !query.exec(QStringLiteral("PRAGMA secure_delete")) || !query.next() || query.value(0).toInt() != 1) {
+        throw OpenError(describe("cannot turn on secure delete in", path, query.lastError()));
+    }
+}
+
+bool PreferencesDatabase::replaceFile()
+{
+    const QString path = m_database.databaseName();
+    m_database.close();
+    const QStringList files = {path, path + QStringLiteral("-journal"), path + QStringLiteral("-wal"),
+                               path + QStringLiteral("-shm")};
+    for (const QString& file : files) {
+        if (QFileInfo::exists(file) && !QFile::remove(file)) {
+            qWarning().noquote() << "Preferences file not removed:" << file;
+            return false;
+        }
+    }
+    try {
+        openFile(path);
+        return true;
+    } catch (const OpenError& error) {
+        qWarning().noquote() << "Preferences file not made again:" << error.what();
+        m_database.close();
+        return false;
+    }
 }
 
 QHash<QString, Value> PreferencesDatabase::loadAll() const

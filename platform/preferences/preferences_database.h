@@ -12,10 +12,10 @@
 
 namespace preferences {
 
-// The SQLite file behind a PreferencesStore: one table of (key, kind, value).
-// Each instance has a connection of its own, so several files can be open at
-// once. Like every Qt SQL connection it must be used on the thread that
-// opened it.
+// The SQLite file behind a PreferencesStore: one table of (key, kind, value),
+// with secure_delete on, so what is removed or replaced is overwritten in the
+// file instead of lingering in its free pages. Each instance has a connection of its own, so several files can be open
+// at once. Like every Qt SQL connection it must be used on the thread that opened it.
 class PreferencesDatabase final {
 public:
     // Opens the file at `path`, creating it and its folder when missing. The
@@ -33,6 +33,12 @@ public:
     // Writes `changes` in order in one transaction: all of them or, when any
     // fails, none (false).
     [[nodiscard]] bool apply(const std::vector<Change>& changes);
+
+    // Deletes the file (and any journal SQLite left beside it) and starts an
+    // empty one at the same path: for a file that must not keep what it holds
+    // and cannot be written any more. False when the file could not be
+    // deleted or no new one opened; later changes then fail.
+    [[nodiscard]] bool replaceFile();
 
 private:
     PreferencesDatabase();

@@ -7,6 +7,9 @@
 #include <QMetaObject>
 #include <QStandardPaths>
 
+#include <QtDebug>
+
+#include <algorithm>
 #include <iterator>
 #include <utility>
 
@@ -144,10 +147,30 @@ void PreferencesStore::persistPending()
     // the next batch, or even close the store.
     const std::vector<Change> changes = std::exchange(m_pendingChanges, {});
     std::vector<tk::Completer<bool>> persisted = std::exchange(m_pendingPersisted, {});
-    const bool saved = m_database->apply(changes);
+    const bool clears = std::any_of(changes.cbegin(), changes.cend(), [](const Change& change) {
+        return std::holds_alternative<RemoveAllEntries>(change);
+    });
+    const bool saved = m_database->apply(changes) || (clears && saveWholeCopy());
     for (tk::Completer<bool>& write : persisted) {
         write.complete(saved);
     }
+}
+
+} // namespace preferences
+
+namespace preferences {
+
+bool PreferencesStore::saveWholeCopy()
+{
+    std::vector<Change> whole;
+    whole.reserve(std::size_t(m_values.size()) + 1);
+    whole.emplace_back(RemoveAllEntries{});
+    for (auto entry = m_values.cbegin(); entry != m_values.cend(); ++entry)
+        whole.emplace_back(SetEntry{entry.key(), entry.value()});
+    if (m_database->apply(whole))
+        return true;
+    qWarning("Preferences: a cleared store could not be saved; its file is made again");
+    return m_database->replaceFile() && m_database->apply(whole);
 }
 
 } // namespace preferences

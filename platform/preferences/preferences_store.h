@@ -69,6 +69,12 @@ public:
     // holds either all the old entries or exactly the new ones, never a mix.
     Persisted replaceAll(const std::vector<SetEntry>& entries);
 
+    // A batch holding a clear or a replaceAll whose save fails is not left
+    // at that: what was cleared must not stay in the file. The memory copy
+    // is saved whole in its place once more, and when that fails too, the
+    // file is deleted and made again from the memory copy. The batch's
+    // Persisted says whether the file ended up holding the memory copy.
+
 private:
     PreferencesStore(std::unique_ptr<PreferencesDatabase> database, QHash<QString, Value> values);
 
@@ -78,6 +84,8 @@ private:
     // One Persisted for all of `changes`, which are saved in one batch.
     Persisted enqueue(std::vector<Change> changes);
     void persistPending();
+    // After a failed batch that cleared the file.
+    [[nodiscard]] bool saveWholeCopy();
 
     std::unique_ptr<PreferencesDatabase> m_database;
     QHash<QString, Value> m_values;

@@ -1,5 +1,6 @@
 #include "app/screens/my_web_view/my_web_page.h"
 
+#include "app/screens/my_web_view/app_web_profile.h"
 #include "app/screens/my_web_view/web_page_policy.h"
 #include "platform/os/url_opener.h"
 
@@ -43,8 +44,10 @@ private:
 
 } // namespace
 
-MyWebPage::MyWebPage(const QUrl& address, HeaderList headers, QObject* parent) : QWebEnginePage(parent)
+MyWebPage::MyWebPage(const QUrl& address, HeaderList headers, QObject* parent)
+    : QWebEnginePage(AppWebProfile::current(), parent)
 {
+    AppWebProfile::track(this);
     // A child, so it goes only after the page, which uses it to the end.
     setUrlRequestInterceptor(new AppLoadHeaders(address, std::move(headers), this));
     settings()->setAttribute(QWebEngineSettings::PlaybackRequiresUserGesture, false);

@@ -5,7 +5,7 @@
 #include <QUrl>
 #include <QWebEnginePage>
 
-// The in-app page on the default profile, under the rules of
+// The in-app page on the app's web profile (AppWebProfile), under the rules of
 // web_page_policy.h: `headers` go with the loads of `address` that the app
 // starts, a Referer among them in the form the engine lets through, and with
 // no other request; web addresses load here, links opening a new window

@@ -114,7 +114,8 @@ FirebaseMessaging& FirebaseApp::messaging()
 FirebaseCrashlytics& FirebaseApp::crashlytics()
 {
     if (!m_crashlytics)
-        m_crashlytics = std::make_unique<FirebaseCrashlytics>(FirebaseCrashlytics::defaultDirectory(m_name));
+        m_crashlytics = std::make_unique<FirebaseCrashlytics>(FirebaseCrashlytics::defaultDirectory(m_name),
+                                                              FirebaseCrashlytics::defaultRoot());
     return *m_crashlytics;
 }
 

@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 namespace firebase {
 namespace {
@@ -28,16 +29,31 @@ QString reportName(qint64 timeMs, int number)
 
 } // namespace
 
-CrashReportStore::CrashReportStore(QString directory) : m_directory(std::move(directory))
+CrashReportStore::CrashReportStore(QString directory, QString ownedRoot)
+    : m_directory(QDir::cleanPath(directory)),
+      m_ownedRoot(ownedRoot.isEmpty() ? m_directory : QDir::cleanPath(ownedRoot))
 {}
 
 void CrashReportStore::prepareDirectory() const
 {
-    if (!QDir().mkpath(m_directory))
-        ioError(QStringLiteral("cannot make the crash report directory"));
-    // Also tightens a directory that an older version left more open.
-    if (!QFile::setPermissions(m_directory, kOwnerOnlyDirectory))
-        ioError(QStringLiteral("cannot restrict the crash report directory"));
+    // The folders, the directory first, up to the first one that exists.
+    QStringList missing;
+    for (QString folder = m_directory; !QFileInfo::exists(folder); folder = QFileInfo(folder).path()) {
+        if (!missing.isEmpty() && missing.constLast() == folder)
+            ioError(QStringLiteral("cannot make the crash report directory"));
+        missing.append(folder);
+    }
+    for (auto folder = missing.crbegin(); folder != missing.crend(); ++folder) {
+        if (!QDir().mkdir(*folder, kOwnerOnlyDirectory) && !QFileInfo(*folder).isDir())
+            ioError(QStringLiteral("cannot make the crash report directory"));
+    }
+    // Also tightens folders that an older version left more open.
+    for (QString folder = m_directory;; folder = QFileInfo(folder).path()) {
+        if (!QFile::setPermissions(folder, kOwnerOnlyDirectory))
+            ioError(QStringLiteral("cannot restrict the crash report directory"));
+        if (folder == m_ownedRoot || !folder.startsWith(m_ownedRoot + QLatin1Char('/')))
+            break;
+    }
 }
 
 void CrashReportStore::add(const QByteArray& report, qint64 timeMs)

@@ -14,8 +14,13 @@ class CrashReportStore final {
 public:
     static constexpr qsizetype kMaxReports = 32;
 
-    // The directory is made when the first report is written.
-    explicit CrashReportStore(QString directory);
+    // The directory is made when the first report is written, with every
+    // missing folder above it, each 0700 from the start. `ownedRoot`, the
+    // directory or a folder above it that holds nothing but reports, is made
+    // 0700 with every folder down to the directory even when it exists
+    // already (an older version left it more open); none means the
+    // directory alone.
+    explicit CrashReportStore(QString directory, QString ownedRoot = {});
 
     [[nodiscard]] const QString& directory() const { return m_directory; }
 
@@ -28,6 +33,7 @@ private:
     void prepareDirectory() const;
 
     QString m_directory;
+    QString m_ownedRoot;
 };
 
 } // namespace firebase

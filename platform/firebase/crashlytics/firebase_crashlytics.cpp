@@ -29,13 +29,18 @@ tk::Json textOf(const QString& text, qsizetype limit)
 
 } // namespace
 
-FirebaseCrashlytics::FirebaseCrashlytics(QString directory) : m_store(std::move(directory))
+FirebaseCrashlytics::FirebaseCrashlytics(QString directory, QString ownedRoot)
+    : m_store(std::move(directory), std::move(ownedRoot))
 {}
 
 QString FirebaseCrashlytics::defaultDirectory(const QString& appName)
 {
-    return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + QStringLiteral("/crashlytics/") +
-           appName;
+    return defaultRoot() + QLatin1Char('/') + appName;
+}
+
+QString FirebaseCrashlytics::defaultRoot()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + QStringLiteral("/crashlytics");
 }
 
 void FirebaseCrashlytics::recordError(const CrashError& error)

@@ -25,16 +25,20 @@ public:
     static constexpr qsizetype kMaxErrorLength = 4096;
     static constexpr qsizetype kMaxStackLength = 32 * 1024;
 
-    explicit FirebaseCrashlytics(QString directory);
+    // Reports go to `directory`; see CrashReportStore for `ownedRoot`.
+    explicit FirebaseCrashlytics(QString directory, QString ownedRoot = {});
 
     // <AppDataLocation>/crashlytics/<appName>.
     [[nodiscard]] static QString defaultDirectory(const QString& appName);
+    // <AppDataLocation>/crashlytics: the reports of every app, owner-only.
+    [[nodiscard]] static QString defaultRoot();
 
     // Throws FirebaseException "io-error" when the report cannot be written.
     void recordError(const CrashError& error);
     void log(const QString& line);
     // Beyond kMaxCustomKeys keys, new keys are dropped; known ones still change.
     void setCustomKey(const QString& key, const QString& value);
+    // An empty one, as a sign-out sets, leaves later reports without a user.
     void setUserIdentifier(const QString& identifier);
     void setCollectionEnabled(bool enabled) { m_enabled = enabled; }
     [[nodiscard]] bool isCollectionEnabled() const { return m_enabled; }

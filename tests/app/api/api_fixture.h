@@ -25,7 +25,7 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(m_dir.isValid());
-        SharedStore::useFileForTesting(m_dir.filePath(QStringLiteral("preferences.sqlite")));
+        SharedStore::useFileForTesting(storePath());
         clock.setNow(QDateTime::fromMSecsSinceEpoch(kNowMs));
         os::PackageInfo::setSourceForTesting([] { return os::PackageInfo{.version = QStringLiteral("2.10.1")}; });
         qputenv("LINDMAR_TEST_PASS_API_ROOT", testPassRoot().toUtf8());
@@ -50,6 +50,8 @@ protected:
         SharedStore::closeForTesting();
     }
 
+    // The store's file.
+    [[nodiscard]] QString storePath() const { return m_dir.filePath(QStringLiteral("preferences.sqlite")); }
     [[nodiscard]] QString apiRoot() const { return server.url(QStringLiteral("api/")).toString(); }
     [[nodiscard]] QString testPassRoot() const { return server.url(QStringLiteral("testpass/")).toString(); }
 

@@ -12,6 +12,10 @@
 
 #include <nlohmann/json.hpp>
 
+#include <functional>
+#include <string>
+#include <vector>
+
 namespace {
 
 using ts::FakeReply;
@@ -154,10 +158,116 @@ TEST_F(ConfigurationLoadingTest, AppSettingsFailuresDecideOnTheCachedTiles)
 
 TEST_F(ConfigurationLoadingTest, UnreadableAppSettingsGiveNoTiles)
 {
+    // As a damaged file or an older version left them.
     for (const char* stored : {"[1]", "{\"nav_drawer\":[]}", "not json", "{\"tiles\":{}}"}) {
-        (void)LocalRepo().setAppSettingsJsonData(QString::fromUtf8(stored));
+        (void)LocalRepo::writeText(local_repo_keys::kAppSettingsJsonData, QString::fromUtf8(stored));
         EXPECT_TRUE(LocalRepo().getAppSettingsData().isEmpty()) << stored;
     }
 }
 
 } // namespace
+
+namespace {
+
+// A cached configuration document, the call that would refresh it and
+// whether the cached copy is still the one stored.
+struct CachedDocument {
+    const char* name;
+    // Routes the refresh to a reply.
+    std::function<void(ts::FakeHttpServer&, const FakeReply&)> route;
+    std::function<QCoro::Task<>()> refresh;
+    std::function<bool()> cacheKept;
+};
+
+const char* const kCachedTilesTitle = "Cached";
+
+QCoro::Task<> refreshAppSettings(QString url)
+{
+    (void)co_await NetworkHelper().handleAppSettingsJson(std::move(url));
+}
+
+QCoro::Task<> refreshSocialLinks()
+{
+    (void)co_await NetworkHelper().getSocialLinkJson();
+}
+
+bool cachedTilesKept()
+{
+    const QList<TileModel> tiles = LocalRepo().getAppSettingsData();
+    return tiles.size() == 1 && tiles.at(0).title == QString::fromUtf8(kCachedTilesTitle);
+}
+
+} // namespace
+
+TEST_F(ConfigurationLoadingTest, ABadReplyNeverReplacesACachedDocument)
+{
+    const QString oldDocument = server.url(QStringLiteral("settings/old.json")).toString();
+    const QString newDocument = server.url(QStringLiteral("settings/new.json")).toString();
+    const QString socialLinks = server.url(QStringLiteral("files/social.json")).toString();
+    const QString cachedLinks = QStringLiteral(R"([{"type":"PHONE","url":"x","position":1}])");
+    const QString cachedConfiguration =
+        QString::fromUtf8(tk::dumpJson(ConfigurationModel::fromServerJson(serverDocument()["data"]).toJson()));
+    const std::vector<CachedDocument> documents = {
+        {"app settings document",
+         [](ts::FakeHttpServer& api, const FakeReply& reply) { api.on("GET", "/settings/new.json", reply); },
+         [newDocument] { return refreshAppSettings(newDocument); }, &cachedTilesKept},
+        {"app settings copy at the API root",
+         [](ts::FakeHttpServer& api, const FakeReply& reply) {
+             api.on("GET", "/settings/new.json", FakeReply::drop());
+             api.on("GET", "/api/config/mobile-app-config", reply);
+         },
+         [newDocument] { return refreshAppSettings(newDocument); }, &cachedTilesKept},
+        {"remote configuration",
+         [](ts::FakeHttpServer& api, const FakeReply& reply) { api.on("GET", "/api/get/configuration", reply); },
+         &DefaultConfig::handleRemoteAppConfiguration,
+         [cachedConfiguration] { return LocalRepo::readText(local_repo_keys::kConfiguration) == cachedConfiguration; }},
+        {"social links",
+         [](ts::FakeHttpServer& api, const FakeReply& reply) { api.on("GET", "/files/social.json", reply); },
+         &refreshSocialLinks,
+         [cachedLinks] { return LocalRepo::readText(local_repo_keys::kSocialMediaLinks) == cachedLinks; }},
+    };
+    const char* const badBodies[] = {"[1]", "\"text\"", "null", "7", R"({"tiles":{}})", R"({"tiles":[1]})"};
+    for (const CachedDocument& document : documents) {
+        for (const char* body : badBodies) {
+            SCOPED_TRACE(std::string(document.name) + " answered with " + body);
+            (void)LocalRepo().setAppSettingsJsonData(QString::fromUtf8(tk::dumpJson(appSettings(kCachedTilesTitle))));
+            (void)LocalRepo().setAppSettingsJsonUrl(oldDocument);
+            (void)LocalRepo::writeText(local_repo_keys::kConfiguration, cachedConfiguration);
+            (void)LocalRepo::writeText(local_repo_keys::kSocialMediaLinks, cachedLinks);
+            (void)LocalRepo().setSocialNetworksJsonUrl(socialLinks);
+            FlavorConfig::instance().remoteAppConfig.reset();
+            document.route(server, FakeReply::jsonText(body));
+
+            try {
+                ts::runTask(document.refresh());
+            } catch (const std::exception&) {
+                // Failing is right; the cache is what counts.
+            }
+            EXPECT_TRUE(document.cacheKept());
+            EXPECT_EQ(LocalRepo().getAppSettingsJsonUrl(), oldDocument);
+        }
+    }
+}
+
+TEST_F(ConfigurationLoadingTest, WhenTheDocumentAndItsCopyBothFailTheCachedTilesDecide)
+{
+    const QString newDocument = server.url(QStringLiteral("settings/new.json")).toString();
+    server.on("GET", "/api/get/appsettingsurlv2",
+              FakeReply::json({{"status", 200}, {"data", newDocument.toStdString()}}));
+    server.on("GET", "/settings/new.json", FakeReply::drop());
+    server.on("GET", "/api/config/mobile-app-config", FakeReply::drop());
+    EXPECT_FALSE(ts::runTask(NetworkHelper().getAppSettings()));
+    EXPECT_EQ(crashReports.last()["customKeys"]["error_code"], "startup_appSettingsNoCache");
+
+    (void)LocalRepo().setAppSettingsJsonData(QString::fromUtf8(tk::dumpJson(appSettings(kCachedTilesTitle))));
+    // A copy that is no document is no better than none.
+    for (const FakeReply& copy : {FakeReply::drop(), FakeReply::jsonText("[]")}) {
+        SCOPED_TRACE(copy.body.toStdString());
+        server.on("GET", "/api/config/mobile-app-config", copy);
+        EXPECT_TRUE(ts::runTask(NetworkHelper().getAppSettings()));
+        const tk::Json report = crashReports.last();
+        EXPECT_EQ(report["customKeys"]["error_code"], "startup_appSettingsDegraded");
+        EXPECT_EQ(report["customKeys"]["cached_tiles_count"], "1");
+        EXPECT_TRUE(cachedTilesKept());
+    }
+}

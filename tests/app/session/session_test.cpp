@@ -1,11 +1,15 @@
 #include "app/config/default_config.h"
 
+#include "app/api/main_network_client.h"
+#include "app/api/network_helper.h"
 #include "app/config/flavor_config.h"
 #include "app/config/flavor_firebase.h"
 #include "app/config/session_watch.h"
 #include "app/models/accounts/sign_in_data.h"
+#include "app/models/accounts/user_profile.h"
 #include "app/models/configuration/configuration_model.h"
 #include "app/models/courses/my_course_data.h"
+#include "app/models/home/slider_data.h"
 #include "app/models/notifications/push_notification.h"
 #include "app/storage/local_repo.h"
 #include "app/storage/local_repo_keys.h"
@@ -18,9 +22,12 @@
 #include "tests/app/helpers_ui/recorded_screens.h"
 #include "tests/app/models/accounts/account_samples.h"
 #include "tests/app/models/courses/course_samples.h"
+#include "tests/app/session/session_fixture.h"
 #include "tests/support/firebase/fake_auth_server.h"
+#include "tests/support/fixture_file.h"
 #include "tests/support/qt_printers.h"
 #include "tests/toolkit/runtime/app_window.h"
+#include "toolkit/async/detach.h"
 #include "toolkit/navigation/navigator.h"
 #include "toolkit/navigation/page_route.h"
 #include "toolkit/overlay/messenger.h"
@@ -31,6 +38,8 @@
 
 #include <algorithm>
 #include <chrono>
+#include <functional>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -42,89 +51,6 @@ using ts::FakeReply;
 namespace keys = local_repo_keys;
 
 const QString kForcedLogout = QStringLiteral("Your account has been logged into another device");
-
-// A signed-in user "41" on the home screen of an app whose API is the fake
-// server and whose Firebase app keeps its database in memory and signs in at
-// a fake token server.
-class SessionTest : public ApiTest {
-protected:
-    void SetUp() override
-    {
-        FlavorConfig& config = fixture::lindmarConfig();
-        ApiTest::SetUp();
-        m_saved = {config.firebaseUrl, config.firebaseOptions, config.remoteAppConfig};
-        firebase::FirebaseOptions options = config.firebaseOptions.value_or(firebase::FirebaseOptions{});
-        options.databaseUrl.clear();
-        options.identityToolkitRoot = auth.root();
-        options.secureTokenRoot = auth.root();
-        config.firebaseOptions = options;
-        config.firebaseUrl = QString();
-        config.remoteAppConfig.reset();
-        signIn();
-        showHome();
-    }
-
-    void TearDown() override
-    {
-        SessionWatch::stop();
-        FlavorConfig& config = FlavorConfig::instance();
-        firebase::FirebaseApp::deleteApp(config.alias.value_or(QString()));
-        config.firebaseUrl = m_saved.firebaseUrl;
-        config.firebaseOptions = m_saved.firebaseOptions;
-        config.remoteAppConfig = m_saved.remoteAppConfig;
-        ApiTest::TearDown();
-    }
-
-    static void signIn() { (void)LocalRepo().setUserData(SignInData::fromJson(samples::signInDataJson())); }
-
-    void showHome() const
-    {
-        auto* home = new QLabel(QStringLiteral("Home"));
-        home->setObjectName(QStringLiteral("Home"));
-        app.navigator().push(tk::pageRoute(home));
-    }
-
-    [[nodiscard]] QWidget* top() const { return app.navigator().currentRoute()->content(); }
-
-    // The stack bottom first, each screen by name.
-    [[nodiscard]] QStringList stack() const
-    {
-        QStringList names;
-        for (const tk::Route* route : app.navigator().routes())
-            names.append(route->content()->objectName());
-        return names;
-    }
-
-    [[nodiscard]] qsizetype openingsShown() const
-    {
-        return std::count_if(screens.requests().cbegin(), screens.requests().cend(),
-                             [](const ScreenRequest& request) { return request.id == ScreenId::Opening; });
-    }
-
-    // The user's login node, which each sign-in sets to its device's id.
-    static void setLoginDevice(const char* deviceId)
-    {
-        ts::runTask(flavorFirebaseApp().database().reference(QStringLiteral("userLogins/41")).set(deviceId));
-    }
-
-    // Runs the event loop a while, for reactions that must not come.
-    static void settle()
-    {
-        (void)ts::waitFor([] { return false; }, 200ms);
-    }
-
-    ts::FakeAuthServer auth{fixture::lindmarConfig().firebaseOptions->apiKey};
-    fixture::RecordedScreens screens;
-    ts::AppWindow app;
-
-private:
-    // What the fixture changes in the process-wide configuration.
-    struct Saved {
-        std::optional<QString> firebaseUrl;
-        std::optional<firebase::FirebaseOptions> firebaseOptions;
-        std::optional<ConfigurationModel> remoteAppConfig;
-    } m_saved;
-};
 
 TEST_F(SessionTest, LogoutWithAnUnreadableNotificationStillRemovesTheTokenAndEndsTheModes)
 {
@@ -267,3 +193,141 @@ TEST_F(SessionTest, PurchasedCoursesArePreloadedOnlyForAStoredUser)
 }
 
 } // namespace
+
+namespace {
+
+// A request asked in one session and answered after its logout.
+struct LateReply {
+    const char* name;
+    QString path;
+    FakeReply reply;
+    std::function<QCoro::Task<>()> ask;
+    // Whether nothing of the reply is left, asked in memory and again after a
+    // restart of the store.
+    std::function<bool()> leftNothing;
+};
+
+QCoro::Task<> askProfile()
+{
+    (void)co_await LocalRepo().getUserProfileData(true);
+}
+
+QCoro::Task<> askPlayedVideos()
+{
+    (void)co_await LocalRepo().getPlayedVideos(QStringLiteral("12"));
+}
+
+QCoro::Task<> askSocialLinks()
+{
+    (void)co_await NetworkHelper().getSocialLinkJson();
+}
+
+QCoro::Task<> askAppSettings(QString documentUrl)
+{
+    (void)co_await NetworkHelper().handleAppSettingsJson(std::move(documentUrl));
+}
+
+QCoro::Task<> askAppSettingsUrl()
+{
+    (void)co_await NetworkHelper().getAppSettings();
+}
+
+QCoro::Task<> askSlider()
+{
+    (void)co_await NetworkHelper().getSlider(tk::Json::object());
+}
+
+QCoro::Task<> askQuickLinks()
+{
+    // Made first: GCC 12 destroys a defaulted argument of a call inside a
+    // co_await twice.
+    QCoro::Task<ApiResponse> call =
+        MainNetworkClient::shared().request(RequestType::GET, QStringLiteral("get/quick_links"));
+    (void)co_await std::move(call);
+}
+
+QCoro::Task<> startProfilePhotoUpdate()
+{
+    LocalRepo().updateUserProfileData(QStringLiteral("https://cdn.example.com/aadhaar.jpg"));
+    co_return;
+}
+
+bool lacks(const QString& key)
+{
+    return !LocalRepo::hasKey(key);
+}
+
+} // namespace
+
+TEST_F(SessionTest, AReplyLandingAfterLogoutLeavesNothingOfIt)
+{
+    const tk::Json profile = samples::userProfileJson();
+    const QString socialLinks = server.url(QStringLiteral("/files/social.json")).toString();
+    const QString settingsDocument = server.url(QStringLiteral("/files/settings.json")).toString();
+    auth.acceptCustomToken(QStringLiteral("custom"), QStringLiteral("uid-41"));
+    // The next request of the next session, to see the cookies it carries.
+    server.on("GET", "/api/probe", FakeReply::json({{"status", 200}}));
+    const auto probeCookie = [this] {
+        (void)ts::runTask(MainNetworkClient::shared().request(RequestType::GET, QStringLiteral("probe")));
+        return server.requestsTo(u"/api/probe").constLast().header("Cookie");
+    };
+
+    const std::vector<LateReply> cases = {
+        {"my courses", QStringLiteral("/api/get/mycoursev2"),
+         FakeReply::json({{"status", 200}, {"data", tk::Json::array({samples::myCourseJson()})}}),
+         &DefaultConfig::handleMyCourses, [] { return lacks(keys::kMyCourses); }},
+        {"user profile", QStringLiteral("/api/get/get_user_dt"),
+         FakeReply::json({{"status", 200}, {"data", tk::Json::array({profile})}}), &askProfile,
+         [] { return lacks(keys::kUserProfileData); }},
+        {"profile's Aadhaar image", QStringLiteral("/api/get/get_user_dt"),
+         FakeReply::json({{"status", 200}, {"data", tk::Json::array({profile})}}), &startProfilePhotoUpdate,
+         [] { return lacks(keys::kUserProfileData); }},
+        {"played videos", QStringLiteral("/api/get/getVideoCompletion"),
+         FakeReply::json({{"status", 200}, {"data", {{"901", 1}}}}), &askPlayedVideos,
+         [] { return lacks(keys::courseVideoHistory(QStringLiteral("12"))); }},
+        {"social links", QStringLiteral("/files/social.json"),
+         FakeReply::json(tk::Json::array({{{"type", "PHONE"}, {"url", "x"}, {"position", 1}}})), &askSocialLinks,
+         [] { return lacks(keys::kSocialMediaLinks); }},
+        {"app settings document", QStringLiteral("/files/settings.json"),
+         FakeReply::json({{"tiles", tk::Json::array()}}),
+         [settingsDocument] { return askAppSettings(settingsDocument); },
+         [] { return lacks(keys::kAppSettingsJsonData) && lacks(keys::kAppSettingsJson); }},
+        {"social links address", QStringLiteral("/api/get/appsettingsurlv2"),
+         FakeReply::json({{"status", 200}, {"data", ""}, {"social_links_url", "https://links.example/s.json"}}),
+         &askAppSettingsUrl, [] { return lacks(keys::kSocialLinksJson); }},
+        {"remote configuration", QStringLiteral("/api/get/configuration"),
+         FakeReply::json(ts::fixtureJson(QStringLiteral("configuration/get_configuration.json"))),
+         &DefaultConfig::handleRemoteAppConfiguration, [] { return lacks(keys::kConfiguration); }},
+        {"Firebase sign-in", QStringLiteral("/api/auth/getFirebaseLoginToken"),
+         FakeReply::json({{"status", 200}, {"result", "custom"}}), &DefaultConfig::firebaseLogin,
+         [] { return !flavorFirebaseApp().auth().currentUser(); }},
+        {"a cookie", QStringLiteral("/api/get/quick_links"),
+         FakeReply::json({{"status", 200}}).withHeader("Set-Cookie", "sid=of-41; Path=/"), &askQuickLinks,
+         [&probeCookie] { return probeCookie().isEmpty(); }},
+        {"a 401", QStringLiteral("/api/get/slider"), FakeReply::json({{"status", 401}}, 401), &askSlider,
+         [this] { return sessionExpiredCalls == 0; }},
+    };
+    for (const LateReply& late : cases) {
+        SCOPED_TRACE(late.name);
+        // Each case on a store of its own signed-in user only.
+        (void)LocalRepo::clearAll();
+        signIn();
+        (void)LocalRepo().setSocialNetworksJsonUrl(socialLinks);
+        server.on("*", late.path, late.reply.delayedBy(300ms));
+        server.clearRequests();
+        const std::shared_ptr<bool> ended = inFlight(late.ask());
+        if (!ts::waitFor([&] { return !server.requestsTo(late.path).isEmpty(); })) {
+            ADD_FAILURE() << "not asked";
+            continue;
+        }
+
+        DefaultConfig::endSession(true);
+        ASSERT_TRUE(ts::waitFor([&] { return *ended; }));
+        // The change of a started operation runs on after its call.
+        (void)ts::waitFor([] { return false; }, 500ms);
+        EXPECT_TRUE(late.leftNothing()) << "in memory";
+        SharedStore::closeForTesting();
+        EXPECT_TRUE(late.leftNothing()) << "after a restart";
+        EXPECT_FALSE(LocalRepo::hasKey(keys::kAuthorization));
+    }
+}

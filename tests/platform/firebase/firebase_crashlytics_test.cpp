@@ -8,6 +8,7 @@
 
 #include "toolkit/json/json.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
@@ -108,6 +109,31 @@ TEST_F(FirebaseCrashlyticsTest, OnlyTheUserMayReadReports)
     EXPECT_EQ(directory.permissions() & kOthers, 0);
     EXPECT_EQ(report.permissions() & kOthers, 0);
     EXPECT_TRUE(report.permissions().testFlags(QFileDevice::ReadOwner | QFileDevice::WriteOwner));
+}
+
+TEST(CrashReportFolders, EveryFolderOfTheReportsIsOwnerOnly)
+{
+    constexpr QFileDevice::Permissions kOpenFolder =
+        QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner | QFileDevice::ReadGroup |
+        QFileDevice::ExeGroup | QFileDevice::ReadOther | QFileDevice::ExeOther;
+    for (const bool leftOpenBefore : {false, true}) {
+        SCOPED_TRACE(leftOpenBefore ? "folders an older version left 0755" : "new folders");
+        QTemporaryDir root;
+        const QString data = root.filePath("data");
+        const QString reports = data + "/crashlytics";
+        if (leftOpenBefore) {
+            ASSERT_TRUE(QDir().mkpath(reports + "/lindmar"));
+            for (const QString& folder : QStringList{data, reports, reports + "/lindmar"})
+                ASSERT_TRUE(QFile::setPermissions(folder, kOpenFolder));
+        }
+        FirebaseCrashlytics crashlytics(reports + "/lindmar", reports);
+        crashlytics.recordError({"error", {}, {}, {}, false});
+        ASSERT_EQ(crashlytics.store().reportFiles().size(), 1);
+        for (const QString& folder : QStringList{reports, reports + "/lindmar"})
+            EXPECT_EQ(QFileInfo(folder).permissions() & kOthers, 0) << folder.toStdString();
+        // Above the reports' own folders only what the reports made.
+        EXPECT_EQ((QFileInfo(data).permissions() & kOthers) == 0, !leftOpenBefore);
+    }
 }
 
 TEST_F(FirebaseCrashlyticsTest, WritesNothingWhileCollectionIsOff)

@@ -309,18 +309,76 @@ TEST_F(PreferencesStoreTest, ReplacingAllEntriesLeavesExactlyTheNewOnesInMemoryA
     expectOnlyTheNewEntries(*open());
 }
 
-TEST_F(PreferencesStoreTest, AReplacementThatCannotBeSavedLeavesTheFileAsItWas)
+TEST_F(PreferencesStoreTest, AClearThatCannotBeSavedIsSavedWholeOrTheFileIsMadeAgain)
 {
-    const auto store = open();
-    EXPECT_TRUE(saved(store->setText(QStringLiteral("token"), QStringLiteral("abc"))));
-    runSql(path(), QStringLiteral("CREATE TRIGGER refuse BEFORE INSERT ON preferences WHEN NEW.key = 'blocked' "
-                                  "BEGIN SELECT RAISE(ABORT, 'refused'); END"));
+    struct Case {
+        const char* name;
+        QString refusal;
+        // What ends up in the file besides the replacement.
+        std::optional<QString> trigger;
+    };
+    const std::vector<Case> cases = {
+        // A write of the same batch fails: the memory copy alone saves.
+        {"one write of the batch refused",
+         QStringLiteral("CREATE TRIGGER refuse BEFORE INSERT ON preferences WHEN NEW.key = 'blocked' "
+                        "BEGIN SELECT RAISE(ABORT, 'refused'); END"),
+         QStringLiteral("refuse")},
+        // No clear can be saved in this file: it goes, a new one takes its place.
+        {"every clear refused",
+         QStringLiteral("CREATE TRIGGER refuse BEFORE DELETE ON preferences BEGIN SELECT RAISE(ABORT, 'refused'); END"),
+         std::nullopt},
+    };
+    for (const Case& testCase : cases) {
+        SCOPED_TRACE(testCase.name);
+        ASSERT_TRUE(QFile::remove(path()) || !QFile::exists(path()));
+        const auto store = open();
+        EXPECT_TRUE(saved(store->setText(QStringLiteral("token"), QStringLiteral("abc"))));
+        runSql(path(), testCase.refusal);
 
-    EXPECT_FALSE(saved(store->replaceAll(
-        {{QStringLiteral("kept"), QStringLiteral("1")}, {QStringLiteral("blocked"), QStringLiteral("x")}})));
-    const auto reopened = open();
-    EXPECT_EQ(reopened->text(QStringLiteral("token")), QStringLiteral("abc")) << "not cleared without the rest";
-    EXPECT_FALSE(reopened->contains(QStringLiteral("kept")));
+        store->setText(QStringLiteral("blocked"), QStringLiteral("x"));
+        EXPECT_TRUE(saved(store->replaceAll({{QStringLiteral("kept"), QStringLiteral("1")}})));
+        EXPECT_TRUE(saved(store->setText(QStringLiteral("later"), QStringLiteral("2")))) << "the file still works";
+
+        const auto reopened = open();
+        EXPECT_FALSE(reopened->contains(QStringLiteral("token"))) << "nothing cleared stays in the file";
+        EXPECT_FALSE(reopened->contains(QStringLiteral("blocked")));
+        EXPECT_EQ(reopened->text(QStringLiteral("kept")), QStringLiteral("1"));
+        EXPECT_EQ(reopened->text(QStringLiteral("later")), QStringLiteral("2"));
+        EXPECT_EQ(modeOf(path()), 0600);
+        const QString connection = QStringLiteral("trigger-check");
+        {
+            QSqlDatabase database = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection);
+            database.setDatabaseName(path());
+            ASSERT_TRUE(database.open());
+            QSqlQuery query(database);
+            ASSERT_TRUE(query.exec(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'trigger'")));
+            EXPECT_EQ(query.next() ? std::optional(query.value(0).toString()) : std::nullopt, testCase.trigger)
+                << "the same file, or a new one";
+        }
+        QSqlDatabase::removeDatabase(connection);
+    }
+}
+
+TEST_F(PreferencesStoreTest, WhatIsRemovedOrReplacedLeavesNoBytesInTheFile)
+{
+    const QString replaced = QStringLiteral("replaced-secret-0123456789");
+    const QString removed = QStringLiteral("removed-secret-0123456789");
+    const QString cleared = QStringLiteral("cleared-secret-0123456789");
+    {
+        const auto store = open();
+        store->setText(QStringLiteral("token"), replaced);
+        store->setText(QStringLiteral("user"), removed);
+        EXPECT_TRUE(saved(store->setText(QStringLiteral("name"), cleared)));
+        store->setText(QStringLiteral("token"), QStringLiteral("new"));
+        EXPECT_TRUE(saved(store->remove(QStringLiteral("user"))));
+        EXPECT_TRUE(saved(store->replaceAll({{QStringLiteral("kept"), QStringLiteral("1")}})));
+    }
+    QFile file(path());
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray bytes = file.readAll();
+    EXPECT_TRUE(bytes.contains("kept"));
+    for (const QString& secret : {replaced, removed, cleared})
+        EXPECT_FALSE(bytes.contains(secret.toUtf8())) << secret.toStdString();
 }
 
 TEST_F(PreferencesStoreTest, ListsAreCopiedOnWriteAndOnRead)
