@@ -60,7 +60,7 @@ QWidget* stepButton(const QString& title, std::function<void()> action)
     return button;
 }
 
-QLabel* appLogo()
+QLabel* resetPasswordLogo()
 {
     auto* logo = new QLabel;
     logo->setObjectName(QStringLiteral("resetPasswordLogo"));
@@ -102,7 +102,7 @@ QWidget* ResetPassword::build()
     column->setSpacing(0);
     column->addWidget(new GoBack);
     column->addSpacing(login_style::kHeadingGap);
-    column->addWidget(appLogo());
+    column->addWidget(resetPasswordLogo());
     column->addSpacing(login_style::kHeadingGap);
     auto* heading = new QLabel(QStringLiteral("Reset Password"));
     applyTextStyle(heading,

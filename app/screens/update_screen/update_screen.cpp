@@ -20,7 +20,7 @@ constexpr tk::Color kButtonLabelColor{0xFFFFFFFF};
 
 // The flavor's logo, 300 wide with its aspect kept; read on every build so
 // that it follows FlavorConfig.alias. A missing picture shows nothing.
-QLabel* appLogo()
+QLabel* updateScreenLogo()
 {
     auto* logo = new QLabel;
     logo->setObjectName(QStringLiteral("updateScreenLogo"));
@@ -45,7 +45,7 @@ QWidget* UpdateScreen::build()
     column->setContentsMargins(kPagePadding, kPagePadding, kPagePadding, kPagePadding);
     column->setSpacing(0);
     column->addStretch();
-    column->addWidget(appLogo(), 0, Qt::AlignHCenter);
+    column->addWidget(updateScreenLogo(), 0, Qt::AlignHCenter);
 
     auto* message = new QLabel(QStringLiteral("Kindly update to the latest version from App Store"));
     message->setWordWrap(true);
