@@ -2,6 +2,7 @@
 
 #include "app/api/network_helper.h"
 #include "app/blocs/authentication/authentication_bloc.h"
+#include "app/blocs/courses/paid_courses/paid_courses_bloc.h"
 #include "toolkit/provider/provider_scope.h"
 
 #include <QTimer>
@@ -32,4 +33,5 @@ void provideFeatureControllers(tk::ProviderScope& scope)
         QTimer::singleShot(0, &scope, [made = bloc.get()] { made->add(IsUserLoggedIn{}); });
         return bloc;
     });
+    scope.provide<PaidCoursesBloc>(withApiClient<PaidCoursesBloc>(api));
 }
