@@ -24,8 +24,10 @@ set(CMAKE_UNITY_BUILD_BATCH_SIZE 8)
 target_compile_options(lindmar_options INTERFACE $<$<CONFIG:RelWithDebInfo,Debug>:-g1>)
 # In a batch every source is an included file to GCC, so it reports the
 # coroutine frames of a source's own internal types as a header's type using
-# an internal one. The warning stays on where sources compile one by one.
-target_compile_options(lindmar_options INTERFACE $<$<BOOL:$<TARGET_PROPERTY:UNITY_BUILD>>:-Wno-subobject-linkage>)
+# an internal one. The warning stays on where sources compile one by one;
+# clang (the fuzzing build) has no such warning.
+target_compile_options(lindmar_options INTERFACE
+  $<$<AND:$<CXX_COMPILER_ID:GNU>,$<BOOL:$<TARGET_PROPERTY:UNITY_BUILD>>>:-Wno-subobject-linkage>)
 find_program(MOLD_PROGRAM mold)
 if(MOLD_PROGRAM)
   target_link_options(lindmar_options INTERFACE -fuse-ld=mold)
