@@ -9,8 +9,13 @@ target_compile_definitions(lindmar_options INTERFACE
   QT_USE_QSTRINGBUILDER
   QT_NO_FOREACH)
 # Linking with --as-needed and -z defs catches a missing library at link time
-# instead of at dlopen time.
-target_link_options(lindmar_options INTERFACE -Wl,--as-needed $<$<STREQUAL:$<TARGET_PROPERTY:TYPE>,SHARED_LIBRARY>:-Wl,-z,defs>)
+# instead of at dlopen time. Not in the fuzzing build: there the shared
+# libraries take the sanitizer's runtime from the executable.
+if(LINDMAR_FUZZ)
+  target_link_options(lindmar_options INTERFACE -Wl,--as-needed)
+else()
+  target_link_options(lindmar_options INTERFACE -Wl,--as-needed $<$<STREQUAL:$<TARGET_PROPERTY:TYPE>,SHARED_LIBRARY>:-Wl,-z,defs>)
+endif()
 
 # What keeps a cold build short (see the README's developer notes):
 # - unity builds: each target compiles its sources in batches, so the Qt,
