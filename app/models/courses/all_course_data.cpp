@@ -1,5 +1,6 @@
 #include "app/models/courses/all_course_data.h"
 
+#include "app/config/api_root_switch.h"
 #include "app/helpers/cipher_error.h"
 #include "app/helpers/security.h"
 #include "app/models/courses/my_course_data.h"
@@ -7,22 +8,35 @@
 #include "app/models/record_fields.h"
 
 #include <array>
+#include <stdexcept>
+#include <string>
 
 namespace {
 
 // Only a present key is deciphered, and "/" follows whatever comes out, so a
-// null or empty value gives "/".
+// null or empty value gives "/", which no request can go to. Anything else
+// must be an https root (plain http only to a loopback address): opening the
+// course sends the student's credentials there.
 void readApiUrl(const tk::StrictReader& json, std::string_view key, AllCourseData& course)
 {
     if (!json.json().contains(key)) {
         return;
     }
     const QString field = json.optText(key).value_or(QString());
+    QString root;
     try {
-        course.apiUrl = Security::decrypt(field) + u'/';
+        root = Security::decrypt(field);
     } catch (const CipherError& error) {
         throw tk::FormatError(std::string("expected an enciphered field: ") + error.what(), std::string(key));
     }
+    if (!root.isEmpty()) {
+        try {
+            (void)acceptedApiRoot(root);
+        } catch (const std::invalid_argument&) {
+            throw tk::FormatError("expected an https API root", std::string(key));
+        }
+    }
+    course.apiUrl = root + u'/';
 }
 
 // The purchased record keeps "api_url" as sent; only a text can be one.

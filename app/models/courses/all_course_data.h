@@ -90,8 +90,9 @@ struct AllCourseData final {
     tk::Json isDoubtsAttached;
     // Non-empty for a course hosted by another institute.
     tk::Json linkedCourseId;
-    // The linked institute's API root, deciphered and with "/" appended;
-    // none when the answer had no "api_url". Never written by toJson.
+    // The linked institute's API root, deciphered and with "/" appended
+    // ("/" alone for an empty or null value); none when the answer had no
+    // "api_url". Never written by toJson.
     std::optional<QString> apiUrl;
     tk::Json courseSlug;
     tk::Json expiryDate;
@@ -135,7 +136,8 @@ struct AllCourseData final {
     tk::Json pdf2SummaryLink;
 
     // Throws tk::FormatError, naming the member, when "currency" or "api_url"
-    // is neither a text nor null, "api_url" does not decipher,
+    // is neither a text nor null, "api_url" does not decipher or deciphers to
+    // something other than an https root,
     // "installment_price" is neither a number nor null, a list member holds
     // something other than a list, or a nested record fails its own parse.
     // Only coupons are dropped one by one instead.

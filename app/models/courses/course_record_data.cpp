@@ -1,5 +1,6 @@
 #include "app/models/courses/course_record_data.h"
 
+#include "app/models/library/audio_data.h"
 #include "app/models/record_fields.h"
 #include "toolkit/text/dart_text.h"
 
@@ -116,4 +117,20 @@ bool CourseRecordData::isPreviewEnabled() const
     // Text forms as Dart prints them: a null flag reads "null", the number 2
     // reads "2".
     return tk::dartText(freeFlag) == u"2" && tk::dartText(isPurchased) != u"1";
+}
+
+CourseRecordData CourseRecordData::fromAudioData(const AudioData& audio)
+{
+    CourseRecordData item;
+    item.id = audio.id;
+    return item;
+}
+
+QString CourseRecordData::toString() const
+{
+    return QStringLiteral("CourseRecordData(id: ") + tk::dartText(id) + QStringLiteral(", Title: ") +
+           tk::dartText(title) + QStringLiteral(", material_type: ") + tk::dartText(materialType) +
+           QStringLiteral(", course_id: ") + tk::dartText(courseId) + QStringLiteral(", live_status: ") +
+           tk::dartText(liveStatus) + QStringLiteral(", free_flag: ") + tk::dartText(freeFlag) +
+           QStringLiteral(", date_and_time: ") + tk::dartText(dateAndTime) + u')';
 }

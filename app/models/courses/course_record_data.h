@@ -6,6 +6,9 @@
 #include "toolkit/json/json.h"
 
 #include <QList>
+#include <QString>
+
+struct AudioData;
 
 // One content item of a course: a recorded or live class, a PDF, a test, a
 // quiz, a link or, in a folder course, a folder of such items. Members other
@@ -94,6 +97,9 @@ struct CourseRecordData final {
     // three link lists is not an object or not a valid link, and when
     // "low_latency_enabled" is not a boolean.
     [[nodiscard]] static CourseRecordData fromJson(const tk::Json& json);
+    // The item an audio class plays as: its id, the low-latency switch off,
+    // the four lists empty and nothing else.
+    [[nodiscard]] static CourseRecordData fromAudioData(const AudioData& audio);
     // Every member but "is_purchased", in the order of the fields above; the
     // link lists as their links' maps, an empty list for no download links.
     [[nodiscard]] tk::Json toJson() const;
@@ -101,6 +107,10 @@ struct CourseRecordData final {
     // Whether a student who has not bought the course may open the item as a
     // free preview: `freeFlag` reads "2" and `isPurchased` does not read "1".
     [[nodiscard]] bool isPreviewEnabled() const;
+
+    // One line naming the item and its main members, for logs only. It
+    // leaves out the meeting password and every enciphered link.
+    [[nodiscard]] QString toString() const;
 
     friend bool operator==(const CourseRecordData&, const CourseRecordData&) = default;
 };

@@ -1,0 +1,87 @@
+// How much the course records add to decoding a course list reply: the
+// get/courselist answer of 2,000 courses (the demo platform's courses, each
+// with two content items, repeated under new ids) parsed into
+// AllCourseResponse, against tk::parseJson of the same bytes alone. Each side
+// takes the best of several runs. The last line is the ratio of the two.
+
+#include "app/models/courses/all_course_response.h"
+#include "toolkit/json/json.h"
+
+#include <QByteArray>
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QFile>
+
+#include <algorithm>
+#include <cstdio>
+#include <limits>
+#include <string>
+
+namespace {
+
+constexpr int kCourses = 2000;
+constexpr int kRuns = 7;
+
+QByteArray courseListReply()
+{
+    QFile file(QStringLiteral(LINDMAR_PLATFORM_FIXTURES "/api/get/courselist.json"));
+    if (!file.open(QIODevice::ReadOnly))
+        qFatal("the demo platform's course list is missing");
+    QByteArray text = file.readAll();
+    text.replace("{{ORIGIN}}", "https://media.example.com");
+    const tk::Json fixture = tk::parseJson(text);
+
+    // Every course with content items, so that each record carries some.
+    tk::Json withContents = tk::Json::array();
+    for (const tk::Json& course : fixture.at("data"))
+        if (!course.at("contents").empty())
+            withContents.push_back(course);
+
+    tk::Json courses = tk::Json::array();
+    for (int i = 0; i < kCourses; ++i) {
+        tk::Json course = withContents.at(std::size_t(i) % withContents.size());
+        course["id"] = std::to_string(10000 + i);
+        course["course_slug"] = "course-" + std::to_string(10000 + i);
+        courses.push_back(std::move(course));
+    }
+    tk::Json reply = tk::Json::object();
+    reply["message"] = "Courses fetched successfully";
+    reply["status"] = 200;
+    reply["data"] = std::move(courses);
+    return tk::dumpJson(reply);
+}
+
+template<typename Work>
+qint64 bestOf(Work work)
+{
+    qint64 best = std::numeric_limits<qint64>::max();
+    for (int run = 0; run < kRuns; ++run) {
+        QElapsedTimer timer;
+        timer.start();
+        work();
+        best = std::min(best, timer.nsecsElapsed());
+    }
+    return best;
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    const QCoreApplication application(argc, argv);
+    const QByteArray reply = courseListReply();
+
+    qsizetype parsed = 0;
+    const qint64 recordsTime =
+        bestOf([&reply, &parsed] { parsed = AllCourseResponse::fromJson(tk::parseJson(reply)).data.size(); });
+    std::size_t decoded = 0;
+    const qint64 decodeTime = bestOf([&reply, &decoded] { decoded = tk::parseJson(reply).at("data").size(); });
+    if (parsed != kCourses || decoded != std::size_t(kCourses))
+        qFatal("the reply did not hold %d courses", kCourses);
+
+    std::printf("reply: %lld bytes, %d courses\n", static_cast<long long>(reply.size()), kCourses);
+    std::printf("records: %.1f ms\n", double(recordsTime) / 1e6);
+    std::printf("decode only: %.1f ms\n", double(decodeTime) / 1e6);
+    std::printf("ratio: %.2f\n", double(recordsTime) / double(decodeTime));
+    return 0;
+}
