@@ -9,8 +9,13 @@ target_compile_definitions(lindmar_options INTERFACE
   QT_USE_QSTRINGBUILDER
   QT_NO_FOREACH)
 # Linking with --as-needed and -z defs catches a missing library at link time
-# instead of at dlopen time.
-target_link_options(lindmar_options INTERFACE -Wl,--as-needed $<$<STREQUAL:$<TARGET_PROPERTY:TYPE>,SHARED_LIBRARY>:-Wl,-z,defs>)
+# instead of at dlopen time. Not in the fuzzing build: there the shared
+# libraries take the sanitizer's runtime from the executable.
+if(LINDMAR_FUZZ)
+  target_link_options(lindmar_options INTERFACE -Wl,--as-needed)
+else()
+  target_link_options(lindmar_options INTERFACE -Wl,--as-needed $<$<STREQUAL:$<TARGET_PROPERTY:TYPE>,SHARED_LIBRARY>:-Wl,-z,defs>)
+endif()
 
 # What keeps a cold build short (see the README's developer notes):
 # - unity builds: each target compiles its sources in batches, so the Qt,
@@ -24,8 +29,10 @@ set(CMAKE_UNITY_BUILD_BATCH_SIZE 8)
 target_compile_options(lindmar_options INTERFACE $<$<CONFIG:RelWithDebInfo,Debug>:-g1>)
 # In a batch every source is an included file to GCC, so it reports the
 # coroutine frames of a source's own internal types as a header's type using
-# an internal one. The warning stays on where sources compile one by one.
-target_compile_options(lindmar_options INTERFACE $<$<BOOL:$<TARGET_PROPERTY:UNITY_BUILD>>:-Wno-subobject-linkage>)
+# an internal one. The warning stays on where sources compile one by one;
+# clang (the fuzzing build) has no such warning.
+target_compile_options(lindmar_options INTERFACE
+  $<$<AND:$<CXX_COMPILER_ID:GNU>,$<BOOL:$<TARGET_PROPERTY:UNITY_BUILD>>>:-Wno-subobject-linkage>)
 find_program(MOLD_PROGRAM mold)
 if(MOLD_PROGRAM)
   target_link_options(lindmar_options INTERFACE -fuse-ld=mold)

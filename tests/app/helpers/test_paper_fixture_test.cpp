@@ -113,4 +113,20 @@ TEST_F(TestPaperFixture, TheServedPaperAssemblesIntoTwoLanguageSections)
     }
 }
 
+// The answer file of an attempt at the demo paper: three answered (one
+// typed), one marked for review without a choice, one left open.
+TEST(TestPaperAnswerFixture, TheDemoAnswerFileReadsBack)
+{
+    const TestAnswerPaper paper = TestAnswerPaper::fromJson(ts::fixtureJson(QStringLiteral("tests/answer_paper.json")));
+    EXPECT_EQ(TestAnswerPaper::fromJson(paper.toJson()), paper);
+    EXPECT_EQ(TestHelper::getTotalTestTime(paper.time), 15);
+    EXPECT_TRUE(TestHelper::isTestRestricted(paper.time));
+    EXPECT_EQ(TestHelper::unansweredQuestionsPerSection(paper),
+              (QList<UnansweredSectionCount>{{QStringLiteral("English Language"), 2}}));
+    // Whether an option holds a typed answer is not kept in the file, so read
+    // back, the typed "42" counts as a second text option.
+    EXPECT_FALSE(paper.testSections[0].questions[2].isSubjectiveQuestion());
+    EXPECT_EQ(paper.testSections[0].questions[2].isAnswered()->optionval, QStringLiteral("42"));
+}
+
 } // namespace
