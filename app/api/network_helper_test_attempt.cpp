@@ -47,23 +47,6 @@ const Endpoint kGenerateTestMakerQuestions{.label = QStringLiteral("generateTest
                                            .kind = RequestType::POST_RAW,
                                            .path = QStringLiteral("Test_maker/generate_questions")};
 
-// A question-paper file: a JSON list of question objects, in question order.
-QList<TestQuestionPaperResponse> questionsOf(const tk::Json& paper)
-{
-    if (!paper.is_array())
-        throw tk::FormatError("expected a list, got " + std::string(tk::describeKind(paper)));
-    QList<TestQuestionPaperResponse> questions;
-    questions.reserve(qsizetype(paper.size()));
-    for (std::size_t index = 0; index < paper.size(); ++index) {
-        try {
-            questions.push_back(TestQuestionPaperResponse::fromJson(paper[index]));
-        } catch (const tk::FormatError& error) {
-            throw error.within("[" + std::to_string(index) + "]");
-        }
-    }
-    return questions;
-}
-
 // Whether the entry for `questionId` in the reply's "data" object reads as
 // the whole number 1. A missing "data" or entry means not saved.
 bool isSaved(const tk::Json& body, const QString& questionId)
@@ -106,7 +89,7 @@ QCoro::Task<QList<TestQuestionPaperResponse>> NetworkHelper::getQuestionPaper(QS
                       .path = std::move(url),
                       .disableAuthorization = true};
     const tk::Json body = co_await callEndpoint(std::move(download));
-    co_return questionsOf(body);
+    co_return TestQuestionPaperResponse::listFromJson(body);
 }
 
 QCoro::Task<QList<SectionDetails>> NetworkHelper::getTestSectionList(tk::Json queries) const

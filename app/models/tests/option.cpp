@@ -1,6 +1,7 @@
 #include "app/models/tests/option.h"
 
 #include "app/models/json_or_null.h"
+#include "app/models/tests/record_debug_text.h"
 #include "toolkit/json/json.h"
 #include "toolkit/json/strict_reader.h"
 
@@ -21,4 +22,17 @@ tk::Json Option::toJson() const
             {"option_number", optionNumber},
             {"optionval", jsonOrNull(optionval)},
             {"selected", selected}};
+}
+
+Option Option::copyWith(std::optional<bool> selected) const
+{
+    Option copy = *this;
+    copy.selected = selected.value_or(this->selected);
+    copy.isSubjectiveAnswer = false;
+    return copy;
+}
+
+QString Option::toString() const
+{
+    return recordDebugText(u"OptionModel", toJson());
 }

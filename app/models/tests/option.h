@@ -27,6 +27,11 @@ struct Option final {
     // option, option_image, option_number, optionval, selected (null for
     // none).
     [[nodiscard]] tk::Json toJson() const;
+    // The same option with `selected` replaced when given; the copy never
+    // holds a typed answer (isSubjectiveAnswer false).
+    [[nodiscard]] Option copyWith(std::optional<bool> selected = std::nullopt) const;
+    // "OptionModel(option: …, …)", for logs.
+    [[nodiscard]] QString toString() const;
 
     friend bool operator==(const Option&, const Option&) = default;
 };

@@ -2,9 +2,11 @@
 
 #include "app/models/record_field_kinds.h"
 #include "app/models/record_fields.h"
+#include "app/models/tests/record_debug_text.h"
 #include "toolkit/json/format_error.h"
 #include "toolkit/text/number_parse.h"
 
+#include <algorithm>
 #include <array>
 
 namespace {
@@ -89,4 +91,53 @@ QuestionDetails QuestionDetails::fromJson(const tk::Json& json)
 tk::Json QuestionDetails::toJson() const
 {
     return writeFields<Question>(*this, kQuestionDetailsFields);
+}
+
+QuestionDetails QuestionDetails::copyWith(const Changes& changes) const
+{
+    QuestionDetails copy = *this;
+    copy.options = changes.options.value_or(options);
+    copy.questionNumber = changes.questionNumber.value_or(questionNumber);
+    copy.state = changes.state.value_or(state);
+    if (changes.testId) {
+        copy.testId = changes.testId;
+    }
+    if (changes.testSeriesId) {
+        copy.testSeriesId = changes.testSeriesId;
+    }
+    copy.timeConsumed = changes.timeConsumed.value_or(timeConsumed);
+    return copy;
+}
+
+bool QuestionDetails::isSubjectiveQuestion() const
+{
+    const auto hasText = [](const Option& option) { return option.option && !option.option->trimmed().isEmpty(); };
+    qsizetype withText = 0;
+    for (const Option& option : options) {
+        if (!option.isSubjectiveAnswer && hasText(option) && ++withText > 1) {
+            return false;
+        }
+    }
+    if (withText != 1) {
+        return false;
+    }
+    // An answer that is not one whole number, or names no option, is a
+    // choice question.
+    const std::optional<qint64> answered = tk::parseInteger(answer);
+    if (!answered || *answered < 1 || *answered > options.size()) {
+        return false;
+    }
+    return hasText(options[qsizetype(*answered - 1)]);
+}
+
+std::optional<Option> QuestionDetails::isAnswered() const
+{
+    const auto selected = std::ranges::find_if(options, &Option::selected);
+    return selected != options.end() ? std::optional<Option>(*selected) : std::nullopt;
+}
+
+QString QuestionDetails::toString() const
+{
+    return recordDebugText(u"QuestionDetails", toJson(), {{"options", recordListDebugText(options)}},
+                           {.last = "directive"});
 }

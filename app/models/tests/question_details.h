@@ -61,5 +61,26 @@ struct QuestionDetails final {
     // All 33 keys in the order of the members above, empty ones as null.
     [[nodiscard]] tk::Json toJson() const;
 
+    // The members copyWith may replace; those left empty keep their value.
+    struct Changes {
+        std::optional<QList<Option>> options;
+        std::optional<qint64> questionNumber;
+        std::optional<qint64> state;
+        std::optional<QString> testId;
+        std::optional<QString> testSeriesId;
+        std::optional<qint64> timeConsumed;
+    };
+    // A copy with `changes` applied; everything else (lists too) is shared.
+    [[nodiscard]] QuestionDetails copyWith(const Changes& changes) const;
+
+    // Whether the question is answered by typing: exactly one option (typed
+    // answers left out) has a text that is not blank, and "answer" names an
+    // option with such a text. That text is the expected answer.
+    [[nodiscard]] bool isSubjectiveQuestion() const;
+    // The first selected option, or none.
+    [[nodiscard]] std::optional<Option> isAnswered() const;
+    // "QuestionDetails(questionUiType: …, …, directive: …)", for logs.
+    [[nodiscard]] QString toString() const;
+
     friend bool operator==(const QuestionDetails&, const QuestionDetails&) = default;
 };

@@ -1,5 +1,6 @@
 #include "app/models/tests/section_details.h"
 
+#include "app/models/tests/record_debug_text.h"
 #include "toolkit/json/json.h"
 #include "toolkit/json/strict_reader.h"
 
@@ -21,4 +22,9 @@ tk::Json SectionDetails::toJson() const
             {"section_title", sectionTitle}, {"max_question", maxQuestion},
             {"cutoff_score", cutoffScore},   {"is_optional", isOptional},
             {"part_title", partTitle}};
+}
+
+QString SectionDetails::toString() const
+{
+    return recordDebugText(u"SectionDetails", toJson());
 }

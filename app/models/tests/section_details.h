@@ -24,6 +24,8 @@ struct SectionDetails final {
     // section_id, section_image_link, section_title, max_question,
     // cutoff_score, is_optional, part_title.
     [[nodiscard]] tk::Json toJson() const;
+    // "SectionDetails(sectionId: …, …)", for logs.
+    [[nodiscard]] QString toString() const;
 
     friend bool operator==(const SectionDetails&, const SectionDetails&) = default;
 };

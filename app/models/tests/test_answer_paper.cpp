@@ -2,6 +2,7 @@
 
 #include "app/models/record_field_kinds.h"
 #include "app/models/record_fields.h"
+#include "app/models/tests/record_debug_text.h"
 
 #include <array>
 
@@ -42,4 +43,17 @@ TestAnswerPaper TestAnswerPaper::fromRawJson(const QString& text)
 tk::Json TestAnswerPaper::toJson() const
 {
     return writeFields<Paper>(*this, kTestAnswerPaperFields);
+}
+
+TestAnswerPaper TestAnswerPaper::copyWith(const Changes& changes) const
+{
+    TestAnswerPaper copy = *this;
+    copy.testSections = changes.testSections.value_or(testSections);
+    copy.timeRemaining = changes.timeRemaining.value_or(timeRemaining);
+    return copy;
+}
+
+QString TestAnswerPaper::toString() const
+{
+    return recordDebugText(u"TestAnswerPaper", toJson(), {{"test_sections", recordListDebugText(testSections)}});
 }

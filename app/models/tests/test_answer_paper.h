@@ -42,5 +42,15 @@ struct TestAnswerPaper final {
     // The 13 keys in the order of the members above.
     [[nodiscard]] tk::Json toJson() const;
 
+    // The members copyWith may replace; those left empty keep their value.
+    struct Changes {
+        std::optional<QList<TestAnswerSection>> testSections;
+        std::optional<qint64> timeRemaining;
+    };
+    // A copy with `changes` applied; everything else (lists too) is shared.
+    [[nodiscard]] TestAnswerPaper copyWith(const Changes& changes) const;
+    // "TestAnswerPaper(completed: …, …)", for logs.
+    [[nodiscard]] QString toString() const;
+
     friend bool operator==(const TestAnswerPaper&, const TestAnswerPaper&) = default;
 };

@@ -2,8 +2,10 @@
 
 #include "app/models/record_field_kinds.h"
 #include "app/models/record_fields.h"
+#include "app/models/tests/record_debug_text.h"
 
 #include <array>
+#include <utility>
 
 namespace {
 
@@ -32,4 +34,18 @@ TestAnswerSection TestAnswerSection::fromJson(const tk::Json& json)
 tk::Json TestAnswerSection::toJson() const
 {
     return writeFields<Section>(*this, kTestAnswerSectionFields);
+}
+
+TestAnswerSection TestAnswerSection::copyWith(QList<QuestionDetails> questions) const
+{
+    TestAnswerSection copy = *this;
+    copy.questions = std::move(questions);
+    return copy;
+}
+
+QString TestAnswerSection::toString() const
+{
+    return recordDebugText(
+        u"TestAnswerSection", toJson(),
+        {{"questions", recordListDebugText(questions)}, {"translation", recordListDebugText(translation)}});
 }

@@ -28,6 +28,10 @@ struct TestAnswerSection final {
     [[nodiscard]] static TestAnswerSection fromJson(const tk::Json& json);
     // The keys in the order of the members above.
     [[nodiscard]] tk::Json toJson() const;
+    // A copy holding `questions`; the translation and every other member stay.
+    [[nodiscard]] TestAnswerSection copyWith(QList<QuestionDetails> questions) const;
+    // "TestAnswerSection(maxQuestion: …, …)", for logs.
+    [[nodiscard]] QString toString() const;
 
     friend bool operator==(const TestAnswerSection&, const TestAnswerSection&) = default;
 };

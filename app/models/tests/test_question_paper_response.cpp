@@ -2,8 +2,12 @@
 
 #include "app/models/record_field_kinds.h"
 #include "app/models/record_fields.h"
+#include "app/models/tests/record_debug_text.h"
+#include "toolkit/json/format_error.h"
+#include "toolkit/json/json_kind.h"
 
 #include <array>
+#include <string>
 
 namespace {
 
@@ -73,4 +77,26 @@ TestQuestionPaperResponse TestQuestionPaperResponse::fromJson(const tk::Json& js
 tk::Json TestQuestionPaperResponse::toJson() const
 {
     return writeFields<PaperQuestion>(*this, kTestQuestionPaperResponseFields);
+}
+
+QList<TestQuestionPaperResponse> TestQuestionPaperResponse::listFromJson(const tk::Json& paper)
+{
+    if (!paper.is_array()) {
+        throw tk::FormatError("expected a list, got " + std::string(tk::describeKind(paper)));
+    }
+    QList<TestQuestionPaperResponse> questions;
+    questions.reserve(qsizetype(paper.size()));
+    for (std::size_t index = 0; index < paper.size(); ++index) {
+        try {
+            questions.push_back(fromJson(paper[index]));
+        } catch (const tk::FormatError& error) {
+            throw error.within("[" + std::to_string(index) + "]");
+        }
+    }
+    return questions;
+}
+
+QString TestQuestionPaperResponse::toString() const
+{
+    return recordDebugText(u"TestQuestionPaperResponse", toJson(), {}, {.first = "id", .last = "directive"});
 }

@@ -2,6 +2,7 @@
 
 #include "toolkit/json/json.h"
 
+#include <QList>
 #include <QString>
 
 #include <optional>
@@ -76,6 +77,12 @@ struct TestQuestionPaperResponse final {
     // All 49 keys: "question_ui_type" first, then the others in the order of
     // the members above, empty ones as null.
     [[nodiscard]] tk::Json toJson() const;
+    // A whole question-paper file: a JSON list of question objects, in
+    // question order. One bad item fails the whole file with a
+    // tk::FormatError whose path names its index and key ("[3].option_7").
+    [[nodiscard]] static QList<TestQuestionPaperResponse> listFromJson(const tk::Json& paper);
+    // "TestQuestionPaperResponse(id: …, …, directive: …)", for logs.
+    [[nodiscard]] QString toString() const;
 
     friend bool operator==(const TestQuestionPaperResponse&, const TestQuestionPaperResponse&) = default;
 };

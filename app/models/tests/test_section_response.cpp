@@ -1,6 +1,7 @@
 #include "app/models/tests/test_section_response.h"
 
 #include "app/models/record_fields.h"
+#include "app/models/tests/record_debug_text.h"
 #include "toolkit/json/json.h"
 #include "toolkit/json/strict_reader.h"
 
@@ -16,4 +17,9 @@ TestSectionResponse TestSectionResponse::fromJson(const tk::Json& json)
 tk::Json TestSectionResponse::toJson() const
 {
     return {{"status", status}, {"msg", msg}, {"data", jsonList(data, &SectionDetails::toJson)}, {"message", message}};
+}
+
+QString TestSectionResponse::toString() const
+{
+    return recordDebugText(u"TestSectionResponse", toJson(), {{"data", recordListDebugText(data)}});
 }

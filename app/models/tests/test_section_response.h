@@ -17,6 +17,8 @@ struct TestSectionResponse final {
     [[nodiscard]] static TestSectionResponse fromJson(const tk::Json& json);
     // status, msg, data, message.
     [[nodiscard]] tk::Json toJson() const;
+    // "TestSectionResponse(status: …, msg: …, data: [SectionDetails(…)], …)".
+    [[nodiscard]] QString toString() const;
 
     friend bool operator==(const TestSectionResponse&, const TestSectionResponse&) = default;
 };

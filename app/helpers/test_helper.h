@@ -1,0 +1,77 @@
+#pragma once
+
+#include "app/models/tests/option.h"
+#include "app/models/tests/question_details.h"
+#include "app/models/tests/section_details.h"
+#include "app/models/tests/test_answer_paper.h"
+#include "app/models/tests/test_answer_section.h"
+#include "app/models/tests/test_question_paper_response.h"
+#include "toolkit/json/json_fwd.h"
+
+#include <QList>
+#include <QString>
+
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+// A section that still has questions without a chosen option.
+struct UnansweredSectionCount final {
+    QString sectionTitle;
+    // At least 1.
+    qint64 unansweredCount = 0;
+
+    friend bool operator==(const UnansweredSectionCount&, const UnansweredSectionCount&) = default;
+};
+
+// The rules of a test paper: how an answer paper is assembled from a
+// question paper and a section list, and what the exam asks of a paper while
+// it runs. The operations keep no state between calls.
+class TestHelper final {
+public:
+    // The options of one question item in its map form (toJson): numbers 1,
+    // 2, … while the option has a text or an image that is not blank; the
+    // first option with neither ends the list. Texts stay untrimmed.
+    [[nodiscard]] static QList<Option> getOptionsList(const tk::Json& question);
+    // The same for the item itself.
+    [[nodiscard]] static QList<Option> getOptionsList(const TestQuestionPaperResponse& question);
+
+    // One not-answered question per item, numbered on from `firstNumber`.
+    [[nodiscard]] static QList<QuestionDetails> getQuestionDetailsList(const QList<TestQuestionPaperResponse>& items,
+                                                                       qint64 firstNumber);
+
+    // The sections of a native paper in section-list order, each with its
+    // items (matched on "section_id") in file order, numbered on across the
+    // sections from 1. Items of no listed section are left out. With
+    // `shuffle`, each section's questions are reordered by a permutation that
+    // depends only on `seed` and the section's question count (the same on
+    // every platform); the second-language questions follow their twins.
+    [[nodiscard]] static QList<TestAnswerSection>
+    getTestAnswerSectionsList(const QList<TestQuestionPaperResponse>& primary, const QList<SectionDetails>& sections,
+                              bool shuffle, qint64 seed, const QList<TestQuestionPaperResponse>& secondLanguage);
+
+    // The order in which a shuffled section of `count` questions shows them:
+    // entry i is the index of the question shown at place i.
+    [[nodiscard]] static std::vector<qsizetype> shuffledOrder(qint64 seed, qsizetype count);
+
+    // The total minutes of a time text: whole minutes, or minutes per section
+    // joined by "+" (empty parts skipped) or "," ("+" wins when both occur).
+    // Throws tk::FormatError naming the text when a part is not a whole
+    // number; there is no partial sum.
+    [[nodiscard]] static qint64 getTotalTestTime(const QString& time);
+    // Whether each section has its own time (the text holds "+" or ",").
+    [[nodiscard]] static bool isTestRestricted(const QString& time);
+
+    // The id of the section holding question `number`, or "" when none does.
+    [[nodiscard]] static QString getTestSectionIdFromCurrentQuestion(qint64 number, const TestAnswerPaper& paper);
+    // The section holding question `number`, or none.
+    [[nodiscard]] static std::optional<TestAnswerSection>
+    getTestSectionFromCurrentQuestion(qint64 number, const TestAnswerPaper& paper);
+    // Whether moving from question `number` forward (or backward) leaves its
+    // section; past either end the neighbour's section id is "".
+    [[nodiscard]] static bool isSectionChanged(qint64 number, bool forward, const TestAnswerPaper& paper);
+
+    // Per section, in order, the count of questions with no selected option,
+    // for the sections where it is above 0.
+    [[nodiscard]] static QList<UnansweredSectionCount> unansweredQuestionsPerSection(const TestAnswerPaper& paper);
+};

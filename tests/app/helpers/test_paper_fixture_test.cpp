@@ -1,0 +1,132 @@
+// The demo test paper of tests/fixtures/tests (two languages, choice,
+// multi-answer and typed-answer questions, two sections) as the app gets it:
+// fetched from a lindmar-platform process and assembled into an answer paper.
+
+#include "app/api/network_helper.h"
+#include "app/helpers/test_helper.h"
+#include "tests/app/api/api_fixture.h"
+#include "tests/support/fixture_file.h"
+#include "tests/support/qt_printers.h"
+#include "tests/support/run_task.h"
+#include "tests/support/wait.h"
+
+#include <QProcess>
+#include <QRegularExpression>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace std::chrono_literals;
+
+class TestPaperFixture : public ApiTest {
+protected:
+    void SetUp() override
+    {
+        ApiTest::SetUp();
+        m_platform.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        m_platform.start(QStringLiteral(LINDMAR_PLATFORM_EXECUTABLE), {QStringLiteral("--port"), QStringLiteral("0")});
+        static const QRegularExpression listeningAt(QStringLiteral(R"(listening on (http://127\.0\.0\.1:\d+)/)"));
+        QByteArray printed;
+        (void)ts::waitFor(
+            [&] {
+                printed += m_platform.readAllStandardOutput();
+                m_origin = listeningAt.match(QString::fromUtf8(printed)).captured(1);
+                return !m_origin.isEmpty() || m_platform.state() == QProcess::NotRunning;
+            },
+            30s);
+        ASSERT_FALSE(m_origin.isEmpty()) << "lindmar-platform did not start";
+        FlavorConfig::instance().baseUrl = m_origin + QStringLiteral("/api/");
+    }
+
+    void TearDown() override
+    {
+        m_platform.terminate();
+        if (!m_platform.waitForFinished(5000)) {
+            m_platform.kill();
+        }
+        ApiTest::TearDown();
+    }
+
+    [[nodiscard]] QList<TestQuestionPaperResponse> servedPaper(const char* language) const
+    {
+        const QString url = m_origin + QStringLiteral("/documents/tests/question_paper_") + QLatin1String(language);
+        return ts::runTask(NetworkHelper().getQuestionPaper(url));
+    }
+
+    QProcess m_platform;
+    QString m_origin;
+};
+
+TEST_F(TestPaperFixture, TheServedPaperAssemblesIntoTwoLanguageSections)
+{
+    const QList<TestQuestionPaperResponse> english = servedPaper("en");
+    const QList<TestQuestionPaperResponse> hindi = servedPaper("hi");
+    const QList<SectionDetails> sections =
+        ts::runTask(NetworkHelper().getTestSectionList(tk::Json{{"test_title_id", "301"}}));
+    ASSERT_EQ(english.size(), 5);
+    ASSERT_EQ(hindi.size(), english.size());
+    ASSERT_EQ(sections.size(), 2);
+    // The files are served as they are, the platform's address filled in.
+    const QList<TestQuestionPaperResponse> onDisk =
+        TestQuestionPaperResponse::listFromJson(ts::fixtureJson(QStringLiteral("tests/question_paper_en.json")));
+    EXPECT_EQ(english[0], onDisk[0]);
+    EXPECT_EQ(english[4].optionImage1, m_origin + QStringLiteral("/media/child.png"));
+
+    TestAnswerPaper paper;
+    paper.testSections = TestHelper::getTestAnswerSectionsList(english, sections, false, 0, hindi);
+    ASSERT_EQ(paper.testSections.size(), 2);
+    const TestAnswerSection& quant = paper.testSections[0];
+    const TestAnswerSection& language = paper.testSections[1];
+    EXPECT_EQ(quant.sectionTitle, QStringLiteral("Quantitative Aptitude"));
+    ASSERT_EQ(quant.questions.size(), 3);
+    ASSERT_EQ(language.questions.size(), 2);
+    ASSERT_EQ(language.translation.size(), 2);
+    EXPECT_EQ(language.questions[0].questionNumber, 4);
+    EXPECT_EQ(language.translation[0].questionNumber, 4);
+    EXPECT_EQ(language.translation[0].questionHeading, QStringLiteral("शब्दावली"));
+
+    // Choice, several choices, typed: q1, q2, q3 and q4, q5.
+    EXPECT_EQ(quant.questions[1].questionType, QStringLiteral("2"));
+    const bool typed[] = {false, false, true, false, true};
+    qsizetype index = 0;
+    for (const TestAnswerSection& section : paper.testSections) {
+        for (const QuestionDetails& question : section.questions) {
+            EXPECT_EQ(question.isSubjectiveQuestion(), typed[index]) << question.questionId.toStdString();
+            ++index;
+        }
+    }
+    EXPECT_EQ(quant.questions[2].options.size(), 1);
+    EXPECT_EQ(language.questions[1].options.size(), 2);
+    EXPECT_EQ(TestHelper::unansweredQuestionsPerSection(paper).size(), 2);
+    EXPECT_TRUE(TestHelper::isSectionChanged(3, true, paper));
+
+    // Shuffled, each question keeps its twin and the numbers stay in order.
+    const QList<TestAnswerSection> shuffled = TestHelper::getTestAnswerSectionsList(english, sections, true, 77, hindi);
+    qint64 number = 1;
+    for (const TestAnswerSection& section : shuffled) {
+        for (qsizetype i = 0; i < section.questions.size(); ++i, ++number) {
+            EXPECT_EQ(section.questions[i].questionNumber, number);
+            EXPECT_EQ(section.translation[i].questionId, section.questions[i].questionId);
+            EXPECT_EQ(section.translation[i].questionNumber, number);
+        }
+    }
+}
+
+// The answer file of an attempt at the demo paper: three answered (one
+// typed), one marked for review without a choice, one left open.
+TEST(TestPaperAnswerFixture, TheDemoAnswerFileReadsBack)
+{
+    const TestAnswerPaper paper = TestAnswerPaper::fromJson(ts::fixtureJson(QStringLiteral("tests/answer_paper.json")));
+    EXPECT_EQ(TestAnswerPaper::fromJson(paper.toJson()), paper);
+    EXPECT_EQ(TestHelper::getTotalTestTime(paper.time), 15);
+    EXPECT_TRUE(TestHelper::isTestRestricted(paper.time));
+    EXPECT_EQ(TestHelper::unansweredQuestionsPerSection(paper),
+              (QList<UnansweredSectionCount>{{QStringLiteral("English Language"), 2}}));
+    // Whether an option holds a typed answer is not kept in the file, so read
+    // back, the typed "42" counts as a second text option.
+    EXPECT_FALSE(paper.testSections[0].questions[2].isSubjectiveQuestion());
+    EXPECT_EQ(paper.testSections[0].questions[2].isAnswered()->optionval, QStringLiteral("42"));
+}
+
+} // namespace
