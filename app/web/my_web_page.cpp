@@ -85,7 +85,8 @@ MyWebPage::MyWebPage(const WebPageOptions& options, QWebEngineView* view)
 
 MyWebPage::~MyWebPage()
 {
-    qApp->removeEventFilter(this);
+    if (QCoreApplication* application = QCoreApplication::instance())
+        application->removeEventFilter(this);
 }
 
 bool MyWebPage::eventFilter(QObject* watched, QEvent* event)
