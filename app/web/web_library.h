@@ -53,9 +53,13 @@ inline constexpr char kWebLibraryEntrySymbol[] = "lindmar_web_library";
 using WebLibraryEntry = const WebLibrary* (*)();
 
 // AppWeb, loaded on the first call from where the app's libraries are
-// (toolkit/engine/library_loader.h). Throws
-// std::runtime_error, with the loader's reasons, when it cannot be loaded.
+// (toolkit/engine/library_loader.h). Throws std::runtime_error, with the
+// loader's reasons, when it cannot be loaded. Part of app_ui: loading it
+// needs Qt Gui.
 [[nodiscard]] const WebLibrary& webLibrary();
+
+// For webLibrary(): records the library it loaded.
+void setLoadedWebLibrary(const WebLibrary* library);
 
 // Whether AppWeb has been loaded in this process.
 [[nodiscard]] bool isWebLibraryLoaded();

@@ -1,12 +1,11 @@
 #include "toolkit/engine/application_setup.h"
 
-#include <QCoreApplication>
+#include <QtGlobal>
 
 namespace tk {
 
 void prepareApplication()
 {
-    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     // Qt Quick's back end, chosen without linking Qt Quick here; a choice
     // made in the environment stands.
     if (qEnvironmentVariableIsEmpty("QSG_RHI_BACKEND"))

@@ -250,14 +250,22 @@ document.getElementById('area').addEventListener('click', function () {
     ASSERT_TRUE(waitForTitle(screen, QStringLiteral("Dialler")));
     const QList<QUrl> first{QUrl(QStringLiteral("tel:+911234567890"))};
 
-    QTest::mouseClick(screen->webView()->focusProxy(), Qt::LeftButton, {}, QPoint(40, 40));
-    ASSERT_TRUE(waitForTitle(screen, QStringLiteral("Tried 1")));
+    // A click the engine takes before it draws the page is lost; it is
+    // tried again until the page has it.
+    const auto clickUntil = [&](const QString& title) {
+        for (int attempt = 0; attempt < 5; ++attempt) {
+            QTest::mouseClick(screen->webView()->focusProxy(), Qt::LeftButton, {}, QPoint(40, 40));
+            if (ts::waitFor([&] { return pageOf(screen)->title() == title; }, std::chrono::seconds(5)))
+                return true;
+        }
+        return false;
+    };
+    ASSERT_TRUE(clickUntil(QStringLiteral("Tried 1")));
     (void)ts::waitFor([] { return false; }, std::chrono::milliseconds(300));
     EXPECT_EQ(openedOutside, first);
 
     // The next click lets one more out.
-    QTest::mouseClick(screen->webView()->focusProxy(), Qt::LeftButton, {}, QPoint(40, 40));
-    ASSERT_TRUE(waitForTitle(screen, QStringLiteral("Tried 2")));
+    ASSERT_TRUE(clickUntil(QStringLiteral("Tried 2")));
     (void)ts::waitFor([] { return false; }, std::chrono::milliseconds(300));
     EXPECT_EQ(openedOutside, first + first);
     EXPECT_EQ(pageOf(screen)->url().path(), QStringLiteral("/dialler"));
