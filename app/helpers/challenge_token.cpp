@@ -3,7 +3,7 @@
 #include "app/helpers/url_origin.h"
 
 #include "app/helpers/logging_helper.h"
-#include "app/screens/my_web_view/app_web_profile.h"
+#include "app/web/web_library.h"
 #include "config/build_settings.h"
 #include "platform/firebase/common/url_policy.h"
 #include "toolkit/async/completer.h"
@@ -12,44 +12,15 @@
 #include "toolkit/time/clock.h"
 
 #include <QCoreApplication>
-#include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QJsonValue>
-#include <QWebChannel>
-#include <QWebEnginePage>
-#include <QWebEngineScript>
-#include <QWebEngineView>
 
 #include <memory>
 #include <stdexcept>
 
 namespace {
-
-// The name the page's listener calls the app by.
-const QString kHandlerName = QStringLiteral("receiveReCaptcha");
-
-// Runs in the page's isolated script world, out of reach of the page's own
-// scripts: hands every message posted to the window, with the origin it came
-// from, to the handler.
-const QString kListenerScript = QStringLiteral(R"(
-new QWebChannel(qt.webChannelTransport, function (channel) {
-    window.addEventListener('message', function (event) {
-        console.log(event.data);
-        channel.objects.receiveReCaptcha.receive(event.origin, event.data);
-    });
-});
-)");
-
-// Qt WebChannel's client library, which the listener needs in its world.
-QString webChannelLibrary()
-{
-    QFile library(QStringLiteral(":/qtwebchannel/qwebchannel.js"));
-    if (!library.open(QIODevice::ReadOnly))
-        throw std::runtime_error("the web channel library is missing");
-    return QString::fromUtf8(library.readAll());
-}
 
 // A dialog that shows nothing: no barrier, no surface, content of no size.
 // A tap outside never closes it, and it still takes every press so that
@@ -117,46 +88,27 @@ private:
     bool m_finished = false;
 };
 
-// What the page's listener calls: takes the first object message from the
-// challenge page's own origin.
-class ChallengeMessages final : public QObject {
-    Q_OBJECT
-
-public:
-    ChallengeMessages(std::weak_ptr<Attempt> attempt, QObject* parent) : QObject(parent), m_attempt(std::move(attempt))
-    {}
-
-    Q_INVOKABLE void receive(const QString& origin, const QJsonValue& data)
-    {
-        const QJsonArray args{origin, data};
-        dLog(QStringLiteral("JavaScript Handler Called with args: ") +
-             QString::fromUtf8(QJsonDocument(args).toJson(QJsonDocument::Compact)));
-        const auto attempt = m_attempt.lock();
-        if (!attempt || !data.isObject() || !isSameOrigin(QUrl(origin), attempt->pageUrl()))
-            return;
-        const QJsonValue token = data.toObject().value(QStringLiteral("token"));
-        attempt->finish(token.isString() ? std::optional(token.toString()) : std::nullopt);
-    }
-
-private:
-    std::weak_ptr<Attempt> m_attempt;
-};
-
-// The challenge page in a view of no size, its listener added whenever a
-// page of the challenge origin has loaded.
-QWebEngineView* challengeView(const std::shared_ptr<Attempt>& attempt)
+// What the page's listener hands over: the first object message from the
+// challenge page's own origin settles the attempt.
+void receiveChallengeMessage(const std::weak_ptr<Attempt>& weak, const QString& origin, const QJsonValue& data)
 {
-    const QString listener = webChannelLibrary() + kListenerScript;
-    auto* view = new QWebEngineView;
-    auto* page = new QWebEnginePage(AppWebProfile::current(), view);
-    AppWebProfile::track(page);
-    auto* channel = new QWebChannel(page);
-    channel->registerObject(kHandlerName, new ChallengeMessages(attempt, channel));
-    page->setWebChannel(channel, QWebEngineScript::ApplicationWorld);
-    const QUrl pageUrl = attempt->pageUrl();
-    QObject::connect(page, &QWebEnginePage::loadFinished, page, [page, pageUrl, listener](bool) {
-        if (isSameOrigin(page->url(), pageUrl))
-            page->runJavaScript(listener, QWebEngineScript::ApplicationWorld);
+    const QJsonArray args{origin, data};
+    dLog(QStringLiteral("JavaScript Handler Called with args: ") +
+         QString::fromUtf8(QJsonDocument(args).toJson(QJsonDocument::Compact)));
+    const auto attempt = weak.lock();
+    if (!attempt || !data.isObject() || !isSameOrigin(QUrl(origin), attempt->pageUrl()))
+        return;
+    const QJsonValue token = data.toObject().value(QStringLiteral("token"));
+    attempt->finish(token.isString() ? std::optional(token.toString()) : std::nullopt);
+}
+
+// The challenge page in a view of no size, from the web library.
+QWidget* challengeView(const std::shared_ptr<Attempt>& attempt)
+{
+    QWidget* view = webLibrary().makeChallengeView({
+        .pageUrl = attempt->pageUrl(),
+        .message = [weak = std::weak_ptr(attempt)](
+                       const QString& origin, const QJsonValue& data) { receiveChallengeMessage(weak, origin, data); },
     });
     // The user closed the dialog (or the app its navigator): no token can
     // come any more.
@@ -164,8 +116,6 @@ QWebEngineView* challengeView(const std::shared_ptr<Attempt>& attempt)
         if (const auto gone = weak.lock())
             gone->settle(std::nullopt);
     });
-    view->setPage(page);
-    page->load(pageUrl);
     return view;
 }
 
@@ -190,5 +140,3 @@ QCoro::Task<std::optional<QString>> ChallengeToken::getReCaptchaValue()
     attempt->show(navigator, challengeView(attempt));
     co_return co_await attempt->result();
 }
-
-#include "challenge_token.moc"

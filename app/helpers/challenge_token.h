@@ -35,8 +35,9 @@ public:
     // Either way the dialog closes, unless the calling screen is gone or
     // another route covers the dialog; a dialog the user closes first gives
     // none at once. Throws std::invalid_argument for a page URL that is not
-    // allowed and std::logic_error when the calling screen is gone or has no
-    // navigator.
+    // allowed, std::logic_error when the calling screen is gone or has no
+    // navigator and std::runtime_error when the web library cannot be
+    // loaded.
     [[nodiscard]] QCoro::Task<std::optional<QString>> getReCaptchaValue() override;
 
 private:

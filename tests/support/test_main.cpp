@@ -1,13 +1,16 @@
+#include "toolkit/engine/application_setup.h"
 #include "tools/loopback-http/fake_http_server.h"
 
 #include <QApplication>
 
 #include <gtest/gtest.h>
 
-// Every test executable runs inside one QApplication, so widgets, timers,
-// sockets and coroutines behave as in the app.
+// Every test executable runs inside one QApplication, set up as the host sets
+// up its own, so widgets, timers, sockets, coroutines and the web views
+// behave as in the app.
 int main(int argc, char* argv[])
 {
+    tk::prepareApplication();
     QApplication application(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
     // A fake server's route runs on the event loop, where an exception it

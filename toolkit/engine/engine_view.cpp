@@ -3,23 +3,12 @@
 #include "toolkit/async/uncaught_error.h"
 #include "toolkit/engine/app_entry.h"
 #include "toolkit/engine/engine.h"
+#include "toolkit/engine/library_loader.h"
 
-#include <QCoreApplication>
-#include <QDir>
+#include <QLibrary>
 #include <QVBoxLayout>
 
 namespace tk {
-namespace {
-
-// Where the App library may sit: beside the executable in a build tree, or in
-// the library folder of an installed tree.
-QStringList appLibraryCandidates()
-{
-    const QString binDir = QCoreApplication::applicationDirPath();
-    return {QDir(binDir).filePath(QStringLiteral("App")), QDir(binDir).filePath(QStringLiteral("../lib/App"))};
-}
-
-} // namespace
 
 EngineView::EngineView(QWidget* parent) : QWidget(parent), m_engine(std::make_unique<Engine>())
 {
@@ -41,19 +30,14 @@ PluginRegistrar& EngineView::registrarForPlugin(const QString& pluginKey)
 void EngineView::startApp()
 {
     QStringList errors;
-    for (const QString& candidate : appLibraryCandidates()) {
-        m_appLibrary.setFileName(candidate);
-        if (m_appLibrary.load())
-            break;
-        errors << m_appLibrary.errorString();
-    }
-    if (!m_appLibrary.isLoaded()) {
+    QLibrary* const app = loadAppLibrary(QStringLiteral("App"), errors);
+    if (!app) {
         showLoadError(QStringLiteral("The App library could not be loaded:\n") + errors.join(QLatin1Char('\n')));
         return;
     }
-    const auto entry = reinterpret_cast<AppEntry>(m_appLibrary.resolve(kAppEntrySymbol));
+    const auto entry = reinterpret_cast<AppEntry>(app->resolve(kAppEntrySymbol));
     if (!entry) {
-        showLoadError(QStringLiteral("The App library has no entry point: ") + m_appLibrary.errorString());
+        showLoadError(QStringLiteral("The App library has no entry point: ") + app->errorString());
         return;
     }
     m_engine->runEntry(entry);

@@ -2,7 +2,6 @@
 
 #include "toolkit/engine/plugin_registry.h"
 
-#include <QLibrary>
 #include <QWidget>
 
 #include <memory>
@@ -13,8 +12,7 @@ class Engine;
 
 // The view the host puts in its window. Making it starts the engine; on the
 // next turn of the event loop, after the host has registered its plugins, it
-// loads the App library from beside the executable (or the install's library
-// folder) and calls App's entry point, which shows App's root inside this view.
+// loads the App library (see library_loader.h) and calls App's entry point, which shows App's root inside this view.
 class EngineView final : public QWidget, public PluginRegistry {
     Q_OBJECT
 
@@ -31,8 +29,6 @@ private:
     void showLoadError(const QString& message);
 
     std::unique_ptr<Engine> m_engine;
-    // Never unloaded: App's widgets and code stay in use until the process ends.
-    QLibrary m_appLibrary;
 };
 
 } // namespace tk

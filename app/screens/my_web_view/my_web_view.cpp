@@ -3,11 +3,11 @@
 #include "app/config/default_config.h"
 #include "app/config/flavor_config.h"
 #include "app/screens/custom_scaffold.h"
-#include "app/screens/my_web_view/my_web_page.h"
 #include "app/ui/loading.h"
+#include "app/web/web_library.h"
+#include "platform/os/url_opener.h"
 
 #include <QGridLayout>
-#include <QWebEngineView>
 
 #include <cmath>
 
@@ -34,13 +34,18 @@ MyWebView::~MyWebView() = default;
 
 QWidget* MyWebView::build()
 {
-    const QUrl address(m_properties.url);
-    auto* view = new QWebEngineView;
-    auto* page = new MyWebPage(address, requestHeaders(), view);
-    view->setPage(page);
+    const WebLibrary& web = webLibrary();
+    QWidget* view = web.makePageView({
+        .address = QUrl(m_properties.url),
+        .headers = requestHeaders(),
+        .openOutside = [](const QUrl& url) { return os::openUrl(url); },
+        .loadingChanged =
+            [self = QPointer(this)](bool loading) {
+                if (self)
+                    self->setLoading(loading);
+            },
+    });
     m_webView = view;
-    connect(page, &QWebEnginePage::loadStarted, this, [this] { setLoading(true); });
-    connect(page, &QWebEnginePage::loadFinished, this, [this] { setLoading(false); });
 
     auto* loading = new Loading;
     // Over the page while it loads, without taking its clicks.
@@ -56,7 +61,6 @@ QWidget* MyWebView::build()
     stack->addWidget(view, 0, 0);
     stack->addWidget(loading, 0, 0);
 
-    page->load(address);
     return new CustomScaffold({.body = body, .showAppBar = m_properties.showAppBar, .safeArea = true});
 }
 

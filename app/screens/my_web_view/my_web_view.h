@@ -6,11 +6,13 @@
 #include <QString>
 
 class Loading;
-class QWebEngineView;
 
 // The app's in-app browser page: one web address inside the app, loaded with
 // the app's Referer header, media that plays in the page, and links that are
-// not web links handed to the desktop (see my_web_page.h). The whole page closes with the app bar's back arrow or the
+// not web links handed to the desktop (see app/web/my_web_page.h). The web
+// view comes from the web library, loaded when the first page is built; a
+// library that cannot be loaded fails the build, which shows the app's error
+// widget instead. The whole page closes with the app bar's back arrow or the
 // toolkit's back action; there is no going back inside the page's history.
 class MyWebView final : public tk::Screen {
 public:
@@ -31,8 +33,8 @@ public:
     // On from the moment a page starts loading until it has finished; off
     // before the web view exists.
     [[nodiscard]] bool isLoading() const { return m_isLoading; }
-    // Null until the page has been built.
-    [[nodiscard]] QWebEngineView* webView() const { return m_webView; }
+    // The QWebEngineView; null until the page has been built.
+    [[nodiscard]] QWidget* webView() const { return m_webView; }
 
 protected:
     [[nodiscard]] QWidget* build() override;
@@ -42,6 +44,6 @@ private:
 
     Properties m_properties;
     bool m_isLoading = false;
-    QPointer<QWebEngineView> m_webView;
+    QPointer<QWidget> m_webView;
     QPointer<Loading> m_loading;
 };

@@ -1,14 +1,16 @@
 #include "app/config/default_config.h"
 #include "app/config/flavor_config.h"
 #include "app/models/configuration/configuration_model.h"
-#include "app/screens/my_web_view/web_page_policy.h"
 #include "app/ui/common_app_bar.h"
 #include "app/ui/loading.h"
+#include "app/web/web_library.h"
+#include "app/web/web_page_policy.h"
 #include "tests/app/web/web_page_fixture.h"
 
 #include <QAuthenticator>
 #include <QSignalSpy>
 #include <QTest>
+#include <QWebEngineProfile>
 
 #include <memory>
 
@@ -108,33 +110,60 @@ window.addEventListener('message', function (event) { report('frame', event.data
     EXPECT_TRUE(origins.contains(QStringLiteral("localhost"))) << "the frame's request reached the page";
 }
 
-TEST_F(MyWebViewTest, OnlyCaptureFeaturesOfThePagesOwnOriginAreGranted)
+TEST_F(MyWebViewTest, OnlyCaptureFeaturesOfTheOpenedOriginAreGranted)
 {
-    const QUrl page(QStringLiteral("https://meet.example.com/room/42"));
+    const QUrl opened(QStringLiteral("https://meet.example.com/room/42"));
     struct Case {
+        const char* shown;
         const char* origin;
         Feature feature;
         bool granted;
     };
     const Case cases[] = {
-        {"https://meet.example.com", Feature::MediaAudioCapture, true},
-        {"https://meet.example.com", Feature::MediaVideoCapture, true},
-        {"https://meet.example.com:443", Feature::MediaAudioVideoCapture, true},
-        {"https://MEET.example.com", Feature::MediaAudioVideoCapture, true},
-        {"https://ads.example.net", Feature::MediaAudioVideoCapture, false},
-        {"http://meet.example.com", Feature::MediaAudioCapture, false},
-        {"https://meet.example.com:8443", Feature::MediaVideoCapture, false},
-        {"https://meet.example.com", Feature::Geolocation, false},
-        {"https://meet.example.com", Feature::Notifications, false},
-        {"https://meet.example.com", Feature::DesktopVideoCapture, false},
-        {"https://meet.example.com", Feature::DesktopAudioVideoCapture, false},
-        {"https://meet.example.com", Feature::MouseLock, false},
+        {"https://meet.example.com/room/42", "https://meet.example.com", Feature::MediaAudioCapture, true},
+        {"https://meet.example.com/room/42", "https://meet.example.com", Feature::MediaVideoCapture, true},
+        {"https://meet.example.com/lobby", "https://meet.example.com:443", Feature::MediaAudioVideoCapture, true},
+        {"https://meet.example.com/room/42", "https://MEET.example.com", Feature::MediaAudioVideoCapture, true},
+        {"https://meet.example.com/room/42", "https://ads.example.net", Feature::MediaAudioVideoCapture, false},
+        {"https://meet.example.com/room/42", "http://meet.example.com", Feature::MediaAudioCapture, false},
+        {"https://meet.example.com/room/42", "https://meet.example.com:8443", Feature::MediaVideoCapture, false},
+        // A site the user reached by a link, asking for itself or framing
+        // the opened origin.
+        {"https://chat.example.net/", "https://chat.example.net", Feature::MediaAudioVideoCapture, false},
+        {"https://chat.example.net/", "https://meet.example.com", Feature::MediaAudioCapture, false},
+        {"https://meet.example.com/room/42", "https://meet.example.com", Feature::Geolocation, false},
+        {"https://meet.example.com/room/42", "https://meet.example.com", Feature::Notifications, false},
+        {"https://meet.example.com/room/42", "https://meet.example.com", Feature::DesktopVideoCapture, false},
+        {"https://meet.example.com/room/42", "https://meet.example.com", Feature::DesktopAudioVideoCapture, false},
+        {"https://meet.example.com/room/42", "https://meet.example.com", Feature::MouseLock, false},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(std::string(c.origin) + " feature " + std::to_string(int(c.feature)));
-        EXPECT_EQ(grantsFeature(page, QUrl(QString::fromLatin1(c.origin)), c.feature), c.granted);
+        SCOPED_TRACE(std::string(c.shown) + " asked by " + c.origin + " for " + std::to_string(int(c.feature)));
+        EXPECT_EQ(
+            grantsFeature(opened, QUrl(QString::fromLatin1(c.shown)), QUrl(QString::fromLatin1(c.origin)), c.feature),
+            c.granted);
     }
-    EXPECT_FALSE(grantsFeature(QUrl(), QUrl(), Feature::MediaAudioCapture)) << "no page, no origin";
+    EXPECT_FALSE(grantsFeature(QUrl(), QUrl(), QUrl(), Feature::MediaAudioCapture)) << "no page, no origin";
+}
+
+TEST_F(MyWebViewTest, ASiteReachedByALinkGetsNoCapture)
+{
+    const QByteArray ask = "navigator.mediaDevices.getUserMedia({audio: true, video: true})";
+    server.on("GET", "/meeting",
+              html(R"(<!doctype html><a id="away" href=")" + foreignUrl("/elsewhere") + R"(">Elsewhere</a><script>)" +
+                   ask + R"(
+    .then(function () { document.title = 'meeting granted'; }, function (e) { document.title = e.name; });
+</script>)"));
+    server.on("GET", "/elsewhere", html("<!doctype html><script>" + ask + R"(
+    .then(function () { document.title = 'elsewhere granted'; }, function (e) { document.title = 'elsewhere ' + e.name; });
+</script>)"));
+
+    MyWebView* screen = open({.url = server.url(QStringLiteral("/meeting")).toString()});
+    ASSERT_TRUE(waitForTitle(screen, QStringLiteral("meeting granted"))) << pageOf(screen)->title().toStdString();
+    pageOf(screen)->runJavaScript(QStringLiteral("document.getElementById('away').click();"));
+    EXPECT_TRUE(waitForTitle(screen, QStringLiteral("elsewhere NotAllowedError")))
+        << pageOf(screen)->title().toStdString();
+    EXPECT_EQ(pageOf(screen)->url().host(), QStringLiteral("localhost"));
 }
 
 TEST_F(MyWebViewTest, HttpAuthenticationIsCancelledAndNoCredentialsAreSent)
@@ -198,6 +227,70 @@ TEST_F(MyWebViewTest, ATappedTelLinkGoesToTheDesktopAndACapitalisedNewWindowLoad
     pageOf(screen)->runJavaScript(QStringLiteral("window.open('%1', '_blank');").arg(next));
     EXPECT_TRUE(waitForTitle(screen, QStringLiteral("Next")));
     EXPECT_EQ(openedOutside.size(), 1);
+}
+
+TEST_F(MyWebViewTest, OneUserActionHandsAtMostOneOutsideLinkToTheDesktop)
+{
+    // Each click tries three allowed outside links, two of them later, while
+    // the engine still counts the page as just clicked.
+    server.on("GET", "/dialler", html(R"(<!doctype html>
+<div id="area" style="height: 300px">Call us</div>
+<script>
+window.onload = function () { document.title = 'Dialler'; };
+var clicks = 0;
+document.getElementById('area').addEventListener('click', function () {
+    var click = ++clicks;
+    location.href = 'tel:+911234567890';
+    setTimeout(function () { location.href = 'mailto:help@lindmar.example'; }, 200);
+    setTimeout(function () { location.href = 'tel:+919876543210'; }, 400);
+    setTimeout(function () { document.title = 'Tried ' + click; }, 800);
+});
+</script>)"));
+    MyWebView* screen = open({.url = server.url(QStringLiteral("/dialler")).toString()});
+    ASSERT_TRUE(waitForTitle(screen, QStringLiteral("Dialler")));
+    const QList<QUrl> first{QUrl(QStringLiteral("tel:+911234567890"))};
+
+    // A click the engine takes before it draws the page is lost; it is
+    // tried again until the page has it.
+    const auto clickUntil = [&](const QString& title) {
+        for (int attempt = 0; attempt < 5; ++attempt) {
+            QTest::mouseClick(screen->webView()->focusProxy(), Qt::LeftButton, {}, QPoint(40, 40));
+            if (ts::waitFor([&] { return pageOf(screen)->title() == title; }, std::chrono::seconds(5)))
+                return true;
+        }
+        return false;
+    };
+    ASSERT_TRUE(clickUntil(QStringLiteral("Tried 1")));
+    (void)ts::waitFor([] { return false; }, std::chrono::milliseconds(300));
+    EXPECT_EQ(openedOutside, first);
+
+    // The next click lets one more out.
+    ASSERT_TRUE(clickUntil(QStringLiteral("Tried 2")));
+    (void)ts::waitFor([] { return false; }, std::chrono::milliseconds(300));
+    EXPECT_EQ(openedOutside, first + first);
+    EXPECT_EQ(pageOf(screen)->url().path(), QStringLiteral("/dialler"));
+}
+
+TEST_F(MyWebViewTest, ClearingTheWebProfileForgetsThePagesCookies)
+{
+    ts::FakeReply login = html("<!doctype html><title>Signed in</title>");
+    login.headers.emplaceBack("Set-Cookie", "session=abc; Path=/");
+    server.on("GET", "/login", login);
+    server.on("GET", "/account", html("<!doctype html><title>Account</title>"));
+    // Nothing of the pages is written to disk.
+    ASSERT_TRUE(QWebEngineProfile::defaultProfile()->isOffTheRecord());
+
+    MyWebView* screen = open({.url = server.url(QStringLiteral("/login")).toString()});
+    ASSERT_TRUE(waitForTitle(screen, QStringLiteral("Signed in")));
+    MyWebView* kept = open({.url = server.url(QStringLiteral("/account")).toString()});
+    ASSERT_TRUE(waitForTitle(kept, QStringLiteral("Account")));
+    EXPECT_EQ(server.requestsTo(u"/account").back().header("Cookie"), "session=abc");
+
+    clearWebProfileData();
+    MyWebView* cleared = open({.url = server.url(QStringLiteral("/account")).toString()});
+    ASSERT_TRUE(waitForTitle(cleared, QStringLiteral("Account")));
+    ASSERT_EQ(server.requestsTo(u"/account").size(), 2);
+    EXPECT_TRUE(server.requestsTo(u"/account").back().header("Cookie").isEmpty());
 }
 
 TEST_F(MyWebViewTest, WithoutAppBarThePageHasNoneAndTheViewKeepsItsSideInset)

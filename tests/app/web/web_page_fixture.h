@@ -61,7 +61,11 @@ protected:
         return screen;
     }
 
-    [[nodiscard]] static QWebEnginePage* pageOf(MyWebView* screen) { return screen->webView()->page(); }
+    [[nodiscard]] static QWebEngineView* viewOf(MyWebView* screen)
+    {
+        return qobject_cast<QWebEngineView*>(screen->webView());
+    }
+    [[nodiscard]] static QWebEnginePage* pageOf(MyWebView* screen) { return viewOf(screen)->page(); }
 
     // Waits until the page's title is `title`.
     [[nodiscard]] static bool waitForTitle(MyWebView* screen, const QString& title)

@@ -6,10 +6,10 @@ class QWebEngineProfile;
 // The profile of the app's web pages. It is off the record, so cookies and
 // site storage never reach the disk, but they outlive a page: a page opened
 // after a sign-out would still be signed in to the sites the previous user
-// visited. So every sign-out retires the profile (through AccountTraces,
-// registered by its first use): its cookies, cache and visited links go at
-// once, the profile with its site storage as soon as its last page has gone,
-// and pages made afterwards get a fresh one. UI thread only.
+// visited. So every sign-out retires the profile (the web library's
+// clearProfileData): its cookies, cache and visited links go at once, the
+// profile with its site storage as soon as its last page has gone, and pages
+// made afterwards get a fresh one. UI thread only.
 class AppWebProfile final {
 public:
     AppWebProfile() = delete;

@@ -1,6 +1,4 @@
-#include "app/screens/my_web_view/app_web_profile.h"
-
-#include "app/storage/account_traces.h"
+#include "app/web/app_web_profile.h"
 
 #include <QCoreApplication>
 #include <QWebEngineCookieStore>
@@ -46,7 +44,6 @@ QWebEngineProfile* AppWebProfile::current()
     if (!profiles.current) {
         // No storage name: off the record.
         profiles.current = new QWebEngineProfile(QCoreApplication::instance());
-        AccountTraces::add(QStringLiteral("web pages"), &AppWebProfile::retire);
     }
     return profiles.current;
 }

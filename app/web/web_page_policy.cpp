@@ -1,4 +1,4 @@
-#include "app/screens/my_web_view/web_page_policy.h"
+#include "app/web/web_page_policy.h"
 
 namespace {
 
@@ -42,7 +42,9 @@ NavigationDecision decideNavigation(const QUrl& target)
     return target.isEmpty() || isWebAddress(target) ? NavigationDecision::load : NavigationDecision::openOutside;
 }
 
-bool grantsFeature(const QUrl& pageUrl, const QUrl& requestingOrigin, QWebEnginePage::Feature feature)
+bool grantsFeature(const QUrl& openedAddress, const QUrl& shownPage, const QUrl& requestingOrigin,
+                   QWebEnginePage::Feature feature)
 {
-    return isCapture(feature) && isSameOrigin(requestingOrigin, pageUrl);
+    return isCapture(feature) && isSameOrigin(requestingOrigin, openedAddress) &&
+           isSameOrigin(shownPage, openedAddress);
 }

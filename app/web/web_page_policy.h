@@ -29,7 +29,10 @@ enum class NavigationDecision {
 // address load in the page; every other scheme goes outside.
 [[nodiscard]] NavigationDecision decideNavigation(const QUrl& target);
 
-// Only microphone and camera capture, and only for the origin of the page
-// shown in the main frame; a frame of another site, desktop capture,
-// location, notifications and pointer lock are refused.
-[[nodiscard]] bool grantsFeature(const QUrl& pageUrl, const QUrl& requestingOrigin, QWebEnginePage::Feature feature);
+// Only microphone and camera capture, and only for the origin the app
+// opened (`openedAddress`'s), asking while a page of that origin is shown in
+// the main frame (`shownPage`): a site the user reached by a link, a frame of
+// another site, desktop capture, location, notifications and pointer lock
+// are refused.
+[[nodiscard]] bool grantsFeature(const QUrl& openedAddress, const QUrl& shownPage, const QUrl& requestingOrigin,
+                                 QWebEnginePage::Feature feature);

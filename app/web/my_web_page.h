@@ -1,0 +1,47 @@
+#pragma once
+
+#include "app/web/web_library.h"
+
+#include <QPointer>
+#include <QUrl>
+#include <QWebEnginePage>
+
+#include <functional>
+
+class QWebEngineView;
+
+// The in-app page on the app's web profile (AppWebProfile), under the rules of
+// web_page_policy.h: the app's headers go with the loads of the opened
+// address that the app starts, a Referer among them in the form the engine
+// lets through, and with no other request; web addresses load here, links
+// opening a new window included, and every other scheme goes to the
+// desktop, at most one address for each press of a key, a mouse button or
+// a touch on the page's view, and the page stays put; microphone and camera
+// capture are granted without asking to the origin the app opened only,
+// everything else refused; HTTP authentication is cancelled without
+// credentials. Media plays without waiting for a gesture.
+class MyWebPage final : public QWebEnginePage {
+    Q_OBJECT
+
+public:
+    MyWebPage(const WebPageOptions& options, QWebEngineView* view);
+    ~MyWebPage() override;
+    Q_DISABLE_COPY_MOVE(MyWebPage)
+
+protected:
+    bool acceptNavigationRequest(const QUrl& url, NavigationType type, bool isMainFrame) override;
+    QWebEnginePage* createWindow(WebWindowType type) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    QUrl m_address;
+    std::function<bool(const QUrl&)> m_openOutside;
+    QPointer<QWebEngineView> m_view;
+    // Set by the user's press on the view, cleared by the address it lets
+    // out: a page's script cannot hand the desktop one address after
+    // another on one click.
+    bool m_userActionPending = false;
+};
+
+// The web view of an in-app page: a QWebEngineView showing a MyWebPage.
+[[nodiscard]] QWidget* makeMyWebPageView(WebPageOptions options);

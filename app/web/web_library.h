@@ -1,0 +1,72 @@
+#pragma once
+
+#include "app/api/header_list.h"
+
+#include <QString>
+#include <QUrl>
+
+#include <functional>
+
+class QJsonValue;
+class QWidget;
+
+// The app's web views live in a library of their own, AppWeb, which alone
+// links Qt WebEngine (and the Qt Quick, QML and Positioning it pulls in):
+// loading those takes longer than everything the first screen needs, so the
+// library is loaded the first time a page or the challenge needs a web view.
+// This header is all the app sees of it; it names no WebEngine type.
+
+// An in-app page's web view, loading `address` once made.
+struct WebPageOptions {
+    QUrl address;
+    // Sent with the loads of `address` that the app starts, and with no
+    // other request.
+    HeaderList headers;
+    // Hands an address the page may not load itself to the desktop; the
+    // answer is whether it went out.
+    std::function<bool(const QUrl&)> openOutside;
+    // On when a page starts loading, off when it has finished.
+    std::function<void(bool loading)> loadingChanged;
+};
+
+// The challenge page's web view: every message posted to the page's window
+// reaches `message` with the origin it came from, once a page of the
+// challenge's own origin has loaded.
+struct ChallengeViewOptions {
+    QUrl pageUrl;
+    std::function<void(const QString& origin, const QJsonValue& data)> message;
+};
+
+// What AppWeb offers, as one table of functions. The views are new widgets
+// without a parent; the caller owns them.
+struct WebLibrary {
+    // AppWeb is built with the app; a library of another build is refused.
+    int version = 0;
+    QWidget* (*makePageView)(WebPageOptions options) = nullptr;
+    QWidget* (*makeChallengeView)(ChallengeViewOptions options) = nullptr;
+    void (*clearProfileData)() = nullptr;
+};
+
+inline constexpr int kWebLibraryVersion = 1;
+// The function AppWeb exports, which returns its table.
+inline constexpr char kWebLibraryEntrySymbol[] = "lindmar_web_library";
+using WebLibraryEntry = const WebLibrary* (*)();
+
+// AppWeb, loaded on the first call from where the app's libraries are
+// (toolkit/engine/library_loader.h). Throws std::runtime_error, with the
+// loader's reasons, when it cannot be loaded. Part of app_ui: loading it
+// needs Qt Gui.
+[[nodiscard]] const WebLibrary& webLibrary();
+
+// For webLibrary(): records the library it loaded.
+void setLoadedWebLibrary(const WebLibrary* library);
+
+// Whether AppWeb has been loaded in this process.
+[[nodiscard]] bool isWebLibraryLoaded();
+
+// Forgets what the web pages of this run kept: cookies, cached responses,
+// visited links and site storage (the pages' profile is replaced). It keeps
+// nothing on disk, so without a web page opened in this run there is nothing
+// to forget and AppWeb is not loaded for it. Every sign-out runs it (it is
+// registered with AccountTraces when AppWeb is loaded).
+void clearWebProfileData();

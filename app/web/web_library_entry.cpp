@@ -1,0 +1,17 @@
+#include "app/web/app_web_profile.h"
+#include "app/web/challenge_view.h"
+#include "app/web/my_web_page.h"
+#include "app/web/web_library.h"
+
+// The one symbol the app looks up in the web library.
+extern "C" Q_DECL_EXPORT const WebLibrary* lindmar_web_library()
+{
+    static_assert(std::is_same_v<decltype(&lindmar_web_library), WebLibraryEntry>);
+    static const WebLibrary table{
+        .version = kWebLibraryVersion,
+        .makePageView = &makeMyWebPageView,
+        .makeChallengeView = &makeChallengeView,
+        .clearProfileData = &AppWebProfile::retire,
+    };
+    return &table;
+}
