@@ -101,7 +101,7 @@ protected:
     {
         auto* screen = new MyWebView({.url = server.url(path).toString()});
         (void)app.navigator().push(tk::pageRoute(screen));
-        QWebEnginePage* webPage = screen->webView()->page();
+        QWebEnginePage* webPage = qobject_cast<QWebEngineView*>(screen->webView())->page();
         EXPECT_TRUE(ts::waitFor([&] { return webPage->title().startsWith(prefix); }, kPageTimeout));
         return webPage->title();
     }

@@ -3,8 +3,8 @@
 // the application was set up (the tests' main sets it up as the host's does).
 
 #include "app/web/web_library.h"
-#include "tests/support/fake_http_server.h"
 #include "tests/support/wait.h"
+#include "tools/loopback-http/fake_http_server.h"
 
 #include <QFile>
 #include <QStringList>
