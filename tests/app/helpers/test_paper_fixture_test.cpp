@@ -6,45 +6,30 @@
 #include "app/helpers/test_helper.h"
 #include "tests/app/api/api_fixture.h"
 #include "tests/support/fixture_file.h"
+#include "tests/support/platform_process.h"
 #include "tests/support/qt_printers.h"
 #include "tests/support/run_task.h"
-#include "tests/support/wait.h"
-
-#include <QProcess>
-#include <QRegularExpression>
 
 #include <gtest/gtest.h>
 
-namespace {
+#include <memory>
 
-using namespace std::chrono_literals;
+namespace {
 
 class TestPaperFixture : public ApiTest {
 protected:
     void SetUp() override
     {
         ApiTest::SetUp();
-        m_platform.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        m_platform.start(QStringLiteral(LINDMAR_PLATFORM_EXECUTABLE), {QStringLiteral("--port"), QStringLiteral("0")});
-        static const QRegularExpression listeningAt(QStringLiteral(R"(listening on (http://127\.0\.0\.1:\d+)/)"));
-        QByteArray printed;
-        (void)ts::waitFor(
-            [&] {
-                printed += m_platform.readAllStandardOutput();
-                m_origin = listeningAt.match(QString::fromUtf8(printed)).captured(1);
-                return !m_origin.isEmpty() || m_platform.state() == QProcess::NotRunning;
-            },
-            30s);
+        m_platform = std::make_unique<ts::PlatformProcess>(QStringLiteral(LINDMAR_PLATFORM_EXECUTABLE), QStringList());
+        m_origin = m_platform->origin();
         ASSERT_FALSE(m_origin.isEmpty()) << "lindmar-platform did not start";
         FlavorConfig::instance().baseUrl = m_origin + QStringLiteral("/api/");
     }
 
     void TearDown() override
     {
-        m_platform.terminate();
-        if (!m_platform.waitForFinished(5000)) {
-            m_platform.kill();
-        }
+        m_platform.reset();
         ApiTest::TearDown();
     }
 
@@ -54,7 +39,7 @@ protected:
         return ts::runTask(NetworkHelper().getQuestionPaper(url));
     }
 
-    QProcess m_platform;
+    std::unique_ptr<ts::PlatformProcess> m_platform;
     QString m_origin;
 };
 
