@@ -2,8 +2,8 @@
 
 #include "app/api/network_helper.h"
 #include "app/blocs/authentication/authentication_bloc.h"
-#include "app/blocs/otp_authentication/otp_authentication_bloc.h"
 #include "app/blocs/courses/paid_courses/paid_courses_bloc.h"
+#include "app/blocs/otp_authentication/otp_authentication_bloc.h"
 #include "toolkit/provider/provider_scope.h"
 
 #include <QTimer>
