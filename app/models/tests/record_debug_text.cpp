@@ -45,7 +45,9 @@ QString recordDebugText(QStringView className, const tk::Json& written,
                 text += QStringLiteral(", ");
             }
             firstPair = false;
-            const auto* given = std::ranges::find_if(nested, [&key](const auto& pair) { return pair.first == key; });
+            // clang 14 cannot capture a structured binding in a lambda; a named reference it can.
+            const std::string& name = key;
+            const auto* given = std::ranges::find_if(nested, [&name](const auto& pair) { return pair.first == name; });
             text += debugLabelOf(key) + QStringLiteral(": ") +
                     (given != nested.end() ? given->second : tk::dartText(value));
         }
