@@ -9,8 +9,6 @@ namespace {
 // easy to count and to replace.
 constexpr ScreenId kPlaceholderScreens[] = {
     // Home, navigation and its tables.
-    ScreenId::Dashboard,
-    ScreenId::Home,
     ScreenId::FilterFolderCoursesScreen,
     ScreenId::MyZone,
     ScreenId::ChatScreen,
@@ -83,6 +81,20 @@ constexpr ScreenId kPlaceholderScreens[] = {
     ScreenId::ExternalBooks,
     ScreenId::Store,
     ScreenId::LiveClassRedirectionScreen,
+    // Opened by the home screen's bottom bar and the dashboard's banners.
+    ScreenId::VideoShorts,
+    ScreenId::TestPassAttempts,
+    ScreenId::CourseDetails,
+    ScreenId::TestSeriesById,
+    ScreenId::PlayerOneYoutube,
+    ScreenId::CategorizedCourses,
+    ScreenId::ProductInfoById,
+    ScreenId::TestPassScreen,
+    // Sections of the dashboard.
+    ScreenId::DashboardTilesBuilder,
+    ScreenId::RecentCourses,
+    ScreenId::Testimonials,
+    ScreenId::SocialMediaWidget,
 };
 
 } // namespace

@@ -75,7 +75,20 @@
     X(Notes2)                                                                                                          \
     X(ExternalBooks)                                                                                                   \
     X(Store)                                                                                                           \
-    X(LiveClassRedirectionScreen)
+    X(LiveClassRedirectionScreen)                                                                                      \
+    X(VideoShorts)                                                                                                     \
+    X(TestPassAttempts)                                                                                                \
+    X(CourseDetails)                                                                                                   \
+    X(TestSeriesById)                                                                                                  \
+    X(PlayerOneYoutube)                                                                                                \
+    X(CategorizedCourses)                                                                                              \
+    X(ProductInfoById)                                                                                                 \
+    X(TestPassScreen)                                                                                                  \
+    X(MyWebView)                                                                                                       \
+    X(DashboardTilesBuilder)                                                                                           \
+    X(RecentCourses)                                                                                                   \
+    X(Testimonials)                                                                                                    \
+    X(SocialMediaWidget)
 
 enum class ScreenId {
 #define LINDMAR_SCREEN_VALUE(name) name,

@@ -45,6 +45,12 @@ const QIcon& notificationIcon()
     return *icon;
 }
 
+const QIcon& drawerIcon()
+{
+    static const QIcon* const icon = new QIcon(tintedIcon(flavorImage(QStringLiteral("drawerIcon.png"))));
+    return *icon;
+}
+
 CommonAppBar* commonAppBar(CommonAppBar::Properties properties)
 {
     return new CommonAppBar(std::move(properties));

@@ -12,6 +12,9 @@ namespace AssetHelper {
 // they are opaque. Made on first use and shared afterwards.
 [[nodiscard]] const QIcon& searchIcon();
 [[nodiscard]] const QIcon& notificationIcon();
+// The home bar's drawer button picture, the flavor's "drawerIcon.png", tinted
+// the same way.
+[[nodiscard]] const QIcon& drawerIcon();
 
 // A new common app bar, e.g. commonAppBar({.titleText = title}).
 [[nodiscard]] CommonAppBar* commonAppBar(CommonAppBar::Properties properties = {});

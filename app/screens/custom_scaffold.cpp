@@ -57,6 +57,8 @@ CustomScaffold::CustomScaffold(Properties properties, QWidget* parent)
 {
     if (!properties.body) {
         delete properties.floatingActionButton;
+        delete properties.appBar;
+        delete properties.bottomNavigationBar;
         throw std::invalid_argument("CustomScaffold: no body");
     }
     fillBackground(this, tk::toQColor(properties.backgroundColor));
@@ -64,7 +66,11 @@ CustomScaffold::CustomScaffold(Properties properties, QWidget* parent)
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
-    if (properties.showAppBar) {
+    if (!properties.showAppBar) {
+        delete properties.appBar;
+    } else if (properties.appBar) {
+        column->addWidget(properties.appBar);
+    } else if (properties.showAppBar) {
         std::function<void()> openDrawer;
         if (properties.showDrawer)
             openDrawer = [this] { this->openDrawer(); };
@@ -73,6 +79,8 @@ CustomScaffold::CustomScaffold(Properties properties, QWidget* parent)
         column->addWidget(m_appBar);
     }
     column->addWidget(properties.body, 1);
+    if (properties.bottomNavigationBar)
+        column->addWidget(properties.bottomNavigationBar);
 
     if (properties.showAppBar && properties.showDrawer) {
         m_drawerScrim = new DrawerScrim(this);

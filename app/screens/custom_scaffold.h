@@ -39,13 +39,18 @@ public:
         tk::Color backgroundColor{0xFFFFFFFF};
         // The app bar's title.
         std::optional<QString> title;
+        // Taken over; shown instead of the common app bar, with showAppBar.
+        // A drawer then opens through openDrawer().
+        QWidget* appBar = nullptr;
+        // Taken over; shown below the body.
+        QWidget* bottomNavigationBar = nullptr;
     };
 
     // Throws std::invalid_argument without a body.
     explicit CustomScaffold(Properties properties, QWidget* parent = nullptr);
     Q_DISABLE_COPY_MOVE(CustomScaffold)
 
-    // Null without the app bar.
+    // Null without the common app bar.
     [[nodiscard]] CommonAppBar* appBar() const { return m_appBar; }
     // Null without one.
     [[nodiscard]] QWidget* drawer() const { return m_drawer; }

@@ -11,8 +11,14 @@
 // splash, told by its background (the splash's is white). The same runs also
 // time its first splash frame, so the time between (the loading, the
 // flavor's fixed splash wait after it and the page transition) shows apart.
+//
+// With --cached-dashboard, Lindmar starts offline (its roots on a closed
+// loopback port) with its caches filled as an earlier online start leaves
+// them, the demo student signed in, and is timed to its interactive
+// dashboard, told by the dashboard's light grey below the home bar.
 
 #include "bench/network/loopback_server.h"
+#include "bench/startup/filled_caches.h"
 
 #include <QElapsedTimer>
 #include <QGuiApplication>
@@ -54,15 +60,27 @@ bool pastSplash(QScreen& screen)
     return gray > 200 && gray < 250;
 }
 
+// Whether the window shows the dashboard: the left inset of its body, below
+// the home bar and the greeting, has the dashboard's grey.
+bool onDashboard(QScreen& screen)
+{
+    const QImage sample = screen.grabWindow(0, kFrame.x() + 4, kFrame.y() + 150, 1, 1).toImage();
+    const int gray = qGray(sample.pixel(0, 0));
+    return gray > 200 && gray < 250;
+}
+
 using FramePredicate = bool (*)(QScreen&);
+using Prepare = void (*)(const QString& dataHome);
 
 // Milliseconds from the start of `program` to its first painted frame (or
 // the frame `ready` waits for); `firstFrame`, when given, gets the time to the
 // first painted frame on the way.
 double timeToFirstFrame(QScreen& screen, const QString& program, const QString& apiRoot,
-                        FramePredicate ready = centrePainted, double* firstFrame = nullptr)
+                        FramePredicate ready = centrePainted, double* firstFrame = nullptr, Prepare prepare = nullptr)
 {
     QTemporaryDir home;
+    if (prepare)
+        prepare(home.filePath(QStringLiteral("data")));
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("XDG_DATA_HOME"), home.filePath(QStringLiteral("data")));
     environment.insert(QStringLiteral("XDG_CONFIG_HOME"), home.filePath(QStringLiteral("config")));
@@ -119,9 +137,12 @@ int main(int argc, char** argv)
         throw std::runtime_error("needs an X display of at least 1280x1024 in $DISPLAY");
 
     const bool localPlatform = QCoreApplication::arguments().contains(QStringLiteral("--local-platform"));
+    const bool cachedDashboard = QCoreApplication::arguments().contains(QStringLiteral("--cached-dashboard"));
     const QString bin = QCoreApplication::applicationDirPath();
     LoopbackServer server(R"({"status":200,"message":"ok","data":{}})");
-    QString root = QStringLiteral("http://127.0.0.1:%1/").arg(server.port());
+    // Offline: nothing listens on the discard port.
+    QString root = cachedDashboard ? QStringLiteral("http://127.0.0.1:9/")
+                                   : QStringLiteral("http://127.0.0.1:%1/").arg(server.port());
     QProcess platform;
     if (localPlatform) {
         platform.start(bin + QStringLiteral("/lindmar-platform"), {});
@@ -142,8 +163,9 @@ int main(int argc, char** argv)
     std::vector<double> bare;
     for (int run = 0; run < kRuns; ++run) {
         double firstFrame = -1;
-        lindmar.push_back(timeToFirstFrame(*screen, bin + QStringLiteral("/Lindmar"), root,
-                                           localPlatform ? pastSplash : centrePainted, &firstFrame));
+        const FramePredicate ready = cachedDashboard ? onDashboard : localPlatform ? pastSplash : centrePainted;
+        lindmar.push_back(timeToFirstFrame(*screen, bin + QStringLiteral("/Lindmar"), root, ready, &firstFrame,
+                                           cachedDashboard ? fillStartupCaches : nullptr));
         splash.push_back(firstFrame);
         bare.push_back(timeToFirstFrame(*screen, bin + QStringLiteral("/bare_window"), root));
     }
@@ -151,11 +173,12 @@ int main(int argc, char** argv)
     platform.waitForFinished(5'000);
     const double lindmarMedian = median(lindmar);
     const double bareMedian = median(bare);
-    std::printf(localPlatform
+    std::printf(cachedDashboard ? "Lindmar to its interactive cached dashboard, offline: %.1f ms (median of %d)\n"
+                : localPlatform
                     ? "Lindmar to its first interactive screen on the local platform: %.1f ms (median of %d)\n"
                     : "Lindmar to its first splash frame: %.1f ms (median of %d)\n",
                 lindmarMedian, kRuns);
-    if (localPlatform) {
+    if (localPlatform || cachedDashboard) {
         const double splashMedian = median(splash);
         std::printf("  of which to its first splash frame: %.1f ms (median of %d); from there on (loading, the "
                     "flavor's splash wait, page transition): %.1f ms\n",

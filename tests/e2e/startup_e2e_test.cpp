@@ -92,8 +92,8 @@ TEST_F(E2eStartup, ColdStartReachesTheWelcomeScreen)
 // The demo student signs in with a password, is refused a wrong one, and
 // signs out again. The sign-in entry (its "Password" choice) and the settings
 // page (its logout) are not built yet: App's end-to-end driver does those two
-// steps as they will, and the step ends at Home's and the welcome screen's
-// placeholders.
+// steps as they will. Home shows its five tabs and the dashboard the
+// platform's banners; the step ends at the welcome screen's placeholder.
 TEST_F(E2eStartup, PasswordSignInReachesHomeAndSignOutReturnsToTheWelcomeScreen)
 {
     startApp();
@@ -113,17 +113,28 @@ TEST_F(E2eStartup, PasswordSignInReachesHomeAndSignOutReturnsToTheWelcomeScreen)
     password->clear();
     ASSERT_TRUE(ts::typeInto(m_window.get(), QStringLiteral("Enter Password"), QStringLiteral("lindmar-demo")));
     ASSERT_TRUE(ts::clickText(m_window.get(), QStringLiteral("Login")));
-    const bool home = waitForText(QStringLiteral("Home"));
+    const bool home = waitForText(QStringLiteral("Hello, Aarav Sharma"), ts::TextMatch::Contains);
     screenshot(QStringLiteral("06-login-home"));
-    ASSERT_TRUE(home) << "the password sign-in did not reach Home";
-    EXPECT_TRUE(ts::showsText(m_window.get(), QStringLiteral("Coming soon"))) << "Home is still a placeholder";
+    ASSERT_TRUE(home) << "the password sign-in did not reach Home's dashboard";
     EXPECT_FALSE(ts::showsText(m_window.get(), QStringLiteral("Login to Continue"))) << "every earlier page removed";
+    for (const char* tab : {"Home", "Store", "My Courses", "Help", "Doubt AI"})
+        EXPECT_TRUE(ts::showsText(m_window.get(), QString::fromLatin1(tab))) << tab;
+    // The dashboard's slider shows the platform's banners.
+    EXPECT_TRUE(ts::waitFor([&] { return m_window->findChild<QWidget*>(QStringLiteral("SliderCard")) != nullptr; }))
+        << "no banner in the dashboard's slider";
+    (void)ts::waitFor([] { return false; }, kSettle);
+    screenshot(QStringLiteral("06-home-dashboard-slider"));
+    // Store and My Courses are tabs of their own; Help pushes the chat.
+    ASSERT_TRUE(ts::clickText(m_window.get(), QStringLiteral("Store")));
+    (void)ts::waitFor([] { return false; }, kSettle);
+    screenshot(QStringLiteral("06-home-store-tab"));
+    ASSERT_TRUE(ts::clickText(m_window.get(), QStringLiteral("Home")));
 
     ASSERT_TRUE(drive("logout"));
     const bool signedOut = waitForText(QStringLiteral("Opening"));
     screenshot(QStringLiteral("07-logout-welcome"));
     ASSERT_TRUE(signedOut) << "the sign-out did not return to the welcome screen";
-    EXPECT_FALSE(ts::showsText(m_window.get(), QStringLiteral("Home")));
+    EXPECT_FALSE(ts::showsText(m_window.get(), QStringLiteral("Doubt AI")));
 }
 
 // A start-up fault: the splash stays with the app's error message and the

@@ -4,6 +4,8 @@
 
 #include <QFile>
 #include <QFont>
+#include <QImage>
+#include <QLinearGradient>
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
@@ -22,6 +24,8 @@ QByteArray mediaTypeOf(const QString& path)
         return "video/mp4";
     if (path.endsWith(u".pdf"))
         return "application/pdf";
+    if (path.endsWith(u".png"))
+        return "image/png";
     if (path.endsWith(u".m3u8"))
         return "application/vnd.apple.mpegurl";
     return "video/mp2t";
@@ -101,6 +105,7 @@ MediaLibrary::MediaLibrary()
     QDir().mkpath(m_dir.filePath(QStringLiteral("hls")));
     makePdf();
     makeVideo();
+    makeBanners();
 }
 
 ts::FakeReply MediaLibrary::serve(const ts::RecordedRequest& request) const
@@ -113,7 +118,7 @@ ts::FakeReply MediaLibrary::serve(const ts::RecordedRequest& request) const
 
 std::optional<QByteArray> MediaLibrary::file(const QString& name) const
 {
-    static const QRegularExpression safe(QStringLiteral(R"(^(hls/)?[A-Za-z0-9_-]+\.(mp4|pdf|m3u8|ts)$)"));
+    static const QRegularExpression safe(QStringLiteral(R"(^(hls/)?[A-Za-z0-9_-]+\.(mp4|pdf|m3u8|ts|png)$)"));
     if (!safe.match(name).hasMatch())
         return std::nullopt;
     return readFile(m_dir.filePath(name));
@@ -163,3 +168,47 @@ void MediaLibrary::makeVideo() const
 }
 
 } // namespace platform_demo
+
+void MediaLibrary::makeBanners() const
+{
+    // The dashboard slider's banners: 16:9 pictures with a heading each.
+    struct Banner {
+        const char* name;
+        QColor from;
+        QColor to;
+        const char* heading;
+        const char* line;
+    };
+    const Banner banners[] = {
+        {"banner-1.png", QColor(0xFA, 0x6F, 0x2C), QColor(0xC2, 0x41, 0x0C), "Foundation Batch 2027",
+         "Live classes, notes and weekly tests"},
+        {"banner-2.png", QColor(0x33, 0x6D, 0x93), QColor(0x56, 0xB9, 0xF9), "Test Pass",
+         "Every mock test in one pass"},
+        {"banner-3.png", QColor(0x2E, 0x7D, 0x32), QColor(0x81, 0xC7, 0x84), "Books and Notes",
+         "Printed study material, delivered"},
+    };
+    for (const Banner& banner : banners) {
+        const QString path = m_dir.filePath(QString::fromLatin1(banner.name));
+        if (QFile::exists(path))
+            continue;
+        QImage image(1280, 720, QImage::Format_RGB32);
+        QPainter painter(&image);
+        QLinearGradient fill(0, 0, image.width(), image.height());
+        fill.setColorAt(0, banner.from);
+        fill.setColorAt(1, banner.to);
+        painter.fillRect(image.rect(), fill);
+        painter.setPen(Qt::white);
+        QFont font = painter.font();
+        font.setPixelSize(96);
+        font.setBold(true);
+        painter.setFont(font);
+        painter.drawText(QRect(80, 180, 1120, 200), Qt::AlignLeft | Qt::AlignVCenter,
+                         QString::fromUtf8(banner.heading));
+        font.setPixelSize(48);
+        font.setBold(false);
+        painter.setFont(font);
+        painter.drawText(QRect(80, 400, 1120, 120), Qt::AlignLeft | Qt::AlignVCenter, QString::fromUtf8(banner.line));
+        painter.end();
+        image.save(path);
+    }
+}

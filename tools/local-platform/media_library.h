@@ -35,8 +35,8 @@ struct RangeAsk {
                                       const QByteArray& type);
 
 // The demo media, made once and kept in the user's cache folder: a short
-// MP4, the same video as an HLS stream (both made with the ffmpeg program)
-// and a PDF of chapter notes.
+// MP4, the same video as an HLS stream (both made with the ffmpeg program),
+// a PDF of chapter notes and the dashboard's banner pictures.
 class MediaLibrary {
 public:
     MediaLibrary();
@@ -49,6 +49,7 @@ private:
     [[nodiscard]] std::optional<QByteArray> file(const QString& name) const;
     void makePdf() const;
     void makeVideo() const;
+    void makeBanners() const;
 
     QDir m_dir;
 };

@@ -55,8 +55,9 @@ TEST(ScreenFactories, EveryScreenTheTablesNameHasAPlaceholderShowingItsName)
     }
 
     for (const ScreenRequest& spec : named) {
-        // The bar's stand-in tab is a real screen, registered by the app's start.
-        if (spec.id == ScreenId::DummyScreen)
+        // The bar's stand-in tab and the dashboard are real screens,
+        // registered by the app's start.
+        if (spec.id == ScreenId::DummyScreen || spec.id == ScreenId::Dashboard || spec.id == ScreenId::Home)
             continue;
         const std::unique_ptr<QWidget> screen(factories.make(spec));
         EXPECT_NE(dynamic_cast<PlaceholderScreen*>(screen.get()), nullptr) << qPrintable(screenName(spec.id));

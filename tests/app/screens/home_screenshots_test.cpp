@@ -1,0 +1,105 @@
+// Pictures of the home screen on each tab, signed in and in review mode, and
+// of its dashboard with the banner slider, painted on a real display for a
+// person to look at. Written to the folder named by LINDMAR_SCREENSHOT_DIR.
+
+#include "app/screens/dashboard/slider_card.h"
+#include "app/screens/home/default_home_screen.h"
+#include "app/screens/home/home.h"
+#include "tests/app/screens/home_fixture.h"
+
+#include <QBuffer>
+#include <QDir>
+#include <QImage>
+#include <QLinearGradient>
+#include <QPainter>
+#include <QToolButton>
+
+namespace {
+
+using fixture::FakeReply;
+
+// A 16:9 banner picture of one colour fading into another.
+QByteArray bannerPicture(QColor from, QColor to)
+{
+    QImage image(1280, 720, QImage::Format_RGB32);
+    QPainter painter(&image);
+    QLinearGradient fill(0, 0, image.width(), image.height());
+    fill.setColorAt(0, from);
+    fill.setColorAt(1, to);
+    painter.fillRect(image.rect(), fill);
+    painter.end();
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return png;
+}
+
+class HomeScreenshots : public fixture::HomeTest {
+protected:
+    void SetUp() override
+    {
+        HomeTest::SetUp();
+        tk::Json banners = tk::Json::array();
+        for (const char* name : {"banner-1.png", "banner-2.png"}) {
+            banners.push_back({{"id", name},
+                               {"ImageLink", server.url(QString::fromLatin1(name)).toString().toStdString()},
+                               {"TypeFlag", "20"},
+                               {"Item_id", "0"},
+                               {"title", ""},
+                               {"url", ""}});
+        }
+        serveBanners(banners);
+        server.on(
+            "GET", "/banner-1.png",
+            FakeReply::text(bannerPicture(QColor(0xFA6F2C), QColor(0xC2410C))).withHeader("Content-Type", "image/png"));
+        server.on(
+            "GET", "/banner-2.png",
+            FakeReply::text(bannerPicture(QColor(0x336D93), QColor(0x56B9F9))).withHeader("Content-Type", "image/png"));
+    }
+    void capture(const QString& name)
+    {
+        (void)ts::waitFor([] { return false; }, std::chrono::milliseconds(300));
+        const QPixmap picture = window()->grab();
+        EXPECT_FALSE(picture.isNull());
+        const QString folder = qEnvironmentVariable("LINDMAR_SCREENSHOT_DIR");
+        if (!folder.isEmpty()) {
+            QDir().mkpath(folder);
+            EXPECT_TRUE(picture.save(QDir(folder).filePath(name + QStringLiteral(".png"))));
+        }
+    }
+
+    // Each tab in turn: a selected tab as the home screen shows it, a pushed
+    // page over it.
+    void captureEachTab(const QString& mode)
+    {
+        const DefaultHomeScreen* home = window()->findChild<DefaultHomeScreen*>();
+        ASSERT_TRUE(home);
+        for (const BottomNavItem& item : home->tabs().bottomNavTitles) {
+            auto* button = window()->findChild<QToolButton*>(item.label);
+            ASSERT_TRUE(button) << item.label.toStdString();
+            button->click();
+            capture(QStringLiteral("home_") + mode + u'_' + item.label.toLower().replace(u' ', u'_'));
+            if (m_navigator->routes().size() > 1)
+                m_navigator->pop();
+        }
+    }
+};
+
+TEST_F(HomeScreenshots, EachTabSignedIn)
+{
+    start(new Home);
+    ASSERT_TRUE(ts::waitFor([&] { return window()->findChildren<SliderCard*>().size() == 2; }));
+    capture(QStringLiteral("dashboard"));
+    captureEachTab(QStringLiteral("signed_in"));
+}
+
+TEST_F(HomeScreenshots, EachTabInReviewMode)
+{
+    fixture::flavor().testMode = true;
+    start(new Home);
+    ASSERT_TRUE(shows(QStringLiteral("Hello, Asha")));
+    captureEachTab(QStringLiteral("review"));
+}
+
+} // namespace
