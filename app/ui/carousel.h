@@ -20,6 +20,8 @@ class Timer;
 // first. Its height follows its width at `aspectRatio`, or is
 // `landscapeHeight` while its window is wider than high.
 class Carousel final : public QWidget {
+    Q_OBJECT
+
 public:
     struct Properties {
         std::chrono::milliseconds autoPlayInterval{4000};

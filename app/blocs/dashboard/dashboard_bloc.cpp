@@ -71,11 +71,17 @@ QCoro::Task<> subscribeDashboardCourseTopic(QString topic)
 
 // The saved questions, numbered from 1, for the test screens, and the raw
 // list in the store; nothing for an empty list or once the session that
-// asked has ended. A failure goes to the uncaught-error handler.
+// asked has ended. A failed fetch is logged and changes nothing.
 QCoro::Task<> fetchDashboardSavedQuestions(NetworkHelper api)
 {
     const SessionFence session;
-    const QList<TestQuestionPaperResponse> questions = co_await api.getSavedQuestion();
+    QList<TestQuestionPaperResponse> questions;
+    try {
+        questions = co_await api.getSavedQuestion();
+    } catch (...) {
+        logDashboardFailure("Saved questions", std::current_exception());
+        co_return;
+    }
     if (questions.isEmpty() || !session.holds())
         co_return;
     FlavorConfig::instance().savedQuestionsList = TestHelper::getQuestionDetailsList(questions, 1);

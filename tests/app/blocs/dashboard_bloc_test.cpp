@@ -249,6 +249,9 @@ TEST_F(DashboardBlocTest, TheCachedConfigurationStartsTheSectionsItSwitchesOn)
                                           ConfigurationCase{"review mode", true, 3, false, false}}) {
         SCOPED_TRACE(each.name);
         FlavorConfig::instance().testMode = each.review;
+        // The review account, logged in already.
+        FlavorConfig::instance().reviewAuthToken = QStringLiteral("review-token");
+        FlavorConfig::instance().reviewAuthId = QStringLiteral("7");
         const DashboardStates states = statesAfter(LoadConfiguration{});
         const auto has = [&states](auto kind) {
             return std::any_of(states.begin(), states.end(), [](const DashboardState& state) {
@@ -270,8 +273,15 @@ TEST_F(DashboardBlocTest, TheCachedConfigurationStartsTheSectionsItSwitchesOn)
         (void)statesAfter(LoadSocialMediaOnDashboard{});
     }
     FlavorConfig::instance().testMode = false;
-    // The test section's bookmark switch fetched the saved questions.
+    // The test section's bookmark switch fetched the saved questions; a
+    // failed fetch is only logged.
     EXPECT_FALSE(server.requestsTo(u"/api/Test_Series/getSavedQuestions").isEmpty());
+    const ts::UncaughtErrors uncaught;
+    server.on("GET", "/api/Test_Series/getSavedQuestions", FakeReply::json({{"message", "down"}}, 500));
+    (void)statesAfter(LoadSocialMediaOnDashboard{});
+    EXPECT_FALSE(statesAfter(LoadConfiguration{}).empty());
+    EXPECT_EQ(uncaught.count(), 0);
+    EXPECT_FALSE(FlavorConfig::instance().savedQuestionsList);
 }
 
 TEST_F(DashboardBlocTest, PurchasedCoursesSubscribeTheirTopicsOnce)
@@ -331,9 +341,10 @@ TEST_F(DashboardBlocTest, TheAppCategoryCheckFollowsTheStoredCategories)
         (void)statesAfter(LoadShareTestimonialsWidget{});
         EXPECT_EQ(statesAfter(CheckAppCategory{}), DashboardStates{each.state});
         EXPECT_EQ(server.requestsTo(u"/api/get/app_categories").size() > before, each.fetched);
-        if (each.fetched)
+        if (each.fetched) {
             EXPECT_EQ(LocalRepo().getAppCategories(),
                       QList<AppCategoryData>{AppCategoryData::fromJson(appCategoryJson("3"))});
+        }
     }
 }
 

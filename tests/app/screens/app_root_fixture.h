@@ -3,10 +3,13 @@
 #include "app/config/lindmar_flavor_config.h"
 #include "app/config/placeholder_screens.h"
 #include "app/config/screen_factories.h"
+#include "app/main/dummy_screen.h"
 #include "app/main/feature_controllers.h"
 #include "app/screens/home/home_screens.h"
 #include "app/screens/splash/splash.h"
 #include "app/storage/shared_store.h"
+#include "app/storage/utility.h"
+#include "platform/firebase/app/firebase_app.h"
 #include "tests/support/fake_clock.h"
 #include "tests/support/fixture_file.h"
 #include "tests/support/qt_printers.h"
@@ -26,6 +29,7 @@
 #include <nlohmann/json.hpp>
 
 #include <memory>
+#include <optional>
 
 namespace fixture {
 
@@ -42,6 +46,7 @@ inline FlavorConfig& flavor()
         FlavorConfig& made = buildLindmarFlavorConfig([](QList<NavDrawerItem> items) { return items; }, {});
         addPlaceholderScreens(ScreenFactories::shared());
         addHomeScreens(ScreenFactories::shared());
+        ScreenFactories::shared().add(ScreenId::DummyScreen, [](const ScreenRequest&) { return new DummyScreen; });
         tk::setAnimationsEnabled(false);
         return made;
     }();
@@ -63,12 +68,26 @@ protected:
         config.testMode = false;
         config.guestMode = false;
         server.setFallback([](const ts::RecordedRequest&) { return FakeReply::drop(); });
+        // The Firebase app keeps its database in memory, so nothing the home
+        // screen starts leaves the machine; the device id stays in the test's
+        // folder.
+        m_savedFirebaseUrl = config.firebaseUrl;
+        m_savedFirebaseOptions = config.firebaseOptions;
+        firebase::FirebaseOptions options = config.firebaseOptions.value_or(firebase::FirebaseOptions{});
+        options.databaseUrl.clear();
+        config.firebaseOptions = options;
+        config.firebaseUrl = QString();
+        Utility::useDeviceIdFileForTesting(m_dir.filePath(QStringLiteral("device_id")));
     }
 
     void TearDown() override
     {
         m_window.reset();
         SharedStore::closeForTesting();
+        FlavorConfig& config = flavor();
+        firebase::FirebaseApp::deleteApp(config.alias.value_or(QString()));
+        config.firebaseUrl = m_savedFirebaseUrl;
+        config.firebaseOptions = m_savedFirebaseOptions;
     }
 
     // The root with `first` (the splash when none) as its only page.
@@ -111,6 +130,8 @@ protected:
 private:
     QTemporaryDir m_dir;
     std::unique_ptr<QWidget> m_window;
+    std::optional<QString> m_savedFirebaseUrl;
+    std::optional<firebase::FirebaseOptions> m_savedFirebaseOptions;
 };
 
 } // namespace fixture

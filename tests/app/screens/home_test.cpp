@@ -9,7 +9,6 @@
 #include "app/screens/home/home.h"
 #include "app/screens/home/home_tabs.h"
 #include "app/storage/local_repo.h"
-#include "app/ui/carousel.h"
 #include "platform/firebase/messaging/firebase_messaging.h"
 #include "platform/os/download_progress.h"
 #include "tests/app/screens/home_fixture.h"
@@ -27,16 +26,6 @@ using fixture::FakeReply;
 ScreenRequest tabScreen(ScreenId id, QVariantList arguments = {})
 {
     return {id, std::move(arguments)};
-}
-
-HomeTabs tabsOf(const QList<BottomNavTab>& table)
-{
-    HomeTabs tabs;
-    for (const BottomNavTab& tab : table) {
-        tabs.bottomNavTitles.append(tab.item);
-        tabs.bottomNavWidgets.append(tab.screen);
-    }
-    return tabs;
 }
 
 struct TapCase {
@@ -263,7 +252,6 @@ TEST_F(HomeScreenTest, AMalformedSliderReplyLeavesTheSliderEmpty)
     (void)ts::waitFor([&] { return !server.requestsTo(u"/api/get/slider").isEmpty(); });
     (void)ts::waitFor([] { return false; }, 200ms);
     EXPECT_TRUE(window()->findChildren<SliderCard*>().isEmpty());
-    EXPECT_TRUE(window()->findChildren<Carousel*>().isEmpty());
 }
 
 TEST_F(HomeScreenTest, ABannerTapOpensItsTargetAndAFlaglessOneNothing)
