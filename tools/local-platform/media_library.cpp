@@ -167,8 +167,6 @@ void MediaLibrary::makeVideo() const
                                        playlist});
 }
 
-} // namespace platform_demo
-
 void MediaLibrary::makeBanners() const
 {
     // The dashboard slider's banners: 16:9 pictures with a heading each.
@@ -199,7 +197,7 @@ void MediaLibrary::makeBanners() const
         painter.fillRect(image.rect(), fill);
         painter.setPen(Qt::white);
         QFont font = painter.font();
-        font.setPixelSize(96);
+        font.setPixelSize(80);
         font.setBold(true);
         painter.setFont(font);
         painter.drawText(QRect(80, 180, 1120, 200), Qt::AlignLeft | Qt::AlignVCenter,
@@ -212,3 +210,5 @@ void MediaLibrary::makeBanners() const
         image.save(path);
     }
 }
+
+} // namespace platform_demo

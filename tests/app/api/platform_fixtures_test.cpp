@@ -6,12 +6,17 @@
 #include "tests/support/platform_process.h"
 
 #include "app/api/network_helper.h"
+#include "app/models/community/testimonial_data.h"
 #include "app/models/configuration/configuration_model.h"
 #include "app/models/configuration/remote_firebase_data.h"
+#include "app/models/courses/all_course_data.h"
+#include "app/models/courses/course_category_data.h"
 #include "app/models/courses/course_record_data.h"
 #include "app/models/courses/my_course_data.h"
 #include "app/models/home/app_category_data.h"
+#include "app/models/home/slider_data.h"
 #include "app/models/live/course_live_data.h"
+#include "app/models/quizzes/daily_quiz_data.h"
 #include "app/models/tests/test_series_data.h"
 #include "app/models/uploads/presigned_url_data.h"
 
@@ -77,6 +82,18 @@ TEST_F(PlatformFixtures, CategoriesTestSeriesAndCompletedVideosAreRead)
     EXPECT_EQ(run(api.getMyTestSeries(tk::Json::object())).size(), 1);
     EXPECT_EQ(run(api.getLiveTestSeries(tk::Json::object())).size(), 1);
     EXPECT_EQ(run(api.getPlayedVideos(tk::Json::object())), (QStringList{"6101", "6301"}));
+}
+
+TEST_F(PlatformFixtures, TheDashboardsListsAndBannersAreRead)
+{
+    const QList<SliderData> banners = run(api.getSlider({{"start", "0"}, {"userid", "58213"}}));
+    ASSERT_EQ(banners.size(), 3);
+    EXPECT_EQ(banners.front().typeFlag, "7");
+    EXPECT_TRUE(banners.front().imageLink.endsWith(QStringLiteral("/media/banner-1.png")));
+    EXPECT_EQ(run(api.getQuizTitlesDetails()).size(), 3);
+    EXPECT_EQ(run(api.getTestimonials()).size(), 2);
+    EXPECT_EQ(run(api.getRecentCourses()).size(), 3);
+    EXPECT_FALSE(run(api.getCourseCategories()).isEmpty());
 }
 
 TEST_F(PlatformFixtures, FoldersOpenWithTheirContents)
