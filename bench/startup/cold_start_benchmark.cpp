@@ -185,6 +185,11 @@ int main(int argc, char** argv)
                     splashMedian, kRuns, lindmarMedian - splashMedian);
     }
     std::printf("bare Qt window to its first frame: %.1f ms (median of %d)\n", bareMedian, kRuns);
+    if (cachedDashboard) {
+        const double wait = flavorSplashWaitMs();
+        std::printf("  the dashboard without the flavor's fixed splash wait of %.0f ms: %.1f ms (ratio %.3f)\n", wait,
+                    lindmarMedian - wait, (lindmarMedian - wait) / bareMedian);
+    }
     std::printf("ratio: %.3f\n", lindmarMedian / bareMedian);
     return 0;
 }

@@ -1,5 +1,6 @@
 #include "bench/startup/filled_caches.h"
 
+#include "app/config/flavor_config.h"
 #include "app/config/lindmar_flavor_config.h"
 #include "app/models/accounts/sign_in_data.h"
 #include "app/models/configuration/configuration_model.h"
@@ -31,13 +32,20 @@ void fillStartupCaches(const QString& dataHome)
     const QString folder = dataHome + QStringLiteral("/Lindmar");
     QDir().mkpath(folder);
     SharedStore::useFileForTesting(folder + QStringLiteral("/preferences.sqlite"));
-    const tk::Json student = fixture(QStringLiteral("accounts/demo_student.json"));
+    // The sign-in answer's user record carries the session's token too.
+    tk::Json user = fixture(QStringLiteral("accounts/demo_student.json"))["user"];
+    user["token"] = "demo-token";
     const LocalRepo repo;
-    (void)repo.setUserData(SignInData::fromJson(student["user"]));
+    (void)repo.setUserData(SignInData::fromJson(user));
     (void)repo.setConfiguration(
         ConfigurationModel::fromServerJson(fixture(QStringLiteral("api/get/configuration.json"))["data"]));
     (void)repo.setAppSettingsJsonData(
         QString::fromUtf8(tk::dumpJson(fixture(QStringLiteral("documents/app-settings.json")))));
     // Waits until every write is on disk.
     SharedStore::closeForTesting();
+}
+
+double flavorSplashWaitMs()
+{
+    return FlavorConfig::instance().splashDuration.value_or(0);
 }

@@ -7,3 +7,7 @@
 // the app-settings document of lindmar-platform's fixtures, as a start after
 // an earlier online one leaves them.
 void fillStartupCaches(const QString& dataHome);
+
+// The flavor's fixed wait on the splash page, in milliseconds, which every
+// start spends whatever it loads.
+[[nodiscard]] double flavorSplashWaitMs();
