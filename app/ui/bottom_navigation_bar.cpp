@@ -12,7 +12,7 @@ namespace {
 
 constexpr int kBottomBarPadding = 6;
 
-QString asResource(const QString& assetPath)
+QString bottomBarResource(const QString& assetPath)
 {
     return QStringLiteral(":/") + assetPath;
 }
@@ -61,7 +61,7 @@ void BottomNavigationBar::paintSelection()
         const BottomNavItem& item = m_properties.items.at(index);
         const bool selected = index == m_selectedIndex;
         QToolButton* button = m_buttons.at(index);
-        button->setIcon(QIcon(asResource(selected ? item.activeIcon : item.icon)));
+        button->setIcon(QIcon(bottomBarResource(selected ? item.activeIcon : item.icon)));
         const QColor color = tk::toQColor(selected ? m_properties.selectedColor : m_properties.unselectedColor);
         QFont font = button->font();
         font.setBold(selected);

@@ -5,7 +5,8 @@
 class LabelWithInput;
 
 // A developer page that subscribes this device to any typed push topic. It
-// is built into debug builds only and no screen leads to it.
+// is built into debug builds only; the dashboard leads the developer account
+// to it.
 class NotificationTestingScreen final : public tk::Screen {
     Q_OBJECT
 

@@ -5,7 +5,6 @@
 #include "app/models/accounts/sign_in_data.h"
 #include "app/storage/local_repo.h"
 #include "app/storage/utility.h"
-#include "platform/firebase/app/firebase_app.h"
 #include "platform/firebase/database/database_reference.h"
 #include "platform/firebase/database/firebase_database.h"
 #include "tests/app/config/lindmar_config_fixture.h"
@@ -23,21 +22,13 @@ void AuthenticationTest::SetUp()
 {
     FlavorConfig& config = fixture::lindmarConfig();
     ApiTest::SetUp();
-    m_savedFirebaseUrl = config.firebaseUrl;
-    m_savedFirebaseOptions = config.firebaseOptions;
-    firebase::FirebaseOptions options = config.firebaseOptions.value_or(firebase::FirebaseOptions{});
-    options.databaseUrl.clear();
-    config.firebaseOptions = options;
-    config.firebaseUrl = QString();
+    m_firebase.emplace(config);
     Utility::useDeviceIdFileForTesting(m_deviceDir.filePath(QStringLiteral("device_id")));
 }
 
 void AuthenticationTest::TearDown()
 {
-    FlavorConfig& config = FlavorConfig::instance();
-    firebase::FirebaseApp::deleteApp(config.alias.value_or(QString()));
-    config.firebaseUrl = m_savedFirebaseUrl;
-    config.firebaseOptions = m_savedFirebaseOptions;
+    m_firebase.reset();
     ApiTest::TearDown();
 }
 

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "app/blocs/authentication/authentication_bloc.h"
-#include "platform/firebase/app/firebase_options.h"
 #include "tests/app/api/api_fixture.h"
+#include "tests/app/config/in_memory_firebase.h"
 #include "tests/app/helpers_ui/recorded_screens.h"
 
 #include <QStringList>
@@ -41,9 +41,7 @@ protected:
     fixture::RecordedScreens screens;
 
 private:
-    // What the fixture changes in the process-wide configuration.
-    std::optional<QString> m_savedFirebaseUrl;
-    std::optional<firebase::FirebaseOptions> m_savedFirebaseOptions;
+    std::optional<fixture::InMemoryFirebase> m_firebase;
     QTemporaryDir m_deviceDir;
 };
 

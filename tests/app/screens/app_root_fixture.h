@@ -9,7 +9,7 @@
 #include "app/screens/splash/splash.h"
 #include "app/storage/shared_store.h"
 #include "app/storage/utility.h"
-#include "platform/firebase/app/firebase_app.h"
+#include "tests/app/config/in_memory_firebase.h"
 #include "tests/support/fake_clock.h"
 #include "tests/support/fixture_file.h"
 #include "tests/support/qt_printers.h"
@@ -21,6 +21,9 @@
 #include "toolkit/time/animation.h"
 #include "tools/loopback-http/fake_http_server.h"
 
+#include <QCoreApplication>
+#include <QDir>
+#include <QPixmap>
 #include <QTemporaryDir>
 #include <QVBoxLayout>
 
@@ -68,15 +71,9 @@ protected:
         config.testMode = false;
         config.guestMode = false;
         server.setFallback([](const ts::RecordedRequest&) { return FakeReply::drop(); });
-        // The Firebase app keeps its database in memory, so nothing the home
-        // screen starts leaves the machine; the device id stays in the test's
-        // folder.
-        m_savedFirebaseUrl = config.firebaseUrl;
-        m_savedFirebaseOptions = config.firebaseOptions;
-        firebase::FirebaseOptions options = config.firebaseOptions.value_or(firebase::FirebaseOptions{});
-        options.databaseUrl.clear();
-        config.firebaseOptions = options;
-        config.firebaseUrl = QString();
+        // Nothing the home screen starts leaves the machine; the device id
+        // stays in the test's folder.
+        m_firebase.emplace(config);
         Utility::useDeviceIdFileForTesting(m_dir.filePath(QStringLiteral("device_id")));
     }
 
@@ -84,10 +81,7 @@ protected:
     {
         m_window.reset();
         SharedStore::closeForTesting();
-        FlavorConfig& config = flavor();
-        firebase::FirebaseApp::deleteApp(config.alias.value_or(QString()));
-        config.firebaseUrl = m_savedFirebaseUrl;
-        config.firebaseOptions = m_savedFirebaseOptions;
+        m_firebase.reset();
     }
 
     // The root with `first` (the splash when none) as its only page.
@@ -119,6 +113,20 @@ protected:
         return ts::waitFor([&] { return ts::showsText(m_window.get(), text); });
     }
 
+    // Saves the window's picture as `name`.png into LINDMAR_SCREENSHOT_DIR,
+    // when set, for a person to look at.
+    void captureWindow(const QString& name) const
+    {
+        QCoreApplication::processEvents();
+        const QPixmap picture = m_window->grab();
+        EXPECT_FALSE(picture.isNull());
+        const QString folder = qEnvironmentVariable("LINDMAR_SCREENSHOT_DIR");
+        if (!folder.isEmpty()) {
+            QDir().mkpath(folder);
+            EXPECT_TRUE(picture.save(QDir(folder).filePath(name + QStringLiteral(".png"))));
+        }
+    }
+
     [[nodiscard]] bool onSplash() const { return m_navigator->routes().size() == 1 && m_window->findChild<Splash*>(); }
 
     ts::FakeHttpServer server;
@@ -130,8 +138,7 @@ protected:
 private:
     QTemporaryDir m_dir;
     std::unique_ptr<QWidget> m_window;
-    std::optional<QString> m_savedFirebaseUrl;
-    std::optional<firebase::FirebaseOptions> m_savedFirebaseOptions;
+    std::optional<InMemoryFirebase> m_firebase;
 };
 
 } // namespace fixture

@@ -8,7 +8,6 @@
 #include "tests/app/screens/home_fixture.h"
 
 #include <QBuffer>
-#include <QDir>
 #include <QImage>
 #include <QLinearGradient>
 #include <QPainter>
@@ -57,16 +56,11 @@ protected:
             "GET", "/banner-2.png",
             FakeReply::text(bannerPicture(QColor(0x336D93), QColor(0x56B9F9))).withHeader("Content-Type", "image/png"));
     }
+    // After the pictures have come and the page has settled.
     void capture(const QString& name)
     {
         (void)ts::waitFor([] { return false; }, std::chrono::milliseconds(300));
-        const QPixmap picture = window()->grab();
-        EXPECT_FALSE(picture.isNull());
-        const QString folder = qEnvironmentVariable("LINDMAR_SCREENSHOT_DIR");
-        if (!folder.isEmpty()) {
-            QDir().mkpath(folder);
-            EXPECT_TRUE(picture.save(QDir(folder).filePath(name + QStringLiteral(".png"))));
-        }
+        captureWindow(name);
     }
 
     // Each tab in turn: a selected tab as the home screen shows it, a pushed

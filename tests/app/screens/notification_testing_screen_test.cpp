@@ -24,17 +24,7 @@ protected:
         fixture::AppRootTest::TearDown();
     }
 
-    void capturePage(const QString& name)
-    {
-        QCoreApplication::processEvents();
-        const QPixmap picture = window()->grab();
-        EXPECT_FALSE(picture.isNull());
-        const QString folder = qEnvironmentVariable("LINDMAR_SCREENSHOT_DIR");
-        if (!folder.isEmpty()) {
-            QDir().mkpath(folder);
-            EXPECT_TRUE(picture.save(QDir(folder).filePath(name + QStringLiteral(".png"))));
-        }
-    }
+    void capturePage(const QString& name) { captureWindow(name); }
 
     void typeTopic(const QString& topic)
     {

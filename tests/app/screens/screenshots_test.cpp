@@ -27,17 +27,7 @@ namespace {
 
 class Screenshots : public fixture::AppRootTest {
 protected:
-    void capture(const QString& name)
-    {
-        QCoreApplication::processEvents();
-        const QPixmap picture = window()->grab();
-        EXPECT_FALSE(picture.isNull());
-        const QString folder = qEnvironmentVariable("LINDMAR_SCREENSHOT_DIR");
-        if (!folder.isEmpty()) {
-            QDir().mkpath(folder);
-            EXPECT_TRUE(picture.save(QDir(folder).filePath(name + QStringLiteral(".png"))));
-        }
-    }
+    void capture(const QString& name) { captureWindow(name); }
 };
 
 TEST_F(Screenshots, SplashDialogAndBottomSheet)
