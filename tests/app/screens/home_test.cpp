@@ -9,6 +9,7 @@
 #include "app/screens/home/home.h"
 #include "app/screens/home/home_tabs.h"
 #include "app/storage/local_repo.h"
+#include "app/ui/carousel.h"
 #include "platform/firebase/messaging/firebase_messaging.h"
 #include "platform/os/download_progress.h"
 #include "tests/app/screens/home_fixture.h"
@@ -281,6 +282,25 @@ TEST_F(HomeScreenTest, LogoutLeavesOnlyTheWelcomeScreen)
     (void)ts::waitFor([] { return false; }, 200ms);
     EXPECT_EQ(m_navigator->routes().size(), 1U);
     EXPECT_FALSE(home());
+}
+
+// Animations are off in these tests, so each slide lands at once.
+TEST_F(HomeScreenTest, TheCarouselSlidesOnEveryFourSecondsAndWraps)
+{
+    Carousel carousel({new QWidget, new QWidget, new QWidget}, {});
+    carousel.resize(320, 180);
+    EXPECT_EQ(carousel.heightForWidth(320), 180);
+    const std::vector<int> shown = {1, 2, 0};
+    clock.advance(3999ms);
+    EXPECT_EQ(carousel.currentIndex(), 0);
+    for (const int index : shown) {
+        clock.advance(index == 1 ? 1ms : 4000ms);
+        EXPECT_EQ(carousel.currentIndex(), index);
+    }
+    // A single banner stays.
+    Carousel single({new QWidget}, {});
+    clock.advance(8000ms);
+    EXPECT_EQ(single.currentIndex(), 0);
 }
 
 // Reports from the downloader reach the records 1500 ms after the last one,
