@@ -7,6 +7,7 @@
 
 #include <cstddef>
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -14,38 +15,27 @@ namespace {
 // where it is true.
 constexpr const char* kTypedAnswerKey = "is_subjective_answer";
 
-// Calls `visit` with each question list of the paper (every section's
-// questions and translation) and its JSON form, in step.
+// Calls `visit` with each option of the paper, its JSON form and the path
+// of that form inside the paper, questions and translations alike.
 template<typename Paper, typename PaperJson, typename Visit>
-void forEachQuestionList(Paper& paper, PaperJson& json, Visit visit)
+void forEachOption(Paper& paper, PaperJson& json, Visit visit)
 {
-    auto& sections = json.at("test_sections");
-    for (qsizetype index = 0; index < paper.testSections.size(); ++index) {
-        auto& section = sections.at(std::size_t(index));
-        visit(paper.testSections[index].questions, section.at("questions"));
-        visit(paper.testSections[index].translation, section.at("translation"));
-    }
-}
-
-void writeTypedAnswerMarks(const QList<QuestionDetails>& questions, tk::Json& json)
-{
-    for (qsizetype q = 0; q < questions.size(); ++q) {
-        const QList<Option>& options = questions[q].options;
-        for (qsizetype o = 0; o < options.size(); ++o) {
-            if (options[o].isSubjectiveAnswer)
-                json.at(std::size_t(q)).at("options").at(std::size_t(o))[kTypedAnswerKey] = true;
-        }
-    }
-}
-
-void readTypedAnswerMarks(QList<QuestionDetails>& questions, const tk::Json& json)
-{
-    for (qsizetype q = 0; q < questions.size(); ++q) {
-        QList<Option>& options = questions[q].options;
-        const tk::Json& optionsJson = json.at(std::size_t(q)).at("options");
-        for (qsizetype o = 0; o < options.size(); ++o) {
-            const tk::StrictReader read(optionsJson.at(std::size_t(o)));
-            options[o].isSubjectiveAnswer = read.optBoolean(kTypedAnswerKey).value_or(false);
+    auto& sectionsJson = json.at("test_sections");
+    for (qsizetype s = 0; s < paper.testSections.size(); ++s) {
+        auto& section = paper.testSections[s];
+        for (auto [questions, list] :
+             {std::pair(&section.questions, "questions"), std::pair(&section.translation, "translation")}) {
+            auto& questionsJson = sectionsJson.at(std::size_t(s)).at(list);
+            for (qsizetype q = 0; q < questions->size(); ++q) {
+                auto& options = (*questions)[q].options;
+                auto& optionsJson = questionsJson.at(std::size_t(q)).at("options");
+                for (qsizetype o = 0; o < options.size(); ++o) {
+                    visit(options[o], optionsJson.at(std::size_t(o)), [&] {
+                        return "test_sections[" + std::to_string(s) + "]." + list + "[" + std::to_string(q) +
+                               "].options[" + std::to_string(o) + "]";
+                    });
+                }
+            }
         }
     }
 }
@@ -73,11 +63,13 @@ TestAttemptJournal TestAttemptJournal::fromJson(const tk::Json& json)
     TestAttemptJournal journal{.paper = read.record("paper", &TestAnswerPaper::fromJson),
                                .attempted = attemptedFlags(read.raw("attempted")),
                                .seed = read.integer("seed")};
-    try {
-        forEachQuestionList(journal.paper, read.raw("paper"), readTypedAnswerMarks);
-    } catch (const tk::FormatError& error) {
-        throw error.within("paper");
-    }
+    forEachOption(journal.paper, read.raw("paper"), [](Option& option, const tk::Json& json, const auto& path) {
+        const tk::Json& mark = tk::memberOrNull(json, kTypedAnswerKey);
+        if (!mark.is_null() && !mark.is_boolean())
+            throw tk::FormatError("expected a boolean, got " + std::string(tk::describeKind(mark)),
+                                  "paper." + path() + "." + kTypedAnswerKey);
+        option.isSubjectiveAnswer = mark.is_boolean() && mark.get<bool>();
+    });
     return journal;
 }
 
@@ -87,6 +79,9 @@ tk::Json TestAttemptJournal::toJson() const
     for (const bool flag : attempted)
         flags.push_back(flag);
     tk::Json json = {{"paper", paper.toJson()}, {"attempted", std::move(flags)}, {"seed", seed}};
-    forEachQuestionList(paper, json.at("paper"), writeTypedAnswerMarks);
+    forEachOption(paper, json.at("paper"), [](const Option& option, tk::Json& optionJson, const auto&) {
+        if (option.isSubjectiveAnswer)
+            optionJson[kTypedAnswerKey] = true;
+    });
     return json;
 }

@@ -197,8 +197,11 @@ void AttemptJournal::settle(bool saved, qint64 revision)
         next.saved = std::max(next.saved, revision);
         next.notSaved = false;
     } else {
-        if (m_lastAnswer > next.saved)
+        // Once for each answer not saved, not for every retry that carries it.
+        if (m_lastAnswer > next.saved && m_lastAnswer > m_lastAnswerReported) {
+            m_lastAnswerReported = m_lastAnswer;
             m_showMessage(kNotSavedMessage);
+        }
         next.notSaved = true;
     }
     emit(next);

@@ -32,6 +32,8 @@ struct TestTitleData;
 // kTimesInterval after they changed. A write that fails shows
 // kNotSavedMessage when it held an answer; everything stays in memory and
 // the next write carries it again, so nothing is lost while the app runs.
+// The message comes once for each answer, not for every write that fails
+// to carry it.
 class AttemptJournal final : public tk::Cubit<AttemptJournalState> {
 public:
     using ShowMessage = std::function<void(const QString& text)>;
@@ -83,9 +85,11 @@ private:
     std::optional<TestAttemptJournal> m_record;
     std::optional<TestAttemptJournal> m_resumed;
     std::optional<tk::Completer<bool>> m_nextWrite;
-    // The changes handed to the store so far, and the last answer among them.
+    // The changes handed to the store so far, the last answer among them and
+    // the last answer reported as not saved.
     qint64 m_written = 0;
     qint64 m_lastAnswer = 0;
+    qint64 m_lastAnswerReported = 0;
     std::unique_ptr<tk::Timer> m_timesTimer;
     // The receiver of the queued write, dropped with the journal.
     QObject m_context;
