@@ -18,11 +18,6 @@ namespace {
 using namespace std::chrono_literals;
 using AttemptJournalTest = TestSeriesTest;
 
-UpdateOptionEvent chooseOption(qint64 number, qint64 option)
-{
-    return {.questionNumber = number, .optionNumber = option, .selected = true, .kind = UpdateOptionEvent::kChoose};
-}
-
 std::optional<qint64> chosenOption(const QuestionDetails& question)
 {
     const std::optional<Option> chosen = question.isAnswered();
@@ -96,17 +91,6 @@ TEST_F(AttemptJournalTest, QuestionTimesGoWithTheNextAnswerOrAfterAFewSeconds)
     const TestAttemptJournal stored = *journalInFile(key);
     EXPECT_EQ(question(stored.paper, 2).timeConsumed, 4);
     EXPECT_EQ(chosenOption(question(stored.paper, 2)), 1);
-}
-
-// A typed answer as the question view builds it.
-UpdateOptionEvent typeAnswer(qint64 number, const QString& text)
-{
-    return {
-        .questionNumber = number,
-        .selected = true,
-        .kind = UpdateOptionEvent::kChoose,
-        .typedAnswer = Option{
-            .option = text, .optionNumber = 2, .optionval = QString(), .selected = true, .isSubjectiveAnswer = true}};
 }
 
 // The number a shuffled paper gave the question item `id`.

@@ -68,27 +68,9 @@ std::optional<QString> typedText(const QuestionDetails& question)
     return std::nullopt;
 }
 
-UpdateOptionEvent choose(qint64 number, qint64 option, bool selected = true)
-{
-    return {.questionNumber = number, .optionNumber = option, .selected = selected, .kind = UpdateOptionEvent::kChoose};
-}
-
 UpdateOptionEvent clear(qint64 number)
 {
     return {.questionNumber = number, .selected = false, .kind = UpdateOptionEvent::kClear};
-}
-
-// A typed answer as the question view builds it.
-UpdateOptionEvent type(qint64 number, const char* text)
-{
-    return {.questionNumber = number,
-            .selected = true,
-            .kind = UpdateOptionEvent::kChoose,
-            .typedAnswer = Option{.option = QString::fromUtf8(text),
-                                  .optionNumber = 2,
-                                  .optionval = QString(),
-                                  .selected = true,
-                                  .isSubjectiveAnswer = true}};
 }
 
 using TestPaperBlocTest = TestSeriesTest;
@@ -259,20 +241,20 @@ struct AnswerCase {
 TEST_F(TestPaperBlocTest, EachAnswerEventChangesItsQuestionByTheRules)
 {
     const std::vector<AnswerCase> cases = {
-        {"a choice", {}, choose(1, 3), 1, {3}, 2, 4, {}},
-        {"a one-answer question keeps one choice", {choose(1, 1)}, choose(1, 3), 1, {3}, 2, 4, {}},
-        {"a several-answer question keeps the others", {choose(2, 1)}, choose(2, 3), 2, {1, 3}, 2, 4, {}},
+        {"a choice", {}, chooseOption(1, 3), 1, {3}, 2, 4, {}},
+        {"a one-answer question keeps one choice", {chooseOption(1, 1)}, chooseOption(1, 3), 1, {3}, 2, 4, {}},
+        {"a several-answer question keeps the others", {chooseOption(2, 1)}, chooseOption(2, 3), 2, {1, 3}, 2, 4, {}},
         {"unselecting leaves it unanswered although others stay",
-         {choose(2, 1), choose(2, 3)},
-         choose(2, 3, false),
+         {chooseOption(2, 1), chooseOption(2, 3)},
+         chooseOption(2, 3, false),
          2,
          {1},
          1,
          4,
          {}},
-        {"a clear unselects everything", {choose(2, 1), choose(2, 4)}, clear(2), 2, {}, 1, 4, {}},
+        {"a clear unselects everything", {chooseOption(2, 1), chooseOption(2, 4)}, clear(2), 2, {}, 1, 4, {}},
         {"a review mark keeps the choice",
-         {choose(1, 2)},
+         {chooseOption(1, 2)},
          UpdateQuestionStateEvent{.questionNumber = 1},
          1,
          {2},
@@ -280,28 +262,35 @@ TEST_F(TestPaperBlocTest, EachAnswerEventChangesItsQuestionByTheRules)
          4,
          {}},
         {"a review mark on an unanswered question", {}, UpdateQuestionStateEvent{.questionNumber = 4}, 4, {}, 3, 4, {}},
-        {"a matching typed number", {}, type(3, " 42.0 "), 3, {1}, 2, 1, QStringLiteral(" 42.0 ")},
-        {"a wrong typed number is kept as a typed option", {}, type(3, "41"), 3, {2}, 2, 2, QStringLiteral("41")},
-        {"typing again replaces the typed option", {type(3, "41")}, type(3, "40"), 3, {2}, 2, 2, QStringLiteral("40")},
+        {"a matching typed number", {}, typeAnswer(3, " 42.0 "), 3, {1}, 2, 1, QStringLiteral(" 42.0 ")},
+        {"a wrong typed number is kept as a typed option", {}, typeAnswer(3, "41"), 3, {2}, 2, 2, QStringLiteral("41")},
+        {"typing again replaces the typed option",
+         {typeAnswer(3, "41")},
+         typeAnswer(3, "40"),
+         3,
+         {2},
+         2,
+         2,
+         QStringLiteral("40")},
         {"a typed answer that matches after a wrong one",
-         {type(3, "41")},
-         type(3, "42"),
+         {typeAnswer(3, "41")},
+         typeAnswer(3, "42"),
          3,
          {1},
          2,
          1,
          QStringLiteral("42")},
-        {"a clear removes the typed answer", {type(3, "41")}, clear(3), 3, {}, 1, 1, {}},
+        {"a clear removes the typed answer", {typeAnswer(3, "41")}, clear(3), 3, {}, 1, 1, {}},
         // The expected text sits in the option "answer" names, not the first.
         {"a word typed against the option the answer names",
          {},
-         type(5, "Children"),
+         typeAnswer(5, "Children"),
          5,
          {2},
          2,
          2,
          QStringLiteral("Children")},
-        {"a wrong word", {}, type(5, "kids"), 5, {2}, 2, 3, QStringLiteral("kids")},
+        {"a wrong word", {}, typeAnswer(5, "kids"), 5, {2}, 2, 3, QStringLiteral("kids")},
     };
     for (const AnswerCase& each : cases) {
         SCOPED_TRACE(each.name);
@@ -342,7 +331,7 @@ TEST_F(TestPaperBlocTest, AnEventForNoQuestionAnnouncesAnUnchangedCopy)
     (void)startAttempt(demoTest(), paperUrl("en"), paperUrl("hi"));
     const TestAnswerPaper before = paper();
     const tk::BlocRecorder<TestPaperState> recorder(*paperBloc);
-    change(choose(99, 1));
+    change(chooseOption(99, 1));
     EXPECT_EQ(paperStateNames(recorder.states()), Names{"paper"});
     EXPECT_EQ(paper(), before);
 }
@@ -353,9 +342,9 @@ TEST_F(TestPaperBlocTest, AStopwatchTickNeverUndoesAnAnswer)
     const tk::BlocRecorder<TestPaperState> recorder(*paperBloc);
     // The stopwatch's ticks interleave with the answers, as in the exam.
     paperBloc->add(UpdateTimeConsumedEvent{.questionNumber = 1, .seconds = 4});
-    paperBloc->add(choose(1, 2));
+    paperBloc->add(chooseOption(1, 2));
     paperBloc->add(UpdateTimeConsumedEvent{.questionNumber = 1, .seconds = 5});
-    paperBloc->add(choose(2, 4));
+    paperBloc->add(chooseOption(2, 4));
     paperBloc->add(UpdateTimeConsumedEvent{.questionNumber = 2, .seconds = 1});
     waitForJournal();
     EXPECT_EQ(paperStateNames(recorder.states()),
@@ -371,7 +360,7 @@ TEST_F(TestPaperBlocTest, AStopwatchTickNeverUndoesAnAnswer)
 TEST_F(TestPaperBlocTest, TheSubmissionMarkerAndTheRemainingTime)
 {
     (void)startAttempt(demoTest(), paperUrl("en"), paperUrl("hi"));
-    change(choose(1, 2));
+    change(chooseOption(1, 2));
     const tk::BlocRecorder<TestPaperState> recorder(*paperBloc);
     paperBloc->add(UpdateTestsubmissionEvent{.submitted = true});
     change(UpdateTotalTimeRemainingEvent{.timeRemaining = 17});
@@ -382,7 +371,7 @@ TEST_F(TestPaperBlocTest, TheSubmissionMarkerAndTheRemainingTime)
 
 TEST_F(TestPaperBlocTest, ChangesBeforeAnyPaperAreIgnored)
 {
-    paperBloc->add(choose(1, 1));
+    paperBloc->add(chooseOption(1, 1));
     paperBloc->add(UpdateTimeConsumedEvent{.questionNumber = 1, .seconds = 3});
     paperBloc->add(UpdateTotalTimeRemainingEvent{.timeRemaining = 3});
     (void)ts::waitFor([] { return false; }, 50ms);

@@ -8,6 +8,21 @@
 
 #include <gtest/gtest.h>
 
+UpdateOptionEvent chooseOption(qint64 number, qint64 option, bool selected)
+{
+    return {.questionNumber = number, .optionNumber = option, .selected = selected, .kind = UpdateOptionEvent::kChoose};
+}
+
+UpdateOptionEvent typeAnswer(qint64 number, const QString& text)
+{
+    return {
+        .questionNumber = number,
+        .selected = true,
+        .kind = UpdateOptionEvent::kChoose,
+        .typedAnswer = Option{
+            .option = text, .optionNumber = 2, .optionval = QString(), .selected = true, .isSubjectiveAnswer = true}};
+}
+
 void TestSeriesTest::SetUp()
 {
     ApiTest::SetUp();

@@ -12,6 +12,10 @@
 #include <optional>
 #include <vector>
 
+// An option tap, and a typed answer as the question view builds it.
+[[nodiscard]] UpdateOptionEvent chooseOption(qint64 number, qint64 option, bool selected = true);
+[[nodiscard]] UpdateOptionEvent typeAnswer(qint64 number, const QString& text);
+
 // The demo paper of tests/fixtures/tests (five questions in two sections,
 // two languages; q3 and q5 answered by typing, q2 with several answers)
 // served at "/papers/en", "/papers/hi" and the section list at the API's
