@@ -51,6 +51,7 @@ std::optional<TestAttemptJournal> AttemptJournal::begin(const TestTitleData& tes
         m_key = QString();
     }
     m_record = stored.value_or(TestAttemptJournal{});
+    m_hasPaper = stored.has_value();
     m_resumed = stored;
     return stored;
 }
@@ -80,6 +81,7 @@ void AttemptJournal::end()
         writeNow();
     m_key.reset();
     m_record.reset();
+    m_hasPaper = false;
     m_resumed.reset();
     m_timesTimer.reset();
 }
@@ -96,8 +98,8 @@ void AttemptJournal::recordAnswer(const TestAnswerPaper& paper)
     if (!m_record)
         return;
     m_record->paper = paper;
-    countChange();
-    m_lastAnswer = state().recorded;
+    m_hasPaper = true;
+    countChange(true);
 }
 
 void AttemptJournal::recordTimes(const TestAnswerPaper& paper)
@@ -105,7 +107,8 @@ void AttemptJournal::recordTimes(const TestAnswerPaper& paper)
     if (!m_record)
         return;
     m_record->paper = paper;
-    countChange();
+    m_hasPaper = true;
+    countChange(false);
     if (m_timesTimer && m_timesTimer->isActive())
         return;
     m_timesTimer = tk::singleShot(kTimesInterval, [this] {
@@ -119,8 +122,7 @@ void AttemptJournal::recordAttempted(const QList<bool>& attempted)
     if (!m_record)
         return;
     m_record->attempted = attempted;
-    countChange();
-    m_lastAnswer = state().recorded;
+    countChange(true);
 }
 
 void AttemptJournal::recordSeed(qint64 seed)
@@ -128,14 +130,20 @@ void AttemptJournal::recordSeed(qint64 seed)
     if (!m_record)
         return;
     m_record->seed = seed;
-    countChange();
+    countChange(false);
 }
 
-void AttemptJournal::countChange()
+// Changes made before the attempt's paper is known are kept in the record
+// but not counted: nothing is written for them, and they go with the paper.
+void AttemptJournal::countChange(bool answer)
 {
+    if (!m_hasPaper)
+        return;
     AttemptJournalState next = state();
     ++next.recorded;
     emit(next);
+    if (answer)
+        m_lastAnswer = next.recorded;
 }
 
 QCoro::Task<bool> AttemptJournal::commit()
@@ -150,7 +158,13 @@ tk::Completer<bool>::Future AttemptJournal::nextWrite()
     if (!m_nextWrite) {
         m_nextWrite.emplace();
         QMetaObject::invokeMethod(
-            &m_context, [this] { tk::guarded([this] { writeNow(); }); }, Qt::QueuedConnection);
+            &m_context,
+            [this] {
+                // end() may have written it already.
+                if (m_nextWrite)
+                    tk::guarded([this] { writeNow(); });
+            },
+            Qt::QueuedConnection);
     }
     return m_nextWrite->future();
 }
@@ -161,7 +175,9 @@ void AttemptJournal::writeNow()
 {
     tk::Completer<bool> done = m_nextWrite.value_or(tk::Completer<bool>());
     m_nextWrite.reset();
-    if (!m_key || !m_record) {
+    // Flags or a seed without a paper (a start that failed) are not worth
+    // keeping on their own.
+    if (!m_key || !m_hasPaper) {
         done.complete(true);
         return;
     }

@@ -72,7 +72,7 @@ public:
 private:
     [[nodiscard]] std::optional<TestAttemptJournal> readStored(const QString& key);
     void setAside(const QString& key, const char* problem);
-    void countChange();
+    void countChange(bool answer);
     // The write that carries the changes of this turn, made at its end.
     [[nodiscard]] tk::Completer<bool>::Future nextWrite();
     void writeNow();
@@ -83,6 +83,8 @@ private:
     ShowMessage m_showMessage;
     std::optional<QString> m_key;
     std::optional<TestAttemptJournal> m_record;
+    // Nothing is written before the attempt's paper is known.
+    bool m_hasPaper = false;
     std::optional<TestAttemptJournal> m_resumed;
     std::optional<tk::Completer<bool>> m_nextWrite;
     // The changes handed to the store so far, the last answer among them and

@@ -3,6 +3,7 @@
 #include "app/models/tests/test_attempt_journal.h"
 #include "app/storage/local_repo_keys.h"
 #include "tests/app/blocs/test_series/test_series_fixture.h"
+#include "tests/support/fixture_file.h"
 #include "toolkit/json/format_error.h"
 
 #include <QSqlDatabase>
@@ -141,6 +142,22 @@ TEST_F(AttemptJournalTest, ARestartedAttemptResumesItsPaperAndAnswers)
     signIn(QStringLiteral("token"), QStringLiteral("42"));
     (void)startAttempt(demoTest("1"), paperUrl("en"), paperUrl("hi"));
     EXPECT_FALSE(question(paper(), 1).isAnswered());
+}
+
+TEST_F(AttemptJournalTest, AStartThatFailedLeavesNoJournalToResume)
+{
+    server.on("GET", QStringLiteral("/api/Test_Series/test_section"), ts::FakeReply::text("down", 503));
+    const std::vector<TestPaperState> failed = startAttempt(demoTest(), paperUrl("en"), paperUrl("hi"));
+    ASSERT_TRUE(std::holds_alternative<TestPaperError>(failed.back()));
+    // The attempted list came with the paper file, before the failure.
+    EXPECT_EQ(std::get<IsQuestionAttemptedState>(attemptedBloc->state()).flags->size(), 5);
+    EXPECT_FALSE(LocalRepo::hasKey(journalKey(demoTest())));
+
+    server.on("GET", QStringLiteral("/api/Test_Series/test_section"),
+              ts::FakeReply::json(ts::fixtureJson(QStringLiteral("tests/test_section.json"))));
+    (void)startAttempt(demoTest(), paperUrl("en"), paperUrl("hi"));
+    EXPECT_EQ(paper().testSections.size(), 2);
+    EXPECT_TRUE(LocalRepo::hasKey(journalKey(demoTest())));
 }
 
 TEST_F(AttemptJournalTest, AJournalThatDoesNotReadBackIsSetAsideAndTheTestStartsAnew)
