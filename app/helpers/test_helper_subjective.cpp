@@ -37,12 +37,12 @@ bool inAnswerRange(const QRegularExpressionMatch& range, double typed)
     return low && high && *low <= typed && typed <= *high;
 }
 
-// "[[a,b,c]]": a piece that is not a number (two commas in a row) accepts
+// "[[a,b,c]]": an entry that is not a number (two commas in a row) accepts
 // nothing.
 bool inAnswerSet(const QRegularExpressionMatch& set, double typed)
 {
-    for (const QStringView piece : set.capturedView(1).split(u',')) {
-        const std::optional<double> accepted = tk::parseDouble(piece);
+    for (const QStringView entry : set.capturedView(1).split(u',')) {
+        const std::optional<double> accepted = tk::parseDouble(entry);
         if (accepted && *accepted == typed)
             return true;
     }

@@ -133,7 +133,7 @@ qint64 lastReportedStep(const QString& path)
         return -1;
     qint64 last = -1;
     const QList<QByteArray> lines = file.readAll().split('\n');
-    // The last piece is what follows the last newline: a line the kill cut.
+    // The last part is what follows the last newline: a line the kill cut.
     for (qsizetype index = 0; index + 1 < lines.size(); ++index) {
         if (lines[index].startsWith("committed "))
             last = lines[index].mid(10).toLongLong();
