@@ -74,4 +74,12 @@ public:
     // Per section, in order, the count of questions with no selected option,
     // for the sections where it is above 0.
     [[nodiscard]] static QList<UnansweredSectionCount> unansweredQuestionsPerSection(const TestAnswerPaper& paper);
+
+    // Typed answers (test_helper_subjective.cpp).
+    // Whether the typed text matches the expected text of a typed-answer
+    // question. The expected text may hold a range "((lo,hi))" or a set
+    // "[[a,b,c]]" of accepted numbers anywhere in it; otherwise a number
+    // matches an equal number and a word the same word, ignoring case and
+    // surrounding white space. A blank typed text never matches.
+    [[nodiscard]] static bool isCorrectSubjectiveAnswer(const QString& expected, const QString& typed);
 };

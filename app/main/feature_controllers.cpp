@@ -5,6 +5,13 @@
 #include "app/blocs/courses/paid_courses/paid_courses_bloc.h"
 #include "app/blocs/dashboard/dashboard_bloc.h"
 #include "app/blocs/otp_authentication/otp_authentication_bloc.h"
+#include "app/blocs/test_series/attempt_journal/attempt_journal.h"
+#include "app/blocs/test_series/is_attempted/is_attempted_bloc.h"
+#include "app/blocs/test_series/question_number/question_number_bloc.h"
+#include "app/blocs/test_series/test_paper_bloc/test_paper_bloc.h"
+#include "app/blocs/test_series/translate_question/translation_question_bloc.h"
+#include "app/helpers/ui_helper_messages.h"
+#include "toolkit/navigation/navigator_key.h"
 #include "toolkit/provider/provider_scope.h"
 
 #include <QTimer>
@@ -18,6 +25,13 @@ template<typename Controller>
 std::function<std::unique_ptr<Controller>()> withApiClient(NetworkHelper api)
 {
     return [api] { return std::make_unique<Controller>(api); };
+}
+
+// The answer journal's messages go to the page on screen, whichever it is.
+void showJournalMessage(const QString& text)
+{
+    if (const QWidget* context = tk::rootNavigatorKey().currentContext())
+        UIHelper::showMessage(context, text);
 }
 
 } // namespace
@@ -38,4 +52,13 @@ void provideFeatureControllers(tk::ProviderScope& scope)
     scope.provide<OtpAuthenticationBloc>(withApiClient<OtpAuthenticationBloc>(api));
     scope.provide<PaidCoursesBloc>(withApiClient<PaidCoursesBloc>(api));
     scope.provide<DashboardBloc>(withApiClient<DashboardBloc>(api));
+    // The test attempt's controllers share the answer journal, which is made
+    // first and so outlives them.
+    scope.provide<AttemptJournal>([] { return std::make_unique<AttemptJournal>(showJournalMessage); });
+    scope.provide<TestPaperBloc>(
+        [&scope, api] { return std::make_unique<TestPaperBloc>(api, *scope.find<AttemptJournal>()); });
+    scope.provide<IsAttemptedBloc>(
+        [&scope] { return std::make_unique<IsAttemptedBloc>(*scope.find<AttemptJournal>()); });
+    scope.provide<QuestionNumberBloc>([] { return std::make_unique<QuestionNumberBloc>(); });
+    scope.provide<TranslationQuestionBloc>([] { return std::make_unique<TranslationQuestionBloc>(); });
 }

@@ -30,6 +30,7 @@ struct PretestData;
 struct PushNotification;
 struct TestOmrModel;
 struct TestOmrSolutionModel;
+struct TestAttemptJournal;
 struct TestTitleData;
 struct VideoHistoryData;
 struct AppCategoryData;
@@ -303,6 +304,18 @@ public:
     // Waits, with the store's success flag.
     Persisted clearAppliedCoupon(const QString& itemId) const;
 
+    // Answer journals of running test attempts (local_repo_attempts.cpp),
+    // under the keys of local_repo_keys::testAttemptJournal. None when
+    // missing; throws tk::FormatError or preferences::KindError for one that
+    // does not read back.
+    [[nodiscard]] std::optional<TestAttemptJournal> getTestAttemptJournal(const QString& key) const;
+    // Waits.
+    Persisted setTestAttemptJournal(const QString& key, const TestAttemptJournal& journal) const;
+    // Waits: a journal that does not read back is moved, as stored, to
+    // local_repo_keys::unreadableTestAttemptJournal(key) (one of another kind
+    // is dropped), and the key is free for a new attempt.
+    Persisted setAsideTestAttemptJournal(const QString& key) const;
+
     static constexpr qsizetype kNotificationHistoryLimit = 100;
     static constexpr qsizetype kLocalChatLimit = 100;
 
@@ -338,7 +351,9 @@ public:
     // readable entries, their texts unchanged) with the unseen counter set to
     // their number and the signed-in user recorded as theirs, and, unless
     // `dropDownloads`, the two download lists, the completed list and the
-    // flag of each completed task. Anything unreadable
+    // flag of each completed task, and every user's test-attempt journals
+    // (they name their user, so an exam resumes after signing in again).
+    // Anything unreadable
     // is left behind rather than stopping the wipe; only a store that cannot
     // be opened throws (preferences::OpenError), before anything changed.
     Persisted clearData(bool dropDownloads) const;
@@ -443,6 +458,8 @@ public:
     static void startChange(QString key, std::function<QCoro::Task<>()> change);
 
 private:
+    // Adds the stored test-attempt journals to what a wipe keeps.
+    static void keepTestAttemptJournals(std::vector<preferences::SetEntry>& kept);
     // The key's text decoded as JSON of `kind`; none when missing or blank.
     [[nodiscard]] static std::optional<tk::Json> readJson(const QString& key, tk::JsonKind kind);
     [[nodiscard]] static const tk::Json& objectAt(const tk::Json& list, std::size_t index);

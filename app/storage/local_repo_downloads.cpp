@@ -172,5 +172,6 @@ LocalRepo::Persisted LocalRepo::clearData(bool dropDownloads) const
     if (!dropDownloads) {
         keepDownloads(kept);
     }
+    keepTestAttemptJournals(kept);
     return replaceAll(kept);
 }

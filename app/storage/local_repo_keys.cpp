@@ -1,6 +1,7 @@
 #include "app/storage/local_repo_keys.h"
 
 #include <QStringList>
+#include <QUrl>
 
 namespace local_repo_keys {
 namespace {
@@ -15,13 +16,16 @@ const QString kAppliedCouponPrefix = QStringLiteral("APPLIED_COUPON-");
 const QString kLocalChatMessagesPrefix = QStringLiteral("LOCAL_CHAT_MESSAGES_");
 const QString kGroupChatTopicsPrefix = QStringLiteral("GROUP_CHAT_TOPICS_");
 const QString kFreePreviewPrefix = QStringLiteral("preview_");
+const QString kTestAttemptJournalPrefix = QStringLiteral("TEST_ATTEMPT_JOURNAL-");
+const QString kUnreadableTestAttemptJournalPrefix = QStringLiteral("UNREADABLE_");
 
 const QStringList& prefixes()
 {
-    static const QStringList all = {kOmrResultPrefix,          kPretestDataPrefix,       kSubjectiveTestHistoryPrefix,
-                                    kCourseVideoHistoryPrefix, kPollVotePrefix,          kTelegramConnectPrefix,
-                                    kAppliedCouponPrefix,      kLocalChatMessagesPrefix, kGroupChatTopicsPrefix,
-                                    kFreePreviewPrefix};
+    static const QStringList all = {
+        kOmrResultPrefix,          kPretestDataPrefix,        kSubjectiveTestHistoryPrefix,
+        kCourseVideoHistoryPrefix, kPollVotePrefix,           kTelegramConnectPrefix,
+        kAppliedCouponPrefix,      kLocalChatMessagesPrefix,  kGroupChatTopicsPrefix,
+        kFreePreviewPrefix,        kTestAttemptJournalPrefix, kUnreadableTestAttemptJournalPrefix};
     return all;
 }
 
@@ -133,6 +137,24 @@ QString groupChatTopics(const QString& courseSlug)
 QString freePreview(const QString& firstId, const std::optional<QString>& secondId)
 {
     return kFreePreviewPrefix + firstId + QLatin1Char('_') + secondId.value_or(QStringLiteral("default"));
+}
+
+QString testAttemptJournal(const QString& userId, const std::optional<QString>& testId)
+{
+    QString key = kTestAttemptJournalPrefix + QString::fromLatin1(QUrl::toPercentEncoding(userId));
+    if (testId)
+        key += QLatin1Char('/') + QString::fromLatin1(QUrl::toPercentEncoding(*testId));
+    return key;
+}
+
+QString unreadableTestAttemptJournal(const QString& journalKey)
+{
+    return kUnreadableTestAttemptJournalPrefix + journalKey;
+}
+
+const QString& testAttemptJournalPrefix()
+{
+    return kTestAttemptJournalPrefix;
 }
 
 std::optional<QString> bareId(const QString& id)

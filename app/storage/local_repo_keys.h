@@ -96,6 +96,16 @@ inline const QString kOrlenbyDashboardCourses =
 // Free-preview seconds used (integer); "default" stands for a missing second id.
 [[nodiscard]] QString freePreview(const QString& firstId, const std::optional<QString>& secondId);
 
+// The answer journal of a running test attempt (text: JSON of
+// TestAttemptJournal), one per user and test; a test-maker paper, which has
+// no id, has one slot per user. Both ids are percent-encoded, so no pair of
+// ids shares a key with another.
+[[nodiscard]] QString testAttemptJournal(const QString& userId, const std::optional<QString>& testId);
+// Where a journal that no longer reads back is moved (text, as it was).
+[[nodiscard]] QString unreadableTestAttemptJournal(const QString& journalKey);
+// The prefix every journal key starts with.
+[[nodiscard]] const QString& testAttemptJournalPrefix();
+
 // The key of a value kept under an id itself: a video's resume position
 // (integer), a download task's outcome (bool), a live class's hand-raise key
 // (text). Such ids share the key space with everything above, so an id that

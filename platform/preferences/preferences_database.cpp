@@ -235,6 +235,12 @@ void PreferencesDatabase::openFile(const QString& path)
         !query.exec(QStringLiteral("PRAGMA secure_delete")) || !query.next() || query.value(0).toInt() != 1) {
         throw OpenError(describe("cannot turn on secure delete in", path, query.lastError()));
     }
+    // Also per connection. FULL syncs the rollback journal before the file
+    // changes, so a write the store reported saved survives a crash or a
+    // power cut: an exam's answers are committed one by one through it.
+    if (!query.exec(QStringLiteral("PRAGMA synchronous = FULL"))) {
+        throw OpenError(describe("cannot make writes synchronous in", path, query.lastError()));
+    }
 }
 
 bool PreferencesDatabase::replaceFile()

@@ -14,7 +14,8 @@ namespace preferences {
 
 // The SQLite file behind a PreferencesStore: one table of (key, kind, value),
 // with secure_delete on, so what is removed or replaced is overwritten in the
-// file instead of lingering in its free pages. Each instance has a connection of its own, so several files can be open
+// file instead of lingering in its free pages, and synchronous FULL, so a
+// committed write survives a crash. Each instance has a connection of its own, so several files can be open
 // at once. Like every Qt SQL connection it must be used on the thread that opened it.
 class PreferencesDatabase final {
 public:

@@ -42,6 +42,11 @@ bool PreferencesStore::contains(const QString& key) const
     return m_values.contains(key);
 }
 
+QStringList PreferencesStore::keys() const
+{
+    return m_values.keys();
+}
+
 template<typename T>
 std::optional<T> PreferencesStore::get(const QString& key, ValueKind kind) const
 {

@@ -45,6 +45,8 @@ public:
     Q_DISABLE_COPY_MOVE(PreferencesStore)
 
     [[nodiscard]] bool contains(const QString& key) const;
+    // Every key held, in no particular order.
+    [[nodiscard]] QStringList keys() const;
 
     // None when the key is missing; KindError when it holds another kind.
     [[nodiscard]] std::optional<QString> text(const QString& key) const;

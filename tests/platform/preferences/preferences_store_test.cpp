@@ -6,6 +6,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QTemporaryDir>
@@ -177,6 +178,31 @@ TEST_F(PreferencesStoreTest, MissingRemovedAndClearedKeysReadAsNoneInEveryKind)
             EXPECT_EQ(readAs(*store, key, kind), std::nullopt) << key.toStdString();
         }
     }
+}
+
+TEST_F(PreferencesStoreTest, KeysListWhatIsHeldAndEveryWriteIsSyncedToDisk)
+{
+    const auto store = open();
+    store->setText(QStringLiteral("a"), QStringLiteral("1"));
+    store->setBool(QStringLiteral("b"), true);
+    store->setInteger(QStringLiteral("c"), 3);
+    store->remove(QStringLiteral("b"));
+    QStringList keys = store->keys();
+    keys.sort();
+    EXPECT_EQ(keys, (QStringList{QStringLiteral("a"), QStringLiteral("c")}));
+
+    // On the store's own connection: FULL (2) syncs the journal and the file
+    // at each commit, so a saved write survives a crash or a power cut.
+    for (const QString& name : QSqlDatabase::connectionNames()) {
+        QSqlDatabase connection = QSqlDatabase::database(name, false);
+        if (connection.databaseName() != QFileInfo(path()).absoluteFilePath())
+            continue;
+        QSqlQuery query(connection);
+        ASSERT_TRUE(query.exec(QStringLiteral("PRAGMA synchronous")) && query.next());
+        EXPECT_EQ(query.value(0).toInt(), 2);
+        return;
+    }
+    ADD_FAILURE() << "the store has no open connection";
 }
 
 TEST_F(PreferencesStoreTest, ValuesAndKindsSurviveClosingWithUnsavedWritesAndReopening)

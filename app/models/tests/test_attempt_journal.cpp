@@ -1,0 +1,87 @@
+#include "app/models/tests/test_attempt_journal.h"
+
+#include "toolkit/json/format_error.h"
+#include "toolkit/json/json.h"
+#include "toolkit/json/json_kind.h"
+#include "toolkit/json/strict_reader.h"
+
+#include <cstddef>
+#include <string>
+#include <utility>
+
+namespace {
+
+// The member that marks an option holding a typed answer; written only
+// where it is true.
+constexpr const char* kTypedAnswerKey = "is_subjective_answer";
+
+// Calls `visit` with each option of the paper, its JSON form and the path
+// of that form inside the paper, questions and translations alike.
+template<typename Paper, typename PaperJson, typename Visit>
+void forEachOption(Paper& paper, PaperJson& json, Visit visit)
+{
+    auto& sectionsJson = json.at("test_sections");
+    for (qsizetype s = 0; s < paper.testSections.size(); ++s) {
+        auto& section = paper.testSections[s];
+        for (auto [questions, list] :
+             {std::pair(&section.questions, "questions"), std::pair(&section.translation, "translation")}) {
+            auto& questionsJson = sectionsJson.at(std::size_t(s)).at(list);
+            for (qsizetype q = 0; q < questions->size(); ++q) {
+                auto& options = (*questions)[q].options;
+                auto& optionsJson = questionsJson.at(std::size_t(q)).at("options");
+                for (qsizetype o = 0; o < options.size(); ++o) {
+                    visit(options[o], optionsJson.at(std::size_t(o)), [&] {
+                        return "test_sections[" + std::to_string(s) + "]." + list + "[" + std::to_string(q) +
+                               "].options[" + std::to_string(o) + "]";
+                    });
+                }
+            }
+        }
+    }
+}
+
+QList<bool> attemptedFlags(const tk::Json& flags)
+{
+    if (!flags.is_array())
+        throw tk::FormatError("expected a list, got " + std::string(tk::describeKind(flags)), "attempted");
+    QList<bool> attempted;
+    attempted.reserve(qsizetype(flags.size()));
+    for (std::size_t index = 0; index < flags.size(); ++index) {
+        if (!flags[index].is_boolean())
+            throw tk::FormatError("expected a boolean, got " + std::string(tk::describeKind(flags[index])),
+                                  "attempted[" + std::to_string(index) + "]");
+        attempted.push_back(flags[index].get<bool>());
+    }
+    return attempted;
+}
+
+} // namespace
+
+TestAttemptJournal TestAttemptJournal::fromJson(const tk::Json& json)
+{
+    const tk::StrictReader read(json);
+    TestAttemptJournal journal{.paper = read.record("paper", &TestAnswerPaper::fromJson),
+                               .attempted = attemptedFlags(read.raw("attempted")),
+                               .seed = read.integer("seed")};
+    forEachOption(journal.paper, read.raw("paper"), [](Option& option, const tk::Json& json, const auto& path) {
+        const tk::Json& mark = tk::memberOrNull(json, kTypedAnswerKey);
+        if (!mark.is_null() && !mark.is_boolean())
+            throw tk::FormatError("expected a boolean, got " + std::string(tk::describeKind(mark)),
+                                  "paper." + path() + "." + kTypedAnswerKey);
+        option.isSubjectiveAnswer = mark.is_boolean() && mark.get<bool>();
+    });
+    return journal;
+}
+
+tk::Json TestAttemptJournal::toJson() const
+{
+    tk::Json flags = tk::Json::array();
+    for (const bool flag : attempted)
+        flags.push_back(flag);
+    tk::Json json = {{"paper", paper.toJson()}, {"attempted", std::move(flags)}, {"seed", seed}};
+    forEachOption(paper, json.at("paper"), [](const Option& option, tk::Json& optionJson, const auto&) {
+        if (option.isSubjectiveAnswer)
+            optionJson[kTypedAnswerKey] = true;
+    });
+    return json;
+}

@@ -1,0 +1,142 @@
+// An option tap during an exam on a 200-question paper: the paper controller
+// applies it, announces the new paper and commits it to the answer journal,
+// and the tap is timed until the write is in the file. The baseline writes
+// that paper's journal text in one bare SQLite transaction (INSERT OR
+// REPLACE into a key-value table, SQLite's default synchronous FULL) in the
+// same folder. Prints both medians; the last line is
+// "ratio: <tap time / bare write time>" (target: at most 2).
+
+#include "app/blocs/test_series/attempt_journal/attempt_journal.h"
+#include "app/blocs/test_series/test_paper_bloc/test_paper_bloc.h"
+#include "app/config/flavor_config.h"
+#include "app/models/tests/test_attempt_journal.h"
+#include "app/storage/local_repo.h"
+#include "app/storage/local_repo_keys.h"
+#include "app/storage/shared_store.h"
+#include "bench/test_paper/paper_text.h"
+#include "platform/os/package_info.h"
+#include "tools/loopback-http/fake_http_server.h"
+
+#include <QCoreApplication>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <functional>
+#include <vector>
+
+namespace {
+
+constexpr int kQuestions = 200;
+constexpr int kSections = 4;
+constexpr int kRounds = 60;
+
+void runUntil(const std::function<bool()>& done)
+{
+    while (!done())
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+}
+
+double medianMicroseconds(std::vector<double> times)
+{
+    std::ranges::sort(times);
+    return times[times.size() / 2];
+}
+
+template<typename Work>
+double medianOf(Work work)
+{
+    std::vector<double> times;
+    for (int round = 0; round < kRounds; ++round) {
+        const auto start = std::chrono::steady_clock::now();
+        work(round);
+        times.push_back(std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count());
+    }
+    return medianMicroseconds(std::move(times));
+}
+
+TestTitleData benchTest()
+{
+    return TestTitleData::fromJson({{"id", "301"},
+                                    {"title", "Mock"},
+                                    {"test_series_id", "7"},
+                                    {"time", "120"},
+                                    {"questions", "200"},
+                                    {"marks", "400"},
+                                    {"shuffle_questions", "1"},
+                                    {"is_completed", false},
+                                    {"is_test_attempted", false},
+                                    {"date_time", "2024-05-01T10:00:00"},
+                                    {"enddatetime", "2024-05-02T10:00:00"}});
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    QCoreApplication application(argc, argv);
+    QTemporaryDir folder(QDir::homePath() + QStringLiteral("/.option-tap-bench-XXXXXX"));
+    ts::FakeHttpServer server;
+    server.on("GET", QStringLiteral("/paper"),
+              ts::FakeReply::jsonText(QByteArray::fromStdString(bench::paperText("en", kQuestions, kSections))));
+    server.on("GET", QStringLiteral("/api/Test_Series/test_section"),
+              ts::FakeReply::jsonText(QByteArray::fromStdString(bench::sectionsText(kSections))));
+    os::PackageInfo::setSourceForTesting([] { return os::PackageInfo{.version = QStringLiteral("1.0.0")}; });
+    FlavorConfig::create({}).baseUrl = server.url(QStringLiteral("api/")).toString();
+    SharedStore::useFileForTesting(folder.filePath(QStringLiteral("preferences.sqlite")));
+    (void)LocalRepo::writeText(local_repo_keys::kUserId, QStringLiteral("41"));
+
+    AttemptJournal journal([](const QString& text) { std::fprintf(stderr, "%s\n", qPrintable(text)); });
+    TestPaperBloc bloc(NetworkHelper(), journal);
+    bloc.add(UpdateTestsubmissionEvent{.submitted = false});
+    bloc.add(UpdateQuestionDetailsEvent{.url = server.url(QStringLiteral("paper")).toString()});
+    bloc.add(UpdateTranslationQuestionDetailsEvent{.url = QString()});
+    runUntil([&bloc] { return std::holds_alternative<TestQuestionsLoaded>(bloc.state()); });
+    bloc.add(GetJsonModelEvent{.test = benchTest()});
+    const auto written = [&journal] { return journal.state().saved >= journal.state().recorded; };
+    runUntil([&] { return std::holds_alternative<TestPaperLoaded>(bloc.state()) && written(); });
+
+    const double tap = medianOf([&](int round) {
+        bloc.add(UpdateOptionEvent{.questionNumber = round % kQuestions + 1,
+                                   .optionNumber = round % 4 + 1,
+                                   .selected = true,
+                                   .kind = UpdateOptionEvent::kChoose});
+        runUntil(written);
+    });
+    if (journal.state().notSaved) {
+        std::fprintf(stderr, "the journal was not saved\n");
+        return 1;
+    }
+
+    const QString key = local_repo_keys::testAttemptJournal(QStringLiteral("41"), QStringLiteral("301"));
+    const QString text = LocalRepo::readText(key);
+    double bare = 0;
+    {
+        QSqlDatabase database = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("bare"));
+        database.setDatabaseName(folder.filePath(QStringLiteral("bare.sqlite")));
+        QSqlQuery query(database);
+        if (!database.open() || !query.exec(QStringLiteral("CREATE TABLE entries (key TEXT PRIMARY KEY, value)"))) {
+            std::fprintf(stderr, "no bare database: %s\n", qPrintable(database.lastError().text()));
+            return 1;
+        }
+        bare = medianOf([&](int) {
+            database.transaction();
+            query.prepare(QStringLiteral("INSERT OR REPLACE INTO entries (key, value) VALUES (?, ?)"));
+            query.addBindValue(key);
+            query.addBindValue(text);
+            query.exec();
+            database.commit();
+        });
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("bare"));
+
+    std::printf("tap: %.1f us per option tap on a %d-question paper, applied, announced and committed (%lld bytes)\n",
+                tap, kQuestions, static_cast<long long>(text.toUtf8().size()));
+    std::printf("bare: %.1f us per write of the same text in one bare SQLite transaction\n", bare);
+    std::printf("ratio: %.2f\n", bare > 0 ? tap / bare : 0.0);
+    return 0;
+}
