@@ -40,7 +40,9 @@ constexpr ScreenId kPlaceholderScreens[] = {
     ScreenId::NotificationHistoryTile,
     ScreenId::OrlenbyNotificationHistoryTile,
     // Course catalogue, folder courses and their content.
-    ScreenId::MyCourseCard,
+    ScreenId::CourseRecorded,
+    ScreenId::CourseLiveUpcoming,
+    ScreenId::FolderLevelCoursesDetailScreen,
     ScreenId::FolderLevelCourseTile,
     ScreenId::HobvarinFolderLevelCourseTile,
     ScreenId::OrlenbyFolderLevelCourseTile,
@@ -62,11 +64,16 @@ constexpr ScreenId kPlaceholderScreens[] = {
     ScreenId::WendlecrowVideoDisclaimerScreen,
     // Tests.
     ScreenId::TestSeriesCard,
+    ScreenId::CourseTestSeries,
     // Checkout.
+    ScreenId::CoursePurchaseHelper,
     ScreenId::WendlecrowPostPaymentCongratulationsScreen,
     ScreenId::PostPaymentTelegramLinkDialog,
     // Chat, downloads and store.
     ScreenId::GroupChatRoomCard,
+    ScreenId::GroupChatRooms,
+    ScreenId::Feed,
+    ScreenId::Telegram,
     ScreenId::DownloadTile,
     ScreenId::OrlenbyDownloadsCard,
     ScreenId::StoreCard,

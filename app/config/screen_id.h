@@ -75,7 +75,22 @@
     X(Notes2)                                                                                                          \
     X(ExternalBooks)                                                                                                   \
     X(Store)                                                                                                           \
-    X(LiveClassRedirectionScreen)
+    X(LiveClassRedirectionScreen)                                                                                      \
+    X(CourseSubjects)                                                                                                  \
+    X(CourseDetails)                                                                                                   \
+    X(MyCourses)                                                                                                       \
+    X(PaidCourses)                                                                                                     \
+    X(CategorizedCourses)                                                                                              \
+    X(TobrinetFilterCourses)                                                                                           \
+    X(LinkedCoursesScreen)                                                                                             \
+    X(CourseRecorded)                                                                                                  \
+    X(CourseLiveUpcoming)                                                                                              \
+    X(CourseTestSeries)                                                                                                \
+    X(GroupChatRooms)                                                                                                  \
+    X(Feed)                                                                                                            \
+    X(Telegram)                                                                                                        \
+    X(FolderLevelCoursesDetailScreen)                                                                                  \
+    X(CoursePurchaseHelper)
 
 enum class ScreenId {
 #define LINDMAR_SCREEN_VALUE(name) name,

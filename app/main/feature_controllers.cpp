@@ -2,7 +2,9 @@
 
 #include "app/api/network_helper.h"
 #include "app/blocs/authentication/authentication_bloc.h"
+#include "app/blocs/courses/linked_courses/linked_courses_bloc.h"
 #include "app/blocs/courses/paid_courses/paid_courses_bloc.h"
+#include "app/blocs/courses/purchased_courses/purchased_course_bloc.h"
 #include "app/blocs/otp_authentication/otp_authentication_bloc.h"
 #include "toolkit/provider/provider_scope.h"
 
@@ -36,4 +38,6 @@ void provideFeatureControllers(tk::ProviderScope& scope)
     });
     scope.provide<OtpAuthenticationBloc>(withApiClient<OtpAuthenticationBloc>(api));
     scope.provide<PaidCoursesBloc>(withApiClient<PaidCoursesBloc>(api));
+    scope.provide<PurchasedCourseBloc>(withApiClient<PurchasedCourseBloc>(api));
+    scope.provide<LinkedCoursesBloc>(withApiClient<LinkedCoursesBloc>(api));
 }
