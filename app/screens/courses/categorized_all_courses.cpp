@@ -11,6 +11,11 @@
 #include "toolkit/provider/provider_scope.h"
 #include "toolkit/widgets/bloc_builder.h"
 
+#include <QAnyStringView>
+
+#include <string>
+#include <string_view>
+
 namespace {
 
 const QString kCategorizedCoursesSlugsKey = QStringLiteral("CATEGORIZED_COURSES_SLUGS_LIST");
@@ -19,6 +24,19 @@ bool redrawsCategory(const PaidCoursesState& state)
 {
     return std::holds_alternative<AllCoursesLoaded>(state) || std::holds_alternative<NoCourses>(state) ||
            std::holds_alternative<CourseError>(state);
+}
+
+// A comma list matches when one piece is the name exactly; one name
+// matches it in any letter case.
+bool examCategoryMatches(std::string_view examCategory, const QString& category)
+{
+    if (examCategory.find(',') != std::string_view::npos) {
+        return CategorizedAllCourses::separateString(
+                   QString::fromUtf8(examCategory.data(), qsizetype(examCategory.size())))
+            .contains(category);
+    }
+    return QAnyStringView::compare(QUtf8StringView(examCategory.data(), qsizetype(examCategory.size())), category,
+                                   Qt::CaseInsensitive) == 0;
 }
 
 } // namespace
@@ -44,11 +62,14 @@ QList<AllCourseData> CategorizedAllCourses::filter(const QList<AllCourseData>& c
 {
     QList<AllCourseData> kept;
     for (const AllCourseData& course : courses) {
-        const QString examCategory = courseText(course.examCategory);
-        const bool matches = examCategory.contains(u',') ? separateString(examCategory).contains(category)
-                                                         : examCategory.compare(category, Qt::CaseInsensitive) == 0;
-        if (matches)
+        // Read in place: the whole catalogue goes through here on every
+        // answer, and most categories are one name without a comma.
+        if (course.examCategory.is_string()) {
+            if (examCategoryMatches(course.examCategory.get_ref<const std::string&>(), category))
+                kept.append(course);
+        } else if (examCategoryMatches(courseText(course.examCategory).toStdString(), category)) {
             kept.append(course);
+        }
     }
     return kept;
 }

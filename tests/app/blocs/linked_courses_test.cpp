@@ -4,6 +4,7 @@
 #include "app/config/api_root_switch.h"
 #include "app/models/courses/my_course_data.h"
 #include "tests/app/api/api_fixture.h"
+#include "tests/app/api/firebase_details_reply.h"
 #include "tests/app/models/courses/course_samples.h"
 #include "tests/support/uncaught_errors.h"
 #include "tests/support/wait.h"
@@ -20,22 +21,12 @@ namespace {
 
 using ts::FakeReply;
 
-FakeReply linkedFirebaseDetails(const QString& databaseUrl)
-{
-    tk::Json data = tk::Json::object();
-    for (const char* key : {"apiKey", "authDomain", "firebaseurl", "projectId", "storageBucket", "messagingSenderId",
-                            "appId", "measurementId", "topicurl", "key"})
-        data[key] = "x";
-    data["databaseURL"] = databaseUrl;
-    return FakeReply::json({{"status", 200}, {"msg", ""}, {"message", ""}, {"data", data}});
-}
-
 class LinkedCoursesTest : public ApiTest {
 protected:
     void SetUp() override
     {
         ApiTest::SetUp();
-        server.on("GET", "/api/get/get_client_firebase_details", linkedFirebaseDetails(kLinkedDatabase));
+        server.on("GET", "/api/get/get_client_firebase_details", firebaseDetailsReply(kLinkedDatabase));
     }
 
     [[nodiscard]] QString linkedRoot() const { return server.url(QStringLiteral("linked/")).toString(); }

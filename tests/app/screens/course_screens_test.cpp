@@ -20,6 +20,7 @@
 #include "app/storage/local_repo.h"
 #include "app/ui/lazy_list.h"
 #include "app/ui/no_data.h"
+#include "tests/app/api/firebase_details_reply.h"
 #include "tests/app/models/courses/course_samples.h"
 #include "tests/app/screens/app_root_fixture.h"
 #include "toolkit/navigation/route_observer.h"
@@ -419,12 +420,8 @@ TEST_F(CourseScreens, ALinkedCourseSwitchesTheRootAndLeavingRestoresIt)
     course["api_url"] = samples::enciphered(listedRoot);
     server.on("GET", "/api/get/linked_course_list",
               FakeReply::json({{"message", "ok"}, {"status", 200}, {"data", tk::Json::array({course})}}));
-    tk::Json details = tk::Json::object();
-    for (const char* key : {"apiKey", "authDomain", "firebaseurl", "databaseURL", "projectId", "storageBucket",
-                            "messagingSenderId", "appId", "measurementId", "topicurl", "key"})
-        details[key] = "https://linked-db.example/";
     server.on("GET", "/api/get/get_client_firebase_details",
-              FakeReply::json({{"status", 200}, {"msg", ""}, {"message", ""}, {"data", details}}));
+              firebaseDetailsReply(QStringLiteral("https://linked-db.example/")));
     server.on("GET", "/linked/get/allsubjectfrmlivecourseclass",
               FakeReply::json({{"status", 200}, {"msg", ""}, {"data", tk::Json::array()}, {"message", ""}}));
     FlavorConfig& config = FlavorConfig::instance();
