@@ -38,7 +38,9 @@ constexpr ScreenId kPlaceholderScreens[] = {
     ScreenId::NotificationHistoryTile,
     ScreenId::OrlenbyNotificationHistoryTile,
     // Course catalogue, folder courses and their content.
-    ScreenId::MyCourseCard,
+    ScreenId::CourseRecorded,
+    ScreenId::CourseLiveUpcoming,
+    ScreenId::FolderLevelCoursesDetailScreen,
     ScreenId::FolderLevelCourseTile,
     ScreenId::HobvarinFolderLevelCourseTile,
     ScreenId::OrlenbyFolderLevelCourseTile,
@@ -60,11 +62,16 @@ constexpr ScreenId kPlaceholderScreens[] = {
     ScreenId::WendlecrowVideoDisclaimerScreen,
     // Tests.
     ScreenId::TestSeriesCard,
+    ScreenId::CourseTestSeries,
     // Checkout.
+    ScreenId::CoursePurchaseHelper,
     ScreenId::WendlecrowPostPaymentCongratulationsScreen,
     ScreenId::PostPaymentTelegramLinkDialog,
     // Chat, downloads and store.
     ScreenId::GroupChatRoomCard,
+    ScreenId::GroupChatRooms,
+    ScreenId::Feed,
+    ScreenId::Telegram,
     ScreenId::DownloadTile,
     ScreenId::OrlenbyDownloadsCard,
     ScreenId::StoreCard,
@@ -84,10 +91,8 @@ constexpr ScreenId kPlaceholderScreens[] = {
     // Opened by the home screen's bottom bar and the dashboard's banners.
     ScreenId::VideoShorts,
     ScreenId::TestPassAttempts,
-    ScreenId::CourseDetails,
     ScreenId::TestSeriesById,
     ScreenId::PlayerOneYoutube,
-    ScreenId::CategorizedCourses,
     ScreenId::ProductInfoById,
     ScreenId::TestPassScreen,
     // Sections of the dashboard.

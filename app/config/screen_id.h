@@ -88,7 +88,20 @@
     X(DashboardTilesBuilder)                                                                                           \
     X(RecentCourses)                                                                                                   \
     X(Testimonials)                                                                                                    \
-    X(SocialMediaWidget)
+    X(SocialMediaWidget)                                                                                               \
+    X(CourseSubjects)                                                                                                  \
+    X(MyCourses)                                                                                                       \
+    X(PaidCourses)                                                                                                     \
+    X(TobrinetFilterCourses)                                                                                           \
+    X(LinkedCoursesScreen)                                                                                             \
+    X(CourseRecorded)                                                                                                  \
+    X(CourseLiveUpcoming)                                                                                              \
+    X(CourseTestSeries)                                                                                                \
+    X(GroupChatRooms)                                                                                                  \
+    X(Feed)                                                                                                            \
+    X(Telegram)                                                                                                        \
+    X(FolderLevelCoursesDetailScreen)                                                                                  \
+    X(CoursePurchaseHelper)
 
 enum class ScreenId {
 #define LINDMAR_SCREEN_VALUE(name) name,

@@ -40,10 +40,15 @@ QString switchText(const tk::Json& value)
 
 } // namespace
 
-FirebaseHelper::FirebaseHelper()
-    : m_staticDatabaseReference(rootOf(FlavorConfig::instance().firebaseUrl)),
-      m_dynamicDatabaseReference(rootOf(currentDatabaseUrl()))
+FirebaseHelper::FirebaseHelper() : m_staticDatabaseReference(rootOf(FlavorConfig::instance().firebaseUrl))
 {}
+
+firebase::DatabaseReference FirebaseHelper::dynamicDatabaseReference() const
+{
+    // FlavorConfig::temporaryFirebaseUrl while a linked course of another
+    // institute is open and its address is known, else the own one.
+    return rootOf(currentDatabaseUrl());
+}
 
 firebase::DatabaseReference FirebaseHelper::childOf(const firebase::DatabaseReference& parent, const QString& key)
 {

@@ -31,20 +31,18 @@ class ValueListener;
 class FirebaseHelper final {
 public:
     // Opens, on the flavor's Firebase app, the institute's own database (at
-    // FlavorConfig::firebaseUrl) and the current one (at
-    // FlavorConfig::temporaryFirebaseUrl while a linked course of another
-    // institute is open, else the own one). Throws firebase::FirebaseException
-    // when the app or a database cannot be had.
+    // FlavorConfig::firebaseUrl). Throws firebase::FirebaseException when the
+    // app or the database cannot be had.
     FirebaseHelper();
 
     [[nodiscard]] const firebase::DatabaseReference& staticDatabaseReference() const
     {
         return m_staticDatabaseReference;
     }
-    [[nodiscard]] const firebase::DatabaseReference& dynamicDatabaseReference() const
-    {
-        return m_dynamicDatabaseReference;
-    }
+    // The current institute's database, looked up at each use: a page opened
+    // right after a switch to a linked course reaches the linked database
+    // once its address has arrived.
+    [[nodiscard]] firebase::DatabaseReference dynamicDatabaseReference() const;
 
     // `parent`'s child named `key`, which must be one valid key (see above).
     [[nodiscard]] static firebase::DatabaseReference childOf(const firebase::DatabaseReference& parent,
@@ -91,5 +89,4 @@ public:
 
 private:
     firebase::DatabaseReference m_staticDatabaseReference;
-    firebase::DatabaseReference m_dynamicDatabaseReference;
 };

@@ -2,8 +2,10 @@
 
 #include "app/api/network_helper.h"
 #include "app/blocs/authentication/authentication_bloc.h"
+#include "app/blocs/courses/linked_courses/linked_courses_bloc.h"
 #include "app/blocs/courses/paid_courses/paid_courses_bloc.h"
 #include "app/blocs/dashboard/dashboard_bloc.h"
+#include "app/blocs/courses/purchased_courses/purchased_course_bloc.h"
 #include "app/blocs/otp_authentication/otp_authentication_bloc.h"
 #include "app/blocs/test_series/attempt_journal/attempt_journal.h"
 #include "app/blocs/test_series/is_attempted/is_attempted_bloc.h"
@@ -61,4 +63,6 @@ void provideFeatureControllers(tk::ProviderScope& scope)
         [&scope] { return std::make_unique<IsAttemptedBloc>(*scope.find<AttemptJournal>()); });
     scope.provide<QuestionNumberBloc>([] { return std::make_unique<QuestionNumberBloc>(); });
     scope.provide<TranslationQuestionBloc>([] { return std::make_unique<TranslationQuestionBloc>(); });
+    scope.provide<PurchasedCourseBloc>(withApiClient<PurchasedCourseBloc>(api));
+    scope.provide<LinkedCoursesBloc>(withApiClient<LinkedCoursesBloc>(api));
 }

@@ -8,6 +8,7 @@
 #include "app/main/error_view.h"
 #include "app/main/quorvel.h"
 #include "app/screens/home/home_screens.h"
+#include "app/screens/courses/course_screens.h"
 #include "app/ui/network_image_cache.h"
 #include "app/ui/zoomable_network_image.h"
 #include "platform/firebase/app/firebase_app.h"
@@ -22,6 +23,7 @@ void registerScreens(ScreenFactories& factories)
     factories.add(ScreenId::DummyScreen, [](const ScreenRequest&) { return new DummyScreen; });
     addZoomableNetworkImage(factories);
     addHomeScreens(factories);
+    addCourseScreens(factories);
 }
 
 } // namespace

@@ -13,7 +13,9 @@
 #include <QDir>
 #include <QLibrary>
 #include <QLineEdit>
+#include <QTabBar>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -135,6 +137,71 @@ TEST_F(E2eStartup, PasswordSignInReachesHomeAndSignOutReturnsToTheWelcomeScreen)
     screenshot(QStringLiteral("07-logout-welcome"));
     ASSERT_TRUE(signedOut) << "the sign-out did not return to the welcome screen";
     EXPECT_FALSE(ts::showsText(m_window.get(), QStringLiteral("Doubt AI")));
+}
+
+// The student's courses, a classic course walked down from its subjects to
+// a topic's concepts and back, then a catalogue course's details. The home
+// tiles that open My Courses and the batches page are not built yet: App's
+// end-to-end driver opens them as the tiles will.
+TEST_F(E2eStartup, MyCoursesWalkDownAClassicCourseAndIntoCourseDetails)
+{
+    startApp();
+    ASSERT_TRUE(waitForText(QStringLiteral("Opening")));
+    ASSERT_TRUE(drive("open-my-courses"));
+    const bool listed = waitForText(QStringLiteral("NEET 2027 — Physics Foundation"));
+    screenshot(QStringLiteral("08-my-courses"));
+    ASSERT_TRUE(listed) << "my courses did not show the purchased courses";
+
+    // The classic course's own "View Course", in the card that names it.
+    QWidget* card = ts::findWidget(m_window.get(), QStringLiteral("NEET 2027 — Physics Foundation"));
+    while (card && card->objectName() != u"MyCourseCard")
+        card = card->parentWidget();
+    ASSERT_TRUE(card);
+    ASSERT_TRUE(ts::clickText(card, QStringLiteral("View Course")));
+    const bool subjects = waitForText(QStringLiteral("Chemistry"));
+    screenshot(QStringLiteral("09-course-subjects"));
+    ASSERT_TRUE(subjects) << "the course's tab page showed no subjects";
+    const auto* courseTabs = m_window->findChild<QTabBar*>();
+    ASSERT_TRUE(courseTabs);
+    EXPECT_EQ(courseTabs->tabText(0), QStringLiteral("Recorded"));
+
+    ASSERT_TRUE(ts::clickText(m_window.get(), QStringLiteral("Physics")));
+    const bool topics = waitForText(QStringLiteral("Kinematics"));
+    screenshot(QStringLiteral("10-course-topics"));
+    ASSERT_TRUE(topics) << "the subject's topics did not show";
+    EXPECT_TRUE(ts::showsText(m_window.get(), QStringLiteral("Select Topic")));
+
+    ASSERT_TRUE(ts::clickText(m_window.get(), QStringLiteral("Units and Measurement")));
+    const bool concepts = waitForText(QStringLiteral("Significant figures"));
+    screenshot(QStringLiteral("11-topic-concepts"));
+    ASSERT_TRUE(concepts) << "a topic of two concepts did not open its concepts";
+
+    // Back to My Courses, one page at a time.
+    for (const char* shown : {"Kinematics", "Chemistry", "NEET 2027 — Physics Foundation"}) {
+        QTest::keyClick(m_window->focusWidget() ? m_window->focusWidget() : m_window.get(), Qt::Key_Escape);
+        ASSERT_TRUE(waitForText(QString::fromUtf8(shown))) << "back did not return to " << shown;
+    }
+
+    ASSERT_TRUE(drive("open-batches"));
+    ASSERT_TRUE(waitForText(QStringLiteral("Batches")));
+    QTabBar* batchTabs = nullptr;
+    ASSERT_TRUE(ts::waitFor([&] {
+        for (QTabBar* bar : m_window->findChildren<QTabBar*>())
+            if (bar->isVisible() && bar->count() > 1 && bar->tabText(1) == u"All Batches")
+                batchTabs = bar;
+        return batchTabs != nullptr;
+    }));
+    batchTabs->setCurrentIndex(1);
+    ASSERT_TRUE(waitForText(QStringLiteral("JEE Main 2026 — Crash Course")));
+    screenshot(QStringLiteral("12-all-batches"));
+    ASSERT_TRUE(ts::clickText(m_window.get(), QStringLiteral("View Details")));
+    const bool details = waitForText(QStringLiteral("Buy Now"));
+    screenshot(QStringLiteral("13-course-details"));
+    ASSERT_TRUE(details) << "the course's details did not open";
+    EXPECT_TRUE(ts::showsText(m_window.get(), QStringLiteral("₹4499")));
+    QTest::keyClick(m_window->focusWidget() ? m_window->focusWidget() : m_window.get(), Qt::Key_Escape);
+    EXPECT_TRUE(waitForText(QStringLiteral("JEE Main 2026 — Crash Course")));
+    EXPECT_FALSE(ts::showsText(m_window.get(), QStringLiteral("Buy Now")));
 }
 
 // A start-up fault: the splash stays with the app's error message and the

@@ -1,4 +1,5 @@
 #include "tests/app/api/api_fixture.h"
+#include "tests/app/api/firebase_details_reply.h"
 
 #include "app/api/custom_network_exception.h"
 #include "app/config/api_root_switch.h"
@@ -16,16 +17,6 @@ using ts::FakeReply;
 
 const QString kLinkedRoot = QStringLiteral("https://linked.example.com/api");
 
-FakeReply firebaseDetails(const char* databaseUrl)
-{
-    tk::Json data = tk::Json::object();
-    for (const char* key : {"apiKey", "authDomain", "firebaseurl", "projectId", "storageBucket", "messagingSenderId",
-                            "appId", "measurementId", "topicurl", "key"})
-        data[key] = "x";
-    data["databaseURL"] = databaseUrl;
-    return FakeReply::json({{"status", 200}, {"msg", ""}, {"message", ""}, {"data", data}});
-}
-
 QString serverField(const QString& plain)
 {
     return Security::encrypt(plain) + u':' + QString::fromUtf8(settings::kCipherIvBase64);
@@ -37,7 +28,8 @@ TEST_F(ApiTest, ALinkedCourseMovesRequestsAndItsDatabase)
 {
     FlavorConfig& config = FlavorConfig::instance();
     config.temporaryFirebaseUrl = QStringLiteral("https://previous.example/");
-    server.on("GET", "/api/get/get_client_firebase_details", firebaseDetails("https://linked-db.example/"));
+    server.on("GET", "/api/get/get_client_firebase_details",
+              firebaseDetailsReply(QStringLiteral("https://linked-db.example/")));
 
     auto switching = setNewBaseUrlForLinkedCourses(serverField(kLinkedRoot), QStringLiteral("77"));
     EXPECT_EQ(config.baseUrl, kLinkedRoot + u'/');
@@ -85,8 +77,9 @@ TEST_F(ApiTest, AFailedLookupLeavesTheCourseOpenWithoutADatabase)
 TEST_F(ApiTest, ALateLookupDoesNotReopenAClosedCourse)
 {
     FlavorConfig& config = FlavorConfig::instance();
-    server.on("GET", "/api/get/get_client_firebase_details",
-              firebaseDetails("https://linked-db.example/").delayedBy(std::chrono::milliseconds(50)));
+    server.on(
+        "GET", "/api/get/get_client_firebase_details",
+        firebaseDetailsReply(QStringLiteral("https://linked-db.example/")).delayedBy(std::chrono::milliseconds(50)));
     auto switching = setNewBaseUrlForLinkedCourses(kLinkedRoot, QStringLiteral("77"), false);
     restoreBaseUrl();
     ts::runTask(std::move(switching));

@@ -11,7 +11,10 @@
 #include "app/models/configuration/remote_firebase_data.h"
 #include "app/models/courses/all_course_data.h"
 #include "app/models/courses/course_category_data.h"
+#include "app/models/courses/course_concept_data.h"
 #include "app/models/courses/course_record_data.h"
+#include "app/models/courses/course_subject_data.h"
+#include "app/models/courses/course_topic_data.h"
 #include "app/models/courses/my_course_data.h"
 #include "app/models/home/app_category_data.h"
 #include "app/models/home/slider_data.h"
@@ -137,3 +140,29 @@ TEST_F(PlatformFixtures, APresignedUploadIsTaken)
 }
 
 } // namespace
+
+TEST_F(PlatformFixtures, TheClassicCourseTreeAndTheCatalogueAreRead)
+{
+    const auto query = [](std::initializer_list<std::pair<const char*, const char*>> fields) {
+        tk::Json made = tk::Json::object();
+        for (const auto& [name, value] : fields)
+            made[name] = value;
+        return made;
+    };
+    EXPECT_EQ(run(api.getCourseSubjects(query({{"courseid", "102"}}))).size(), 3);
+    EXPECT_EQ(run(api.getCourseTopics(query({{"courseid", "102"}, {"subjectid", "31"}}))).size(), 3);
+    // A topic of several concepts, of one and of none.
+    for (const auto& [topic, count] : {std::pair{"301", 2}, std::pair{"302", 1}, std::pair{"303", 0}}) {
+        SCOPED_TRACE(topic);
+        EXPECT_EQ(
+            run(api.getCourseConcepts(query({{"courseid", "102"}, {"subjectid", "31"}, {"topicid", topic}}))).size(),
+            count);
+    }
+    EXPECT_EQ(run(api.getCourseById(query({{"id", "202"}}))).size(), 1);
+    EXPECT_EQ(run(api.getLinkedCourses()).size(), 2);
+    EXPECT_EQ(run(api.getAllCourse(tk::Json::object())).size(), 36);
+    const QList<AllCourseData> physics = run(api.getAllCourse(query({{"exam_name", "Physics"}})));
+    ASSERT_FALSE(physics.isEmpty());
+    for (const AllCourseData& course : physics)
+        EXPECT_EQ(course.subExamCategory, "Physics");
+}

@@ -107,16 +107,19 @@ TEST_F(FirebaseHelperTest, AnIdThatWouldAddressAnotherNodeIsRefusedBeforeAnythin
     EXPECT_EQ(own.value(), tk::Json());
 }
 
-TEST_F(FirebaseHelperTest, TheDynamicHandleFollowsTheLinkedInstituteAndStaysAsItWasMade)
+// A helper made right after a switch, before the linked database's address
+// has arrived, still reaches the linked database once it has.
+TEST_F(FirebaseHelperTest, TheDynamicHandleFollowsTheLinkedInstituteAtEachUse)
 {
-    const FirebaseHelper before;
+    const FirebaseHelper helper;
+    ts::runTask(helper.dynamicDatabaseReference().child(QStringLiteral("chat_switcher/6")).set(true));
     FlavorConfig::instance().temporaryFirebaseUrl = linked.url().toString();
-    const FirebaseHelper during;
-    ts::runTask(during.dynamicDatabaseReference().child(QStringLiteral("chat_switcher/7")).set(true));
-    ts::runTask(during.staticDatabaseReference().child(QStringLiteral("ytData/41")).set("1"));
-    ts::runTask(before.dynamicDatabaseReference().child(QStringLiteral("chat_switcher/8")).set(true));
+    ts::runTask(helper.dynamicDatabaseReference().child(QStringLiteral("chat_switcher/7")).set(true));
+    ts::runTask(helper.staticDatabaseReference().child(QStringLiteral("ytData/41")).set("1"));
+    FlavorConfig::instance().temporaryFirebaseUrl.reset();
+    ts::runTask(helper.dynamicDatabaseReference().child(QStringLiteral("chat_switcher/8")).set(true));
     EXPECT_EQ(linked.value(), tk::Json({{"chat_switcher", {{"7", true}}}}));
-    EXPECT_EQ(own.value(), tk::Json({{"chat_switcher", {{"8", true}}}, {"ytData", {{"41", "1"}}}}));
+    EXPECT_EQ(own.value(), tk::Json({{"chat_switcher", {{"6", true}, {"8", true}}}, {"ytData", {{"41", "1"}}}}));
 }
 
 TEST_F(FirebaseHelperTest, AnUpdateIsForcedByANewerVersionOnceItsTimeHasCome)

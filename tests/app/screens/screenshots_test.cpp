@@ -6,11 +6,22 @@
 #include "app/helpers/bottom_sheet_helper.h"
 #include "app/helpers/ui_helper_messages.h"
 #include "app/main/dummy_screen.h"
+#include "app/models/courses/all_course_data.h"
+#include "app/models/courses/course_category_data.h"
+#include "app/screens/courses/categorized_courses.h"
+#include "app/screens/courses/categorized_tab.h"
+#include "app/screens/courses/category_courses.h"
+#include "app/screens/courses/course_screens.h"
+#include "app/screens/courses/linked_courses_screen.h"
+#include "app/screens/courses/paid_courses.h"
+#include "app/screens/courses/tobrinet_filter_courses.h"
 #include "app/screens/custom_scaffold.h"
 #include "app/screens/login/login.h"
+#include "app/storage/local_repo.h"
 #include "app/ui/common_app_bar.h"
 #include "app/ui/input_field.h"
 #include "app/ui/primary_button.h"
+#include "app/ui/tab_pages.h"
 #include "tests/app/screens/app_root_fixture.h"
 #include "toolkit/async/detach.h"
 #include "toolkit/navigation/route.h"
@@ -134,6 +145,68 @@ TEST_F(Screenshots, PlaceholderPageInItsFrameAndADialogHoldingTheFocus)
     QTest::keyClicks(dialogField, QStringLiteral("SAVE20"));
     EXPECT_TRUE(pageField->text().isEmpty());
     capture(QStringLiteral("dialog_focus"));
+}
+
+// The catalogue's list pages on the loopback fake: the category chooser, a
+// category split by its sub-categories, the exam filter, a category tab of
+// the batches page and the linked institutes' courses.
+TEST_F(Screenshots, CourseCataloguePages)
+{
+    addCourseScreens(ScreenFactories::shared());
+    QList<AllCourseData> courses;
+    for (int i = 0; i < 3; ++i) {
+        AllCourseData course;
+        course.id = std::to_string(300 + i);
+        course.courseName = "SSC CGL batch " + std::to_string(i + 1);
+        course.examCategory = i == 2 ? "SSC,Banking" : "SSC";
+        course.isPaid = i == 1 ? "1" : "0";
+        course.price = i == 2 ? "-10" : "1499";
+        course.mrp = "2499";
+        course.courseFeature1 = "120 recorded lectures";
+        course.courseFeature2 = "Weekly mock tests";
+        course.folderWiseCourse = "0";
+        courses.append(course);
+    }
+    (void)LocalRepo().setAllCourses(courses);
+    const auto category = [](const char* name) {
+        return CourseCategoryData{.id = QStringLiteral("1"), .examCategory = QString::fromLatin1(name)};
+    };
+    (void)LocalRepo().setCourseCategories({category("SSC"), category("Banking")});
+    tk::Json list = tk::Json::array();
+    for (const AllCourseData& course : courses)
+        list.push_back(course.toJson());
+    server.on("GET", "/api/get/courselist", ts::FakeReply::json({{"message", "ok"}, {"status", 200}, {"data", list}}));
+    server.on("GET", "/api/get/linked_course_list",
+              ts::FakeReply::json({{"message", "ok"}, {"status", 200}, {"data", list}}));
+    server.on("GET", "/api/get/coursesubcategories_by_exam",
+              ts::FakeReply::json({{"status", 200},
+                                   {"msg", ""},
+                                   {"data",
+                                    {{{"sub_exam_category", "Tier 1"}, {"sortingparam", "1"}},
+                                     {{"sub_exam_category", "Tier 2"}, {"sortingparam", "2"}}}},
+                                   {"message", ""}}));
+    start(new QWidget);
+    const auto page = [this](QWidget* screen, const QString& text, const QString& name) {
+        (void)m_navigator->push(tk::pageRoute(screen));
+        ASSERT_TRUE(shows(text));
+        ts::waitFor([] { return false; }, std::chrono::milliseconds(300));
+        capture(name);
+    };
+    page(new CategorizedCourses, QStringLiteral("Banking"), QStringLiteral("course_categories"));
+    page(new CategorizedTab(QStringLiteral("SSC")), QStringLiteral("SSC CGL batch 1"),
+         QStringLiteral("course_category_tabs"));
+    page(new TobrinetFilterCourses(QStringLiteral("SSC")), QStringLiteral("SSC CGL batch 1"),
+         QStringLiteral("course_exam_filter"));
+    page(new LinkedCoursesScreen, QStringLiteral("SSC CGL batch 1"), QStringLiteral("linked_courses"));
+    auto* batches = new PaidCourses;
+    (void)m_navigator->push(tk::pageRoute(batches));
+    ASSERT_TRUE(shows(QStringLiteral("Batches")));
+    ASSERT_TRUE(ts::waitFor([batches] { return batches->findChild<TabPages*>() != nullptr; }));
+    batches->findChild<TabPages*>()->setCurrentIndex(2);
+    ASSERT_TRUE(ts::waitFor([this] { return window()->findChild<CategoryCourses*>() != nullptr; }));
+    ASSERT_TRUE(shows(QStringLiteral("SSC CGL batch 1")));
+    ts::waitFor([] { return false; }, std::chrono::milliseconds(300));
+    capture(QStringLiteral("course_category_tab_of_batches"));
 }
 
 } // namespace

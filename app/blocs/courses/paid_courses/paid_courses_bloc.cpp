@@ -141,10 +141,10 @@ QCoro::Task<> PaidCoursesBloc::loadAllCourses(LoadAllCourses event, Emit emit)
     return paidCoursesRequest(
         std::move(emit), AllCoursesLoading{},
         [api = m_networkHelper, query = paidCoursesQueryJson(event.query)] { return api.getAllCourse(query); },
-        [](QList<AllCourseData> courses) -> PaidCoursesState {
+        [narrowed = !event.query.isEmpty()](QList<AllCourseData> courses) -> PaidCoursesState {
             if (courses.isEmpty())
                 return NoCourses{};
-            return AllCoursesLoaded{.courses = std::move(courses)};
+            return AllCoursesLoaded{.courses = std::move(courses), .narrowed = narrowed};
         });
 }
 

@@ -29,6 +29,9 @@ struct AllCoursesLoading {
 };
 struct AllCoursesLoaded {
     QList<AllCourseData> courses;
+    // The answer to a request narrowed to one category ("exam_name"): not
+    // the whole catalogue, so it must not replace the stored one.
+    bool narrowed = false;
     bool operator==(const AllCoursesLoaded&) const = default;
 };
 // A sub-category or course-by-id load has started.
