@@ -1,6 +1,4 @@
 #include "app/blocs/authentication/authentication_bloc.h"
-#include "app/helpers/page_route.h"
-#include "app/screens/login/login.h"
 #include "toolkit/async/uncaught_error.h"
 #include "toolkit/navigation/navigator_key.h"
 #include "toolkit/provider/provider_scope.h"
@@ -9,11 +7,10 @@
 
 #include <cstring>
 
-// For the end-to-end tests, which drive App as Lindmar loads it: the two
-// steps whose screens (the sign-in entry's "Password" choice and the settings
-// page's logout) are not built yet, done as those screens will do them, on
-// the page the app's navigator shows. Returns false for an unknown command,
-// with no page shown, or when the step failed.
+// For the end-to-end tests, which drive App as Lindmar loads it: the step
+// whose screen (the settings page's logout) is not built yet, done as that
+// screen will do it, on the page the app's navigator shows. Returns false for
+// an unknown command, with no page shown, or when the step failed.
 extern "C" Q_DECL_EXPORT bool lindmar_e2e_drive(const char* command)
 {
     QWidget* page = tk::rootNavigatorKey().currentContext();
@@ -21,10 +18,7 @@ extern "C" Q_DECL_EXPORT bool lindmar_e2e_drive(const char* command)
         return false;
     bool done = false;
     tk::guarded([&] {
-        if (std::strcmp(command, "open-login") == 0) {
-            moveTo(page, new Login);
-            done = true;
-        } else if (std::strcmp(command, "logout") == 0) {
+        if (std::strcmp(command, "logout") == 0) {
             tk::read<AuthenticationBloc>(page).add(LogoutUser{.context = page});
             done = true;
         }

@@ -7,6 +7,7 @@
 #include "app/main/dummy_screen.h"
 #include "app/main/error_view.h"
 #include "app/main/quorvel.h"
+#include "app/screens/account_screens.h"
 #include "app/ui/network_image_cache.h"
 #include "app/ui/zoomable_network_image.h"
 #include "platform/firebase/app/firebase_app.h"
@@ -18,6 +19,7 @@ namespace {
 void registerScreens(ScreenFactories& factories)
 {
     addPlaceholderScreens(factories);
+    addAccountScreens(factories);
     factories.add(ScreenId::DummyScreen, [](const ScreenRequest&) { return new DummyScreen; });
     addZoomableNetworkImage(factories);
 }

@@ -8,6 +8,7 @@
 #include "app/helpers/ui_helper_messages.h"
 #include "app/helpers/ui_helper_noe.h"
 #include "app/screens/custom_scaffold.h"
+#include "app/screens/login/after_login.h"
 #include "app/screens/login/login_button.h"
 #include "app/screens/login/login_style.h"
 #include "app/screens/reset_password/forgot_password.h"
@@ -31,18 +32,6 @@ namespace {
 bool isAuthenticating(const AuthenticationState& state)
 {
     return std::holds_alternative<Authenticating>(state);
-}
-
-// Waits for the post-login flow and replaces the whole stack with the screen
-// it gives, unless the login page went meanwhile.
-QCoro::Task<> openAfterLogin(QPointer<QWidget> page)
-{
-    QWidget* next = co_await StyleHelper::handlePostAuthenticationFlow();
-    if (!page) {
-        delete next;
-        co_return;
-    }
-    moveTo(page, next, {.clearRoute = true});
 }
 
 } // namespace
@@ -125,7 +114,10 @@ QWidget* Login::loginArea(bool loading)
     auto* area = new QWidget;
     auto* column = new QVBoxLayout(area);
     column->setContentsMargins(0, 0, 0, 0);
-    column->addWidget(new LoginButton([this] { loginUser(); }, loading));
+    column->addWidget(new LoginButton({.title = QStringLiteral("Login"),
+                                       .style = StyleHelper::primaryButtonStyle(),
+                                       .onPressed = [this] { loginUser(); },
+                                       .loading = loading}));
     if (loading)
         column->addWidget(new Loading, 0, Qt::AlignHCenter);
     return area;
