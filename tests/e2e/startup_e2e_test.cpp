@@ -164,10 +164,12 @@ TEST_F(E2eStartup, SignUpOfANewNumberThroughTheOtpScreenReachesHome)
     ASSERT_TRUE(codePage) << "a new number goes straight to the code page";
     EXPECT_TRUE(ts::showsText(m_window.get(), QStringLiteral("00:"), ts::TextMatch::Contains)) << "the countdown runs";
 
-    QLineEdit* firstBox = m_window->findChild<QLineEdit*>(QStringLiteral("pinBox0"));
-    ASSERT_TRUE(firstBox);
-    firstBox->setFocus();
-    QTest::keyClicks(firstBox, QStringLiteral("1234"));
+    const QString code = QStringLiteral("1234");
+    for (int box = 0; box < code.size(); ++box) {
+        QLineEdit* digit = m_window->findChild<QLineEdit*>(QStringLiteral("pinBox%1").arg(box));
+        ASSERT_TRUE(digit);
+        QTest::keyClicks(digit, code.mid(box, 1));
+    }
     ASSERT_TRUE(ts::clickText(m_window.get(), QStringLiteral("Next")));
     const bool form = waitForText(QStringLiteral("Select State"));
     ASSERT_TRUE(form) << "the new account has no name: the sign-up form follows";

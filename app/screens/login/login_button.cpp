@@ -22,7 +22,13 @@ LoginButton::LoginButton(Properties properties, QWidget* parent) : QWidget(paren
     button->setFixedHeight(login_style::kButtonHeight);
     auto* row = new QHBoxLayout(this);
     row->setContentsMargins(0, 0, 0, 0);
-    row->addWidget(button);
+    if (properties.capWidth) {
+        button->setMaximumWidth(login_style::kButtonMaxWidth);
+        row->addStretch();
+    }
+    row->addWidget(button, 1);
     if (properties.withSuffix && config.registrationButtonSuffix)
         row->addWidget((*config.registrationButtonSuffix)());
+    if (properties.capWidth)
+        row->addStretch();
 }

@@ -22,6 +22,8 @@ public:
         // Followed by FlavorConfig.registrationButtonSuffix when the flavor
         // has one.
         bool withSuffix = false;
+        // As wide as the row but at most 500 pixels, centred in it.
+        bool capWidth = false;
     };
 
     explicit LoginButton(Properties properties, QWidget* parent = nullptr);

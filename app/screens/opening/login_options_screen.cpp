@@ -65,9 +65,8 @@ QWidget* LoginOptionsScreen::build()
     applyTextStyle(heading, {.color = kOptionsHeadingColor, .fontSize = kOptionsHeadingSize, .fontWeight = 600});
     column->addWidget(heading);
     const auto option = [&](const QString& title, std::function<void()> action) {
-        auto* button = new LoginButton({.title = title, .style = StyleHelper::loginButtonStyle(), .onPressed = action});
-        button->setMaximumWidth(login_style::kButtonMaxWidth);
-        column->addWidget(button, 0, Qt::AlignHCenter);
+        column->addWidget(new LoginButton(
+            {.title = title, .style = StyleHelper::loginButtonStyle(), .onPressed = action, .capWidth = true}));
     };
     option(QStringLiteral("Password"), [this] { moveTo(this, new Login(m_emailOrPhone)); });
     option(QStringLiteral("OTP"), [this] {

@@ -104,7 +104,6 @@ QWidget* NewLoginOpening::build()
     }
     m_authListener =
         std::make_unique<tk::BlocListener<AuthenticationState>>(*m_authBloc, [this](const AuthenticationState& state) {
-            const bool answered = std::exchange(m_checking, false);
             const FlavorConfig& config = FlavorConfig::instance();
             if (std::holds_alternative<NewUser>(state)) {
                 if (config.enableEmailSignUp.value_or(false) || FormValidator::isPhoneValid(m_phone)) {
@@ -124,12 +123,10 @@ QWidget* NewLoginOpening::build()
                 } else {
                     requestOtp();
                 }
-            } else if (const auto* failed = std::get_if<AuthenticationFailed>(&state); failed && answered) {
-                // Only the failure of this form's own check: the password
-                // page above it shows its own.
+            } else if (const auto* failed = std::get_if<AuthenticationFailed>(&state); failed && isShown()) {
+                // The failed check; a page above the form (the password
+                // login) shows its own failures.
                 UIHelper::showMessage(this, failed->message);
-            } else if (std::holds_alternative<Authenticating>(state)) {
-                m_checking = answered;
             }
         });
     m_otpListener = std::make_unique<tk::BlocListener<OtpAuthenticationState>>(
@@ -206,9 +203,9 @@ QWidget* NewLoginOpening::page()
             auto* next = new LoginButton({.title = QStringLiteral("Next"),
                                           .style = StyleHelper::loginButtonStyle(),
                                           .onPressed = [this] { this->next(); },
-                                          .withSuffix = true});
-            next->setMaximumWidth(login_style::kButtonMaxWidth);
-            column->addWidget(next, 0, Qt::AlignHCenter);
+                                          .withSuffix = true,
+                                          .capWidth = true});
+            column->addWidget(next);
         }
         column->addWidget(new GuestLoginButton, 0, Qt::AlignHCenter);
         if (config.customWidgetOnLoginBelowButton)
@@ -328,7 +325,6 @@ void NewLoginOpening::next()
         return;
     }
     m_canNavigate = true;
-    m_checking = true;
     m_authBloc->add(CheckExistingUser{.emailOrPhone = m_phone});
 }
 

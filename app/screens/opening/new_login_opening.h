@@ -54,8 +54,6 @@ private:
     AuthenticationBloc* m_authBloc = nullptr;
     OtpAuthenticationBloc* m_otpBloc = nullptr;
     bool m_canNavigate = true;
-    // A check sent from here is waiting for its answer.
-    bool m_checking = false;
     std::unique_ptr<QObject> m_authListener;
     std::unique_ptr<QObject> m_otpListener;
     std::unique_ptr<tk::Timer> m_sheetFocus;

@@ -179,9 +179,9 @@ QWidget* OtpAuthentication::nextArea(bool loading)
                                         .style = StyleHelper::loginButtonStyle(),
                                         .onPressed = [this] { next(); },
                                         .loading = loading,
-                                        .withSuffix = true});
-        button->setMaximumWidth(login_style::kButtonMaxWidth);
-        column->addWidget(button, 0, Qt::AlignHCenter);
+                                        .withSuffix = true,
+                                        .capWidth = true});
+        column->addWidget(button);
     }
     if (loading)
         column->addWidget(new Loading, 0, Qt::AlignHCenter);

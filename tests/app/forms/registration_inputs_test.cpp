@@ -39,10 +39,11 @@ TEST_F(RegistrationInputsTest, ListModeOffersTheOptionsContainingTheTrimmedText)
 TEST_F(RegistrationInputsTest, AFieldWithoutALabelShowsNothingAndLeavesItsControllerEmpty)
 {
     QString value;
-    AdditionalRegistrationFieldWidget field({.controller = &value});
-    field.show();
-    EXPECT_FALSE(field.isVisible());
-    EXPECT_EQ(field.inputField(), nullptr);
+    QWidget form;
+    auto* field = new AdditionalRegistrationFieldWidget({.controller = &value}, &form);
+    form.show();
+    EXPECT_FALSE(field->isVisible());
+    EXPECT_EQ(field->inputField(), nullptr);
     EXPECT_TRUE(value.isEmpty());
 }
 
@@ -70,7 +71,7 @@ TEST_F(RegistrationInputsTest, OnlyAChosenOptionReachesTheControllerAndSurvivesA
     QLineEdit* edit = field.inputField()->lineEdit();
     QTest::keyClicks(edit, QStringLiteral("new"));
     EXPECT_TRUE(value.isEmpty()) << "typed, not chosen";
-    QCompleter* completer = edit->findChild<QCompleter*>();
+    QCompleter* completer = field.findChild<QCompleter*>();
     ASSERT_TRUE(completer);
     ASSERT_EQ(completer->completionModel()->rowCount(), 1);
     Q_EMIT completer->activated(QStringLiteral("New Delhi"));
@@ -88,19 +89,28 @@ TEST_F(RegistrationInputsTest, OnlyAChosenOptionReachesTheControllerAndSurvivesA
     EXPECT_TRUE(none.isEmpty()) << "no options: nothing typed reaches the controller";
 }
 
+// Keys go where the focus is, as a user's do.
+void typeAtFocus(const QString& keys)
+{
+    for (const QChar key : keys)
+        QTest::keyClicks(QApplication::focusWidget(), QString(key));
+}
+
 TEST_F(RegistrationInputsTest, ThePinBoxesTakeDigitsStepBackAndFillFromAPaste)
 {
     PinCodeField pin;
     pin.show();
+    QApplication::setActiveWindow(&pin);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&pin));
     QSignalSpy changes(&pin, &PinCodeField::textChanged);
     const QList<QLineEdit*>& boxes = pin.boxes();
     ASSERT_EQ(boxes.size(), 4);
     boxes[0]->setFocus();
-    QTest::keyClicks(boxes[0], QStringLiteral("1a-2"));
+    typeAtFocus(QStringLiteral("1a-2"));
     EXPECT_EQ(pin.text(), QStringLiteral("12")) << "letters and signs never go in";
     EXPECT_TRUE(boxes[2]->hasFocus());
 
-    QTest::keyClick(boxes[2], Qt::Key_Backspace);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backspace);
     EXPECT_EQ(pin.text(), QStringLiteral("1")) << "an empty box steps back and clears the one before";
     EXPECT_TRUE(boxes[1]->hasFocus());
 

@@ -32,7 +32,8 @@ TEST_F(SignUpFormTest, TheStateListStartsWithNothingChosenAndHoldsThirtyEightEnt
                            QStringLiteral("Andaman and Nicobar Islands"), QStringLiteral("Andhra Pradesh")}));
     EXPECT_EQ(states[15], QStringLiteral("Himachal Pradesh"));
     EXPECT_EQ(states.constLast(), QStringLiteral("West Bengal"));
-    EXPECT_EQ(states.removeDuplicates(), 0);
+    QStringList unique = states;
+    EXPECT_EQ(unique.removeDuplicates(), 0);
 }
 
 TEST_F(SignUpFormTest, TheSignUpChecksStopAtTheFirstFailureInTheirOrder)

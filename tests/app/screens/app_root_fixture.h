@@ -4,6 +4,7 @@
 #include "app/config/placeholder_screens.h"
 #include "app/config/screen_factories.h"
 #include "app/main/feature_controllers.h"
+#include "app/screens/account_screens.h"
 #include "app/screens/splash/splash.h"
 #include "app/storage/shared_store.h"
 #include "tests/support/fake_clock.h"
@@ -40,6 +41,7 @@ inline FlavorConfig& flavor()
     static FlavorConfig& config = []() -> FlavorConfig& {
         FlavorConfig& made = buildLindmarFlavorConfig([](QList<NavDrawerItem> items) { return items; }, {});
         addPlaceholderScreens(ScreenFactories::shared());
+        addAccountScreens(ScreenFactories::shared());
         tk::setAnimationsEnabled(false);
         return made;
     }();

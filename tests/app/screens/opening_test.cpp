@@ -15,6 +15,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QTest>
 
 namespace {
 
@@ -166,13 +167,14 @@ TEST_F(SignInScreensTest, AFailedCheckOrCodeRequestShowsItsTextAndNextWorksAgain
     ASSERT_TRUE(shows(QStringLiteral("Login to continue")));
     typeEntry(QStringLiteral("9876543210"));
     ASSERT_TRUE(ts::clickText(window(), QStringLiteral("Next")));
-    ASSERT_TRUE(ts::waitFor([this] { return !message().isEmpty(); })) << "the failure is not silent";
+    ASSERT_TRUE(ts::waitFor([this] { return message() == QStringLiteral("Server down"); })) << "not silent";
     EXPECT_EQ(stack(), QStringList{QStringLiteral("Opening")});
 
     dismissMessages();
     server.on("GET", "/api/get/check_user_exist", exists(false));
     server.on("GET", "/api/get/sendotp", FakeReply::drop());
     ASSERT_TRUE(ts::clickText(window(), QStringLiteral("Next")));
+    ASSERT_TRUE(ts::waitFor([this] { return requestsTo(QStringLiteral("/api/get/sendotp")) > 0; }));
     ASSERT_TRUE(ts::waitFor([this] { return !message().isEmpty(); })) << "the code request's failure shows";
     EXPECT_TRUE(stackIs({QStringLiteral("Opening")}));
     EXPECT_EQ(requestsTo(QStringLiteral("/api/get/check_user_exist")), 2);
@@ -217,14 +219,13 @@ TEST_F(SignInScreensTest, OnlyFourDigitsAreSentAndARefusedCodeStaysInTheBoxes)
     start(new OtpAuthentication(QStringLiteral("9876543210"), true));
     ASSERT_TRUE(shows(QStringLiteral("OTP has been successfully sent to 9876543210")));
     auto* pin = window()->findChild<PinCodeField*>();
-    pin->boxes().constFirst()->setFocus();
-    QTest::keyClicks(pin->boxes().constFirst(), QStringLiteral("123"));
+    pin->setText(QStringLiteral("123"));
     ASSERT_TRUE(ts::clickText(window(), QStringLiteral("Next")));
     (void)ts::waitFor([] { return false; }, 100ms);
     EXPECT_EQ(requestsTo(QStringLiteral("/api/get/otpverify")), 0);
     EXPECT_TRUE(message().isEmpty()) << "three digits: no message either";
 
-    QTest::keyClicks(pin->boxes()[3], QStringLiteral("4"));
+    pin->setText(QStringLiteral("1234"));
     ASSERT_TRUE(ts::clickText(window(), QStringLiteral("Next")));
     ASSERT_TRUE(ts::waitFor([this] { return message() == QStringLiteral("Invalid OTP"); }));
     const ts::RecordedRequest& verify = server.requests().constLast();

@@ -16,6 +16,7 @@
 #include "app/screens/sign_up/varnokel_otp_sign_up_registration.h"
 #include "app/ui/common_app_bar.h"
 #include "app/ui/input_field.h"
+#include "app/ui/pin_code_field.h"
 #include "app/ui/primary_button.h"
 #include "tests/app/screens/app_root_fixture.h"
 #include "toolkit/async/detach.h"
@@ -116,7 +117,7 @@ TEST_F(Screenshots, SignInEntryCodePageAndSignUpForms)
     capture(QStringLiteral("login_options"));
 
     show(new OtpAuthentication(QStringLiteral("9812345678"), false), QStringLiteral("00:60"));
-    QTest::keyClicks(window()->findChild<QLineEdit*>(QStringLiteral("pinBox0")), QStringLiteral("12"));
+    window()->findChild<PinCodeField*>()->setText(QStringLiteral("12"));
     capture(QStringLiteral("otp_countdown"));
     clock.advance(std::chrono::seconds(61));
     capture(QStringLiteral("otp_resend"));
