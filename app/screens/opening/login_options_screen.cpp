@@ -9,7 +9,7 @@
 #include "app/screens/login/login.h"
 #include "app/screens/login/login_button.h"
 #include "app/screens/login/login_logo.h"
-#include "app/screens/login/login_style.h"
+#include "app/screens/login/login_page.h"
 #include "app/screens/otp/otp_authentication.h"
 #include "app/ui/text_style_apply.h"
 #include "toolkit/provider/provider_scope.h"
@@ -54,9 +54,7 @@ QWidget* LoginOptionsScreen::build()
         });
 
     auto* content = new QWidget;
-    auto* column = new QVBoxLayout(content);
-    column->setContentsMargins(login_style::kPagePadding, login_style::kPagePadding, login_style::kPagePadding,
-                               login_style::kPagePadding);
+    auto* column = loginColumn(content);
     column->setSpacing(kOptionsGap);
     column->addStretch();
     column->addWidget(loginLogo());

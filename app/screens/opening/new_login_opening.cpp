@@ -11,7 +11,7 @@
 #include "app/helpers/ui_helper_messages.h"
 #include "app/screens/login/login_button.h"
 #include "app/screens/login/login_logo.h"
-#include "app/screens/login/login_style.h"
+#include "app/screens/login/login_page.h"
 #include "app/screens/opening/guest_login_button.h"
 #include "app/screens/opening/login_options_screen.h"
 #include "app/screens/otp/otp_authentication.h"
@@ -171,9 +171,7 @@ QWidget* NewLoginOpening::page()
 {
     const FlavorConfig& config = FlavorConfig::instance();
     auto* content = new QWidget;
-    auto* column = new QVBoxLayout(content);
-    column->setContentsMargins(login_style::kPagePadding, login_style::kPagePadding, login_style::kPagePadding,
-                               login_style::kPagePadding);
+    auto* column = loginColumn(content);
     column->setSpacing(kOpeningGap);
     column->addStretch();
     if (config.customLoginWidget) {

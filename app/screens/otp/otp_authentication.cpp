@@ -11,6 +11,7 @@
 #include "app/screens/login/after_login.h"
 #include "app/screens/login/login_button.h"
 #include "app/screens/login/login_logo.h"
+#include "app/screens/login/login_page.h"
 #include "app/screens/login/login_style.h"
 #include "app/ui/go_back.h"
 #include "app/ui/loading.h"
@@ -19,7 +20,6 @@
 #include "toolkit/async/detach.h"
 #include "toolkit/provider/provider_scope.h"
 #include "toolkit/time/clock.h"
-#include "toolkit/widgets/bloc_builder.h"
 #include "toolkit/widgets/bloc_listener.h"
 
 #include <QLabel>
@@ -37,11 +37,6 @@ constexpr int kOtpGap = 20;
 constexpr double kOtpSentTextSize = 16;
 constexpr double kCountdownTextSize = 16;
 constexpr tk::Color kOtpTextColor{0xFF000000};
-
-bool isOtpLoading(const OtpAuthenticationState& state)
-{
-    return std::holds_alternative<OtpAuthLoading>(state);
-}
 
 } // namespace
 
@@ -106,9 +101,7 @@ QWidget* OtpAuthentication::build()
 
     const FlavorConfig& config = FlavorConfig::instance();
     auto* content = new QWidget;
-    auto* column = new QVBoxLayout(content);
-    column->setContentsMargins(login_style::kPagePadding, login_style::kPagePadding, login_style::kPagePadding,
-                               login_style::kPagePadding);
+    auto* column = loginColumn(content);
     column->setSpacing(kOtpGap);
     column->addWidget(loginLogo());
     if (config.customOtpWidget) {
@@ -126,11 +119,7 @@ QWidget* OtpAuthentication::build()
         connect(pin, &PinCodeField::textChanged, this, [this](const QString& code) { m_otp = code; });
         column->addWidget(pin, 0, Qt::AlignHCenter);
 
-        column->addWidget(new tk::BlocBuilder<OtpAuthenticationState>(
-            *m_otpBloc, [this](const OtpAuthenticationState& state, QWidget*) { return nextArea(isOtpLoading(state)); },
-            [](const OtpAuthenticationState& previous, const OtpAuthenticationState& current) {
-                return isOtpLoading(previous) != isOtpLoading(current);
-            }));
+        column->addWidget(whileOtpLoading(*m_otpBloc, [this](bool loading) { return nextArea(loading); }));
 
         m_countdown = new QLabel;
         m_countdown->setObjectName(QStringLiteral("otpCountdown"));
@@ -169,20 +158,17 @@ QWidget* OtpAuthentication::build()
 QWidget* OtpAuthentication::nextArea(bool loading)
 {
     const FlavorConfig& config = FlavorConfig::instance();
+    if (!config.customLoginButtonWidget)
+        return loginButtonArea({.title = QStringLiteral("Next"),
+                                .style = StyleHelper::loginButtonStyle(),
+                                .onPressed = [this] { next(); },
+                                .loading = loading,
+                                .withSuffix = true,
+                                .capWidth = true});
     auto* area = new QWidget;
     auto* column = new QVBoxLayout(area);
     column->setContentsMargins(0, 0, 0, 0);
-    if (config.customLoginButtonWidget) {
-        column->addWidget((*config.customLoginButtonWidget)());
-    } else {
-        auto* button = new LoginButton({.title = QStringLiteral("Next"),
-                                        .style = StyleHelper::loginButtonStyle(),
-                                        .onPressed = [this] { next(); },
-                                        .loading = loading,
-                                        .withSuffix = true,
-                                        .capWidth = true});
-        column->addWidget(button);
-    }
+    column->addWidget((*config.customLoginButtonWidget)());
     if (loading)
         column->addWidget(new Loading, 0, Qt::AlignHCenter);
     return area;

@@ -5,8 +5,8 @@
 #include "app/helpers/style_helper.h"
 #include "app/helpers/ui_helper_messages.h"
 #include "app/helpers/ui_helper_noe.h"
-#include "app/screens/custom_scaffold.h"
 #include "app/screens/login/login_logo.h"
+#include "app/screens/login/login_page.h"
 #include "app/screens/login/login_style.h"
 #include "app/screens/update_screen/styled_button.h"
 #include "app/ui/go_back.h"
@@ -21,7 +21,6 @@
 
 #include <QLabel>
 #include <QLineEdit>
-#include <QScrollArea>
 #include <QVBoxLayout>
 
 #include <functional>
@@ -102,11 +101,7 @@ QWidget* ResetPassword::build()
         [](const AuthenticationState&, const AuthenticationState& current) { return movesTheStep(current); }));
     column->addStretch();
 
-    auto* scroll = new QScrollArea;
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setWidgetResizable(true);
-    scroll->setWidget(content);
-    return new CustomScaffold({.body = scroll, .showAppBar = false});
+    return scrollingLoginPage(content);
 }
 
 QWidget* ResetPassword::stepArea(Step step)

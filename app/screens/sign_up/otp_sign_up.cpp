@@ -3,14 +3,11 @@
 #include "app/blocs/otp_authentication/otp_authentication_bloc.h"
 #include "app/config/default_config.h"
 #include "app/config/flavor_config.h"
-#include "app/helpers/form_validator.h"
 #include "app/helpers/style_helper.h"
 #include "app/helpers/ui_helper_input.h"
 #include "app/helpers/ui_helper_messages.h"
-#include "app/screens/custom_scaffold.h"
 #include "app/screens/login/after_login.h"
-#include "app/screens/login/login_button.h"
-#include "app/screens/login/login_style.h"
+#include "app/screens/login/login_page.h"
 #include "app/screens/sign_up/bound_field.h"
 #include "app/screens/sign_up/terms_row.h"
 #include "app/storage/local_repo.h"
@@ -21,34 +18,22 @@
 #include "toolkit/async/detach.h"
 #include "toolkit/async/uncaught_error.h"
 #include "toolkit/provider/provider_scope.h"
-#include "toolkit/widgets/bloc_builder.h"
 #include "toolkit/widgets/bloc_listener.h"
 
 #include <QComboBox>
-#include <QScrollArea>
 #include <QVBoxLayout>
 
 namespace {
 
 constexpr int kSignUpGap = 10;
 
-bool isSignUpLoading(const OtpAuthenticationState& state)
-{
-    return std::holds_alternative<OtpAuthLoading>(state);
-}
-
 } // namespace
 
 OtpSignUp::OtpSignUp(QString emailOrPhone, QWidget* parent) : tk::Screen(parent)
 {
     setObjectName(QStringLiteral("OtpSignUp"));
-    if (FormValidator::isEmailValid(emailOrPhone)) {
-        m_values.email = std::move(emailOrPhone);
-        m_emailLocked = true;
-    } else {
-        m_values.phone = std::move(emailOrPhone);
-        m_phoneLocked = true;
-    }
+    m_emailLocked = placeIdentifier(std::move(emailOrPhone), m_values.email, m_values.phone);
+    m_phoneLocked = !m_emailLocked;
 }
 
 OtpSignUp::~OtpSignUp() = default;
@@ -68,9 +53,7 @@ QWidget* OtpSignUp::build()
 
     const FlavorConfig& config = FlavorConfig::instance();
     auto* content = new QWidget;
-    auto* column = new QVBoxLayout(content);
-    column->setContentsMargins(login_style::kPagePadding, login_style::kPagePadding, login_style::kPagePadding,
-                               login_style::kPagePadding);
+    auto* column = loginColumn(content);
     column->setSpacing(kSignUpGap);
     if (!config.hideToolbarFromLoginAndRegistration.value_or(false))
         column->addWidget(new GoBack);
@@ -119,33 +102,16 @@ QWidget* OtpSignUp::build()
         column->addWidget(termsRow([this](bool checked) { m_isChecked = checked; }));
     if (config.additionalTermsAndConditionCheckBoxOnSignUpScreen)
         column->addWidget((*config.additionalTermsAndConditionCheckBoxOnSignUpScreen)());
-    column->addWidget(new tk::BlocBuilder<OtpAuthenticationState>(
-        *m_otpBloc, [this](const OtpAuthenticationState& state, QWidget*) { return saveArea(isSignUpLoading(state)); },
-        [](const OtpAuthenticationState& previous, const OtpAuthenticationState& current) {
-            return isSignUpLoading(previous) != isSignUpLoading(current);
-        }));
+    column->addWidget(whileOtpLoading(*m_otpBloc, [this](bool loading) {
+        return loginButtonArea({.title = QStringLiteral("Save"),
+                                .style = StyleHelper::loginButtonStyle(),
+                                .onPressed = [this] { save(); },
+                                .loading = loading,
+                                .withSuffix = true});
+    }));
     column->addStretch();
 
-    auto* scroll = new QScrollArea;
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setWidgetResizable(true);
-    scroll->setWidget(content);
-    return new CustomScaffold({.body = scroll, .showAppBar = false});
-}
-
-QWidget* OtpSignUp::saveArea(bool loading)
-{
-    auto* area = new QWidget;
-    auto* column = new QVBoxLayout(area);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->addWidget(new LoginButton({.title = QStringLiteral("Save"),
-                                       .style = StyleHelper::loginButtonStyle(),
-                                       .onPressed = [this] { save(); },
-                                       .loading = loading,
-                                       .withSuffix = true}));
-    if (loading)
-        column->addWidget(new Loading, 0, Qt::AlignHCenter);
-    return area;
+    return scrollingLoginPage(content);
 }
 
 void OtpSignUp::chooseState(const QString& state)

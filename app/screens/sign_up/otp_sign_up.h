@@ -26,7 +26,6 @@ protected:
 private:
     void chooseState(const QString& state);
     void save();
-    [[nodiscard]] QWidget* saveArea(bool loading);
 
     OtpSignUpValues m_values;
     bool m_isChecked = false;

@@ -80,6 +80,13 @@ const QStringList& registrationStates()
     return states;
 }
 
+bool placeIdentifier(QString identifier, QString& email, QString& phone)
+{
+    const bool isEmail = FormValidator::isEmailValid(identifier);
+    (isEmail ? email : phone) = std::move(identifier);
+    return isEmail;
+}
+
 std::optional<QString> otpSignUpProblem(const OtpSignUpValues& values, bool reviewMode)
 {
     if (!FormValidator::isNameValid(values.name))

@@ -16,6 +16,11 @@
 [[nodiscard]] const QStringList& registrationStates();
 inline constexpr const char* kNoStateChosen = "State";
 
+// Puts the identifier the code went to into `email` when it is an e-mail
+// address, else into `phone`; true for an e-mail address. The form locks the
+// field it filled.
+bool placeIdentifier(QString identifier, QString& email, QString& phone);
+
 // The ordinary code sign-up form.
 struct OtpSignUpValues {
     QString name;

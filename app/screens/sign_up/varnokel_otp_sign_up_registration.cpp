@@ -2,14 +2,11 @@
 
 #include "app/blocs/otp_authentication/otp_authentication_bloc.h"
 #include "app/config/screen_factories.h"
-#include "app/helpers/form_validator.h"
 #include "app/helpers/page_route.h"
 #include "app/helpers/style_helper.h"
 #include "app/helpers/ui_helper_input.h"
 #include "app/helpers/ui_helper_messages.h"
-#include "app/screens/custom_scaffold.h"
-#include "app/screens/login/login_button.h"
-#include "app/screens/login/login_style.h"
+#include "app/screens/login/login_page.h"
 #include "app/screens/sign_up/bound_field.h"
 #include "app/screens/sign_up/location_lists.h"
 #include "app/screens/sign_up/terms_row.h"
@@ -20,11 +17,9 @@
 #include "app/ui/text_style_apply.h"
 #include "toolkit/json/json.h"
 #include "toolkit/provider/provider_scope.h"
-#include "toolkit/widgets/bloc_builder.h"
 #include "toolkit/widgets/bloc_listener.h"
 
 #include <QLabel>
-#include <QScrollArea>
 #include <QVBoxLayout>
 
 namespace {
@@ -37,24 +32,14 @@ constexpr MaterialIcon kPersonIcon{0xE7FD};
 constexpr MaterialIcon kPhoneIcon{0xE0CD};
 constexpr MaterialIcon kEmailIcon{0xE0BE};
 
-bool isRegistering(const OtpAuthenticationState& state)
-{
-    return std::holds_alternative<OtpAuthLoading>(state);
-}
-
 } // namespace
 
 VarnokelOtpSignUpRegistration::VarnokelOtpSignUpRegistration(QString emailOrPhone, QWidget* parent)
     : tk::Screen(parent), m_locations(std::make_unique<LocationLists>(tk::Json::object()))
 {
     setObjectName(QStringLiteral("VarnokelOtpSignUpRegistration"));
-    if (FormValidator::isEmailValid(emailOrPhone)) {
-        m_values.email = std::move(emailOrPhone);
-        m_emailFixed = true;
-    } else {
-        m_values.phone = std::move(emailOrPhone);
-        m_phoneFixed = true;
-    }
+    m_emailFixed = placeIdentifier(std::move(emailOrPhone), m_values.email, m_values.phone);
+    m_phoneFixed = !m_emailFixed;
 }
 
 VarnokelOtpSignUpRegistration::~VarnokelOtpSignUpRegistration() = default;
@@ -71,9 +56,7 @@ QWidget* VarnokelOtpSignUpRegistration::build()
         });
 
     auto* content = new QWidget;
-    auto* column = new QVBoxLayout(content);
-    column->setContentsMargins(login_style::kPagePadding, login_style::kPagePadding, login_style::kPagePadding,
-                               login_style::kPagePadding);
+    auto* column = loginColumn(content);
     column->setSpacing(kRegistrationGap);
     column->addWidget(new GoBack);
     auto* title = new QLabel(QStringLiteral("Register Account"));
@@ -121,19 +104,15 @@ QWidget* VarnokelOtpSignUpRegistration::build()
     buildStatesList();
 
     column->addWidget(termsRow([this](bool checked) { m_termsAccepted = checked; }));
-    column->addWidget(new tk::BlocBuilder<OtpAuthenticationState>(
-        *m_otpBloc,
-        [this](const OtpAuthenticationState& state, QWidget*) { return registerArea(isRegistering(state)); },
-        [](const OtpAuthenticationState& previous, const OtpAuthenticationState& current) {
-            return isRegistering(previous) != isRegistering(current);
-        }));
+    column->addWidget(whileOtpLoading(*m_otpBloc, [this](bool loading) {
+        return loginButtonArea({.title = QStringLiteral("Register"),
+                                .style = StyleHelper::primaryButtonStyle(),
+                                .onPressed = [this] { registerUser(); },
+                                .loading = loading});
+    }));
     column->addStretch();
 
-    auto* scroll = new QScrollArea;
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setWidgetResizable(true);
-    scroll->setWidget(content);
-    return new CustomScaffold({.body = scroll, .showAppBar = false});
+    return scrollingLoginPage(content);
 }
 
 // A new country: its states are offered, and state, city and college start
@@ -164,20 +143,6 @@ void VarnokelOtpSignUpRegistration::buildCollegesList()
     m_values.college.clear();
     if (m_collegeField)
         m_collegeField->setOptions(m_locations->chooseCity(m_values.city));
-}
-
-QWidget* VarnokelOtpSignUpRegistration::registerArea(bool loading)
-{
-    auto* area = new QWidget;
-    auto* column = new QVBoxLayout(area);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->addWidget(new LoginButton({.title = QStringLiteral("Register"),
-                                       .style = StyleHelper::primaryButtonStyle(),
-                                       .onPressed = [this] { registerUser(); },
-                                       .loading = loading}));
-    if (loading)
-        column->addWidget(new Loading, 0, Qt::AlignHCenter);
-    return area;
 }
 
 void VarnokelOtpSignUpRegistration::registerUser()

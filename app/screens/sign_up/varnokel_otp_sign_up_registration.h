@@ -31,7 +31,6 @@ private:
     void buildCitiesList();
     void buildCollegesList();
     void registerUser();
-    [[nodiscard]] QWidget* registerArea(bool loading);
 
     ClientRegistrationValues m_values;
     bool m_emailFixed = false;
