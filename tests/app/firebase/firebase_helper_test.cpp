@@ -239,6 +239,14 @@ TEST_F(FirebaseHelperTest, TheGuestButtonFollowsTheSwitchesAndItsLoginTurnsGuest
     own.setValue(QStringLiteral("data/ios/guest_login"), 1);
     ASSERT_TRUE(ts::waitFor([button] { return button->button() != nullptr; })) << "the number 1 shows it too";
 
+    // A refused login changes nothing and can be tried again.
+    server.on("POST", "/api/post/userLogin", ts::FakeReply::json({{"status", 400}, {"message", "No"}}, 400));
+    button->button()->click();
+    ASSERT_TRUE(ts::waitFor([this] { return !server.requests().isEmpty(); }));
+    (void)ts::waitFor([] { return false; }, 200ms);
+    EXPECT_FALSE(FlavorConfig::instance().guestMode.value_or(false));
+    EXPECT_EQ(app.navigator().currentRoute()->content(), button);
+
     server.on("POST", "/api/post/userLogin",
               ts::FakeReply::json({{"status", 200}, {"message", "ok"}, {"data", samples::signInDataJson()}}));
     button->button()->click();
