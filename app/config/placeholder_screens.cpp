@@ -24,7 +24,6 @@ constexpr ScreenId kPlaceholderScreens[] = {
     ScreenId::NavDrawer,
     ScreenId::QuickLinkCard,
     // Opening screens and sign-in.
-    ScreenId::Opening,
     ScreenId::WendlecrowWelcomeScreen,
     ScreenId::QuillomarStyleOpening,
     ScreenId::HobvarinLoginOnboarding,
@@ -32,8 +31,6 @@ constexpr ScreenId kPlaceholderScreens[] = {
     ScreenId::OrlenbyWelcomeScreen,
     ScreenId::CorvandelLoginOnboarding,
     ScreenId::MirrowbyStyleOpening,
-    ScreenId::OtpSignUp,
-    ScreenId::VarnokelOtpSignUpRegistration,
     ScreenId::WendlecrowLoginDisclaimerScreen,
     ScreenId::NotificationHistoryTile,
     ScreenId::OrlenbyNotificationHistoryTile,

@@ -2,7 +2,6 @@
 #include "app/helpers/page_route.h"
 #include "app/screens/courses/my_courses.h"
 #include "app/screens/courses/paid_courses.h"
-#include "app/screens/login/login.h"
 #include "toolkit/async/uncaught_error.h"
 #include "toolkit/navigation/navigator_key.h"
 #include "toolkit/provider/provider_scope.h"
@@ -12,11 +11,10 @@
 #include <cstring>
 
 // For the end-to-end tests, which drive App as Lindmar loads it: the steps
-// whose screens (the sign-in entry's "Password" choice, the settings page's
-// logout, the home tiles "My Courses " and "Paid Batches") are not built
-// yet, done as those screens will do them, on the page the app's navigator
-// shows. Returns false for an unknown command,
-// with no page shown, or when the step failed.
+// whose screens (the settings page's logout, the home tiles "My Courses "
+// and "Paid Batches") are not built yet, done as those screens will do them,
+// on the page the app's navigator shows. Returns false for an unknown
+// command, with no page shown, or when the step failed.
 extern "C" Q_DECL_EXPORT bool lindmar_e2e_drive(const char* command)
 {
     QWidget* page = tk::rootNavigatorKey().currentContext();
@@ -24,10 +22,7 @@ extern "C" Q_DECL_EXPORT bool lindmar_e2e_drive(const char* command)
         return false;
     bool done = false;
     tk::guarded([&] {
-        if (std::strcmp(command, "open-login") == 0) {
-            moveTo(page, new Login);
-            done = true;
-        } else if (std::strcmp(command, "open-my-courses") == 0) {
+        if (std::strcmp(command, "open-my-courses") == 0) {
             moveTo(page, new MyCourses);
             done = true;
         } else if (std::strcmp(command, "open-batches") == 0) {

@@ -9,6 +9,7 @@
 #include "app/main/quorvel.h"
 #include "app/screens/home/home_screens.h"
 #include "app/screens/courses/course_screens.h"
+#include "app/screens/account_screens.h"
 #include "app/ui/network_image_cache.h"
 #include "app/ui/zoomable_network_image.h"
 #include "platform/firebase/app/firebase_app.h"
@@ -20,6 +21,7 @@ namespace {
 void registerScreens(ScreenFactories& factories)
 {
     addPlaceholderScreens(factories);
+    addAccountScreens(factories);
     factories.add(ScreenId::DummyScreen, [](const ScreenRequest&) { return new DummyScreen; });
     addZoomableNetworkImage(factories);
     addHomeScreens(factories);

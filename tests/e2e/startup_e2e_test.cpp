@@ -9,11 +9,15 @@
 #include "tests/support/wait.h"
 #include "tests/support/widget_lookup.h"
 
+#include <QCheckBox>
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QDir>
 #include <QLibrary>
 #include <QLineEdit>
 #include <QTabBar>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -27,6 +31,8 @@ using namespace std::chrono_literals;
 
 constexpr auto kStartTimeout = 60s;
 constexpr auto kSettle = 1s;
+const QString kWelcome = QStringLiteral("Login to continue");
+const QString kEntryHint = QStringLiteral("Enter email or number");
 
 // Lindmar's own window, its data folders fresh: a cold start.
 class E2eStartup : public ::testing::Test {
@@ -58,7 +64,7 @@ protected:
         return true;
     }
 
-    // A step of App's end-to-end driver ("open-login", "logout"), in the
+    // A step of App's end-to-end driver ("logout"), in the
     // App library the window loaded.
     static bool drive(const char* command)
     {
@@ -66,6 +72,20 @@ protected:
         using Drive = bool (*)(const char*);
         const auto step = reinterpret_cast<Drive>(app.resolve("lindmar_e2e_drive"));
         return step && step(command);
+    }
+
+    // Writes data/ios/guest_login in the platform's database as another
+    // client would.
+    bool setGuestSwitch(const char* json)
+    {
+        QNetworkAccessManager network;
+        QNetworkRequest request(QUrl(m_platform->origin() + QStringLiteral("/db/data/ios/guest_login.json")));
+        request.setHeader(QNetworkRequest::ContentTypeHeader, QStringLiteral("application/json"));
+        QNetworkReply* reply = network.put(request, QByteArray(json));
+        const bool finished = ts::waitFor([reply] { return reply->isFinished(); }, kStartTimeout);
+        const bool ok = finished && reply->error() == QNetworkReply::NoError;
+        delete reply;
+        return ok;
     }
 
     void screenshot(const QString& step)
@@ -83,27 +103,30 @@ protected:
 TEST_F(E2eStartup, ColdStartReachesTheWelcomeScreen)
 {
     startApp();
-    // The welcome screen is not built yet: the start ends at its placeholder.
-    const bool reached = waitForText(QStringLiteral("Opening"));
+    const bool reached = waitForText(kWelcome);
     screenshot(QStringLiteral("01-cold-start-welcome"));
     ASSERT_TRUE(reached) << "the start did not get past the splash";
-    EXPECT_TRUE(ts::showsText(m_window.get(), QStringLiteral("Coming soon")))
-        << "the welcome screen is still a placeholder; this step stops there";
+    EXPECT_TRUE(ts::findWidget<QLineEdit>(m_window.get(), kEntryHint));
+    EXPECT_FALSE(ts::showsText(m_window.get(), QStringLiteral("Continue as Guest")))
+        << "the database does not offer the guest login";
 }
 
-// The demo student signs in with a password, is refused a wrong one, and
-// signs out again. The sign-in entry (its "Password" choice) and the settings
-// page (its logout) are not built yet: App's end-to-end driver does those two
-// steps as they will. Home shows its five tabs and the dashboard the
-// platform's banners; the step ends at the welcome screen's placeholder.
+// The demo student signs in with a password through the entry form and the
+// login options, is refused a wrong one, and signs out again. The settings
+// page (its logout) is not built yet: App's end-to-end driver does that step
+// as it will. Home shows its five tabs and the dashboard the platform's
+// banners; the step ends at the welcome screen.
 TEST_F(E2eStartup, PasswordSignInReachesHomeAndSignOutReturnsToTheWelcomeScreen)
 {
     startApp();
-    ASSERT_TRUE(waitForText(QStringLiteral("Opening")));
-    ASSERT_TRUE(drive("open-login"));
+    ASSERT_TRUE(waitForText(kWelcome));
+    ASSERT_TRUE(ts::typeInto(m_window.get(), kEntryHint, QStringLiteral("demo.student@lindmar.example.com")));
+    ASSERT_TRUE(ts::clickText(m_window.get(), QStringLiteral("Next")));
+    const bool options = waitForText(QStringLiteral("Login via:"));
+    screenshot(QStringLiteral("05a-login-options"));
+    ASSERT_TRUE(options) << "an existing user gets the login options";
+    ASSERT_TRUE(ts::clickText(m_window.get(), QStringLiteral("Password")));
     ASSERT_TRUE(waitForText(QStringLiteral("Login to Continue")));
-    ASSERT_TRUE(ts::typeInto(m_window.get(), QStringLiteral("Enter Full Name / Phone Number"),
-                             QStringLiteral("demo.student@lindmar.example.com")));
     ASSERT_TRUE(ts::typeInto(m_window.get(), QStringLiteral("Enter Password"), QStringLiteral("not-the-password")));
     ASSERT_TRUE(ts::clickText(m_window.get(), QStringLiteral("Login")));
     const bool refused = waitForText(QStringLiteral("Invalid email or password"));
@@ -133,7 +156,7 @@ TEST_F(E2eStartup, PasswordSignInReachesHomeAndSignOutReturnsToTheWelcomeScreen)
     ASSERT_TRUE(ts::clickText(m_window.get(), QStringLiteral("Home")));
 
     ASSERT_TRUE(drive("logout"));
-    const bool signedOut = waitForText(QStringLiteral("Opening"));
+    const bool signedOut = waitForText(kWelcome);
     screenshot(QStringLiteral("07-logout-welcome"));
     ASSERT_TRUE(signedOut) << "the sign-out did not return to the welcome screen";
     EXPECT_FALSE(ts::showsText(m_window.get(), QStringLiteral("Doubt AI")));
@@ -146,7 +169,7 @@ TEST_F(E2eStartup, PasswordSignInReachesHomeAndSignOutReturnsToTheWelcomeScreen)
 TEST_F(E2eStartup, MyCoursesWalkDownAClassicCourseAndIntoCourseDetails)
 {
     startApp();
-    ASSERT_TRUE(waitForText(QStringLiteral("Opening")));
+    ASSERT_TRUE(waitForText(kWelcome));
     ASSERT_TRUE(drive("open-my-courses"));
     const bool listed = waitForText(QStringLiteral("NEET 2027 — Physics Foundation"));
     screenshot(QStringLiteral("08-my-courses"));
@@ -204,6 +227,77 @@ TEST_F(E2eStartup, MyCoursesWalkDownAClassicCourseAndIntoCourseDetails)
     EXPECT_FALSE(ts::showsText(m_window.get(), QStringLiteral("Buy Now")));
 }
 
+// A number the platform does not know signs up: the code goes to it, the
+// code page takes the platform's demo code, and the sign-up form's "Save"
+// ends at Home's placeholder. Signed out, the number is an existing user.
+TEST_F(E2eStartup, SignUpOfANewNumberThroughTheOtpScreenReachesHome)
+{
+    const QString number = QStringLiteral("9812345678");
+    startApp();
+    ASSERT_TRUE(waitForText(kWelcome));
+    ASSERT_TRUE(ts::typeInto(m_window.get(), kEntryHint, number));
+    ASSERT_TRUE(ts::clickText(m_window.get(), QStringLiteral("Next")));
+    const bool codePage = waitForText(QStringLiteral("OTP has been successfully sent to ") + number);
+    screenshot(QStringLiteral("08-otp-code-page"));
+    ASSERT_TRUE(codePage) << "a new number goes straight to the code page";
+    EXPECT_TRUE(ts::showsText(m_window.get(), QStringLiteral("00:"), ts::TextMatch::Contains)) << "the countdown runs";
+
+    const QString code = QStringLiteral("1234");
+    for (int box = 0; box < code.size(); ++box) {
+        QLineEdit* digit = m_window->findChild<QLineEdit*>(QStringLiteral("pinBox%1").arg(box));
+        ASSERT_TRUE(digit);
+        QTest::keyClicks(digit, code.mid(box, 1));
+    }
+    ASSERT_TRUE(ts::clickText(m_window.get(), QStringLiteral("Next")));
+    const bool form = waitForText(QStringLiteral("Select State"));
+    ASSERT_TRUE(form) << "the new account has no name: the sign-up form follows";
+    EXPECT_EQ(ts::findWidget<QLineEdit>(m_window.get(), number)->isEnabled(), false) << "the number is locked";
+    ASSERT_TRUE(ts::typeInto(m_window.get(), QStringLiteral("Enter Name"), QStringLiteral("Meera Nair")));
+    ASSERT_TRUE(
+        ts::typeInto(m_window.get(), QStringLiteral("Enter Email"), QStringLiteral("meera@lindmar.example.com")));
+    ASSERT_TRUE(ts::typeInto(m_window.get(), QStringLiteral("Enter Password"), QStringLiteral("meera-pass")));
+    auto* states = m_window->findChild<QComboBox*>(QStringLiteral("signUpStateField"));
+    ASSERT_TRUE(states);
+    states->setCurrentText(QStringLiteral("Kerala"));
+    Q_EMIT states->textActivated(QStringLiteral("Kerala"));
+    m_window->findChild<QCheckBox*>(QStringLiteral("termsCheckBox"))->setChecked(true);
+    screenshot(QStringLiteral("09-sign-up-form"));
+    ASSERT_TRUE(ts::clickText(m_window.get(), QStringLiteral("Save")));
+    const bool home = waitForText(QStringLiteral("Home"));
+    screenshot(QStringLiteral("10-sign-up-home"));
+    ASSERT_TRUE(home) << "the sign-up did not reach Home";
+    EXPECT_FALSE(ts::showsText(m_window.get(), QStringLiteral("Select State"))) << "every earlier page removed";
+
+    ASSERT_TRUE(drive("logout"));
+    ASSERT_TRUE(waitForText(kWelcome));
+    ASSERT_TRUE(ts::typeInto(m_window.get(), kEntryHint, number));
+    ASSERT_TRUE(ts::clickText(m_window.get(), QStringLiteral("Next")));
+    EXPECT_TRUE(waitForText(QStringLiteral("Login via:"))) << "the signed-up number is known now";
+}
+
+// The guest button follows the database switch while the entry form shows,
+// and signs in with the review account.
+TEST_F(E2eStartup, TheGuestButtonFollowsTheDatabaseSwitchAndSignsInAsGuest)
+{
+    startApp();
+    ASSERT_TRUE(waitForText(kWelcome));
+    EXPECT_FALSE(ts::showsText(m_window.get(), QStringLiteral("Continue as Guest")));
+    ASSERT_TRUE(setGuestSwitch("\"1\""));
+    const bool shown = waitForText(QStringLiteral("Continue as Guest"));
+    screenshot(QStringLiteral("11-guest-button"));
+    ASSERT_TRUE(shown) << "the switch turned on shows the button";
+    ASSERT_TRUE(setGuestSwitch("0"));
+    EXPECT_TRUE(
+        ts::waitFor([&] { return !ts::showsText(m_window.get(), QStringLiteral("Continue as Guest")); }, kStartTimeout))
+        << "the switch turned off hides it";
+    ASSERT_TRUE(setGuestSwitch("1"));
+    ASSERT_TRUE(waitForText(QStringLiteral("Continue as Guest"))) << "the number 1 shows it as the text does";
+    ASSERT_TRUE(ts::clickText(m_window.get(), QStringLiteral("Continue as Guest")));
+    const bool home = waitForText(QStringLiteral("Home"));
+    screenshot(QStringLiteral("12-guest-home"));
+    EXPECT_TRUE(home) << "the guest login did not reach Home";
+}
+
 // A start-up fault: the splash stays with the app's error message and the
 // app keeps running (its window stays and answers).
 struct StartupFault {
@@ -220,7 +314,7 @@ TEST_P(E2eStartupFault, ShowsTheErrorAndKeepsRunning)
     screenshot(QStringLiteral("02-fault-") + QString::fromLatin1(GetParam().name));
     ASSERT_TRUE(shown) << "no error message for " << GetParam().fault;
     EXPECT_TRUE(m_window->isVisible());
-    EXPECT_FALSE(ts::showsText(m_window.get(), QStringLiteral("Opening")));
+    EXPECT_FALSE(ts::showsText(m_window.get(), kWelcome));
 }
 
 INSTANTIATE_TEST_SUITE_P(Faults, E2eStartupFault,
@@ -240,8 +334,8 @@ TEST_F(E2eStartup, SlowConfigurationHoldsTheSplashThenGoesOn)
     startApp({QStringLiteral("--fault"), QStringLiteral("get/configuration=slow")});
     (void)ts::waitFor([] { return false; }, 3s);
     screenshot(QStringLiteral("03-slow-reply-splash"));
-    EXPECT_FALSE(ts::showsText(m_window.get(), QStringLiteral("Opening")));
-    EXPECT_TRUE(waitForText(QStringLiteral("Opening")));
+    EXPECT_FALSE(ts::showsText(m_window.get(), kWelcome));
+    EXPECT_TRUE(waitForText(kWelcome));
     screenshot(QStringLiteral("04-slow-reply-welcome"));
 }
 

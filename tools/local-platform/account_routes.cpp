@@ -2,6 +2,8 @@
 
 #include "tools/local-platform/replies.h"
 
+#include "config/build_settings.h"
+
 namespace platform_demo {
 namespace {
 
@@ -27,12 +29,38 @@ FakeReply refusal(const char* message)
     return envelope(400, message);
 }
 
+// A user as the code sign-in answers it, known by nothing but the e-mail
+// address or phone number the code went to.
+tk::Json codeSignInUser(const std::string& userId, const QString& identifier)
+{
+    tk::Json user = {{"userid", userId},
+                     {"token", randomToken(24).toStdString()},
+                     {"email", ""},
+                     {"phone", ""},
+                     {"name", ""},
+                     {"username", "user" + userId},
+                     {"is_blank", true},
+                     {"state", nullptr},
+                     {"app_category", ""},
+                     {"is_tester", false},
+                     {"report_url", nullptr},
+                     {"info_1", nullptr},
+                     {"cd", nullptr}};
+    user[identifier.contains(QLatin1Char('@')) ? "email" : "phone"] = identifier.toStdString();
+    return user;
+}
+
 } // namespace
 
 AccountRoutes::AccountRoutes(tk::Json account) : m_account(std::move(account))
 {
     if (!m_account.is_object())
         m_account = tk::Json::object();
+}
+
+bool AccountRoutes::isKnown(const QString& emailOrPhone) const
+{
+    return isDemo(emailOrPhone) || m_signedUp.contains(emailOrPhone.trimmed().toStdString());
 }
 
 bool AccountRoutes::isDemo(const QString& emailOrPhone) const
@@ -54,7 +82,7 @@ std::optional<FakeReply> AccountRoutes::answer(const QString& endpoint, const Re
     if (endpoint == u"post/userLogin")
         return userLogin(request);
     if (endpoint == u"get/check_user_exist")
-        return envelope(200, "", isDemo(fieldOf(request, u"email_or_phone")));
+        return envelope(200, "", isKnown(fieldOf(request, u"email_or_phone")));
     if (endpoint == u"get/sendotp" || endpoint == u"get/sendotpv2")
         return envelope(200, "OTP sent");
     if (endpoint == u"post/resend_otp_with_call")
@@ -69,7 +97,7 @@ std::optional<FakeReply> AccountRoutes::answer(const QString& endpoint, const Re
     if (endpoint == u"post/changepasswordwithotpv3")
         return changePassword(request);
     if (endpoint == u"post/update_profile")
-        return envelope(200, "Profile updated");
+        return completeSignUp(request);
     if (endpoint == u"get/get_user_dt")
         return profile(request);
     if (endpoint == u"post/disableUserAccount")
@@ -81,46 +109,76 @@ FakeReply AccountRoutes::userLogin(const RecordedRequest& request) const
 {
     const QString login =
         fieldOf(request, u"email").isEmpty() ? fieldOf(request, u"phone") : fieldOf(request, u"email");
-    const bool known = isDemo(login) && request.formValue(u"password").value_or(QString()).toStdString() ==
-                                            m_account.value("password", std::string());
+    const QString password = request.formValue(u"password").value_or(QString());
+    if (login == QString::fromUtf8(settings::kReviewEmail) &&
+        password == QString::fromUtf8(settings::kReviewPassword)) {
+        tk::Json reviewer = signedInUser();
+        reviewer["userid"] = "58250";
+        reviewer["email"] = settings::kReviewEmail;
+        reviewer["name"] = "Guest";
+        reviewer["username"] = "guest";
+        return FakeReply::json({{"status", 200}, {"message", "Login successful"}, {"data", reviewer}});
+    }
+    const bool known = isDemo(login) && password.toStdString() == m_account.value("password", std::string());
     if (!known)
         return refusal("Invalid email or password");
     return FakeReply::json({{"status", 200}, {"message", "Login successful"}, {"data", signedInUser()}});
 }
 
 // Both the code sign-in (with auth_type) and the reset's code check (without).
-FakeReply AccountRoutes::verifyCode(const RecordedRequest& request) const
+FakeReply AccountRoutes::verifyCode(const RecordedRequest& request)
 {
     const bool accepted = fieldOf(request, u"otp") == QLatin1StringView(kDemoCode);
     const QString authType = fieldOf(request, u"auth_type");
+    const QString typed = fieldOf(request, u"useremail");
     if (authType.isEmpty()) {
-        if (!accepted || !isDemo(fieldOf(request, u"useremail")))
+        if (!accepted || !isDemo(typed))
             return refusal("Invalid OTP");
         return envelope(200, "OTP verified");
     }
     if (!accepted)
         return FakeReply::json({{"status", 400}, {"message", "Invalid OTP"}, {"data", nullptr}, {"user", nullptr}});
-    tk::Json user = signedInUser();
-    user["is_blank"] = false;
-    if (!isDemo(fieldOf(request, u"useremail"))) {
-        // A new account: it has no name until the sign-up form is saved.
-        user = {{"userid", "58300"},
-                {"token", randomToken(24).toStdString()},
-                {"email", ""},
-                {"phone", ""},
-                {"name", ""},
-                {"username", "user58300"},
-                {"is_blank", true},
-                {"state", nullptr},
-                {"app_category", ""},
-                {"is_tester", false},
-                {"report_url", nullptr},
-                {"info_1", nullptr},
-                {"cd", nullptr}};
-        const QString typed = fieldOf(request, u"useremail");
-        user[typed.contains(QLatin1Char('@')) ? "email" : "phone"] = typed.toStdString();
+    tk::Json user;
+    if (isDemo(typed)) {
+        user = signedInUser();
+        user["is_blank"] = false;
+    } else if (const auto signedUp = m_signedUp.find(typed.toStdString()); signedUp != m_signedUp.end()) {
+        user = signedUp->second;
+        user["token"] = randomToken(24).toStdString();
+    } else {
+        user = provisionalUser(typed);
     }
     return FakeReply::json({{"status", 200}, {"message", "OTP verified"}, {"data", nullptr}, {"user", user}});
+}
+
+// A new account: it has no name until the sign-up form is saved.
+tk::Json AccountRoutes::provisionalUser(const QString& identifier)
+{
+    const std::string userId = std::to_string(m_nextUserId++);
+    m_provisional[userId] = identifier.toStdString();
+    return codeSignInUser(userId, identifier);
+}
+
+// The sign-up form's "Save" (and any profile update): a provisional user
+// becomes an account the later checks know, with the name, e-mail, phone and
+// state sent.
+FakeReply AccountRoutes::completeSignUp(const RecordedRequest& request)
+{
+    const auto provisional = m_provisional.find(fieldOf(request, u"userid").toStdString());
+    if (provisional == m_provisional.end())
+        return envelope(200, "Profile updated");
+    if (fieldOf(request, u"name").isEmpty())
+        return refusal("Name is required");
+    tk::Json user = codeSignInUser(provisional->first, QString::fromStdString(provisional->second));
+    user["is_blank"] = false;
+    for (const char* key : {"name", "email", "phone", "state"}) {
+        const QString value = fieldOf(request, QString::fromLatin1(key));
+        if (!value.isEmpty())
+            user[key] = value.toStdString();
+    }
+    m_signedUp[provisional->second] = user;
+    m_provisional.erase(provisional);
+    return envelope(200, "Profile updated");
 }
 
 FakeReply AccountRoutes::changePassword(const RecordedRequest& request)

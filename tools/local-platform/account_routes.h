@@ -6,14 +6,17 @@
 
 #include <QString>
 
+#include <map>
 #include <optional>
+#include <string>
 
 namespace platform_demo {
 
 // The demo student's account on the local platform: the password login, the
 // existing-user check, the sign-in and reset codes, the sign-up completion
-// and the profile. Codes are not sent anywhere: every code is kDemoCode.
-// A new password lasts for the run.
+// and the profile; also the review account of the build settings, which the
+// guest login uses. Codes are not sent anywhere: every code is kDemoCode.
+// A new password and the accounts signed up by code last for the run.
 class AccountRoutes final {
 public:
     static constexpr const char* kDemoCode = "1234";
@@ -27,14 +30,23 @@ public:
 
 private:
     [[nodiscard]] bool isDemo(const QString& emailOrPhone) const;
+    [[nodiscard]] bool isKnown(const QString& emailOrPhone) const;
     [[nodiscard]] tk::Json signedInUser() const;
 
     ts::FakeReply userLogin(const ts::RecordedRequest& request) const;
-    ts::FakeReply verifyCode(const ts::RecordedRequest& request) const;
+    ts::FakeReply verifyCode(const ts::RecordedRequest& request);
+    [[nodiscard]] tk::Json provisionalUser(const QString& identifier);
+    ts::FakeReply completeSignUp(const ts::RecordedRequest& request);
     ts::FakeReply changePassword(const ts::RecordedRequest& request);
     ts::FakeReply profile(const ts::RecordedRequest& request) const;
 
     tk::Json m_account;
+    // Accounts completed by a code sign-up, by the e-mail or phone the code
+    // went to; and the identifiers of the provisional users not yet
+    // completed, by user id.
+    std::map<std::string, tk::Json> m_signedUp;
+    std::map<std::string, std::string> m_provisional;
+    int m_nextUserId = 58300;
 };
 
 } // namespace platform_demo

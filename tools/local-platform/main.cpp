@@ -4,6 +4,7 @@
 // endpoints, takes presigned uploads into a temporary folder and serves demo
 // media with byte ranges. Faults can be asked for, per request or per path.
 
+#include "tools/local-platform/account_routes.h"
 #include "tools/local-platform/platform.h"
 
 #include <QGuiApplication>
@@ -84,6 +85,8 @@ int main(int argc, char** argv)
         std::printf("lindmar-platform listening on %s/ (API %s/api/, database %s/db/)\n", qUtf8Printable(origin),
                     qUtf8Printable(origin), qUtf8Printable(origin));
         std::fflush(stdout);
+        std::fprintf(stderr, "lindmar-platform: every sign-in and sign-up code is %s\n",
+                     platform_demo::AccountRoutes::kDemoCode);
         return QCoreApplication::exec();
     } catch (const std::exception& error) {
         std::fprintf(stderr, "lindmar-platform: %s\n", error.what());

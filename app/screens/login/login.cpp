@@ -1,4 +1,5 @@
 #include "app/screens/login/login.h"
+#include "app/screens/login/login_page.h"
 
 #include "app/blocs/authentication/authentication_bloc.h"
 #include "app/firebase/firebase_helper.h"
@@ -7,14 +8,12 @@
 #include "app/helpers/ui_helper_input.h"
 #include "app/helpers/ui_helper_messages.h"
 #include "app/helpers/ui_helper_noe.h"
-#include "app/screens/custom_scaffold.h"
-#include "app/screens/login/login_button.h"
+#include "app/screens/login/after_login.h"
 #include "app/screens/login/login_style.h"
 #include "app/screens/reset_password/forgot_password.h"
 #include "app/ui/go_back.h"
 #include "app/ui/input_field.h"
 #include "app/ui/label_with_input.h"
-#include "app/ui/loading.h"
 #include "app/ui/text_style_apply.h"
 #include "toolkit/async/detach.h"
 #include "toolkit/provider/provider_scope.h"
@@ -23,7 +22,6 @@
 
 #include <QLabel>
 #include <QLineEdit>
-#include <QScrollArea>
 #include <QVBoxLayout>
 
 namespace {
@@ -31,18 +29,6 @@ namespace {
 bool isAuthenticating(const AuthenticationState& state)
 {
     return std::holds_alternative<Authenticating>(state);
-}
-
-// Waits for the post-login flow and replaces the whole stack with the screen
-// it gives, unless the login page went meanwhile.
-QCoro::Task<> openAfterLogin(QPointer<QWidget> page)
-{
-    QWidget* next = co_await StyleHelper::handlePostAuthenticationFlow();
-    if (!page) {
-        delete next;
-        co_return;
-    }
-    moveTo(page, next, {.clearRoute = true});
 }
 
 } // namespace
@@ -73,9 +59,7 @@ QWidget* Login::build()
         });
 
     auto* content = new QWidget;
-    auto* column = new QVBoxLayout(content);
-    column->setContentsMargins(login_style::kPagePadding, login_style::kPagePadding, login_style::kPagePadding,
-                               login_style::kPagePadding);
+    auto* column = loginColumn(content);
     column->setSpacing(0);
     column->addWidget(new GoBack);
     column->addSpacing(login_style::kHeadingGap);
@@ -113,22 +97,15 @@ QWidget* Login::build()
         }));
     column->addStretch();
 
-    auto* scroll = new QScrollArea;
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setWidgetResizable(true);
-    scroll->setWidget(content);
-    return new CustomScaffold({.body = scroll, .showAppBar = false});
+    return scrollingLoginPage(content);
 }
 
 QWidget* Login::loginArea(bool loading)
 {
-    auto* area = new QWidget;
-    auto* column = new QVBoxLayout(area);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->addWidget(new LoginButton([this] { loginUser(); }, loading));
-    if (loading)
-        column->addWidget(new Loading, 0, Qt::AlignHCenter);
-    return area;
+    return loginButtonArea({.title = QStringLiteral("Login"),
+                            .style = StyleHelper::primaryButtonStyle(),
+                            .onPressed = [this] { loginUser(); },
+                            .loading = loading});
 }
 
 void Login::loginUser()

@@ -1,12 +1,12 @@
 #include "app/screens/reset_password/reset_password.h"
 
 #include "app/blocs/authentication/authentication_bloc.h"
-#include "app/helpers/asset_helper.h"
 #include "app/helpers/form_validator.h"
 #include "app/helpers/style_helper.h"
 #include "app/helpers/ui_helper_messages.h"
 #include "app/helpers/ui_helper_noe.h"
-#include "app/screens/custom_scaffold.h"
+#include "app/screens/login/login_logo.h"
+#include "app/screens/login/login_page.h"
 #include "app/screens/login/login_style.h"
 #include "app/screens/update_screen/styled_button.h"
 #include "app/ui/go_back.h"
@@ -21,8 +21,6 @@
 
 #include <QLabel>
 #include <QLineEdit>
-#include <QPixmap>
-#include <QScrollArea>
 #include <QVBoxLayout>
 
 #include <functional>
@@ -60,17 +58,6 @@ QWidget* stepButton(const QString& title, std::function<void()> action)
     return button;
 }
 
-QLabel* resetPasswordLogo()
-{
-    auto* logo = new QLabel;
-    logo->setObjectName(QStringLiteral("resetPasswordLogo"));
-    logo->setAlignment(Qt::AlignCenter);
-    const QPixmap picture(AssetHelper::appLogo().resourcePath());
-    if (!picture.isNull())
-        logo->setPixmap(picture.scaledToWidth(login_style::kLogoWidth, Qt::SmoothTransformation));
-    return logo;
-}
-
 } // namespace
 
 ResetPassword::ResetPassword(QWidget* parent) : tk::Screen(parent)
@@ -102,7 +89,7 @@ QWidget* ResetPassword::build()
     column->setSpacing(0);
     column->addWidget(new GoBack);
     column->addSpacing(login_style::kHeadingGap);
-    column->addWidget(resetPasswordLogo());
+    column->addWidget(loginLogo());
     column->addSpacing(login_style::kHeadingGap);
     auto* heading = new QLabel(QStringLiteral("Reset Password"));
     applyTextStyle(heading,
@@ -114,11 +101,7 @@ QWidget* ResetPassword::build()
         [](const AuthenticationState&, const AuthenticationState& current) { return movesTheStep(current); }));
     column->addStretch();
 
-    auto* scroll = new QScrollArea;
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setWidgetResizable(true);
-    scroll->setWidget(content);
-    return new CustomScaffold({.body = scroll, .showAppBar = false});
+    return scrollingLoginPage(content);
 }
 
 QWidget* ResetPassword::stepArea(Step step)

@@ -1,8 +1,13 @@
 #include "app/firebase/firebase_helper.h"
 
 #include "app/config/flavor_config.h"
+#include "app/config/placeholder_screens.h"
+#include "app/config/screen_factories.h"
 #include "app/models/accounts/sign_in_data.h"
+#include "app/screens/opening/guest_login_button.h"
+#include "app/storage/local_repo.h"
 #include "app/storage/utility.h"
+#include "config/build_settings.h"
 #include "platform/firebase/app/firebase_app.h"
 #include "platform/firebase/database/value_listener.h"
 #include "platform/os/package_info.h"
@@ -15,6 +20,7 @@
 #include "toolkit/navigation/route.h"
 #include "tools/loopback-http/fake_database_server.h"
 
+#include <QAbstractButton>
 #include <QLabel>
 #include <QTemporaryDir>
 
@@ -214,3 +220,46 @@ TEST_F(FirebaseHelperTest, TheGuestSwitchIsStreamedUntilTheListenerGoes)
 }
 
 } // namespace
+
+// The guest button on the entry form: shown only for the stored version while
+// the switch says "1"; its login signs in with the review account.
+TEST_F(FirebaseHelperTest, TheGuestButtonFollowsTheSwitchesAndItsLoginTurnsGuestAndTestModeOn)
+{
+    addPlaceholderScreens(ScreenFactories::shared());
+    const ts::AppWindow app;
+    own.setValue(QStringLiteral("data/ios/guest_login"), "1");
+    auto* withoutVersion = new GuestLoginButton;
+    (void)app.navigator().push(tk::pageRoute(withoutVersion));
+    (void)ts::waitFor([] { return false; }, 300ms);
+    EXPECT_EQ(withoutVersion->button(), nullptr) << "no guest version stored: never shown";
+
+    own.setValue(QStringLiteral("data/ios/guest_version"), "1.9.2");
+    auto* button = new GuestLoginButton;
+    (void)app.navigator().push(tk::pageRoute(button));
+    ASSERT_TRUE(ts::waitFor([button] { return button->button() != nullptr; }));
+    own.setValue(QStringLiteral("data/ios/guest_login"), "0");
+    ASSERT_TRUE(ts::waitFor([button] { return button->button() == nullptr; })) << "hidden without a reload";
+    own.setValue(QStringLiteral("data/ios/guest_login"), 1);
+    ASSERT_TRUE(ts::waitFor([button] { return button->button() != nullptr; })) << "the number 1 shows it too";
+
+    // A refused login changes nothing and can be tried again.
+    server.on("POST", "/api/post/userLogin", ts::FakeReply::json({{"status", 400}, {"message", "No"}}, 400));
+    button->button()->click();
+    ASSERT_TRUE(ts::waitFor([this] { return !server.requests().isEmpty(); }));
+    (void)ts::waitFor([] { return false; }, 200ms);
+    EXPECT_FALSE(FlavorConfig::instance().guestMode.value_or(false));
+    EXPECT_EQ(app.navigator().currentRoute()->content(), button);
+
+    server.on("POST", "/api/post/userLogin",
+              ts::FakeReply::json({{"status", 200}, {"message", "ok"}, {"data", samples::signInDataJson()}}));
+    button->button()->click();
+    ASSERT_TRUE(ts::waitFor([] { return FlavorConfig::instance().guestMode.value_or(false); }));
+    EXPECT_TRUE(FlavorConfig::instance().testMode.value_or(false));
+    EXPECT_EQ(LocalRepo().isGuestUser(), true);
+    EXPECT_EQ(LocalRepo().getUserId(), QStringLiteral("41"));
+    const auto login = std::find_if(server.requests().cbegin(), server.requests().cend(),
+                                    [](const ts::RecordedRequest& r) { return r.path == u"/api/post/userLogin"; });
+    ASSERT_NE(login, server.requests().cend());
+    EXPECT_EQ(login->formValue(u"email"), QString::fromUtf8(settings::kReviewEmail));
+    EXPECT_TRUE(ts::waitFor([&app] { return app.navigator().currentRoute()->content()->objectName() == u"Home"; }));
+}

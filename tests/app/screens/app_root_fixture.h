@@ -6,6 +6,7 @@
 #include "app/main/dummy_screen.h"
 #include "app/main/feature_controllers.h"
 #include "app/screens/home/home_screens.h"
+#include "app/screens/account_screens.h"
 #include "app/screens/splash/splash.h"
 #include "app/storage/shared_store.h"
 #include "app/storage/utility.h"
@@ -50,6 +51,7 @@ inline FlavorConfig& flavor()
         addPlaceholderScreens(ScreenFactories::shared());
         addHomeScreens(ScreenFactories::shared());
         ScreenFactories::shared().add(ScreenId::DummyScreen, [](const ScreenRequest&) { return new DummyScreen; });
+        addAccountScreens(ScreenFactories::shared());
         tk::setAnimationsEnabled(false);
         return made;
     }();

@@ -4,6 +4,7 @@
 // named by LINDMAR_SCREENSHOT_DIR; without it the test only paints.
 
 #include "app/helpers/bottom_sheet_helper.h"
+#include "app/helpers/page_route.h"
 #include "app/helpers/ui_helper_messages.h"
 #include "app/main/dummy_screen.h"
 #include "app/models/courses/all_course_data.h"
@@ -18,8 +19,14 @@
 #include "app/screens/custom_scaffold.h"
 #include "app/screens/login/login.h"
 #include "app/storage/local_repo.h"
+#include "app/screens/opening/login_options_screen.h"
+#include "app/screens/opening/opening.h"
+#include "app/screens/otp/otp_authentication.h"
+#include "app/screens/sign_up/otp_sign_up.h"
+#include "app/screens/sign_up/varnokel_otp_sign_up_registration.h"
 #include "app/ui/common_app_bar.h"
 #include "app/ui/input_field.h"
+#include "app/ui/pin_code_field.h"
 #include "app/ui/primary_button.h"
 #include "app/ui/tab_pages.h"
 #include "tests/app/screens/app_root_fixture.h"
@@ -93,6 +100,35 @@ TEST_F(Screenshots, LoginAndEachResetStep)
     ASSERT_TRUE(shows(QStringLiteral("Change Password")));
     fill("resetNewPasswordField", QStringLiteral("new-secret"));
     capture(QStringLiteral("reset_3_new_password"));
+}
+
+// The entry form, the login options, the code page with its resend block,
+// and both sign-up forms.
+TEST_F(Screenshots, SignInEntryCodePageAndSignUpForms)
+{
+    start(new Opening);
+    ASSERT_TRUE(shows(QStringLiteral("Login to continue")));
+    capture(QStringLiteral("opening"));
+
+    const auto show = [this](QWidget* screen, const QString& text) {
+        moveTo(m_navigator->currentRoute()->content(), screen, {.clearRoute = true});
+        ASSERT_TRUE(shows(text));
+    };
+    show(new LoginOptionsScreen(QStringLiteral("demo.student@lindmar.example.com")), QStringLiteral("Login via:"));
+    capture(QStringLiteral("login_options"));
+
+    show(new OtpAuthentication(QStringLiteral("9812345678"), false), QStringLiteral("00:60"));
+    window()->findChild<PinCodeField*>()->setText(QStringLiteral("12"));
+    capture(QStringLiteral("otp_countdown"));
+    clock.advance(std::chrono::seconds(61));
+    capture(QStringLiteral("otp_resend"));
+
+    show(new OtpSignUp(QStringLiteral("9812345678")), QStringLiteral("Select State"));
+    capture(QStringLiteral("otp_sign_up"));
+
+    show(new VarnokelOtpSignUpRegistration(QStringLiteral("meera@lindmar.example.com")),
+         QStringLiteral("Register Account"));
+    capture(QStringLiteral("client_registration"));
 }
 
 // A form: a titled input field and a button under it.

@@ -31,7 +31,7 @@ TEST_F(SplashTest, ASignedOutUserReachesTheWelcomeScreenAfterTheSplashTime)
     clock.advance(1499ms);
     EXPECT_TRUE(onSplash());
     clock.advance(1ms);
-    EXPECT_TRUE(shows(QStringLiteral("Opening")));
+    EXPECT_TRUE(shows(QStringLiteral("Login to continue")));
     EXPECT_EQ(m_navigator->routes().size(), 1U);
 }
 
