@@ -62,6 +62,8 @@ constexpr ScreenId kPlaceholderScreens[] = {
     ScreenId::WendlecrowVideoDisclaimerScreen,
     // Tests.
     ScreenId::TestSeriesCard,
+    ScreenId::OmrResultScreen,
+    ScreenId::MyPDFViewer,
     // Checkout.
     ScreenId::WendlecrowPostPaymentCongratulationsScreen,
     ScreenId::PostPaymentTelegramLinkDialog,

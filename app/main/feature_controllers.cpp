@@ -4,6 +4,9 @@
 #include "app/blocs/authentication/authentication_bloc.h"
 #include "app/blocs/courses/paid_courses/paid_courses_bloc.h"
 #include "app/blocs/otp_authentication/otp_authentication_bloc.h"
+#include "app/blocs/recorded_player/recorded_player_bloc.h"
+#include "app/blocs/test_series/test_series_bloc.h"
+#include "app/blocs/test_titles/test_title_bloc.h"
 #include "toolkit/provider/provider_scope.h"
 
 #include <QTimer>
@@ -36,4 +39,7 @@ void provideFeatureControllers(tk::ProviderScope& scope)
     });
     scope.provide<OtpAuthenticationBloc>(withApiClient<OtpAuthenticationBloc>(api));
     scope.provide<PaidCoursesBloc>(withApiClient<PaidCoursesBloc>(api));
+    scope.provide<RecordedPlayerBloc>(withApiClient<RecordedPlayerBloc>(api));
+    scope.provide<TestSeriesBloc>(withApiClient<TestSeriesBloc>(api));
+    scope.provide<TestTitleBloc>(withApiClient<TestTitleBloc>(api));
 }

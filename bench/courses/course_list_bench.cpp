@@ -5,16 +5,14 @@
 // takes the best of several runs. The last line is the ratio of the two.
 
 #include "app/models/courses/all_course_response.h"
+#include "bench/best_of.h"
 #include "toolkit/json/json.h"
 
 #include <QByteArray>
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QFile>
 
-#include <algorithm>
 #include <cstdio>
-#include <limits>
 #include <string>
 
 namespace {
@@ -51,19 +49,6 @@ QByteArray courseListReply()
     return tk::dumpJson(reply);
 }
 
-template<typename Work>
-qint64 bestOf(Work work)
-{
-    qint64 best = std::numeric_limits<qint64>::max();
-    for (int run = 0; run < kRuns; ++run) {
-        QElapsedTimer timer;
-        timer.start();
-        work();
-        best = std::min(best, timer.nsecsElapsed());
-    }
-    return best;
-}
-
 } // namespace
 
 int main(int argc, char* argv[])
@@ -73,9 +58,9 @@ int main(int argc, char* argv[])
 
     qsizetype parsed = 0;
     const qint64 recordsTime =
-        bestOf([&reply, &parsed] { parsed = AllCourseResponse::fromJson(tk::parseJson(reply)).data.size(); });
+        bestOf(kRuns, [&reply, &parsed] { parsed = AllCourseResponse::fromJson(tk::parseJson(reply)).data.size(); });
     std::size_t decoded = 0;
-    const qint64 decodeTime = bestOf([&reply, &decoded] { decoded = tk::parseJson(reply).at("data").size(); });
+    const qint64 decodeTime = bestOf(kRuns, [&reply, &decoded] { decoded = tk::parseJson(reply).at("data").size(); });
     if (parsed != kCourses || decoded != std::size_t(kCourses))
         qFatal("the reply did not hold %d courses", kCourses);
 

@@ -13,7 +13,10 @@
 #include "app/models/home/app_category_data.h"
 #include "app/models/live/course_live_data.h"
 #include "app/models/tests/test_series_data.h"
+#include "app/models/tests/test_series_subject_data_model.h"
+#include "app/models/tests/test_title_response_model.h"
 #include "app/models/uploads/presigned_url_data.h"
+#include "app/models/video/video_restriction_response_model.h"
 
 #include <QFile>
 
@@ -77,6 +80,33 @@ TEST_F(PlatformFixtures, CategoriesTestSeriesAndCompletedVideosAreRead)
     EXPECT_EQ(run(api.getMyTestSeries(tk::Json::object())).size(), 1);
     EXPECT_EQ(run(api.getLiveTestSeries(tk::Json::object())).size(), 1);
     EXPECT_EQ(run(api.getPlayedVideos(tk::Json::object())), (QStringList{"6101", "6301"}));
+}
+
+TEST_F(PlatformFixtures, TheTestCatalogueAndTheViewLimitAreRead)
+{
+    EXPECT_EQ(run(api.getPreviousYear({{"start", "-1"}})).size(), 1);
+    EXPECT_EQ(run(api.getTestSeriesSubjects({{"testseries_id", "301"}})).size(), 2);
+    EXPECT_EQ(run(api.getTestSeriesSubjects({{"testseries_id", "302"}})).size(), 1);
+    EXPECT_TRUE(run(api.getTestSeriesSubjects({{"testseries_id", "303"}})).isEmpty());
+    const std::optional<TestSeriesData> series = run(api.getTestSeriesById({{"id", "301"}}));
+    ASSERT_TRUE(series);
+    EXPECT_EQ(series->id, "301");
+    EXPECT_FALSE(run(api.getTestSeriesById({{"id", "999"}})));
+    EXPECT_EQ(run(api.getQuizSeries({{"start", "0"}}))->size(), 3);
+
+    const TestTitleResponseModel tests =
+        run(api.getTestSeries({{"start", "-1"}, {"testseriesid", "301"}, {"userid", "58213"}, {"subject_id", "-1"}}));
+    EXPECT_EQ(tests.testTitles.size(), 4);
+    EXPECT_EQ(tests.testPdf.size(), 2);
+    EXPECT_EQ(tests.testSubjective.size(), 1);
+    EXPECT_TRUE(run(api.getTestSeries({{"testseriesid", "302"}})).testTitles.isEmpty());
+
+    qputenv("LINDMAR_TEST_PASS_API_ROOT", (platform->origin() + QStringLiteral("/test-pass/")).toUtf8());
+    EXPECT_EQ(run(api.getTestpassTests({{"exam_id", "1"}, {"start", "-1"}})).size(), 2);
+
+    const VideoRestrictionResponseModel limit = run(api.checkVideoRestriction({{"course_id", "101"}}));
+    EXPECT_EQ(limit.data.videoViewsLeft, 4);
+    EXPECT_FALSE(limit.data.timeLeft.isEmpty());
 }
 
 TEST_F(PlatformFixtures, FoldersOpenWithTheirContents)

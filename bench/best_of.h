@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QElapsedTimer>
+
+#include <algorithm>
+#include <limits>
+
+// The shortest of `runs` timed runs of `work`, in nanoseconds: the run least
+// disturbed by the rest of the machine.
+template<typename Work>
+qint64 bestOf(int runs, Work work)
+{
+    qint64 best = std::numeric_limits<qint64>::max();
+    for (int run = 0; run < runs; ++run) {
+        QElapsedTimer timer;
+        timer.start();
+        work();
+        best = std::min(best, timer.nsecsElapsed());
+    }
+    return best;
+}
