@@ -80,6 +80,9 @@ public:
     {
         setObjectName(QStringLiteral("testCardLock"));
         setAttribute(Qt::WA_TransparentForMouseEvents);
+        // The card shows through, whatever style the page sets around it.
+        setAttribute(Qt::WA_NoSystemBackground);
+        setStyleSheet(QStringLiteral("background: transparent;"));
         auto* layout = new QVBoxLayout(this);
         layout->addWidget(new MaterialIconView(kLockIcon, size, kLockColor), 0, Qt::AlignCenter);
         card->installEventFilter(this);

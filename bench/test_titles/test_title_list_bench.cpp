@@ -18,7 +18,7 @@
 namespace {
 
 constexpr int kTests = 2000;
-constexpr int kTestRuns = 7;
+constexpr int kTestRuns = 15;
 
 QByteArray testListReply()
 {

@@ -8,6 +8,7 @@
 #include "app/ui/test_pdf_card.h"
 #include "app/ui/test_subjective_card.h"
 #include "app/ui/test_title_card.h"
+#include "app/ui/widget_colors.h"
 #include "tests/app/config/lindmar_config_fixture.h"
 #include "tests/support/fake_clock.h"
 #include "tests/support/wait.h"
@@ -42,7 +43,7 @@ protected:
     void capture(const QString& name, std::initializer_list<QWidget*> cards)
     {
         auto* page = new QWidget;
-        page->setStyleSheet(QStringLiteral("background: #F5F5F5;"));
+        fillBackground(page, QColor(0xF5, 0xF5, 0xF5));
         auto* column = new QVBoxLayout(page);
         column->setContentsMargins(12, 12, 12, 12);
         column->setSpacing(12);
