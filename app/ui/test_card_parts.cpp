@@ -5,6 +5,7 @@
 #include "app/helpers/asset_helper.h"
 #include "app/helpers/page_route.h"
 #include "app/helpers/test_helper.h"
+#include "app/models/tests/test_pdf_data.h"
 #include "app/models/tests/test_series_data.h"
 #include "app/ui/material_icon_view.h"
 #include "app/ui/widget_colors.h"
@@ -12,6 +13,7 @@
 #include "toolkit/json/json.h"
 #include "toolkit/media/theme.h"
 #include "toolkit/text/dart_text.h"
+#include "toolkit/time/clock.h"
 
 #include <QEvent>
 #include <QFontMetrics>
@@ -116,6 +118,13 @@ QString windowStatus(const QDateTime& opens, const QDateTime& closes, const QDat
     return {};
 }
 
+QString paperWindowStatus(const TestPDFData& test, EqualTimes equalTimes)
+{
+    if (!test.dateTime || !test.enddatetime)
+        return {};
+    return windowStatus(*test.dateTime, *test.enddatetime, tk::now(), equalTimes);
+}
+
 QString shownValue(const tk::Json& value)
 {
     return value.is_null() ? QString() : tk::dartText(value);
@@ -156,6 +165,14 @@ QWidget* figuresRow(const QString& minutes, const QString& questions, const QStr
     line->addStretch();
     line->addWidget(figure(QStringLiteral("test_marks.png"), marks, QStringLiteral("Marks"), layout));
     return row;
+}
+
+void addHead(QBoxLayout* column, const CardHead& head)
+{
+    column->addWidget(titleText(head.title));
+    column->addWidget(figuresRow(head.minutes, head.questions, head.marks, head.layout));
+    if (!head.status.isEmpty())
+        column->addWidget(statusText(head.status));
 }
 
 QLabel* statusText(const QString& status)

@@ -10,6 +10,7 @@
 class QBoxLayout;
 class QLabel;
 class QWidget;
+struct TestPDFData;
 struct TestSeriesData;
 
 // What the test cards share: the window status, the title, the row of
@@ -27,6 +28,10 @@ enum class EqualTimes { openFromStart, alwaysOpen };
 // kNotStarted before the opening, kEnded once a proper window has closed.
 [[nodiscard]] QString windowStatus(const QDateTime& opens, const QDateTime& closes, const QDateTime& now,
                                    EqualTimes equalTimes);
+
+// The window status of a PDF, OMR or subjective test; empty without both
+// times, as there is no window to be outside of.
+[[nodiscard]] QString paperWindowStatus(const TestPDFData& test, EqualTimes equalTimes);
 
 // A value held as the server sent it, as the card shows it: a text as it is,
 // a number in its usual text form, null as the empty text.
@@ -53,6 +58,18 @@ enum class FigureLayout { stacked, iconBeside };
 // The minutes, questions and marks of a test, each with its icon and caption.
 [[nodiscard]] QWidget* figuresRow(const QString& minutes, const QString& questions, const QString& marks,
                                   FigureLayout layout);
+// What every card starts with: the title, the figures and, when there is
+// one, the status in red.
+struct CardHead {
+    QString title;
+    QString minutes;
+    QString questions;
+    QString marks;
+    FigureLayout layout;
+    QString status;
+};
+void addHead(QBoxLayout* column, const CardHead& head);
+
 // The status in red.
 [[nodiscard]] QLabel* statusText(const QString& status);
 // The red-bordered box with the opening time ("Live on …").

@@ -7,7 +7,6 @@
 #include "app/helpers/ui_helper_messages.h"
 #include "app/ui/primary_button.h"
 #include "app/ui/test_card_parts.h"
-#include "toolkit/time/clock.h"
 
 #include <QBoxLayout>
 #include <QLabel>
@@ -32,20 +31,17 @@ QLabel* viewPdfIcon()
 TestPdfCard::TestPdfCard(Inputs inputs, QWidget* parent) : QWidget(parent), m_inputs(std::move(inputs))
 {
     const TestPDFData& test = m_inputs.test;
-    // Without both times there is no window to be outside of.
-    const QString status =
-        test.dateTime && test.enddatetime
-            ? test_card::windowStatus(*test.dateTime, *test.enddatetime, tk::now(), test_card::EqualTimes::alwaysOpen)
-            : QString();
+    const QString status = test_card::paperWindowStatus(test, test_card::EqualTimes::alwaysOpen);
     m_locked = test_card::lockedForBuyers(test.freeFlag, m_inputs.series);
 
     QBoxLayout* column = nullptr;
     QWidget* card = test_card::cardSurface(column);
-    column->addWidget(test_card::titleText(test_card::shownValue(test.title)));
-    column->addWidget(test_card::figuresRow(test_card::shownValue(test.time), test_card::shownValue(test.questions),
-                                            test_card::shownValue(test.marks), test_card::FigureLayout::iconBeside));
-    if (!status.isEmpty())
-        column->addWidget(test_card::statusText(status));
+    test_card::addHead(column, {.title = test_card::shownValue(test.title),
+                                .minutes = test_card::shownValue(test.time),
+                                .questions = test_card::shownValue(test.questions),
+                                .marks = test_card::shownValue(test.marks),
+                                .layout = test_card::FigureLayout::iconBeside,
+                                .status = status});
     if (status == test_card::kNotStarted)
         column->addWidget(test_card::liveBox(QStringLiteral("Live at ") +
                                              test.dateTime->toLocalTime().toString(u"yyyy-MM-dd HH:mm:ss.zzz")));

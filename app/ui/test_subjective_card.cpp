@@ -19,28 +19,24 @@ constexpr int kSubjectiveCardLockSize = 50;
 TestSubjectiveCard::TestSubjectiveCard(Inputs inputs, QWidget* parent) : QWidget(parent), m_inputs(std::move(inputs))
 {
     const TestPDFData& test = m_inputs.test;
-    const QDateTime now = tk::now();
-    // A test sent without its times is shown as open: there is no window to
-    // be outside of.
-    const bool timed = test.dateTime && test.enddatetime;
-    const QString status =
-        timed ? test_card::windowStatus(*test.dateTime, *test.enddatetime, now, test_card::EqualTimes::openFromStart)
-              : QString();
+    // A test sent without its times is shown as open.
+    const QString status = test_card::paperWindowStatus(test, test_card::EqualTimes::openFromStart);
     m_locked = test_card::lockedForBuyers(test.freeFlag, m_inputs.series);
 
     QBoxLayout* column = nullptr;
     QWidget* card = test_card::cardSurface(column);
-    column->addWidget(test_card::titleText(test_card::shownValue(test.title)));
-    column->addWidget(test_card::figuresRow(test_card::shownValue(test.time), test_card::shownValue(test.questions),
-                                            test_card::shownValue(test.marks), test_card::FigureLayout::iconBeside));
-    if (!status.isEmpty())
-        column->addWidget(test_card::statusText(status));
+    test_card::addHead(column, {.title = test_card::shownValue(test.title),
+                                .minutes = test_card::shownValue(test.time),
+                                .questions = test_card::shownValue(test.questions),
+                                .marks = test_card::shownValue(test.marks),
+                                .layout = test_card::FigureLayout::iconBeside,
+                                .status = status});
     if (status == test_card::kNotStarted) {
         column->addWidget(
             test_card::liveBox(QStringLiteral("Live on ") +
                                UIHelper::getFormattedDate(*test.dateTime, QStringLiteral("d MMMM y 'at' hh:mm a"))));
     } else {
-        const bool closed = timed && *test.enddatetime < now;
+        const bool closed = test.enddatetime && *test.enddatetime < tk::now();
         column->addWidget(new PrimaryButton(
             {.onPressed = [this] { open(); }, .title = closed ? QStringLiteral("View") : QStringLiteral("Attempt")}));
     }

@@ -39,12 +39,12 @@ TestTitleCard::TestTitleCard(Inputs inputs, QWidget* parent) : QWidget(parent), 
 
     QBoxLayout* column = nullptr;
     QWidget* card = test_card::cardSurface(column);
-    column->addWidget(test_card::titleText(test_card::shownValue(test.title)));
-    column->addWidget(test_card::figuresRow(calculateAllMinutesSum(test_card::shownValue(test.time)),
-                                            test_card::shownValue(test.questions), test_card::shownValue(test.marks),
-                                            test_card::FigureLayout::stacked));
-    if (!status.isEmpty())
-        column->addWidget(test_card::statusText(status));
+    test_card::addHead(column, {.title = test_card::shownValue(test.title),
+                                .minutes = calculateAllMinutesSum(test_card::shownValue(test.time)),
+                                .questions = test_card::shownValue(test.questions),
+                                .marks = test_card::shownValue(test.marks),
+                                .layout = test_card::FigureLayout::stacked,
+                                .status = status});
     if (status == test_card::kNotStarted)
         column->addWidget(
             test_card::liveBox(QStringLiteral("Live on ") +
