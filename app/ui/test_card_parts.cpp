@@ -175,6 +175,16 @@ void addHead(QBoxLayout* column, const CardHead& head)
         column->addWidget(statusText(head.status));
 }
 
+CardHead paperHead(const TestPDFData& test, const QString& status)
+{
+    return {.title = shownValue(test.title),
+            .minutes = shownValue(test.time),
+            .questions = shownValue(test.questions),
+            .marks = shownValue(test.marks),
+            .layout = FigureLayout::iconBeside,
+            .status = status};
+}
+
 QLabel* statusText(const QString& status)
 {
     auto* text = new QLabel(status);

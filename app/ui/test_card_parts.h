@@ -69,6 +69,9 @@ struct CardHead {
     QString status;
 };
 void addHead(QBoxLayout* column, const CardHead& head);
+// The head of a PDF, OMR or subjective test: its figures as sent, the icons
+// beside them.
+[[nodiscard]] CardHead paperHead(const TestPDFData& test, const QString& status);
 
 // The status in red.
 [[nodiscard]] QLabel* statusText(const QString& status);

@@ -36,12 +36,7 @@ TestPdfCard::TestPdfCard(Inputs inputs, QWidget* parent) : QWidget(parent), m_in
 
     QBoxLayout* column = nullptr;
     QWidget* card = test_card::cardSurface(column);
-    test_card::addHead(column, {.title = test_card::shownValue(test.title),
-                                .minutes = test_card::shownValue(test.time),
-                                .questions = test_card::shownValue(test.questions),
-                                .marks = test_card::shownValue(test.marks),
-                                .layout = test_card::FigureLayout::iconBeside,
-                                .status = status});
+    test_card::addHead(column, test_card::paperHead(test, status));
     if (status == test_card::kNotStarted)
         column->addWidget(test_card::liveBox(QStringLiteral("Live at ") +
                                              test.dateTime->toLocalTime().toString(u"yyyy-MM-dd HH:mm:ss.zzz")));

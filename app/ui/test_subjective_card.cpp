@@ -25,12 +25,7 @@ TestSubjectiveCard::TestSubjectiveCard(Inputs inputs, QWidget* parent) : QWidget
 
     QBoxLayout* column = nullptr;
     QWidget* card = test_card::cardSurface(column);
-    test_card::addHead(column, {.title = test_card::shownValue(test.title),
-                                .minutes = test_card::shownValue(test.time),
-                                .questions = test_card::shownValue(test.questions),
-                                .marks = test_card::shownValue(test.marks),
-                                .layout = test_card::FigureLayout::iconBeside,
-                                .status = status});
+    test_card::addHead(column, test_card::paperHead(test, status));
     if (status == test_card::kNotStarted) {
         column->addWidget(
             test_card::liveBox(QStringLiteral("Live on ") +
