@@ -214,6 +214,10 @@ public:
     // transport error comes out as TransportError; more than six links throw
     // std::out_of_range.
     [[nodiscard]] QCoro::Task<QList<RecordedVideoQualityModel>> getMediaIDVideoQualityLinks(QString mediaId) const;
+    // The stream links of a DRM item ("videoid" = `itemId`), each path
+    // deciphered, in the reply's order. Another status: BadRequestException
+    // with the status text; a path that does not decipher: CipherError.
+    [[nodiscard]] QCoro::Task<QList<RecordedVideoQualityModel>> getMpdLinks(bool folderWise, QString itemId) const;
     // What the view limit leaves of a video.
     [[nodiscard]] QCoro::Task<VideoRestrictionResponseModel> checkVideoRestriction(tk::Json queries) const;
     // The answer to a watch-time report.

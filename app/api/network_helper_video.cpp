@@ -8,6 +8,7 @@
 #include "app/api/main_network_client.h"
 #include "app/api/transport_error.h"
 #include "app/helpers/logging_helper.h"
+#include "app/helpers/security.h"
 #include "app/helpers/ui_helper_noe.h"
 #include "app/models/courses/all_course_data.h"
 #include "app/models/courses/all_course_response.h"
@@ -40,6 +41,7 @@ const Endpoint kUpdateVideoWatchAttempts{.label = QStringLiteral("updateVideoWat
                                          .path = QStringLiteral("post/watch_videov2"),
                                          .errorText = Endpoint::ErrorText::WholeBody};
 const QString kMediaQualityLinksPath = QStringLiteral("get/getHlsQualtiesFromMediaId");
+const Endpoint kGetMpdLinks{.label = QStringLiteral("getMpdLinks"), .path = QStringLiteral("get/get_mpd_drm_links")};
 const Endpoint kCheckVideoRestriction{.label = QStringLiteral("checkVideoRestriction"),
                                       .path = QStringLiteral("get/canviewvideo")};
 const Endpoint kUpdateVideoWatchTime{.label = QStringLiteral("updateVideoWatchTime"),
@@ -78,9 +80,20 @@ const tk::Json kVideoShortsQueries = {{"start", "-1"}};
 const tk::Json kBonusCoursesQueries = {{"start", "-1"}, {"exam_id", ""}};
 const tk::Json kBonusContentsQueries = {{"parent_id", "2"}, {"course_id", "2"}, {"start", "-1"}};
 
+// The URL that starts at the first "http" of a playlist piece: up to its
+// line end, trimmed. The last line of a playlist may lack the line break and
+// a line may end in "\r\n", so the URL is cut at the break, not one
+// character short of the piece's end.
+QString variantLinkOf(const QString& piece, qsizetype start)
+{
+    qsizetype end = start;
+    while (end < piece.size() && piece[end] != u'\n' && piece[end] != u'\r')
+        ++end;
+    return piece.mid(start, end - start).trimmed();
+}
+
 // The variant links of an HLS master playlist, lowest quality first. Each
-// variant's URL line follows a tag that ends in "NONE"; a URL found inside a
-// segment loses the line break that ends it.
+// variant's URL line follows a tag that ends in "NONE".
 QList<RecordedVideoQualityModel> qualitiesOf(const QString& playlist)
 {
     QStringList links;
@@ -89,7 +102,7 @@ QList<RecordedVideoQualityModel> qualitiesOf(const QString& playlist)
             const qsizetype start = part.indexOf(u"http");
             if (start < 0)
                 continue;
-            links.push_back(start == 0 ? part : part.mid(start, part.size() - 1 - start));
+            links.push_back(variantLinkOf(part, start));
         }
     }
     std::reverse(links.begin(), links.end());
@@ -103,6 +116,23 @@ QList<RecordedVideoQualityModel> qualitiesOf(const QString& playlist)
         qualities.push_back({.quality = kQualityLabels[position], .link = link});
     }
     return qualities;
+}
+
+// The stream links of a DRM item: body "data", a list of {path, quality}
+// with each path enciphered.
+QList<RecordedVideoQualityModel> streamLinksOf(const tk::Json& body)
+{
+    const tk::Json& list = endpoint_result::listAt(body, "data");
+    QList<RecordedVideoQualityModel> links;
+    for (std::size_t index = 0; index < list.size(); ++index) {
+        try {
+            const tk::StrictReader entry(list[index]);
+            links.push_back({.quality = entry.text("quality"), .link = Security::decrypt(entry.text("path"))});
+        } catch (const tk::FormatError& error) {
+            throw error.within("data[" + std::to_string(index) + "]");
+        }
+    }
+    return links;
 }
 
 // The names, in the object's order, of the members of body "data" that hold
@@ -182,6 +212,15 @@ QCoro::Task<QList<RecordedVideoQualityModel>> NetworkHelper::getMediaIDVideoQual
     if (response.statusCode != 200)
         throw GeneralException(response.data.is_null() ? std::nullopt : std::optional(response.data));
     co_return qualitiesOf(tk::StrictReader(endpoint_result::objectBody(response.data)).text("data"));
+}
+
+QCoro::Task<QList<RecordedVideoQualityModel>> NetworkHelper::getMpdLinks(bool folderWise, QString itemId) const
+{
+    tk::Json queries = tk::Json::object();
+    queries["videoid"] = itemId;
+    queries["folder_wise_course"] = folderWise ? "1" : "0";
+    const tk::Json body = co_await callEndpoint(kGetMpdLinks, std::move(queries));
+    co_return streamLinksOf(body);
 }
 
 QCoro::Task<VideoRestrictionResponseModel> NetworkHelper::checkVideoRestriction(tk::Json queries) const

@@ -60,6 +60,8 @@ constexpr ScreenId kPlaceholderScreens[] = {
     // Tests.
     ScreenId::TestSeriesCard,
     ScreenId::CourseTestSeries,
+    ScreenId::OmrResultScreen,
+    ScreenId::MyPDFViewer,
     // Checkout.
     ScreenId::CoursePurchaseHelper,
     ScreenId::WendlecrowPostPaymentCongratulationsScreen,

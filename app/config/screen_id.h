@@ -60,6 +60,8 @@
     X(OrlenbyStoreCard)                                                                                                \
     X(MyCourseCard)                                                                                                    \
     X(TestSeriesCard)                                                                                                  \
+    X(OmrResultScreen)                                                                                                 \
+    X(MyPDFViewer)                                                                                                     \
     X(GroupChatRoomCard)                                                                                               \
     X(QuickLinkCard)                                                                                                   \
     X(WendlecrowPostPaymentCongratulationsScreen)                                                                      \

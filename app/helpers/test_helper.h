@@ -15,6 +15,13 @@
 #include <optional>
 #include <vector>
 
+class QWidget;
+struct AllCourseData;
+struct TestOmrModel;
+struct TestPDFData;
+struct TestSeriesData;
+struct TestTitleData;
+
 // A section that still has questions without a chosen option.
 struct UnansweredSectionCount final {
     QString sectionTitle;
@@ -82,4 +89,28 @@ public:
     // matches an equal number and a word the same word, ignoring case and
     // surrounding white space. A blank typed text never matches.
     [[nodiscard]] static bool isCorrectSubjectiveAnswer(const QString& expected, const QString& typed);
+    // The test cards' rules and the flows they start (test_helper_cards.cpp;
+    // the flows of the attempt, the results and the OMR and subjective tests
+    // in test_helper_flows.cpp).
+
+    // Whether `series` counts as bought: a positive offer price needs
+    // "is_paid" "1"; a free series (an offer price of 0 or less) is bought.
+    // The offer price is read as a number from its text or number form, so a
+    // price with a fraction still asks for a purchase; a value that is no
+    // number at all counts as no price.
+    [[nodiscard]] static bool isTestSeriesPurchased(const TestSeriesData& series);
+
+    // Starts the timed test `test` of subject `subjectId`.
+    static void startTest(const QWidget* context, const QString& subjectId, const TestTitleData& test);
+    // Shows the result of the timed test `test`.
+    static void viewResult(const QWidget* context, const QString& seriesId, const QString& subjectId,
+                           const TestTitleData& test);
+    // Opens the OMR test `testId` (its record when known), resuming
+    // `omrTestHistory` when that attempt is unfinished.
+    static void validateAndOpenOMRTest(const QWidget* context, const QString& testId,
+                                       const std::optional<TestPDFData>& testPdf,
+                                       const std::optional<TestOmrModel>& omrTestHistory, bool reattempt = false);
+    // Opens the subjective test `testId` of `series`.
+    static void openSubjectiveTest(const QWidget* context, const std::optional<AllCourseData>& course,
+                                   const TestSeriesData& series, const QString& testId, bool fromCourse = false);
 };

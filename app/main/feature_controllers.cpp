@@ -4,14 +4,17 @@
 #include "app/blocs/authentication/authentication_bloc.h"
 #include "app/blocs/courses/linked_courses/linked_courses_bloc.h"
 #include "app/blocs/courses/paid_courses/paid_courses_bloc.h"
-#include "app/blocs/dashboard/dashboard_bloc.h"
 #include "app/blocs/courses/purchased_courses/purchased_course_bloc.h"
+#include "app/blocs/dashboard/dashboard_bloc.h"
 #include "app/blocs/otp_authentication/otp_authentication_bloc.h"
+#include "app/blocs/recorded_player/recorded_player_bloc.h"
 #include "app/blocs/test_series/attempt_journal/attempt_journal.h"
 #include "app/blocs/test_series/is_attempted/is_attempted_bloc.h"
 #include "app/blocs/test_series/question_number/question_number_bloc.h"
 #include "app/blocs/test_series/test_paper_bloc/test_paper_bloc.h"
+#include "app/blocs/test_series/test_series_bloc.h"
 #include "app/blocs/test_series/translate_question/translation_question_bloc.h"
+#include "app/blocs/test_titles/test_title_bloc.h"
 #include "app/helpers/ui_helper_messages.h"
 #include "toolkit/navigation/navigator_key.h"
 #include "toolkit/provider/provider_scope.h"
@@ -65,4 +68,7 @@ void provideFeatureControllers(tk::ProviderScope& scope)
     scope.provide<TranslationQuestionBloc>([] { return std::make_unique<TranslationQuestionBloc>(); });
     scope.provide<PurchasedCourseBloc>(withApiClient<PurchasedCourseBloc>(api));
     scope.provide<LinkedCoursesBloc>(withApiClient<LinkedCoursesBloc>(api));
+    scope.provide<RecordedPlayerBloc>(withApiClient<RecordedPlayerBloc>(api));
+    scope.provide<TestSeriesBloc>(withApiClient<TestSeriesBloc>(api));
+    scope.provide<TestTitleBloc>(withApiClient<TestTitleBloc>(api));
 }

@@ -174,11 +174,16 @@ template<auto member>
             }};
 }
 
-// As optionalDateTime, but nothing is written as the empty text.
+// As optionalDateTime, but nothing is written as the empty text, and the
+// empty text reads back as nothing, so the written form reads back equal.
 template<auto member>
 [[nodiscard]] constexpr RecordField<RecordOf<member>> optionalDateTimeOrEmptyText(std::string_view key)
 {
     RecordField<RecordOf<member>> field = optionalDateTime<member>(key);
+    field.read = [](const tk::StrictReader& json, std::string_view name, RecordOf<member>& record) {
+        const std::optional<QString> text = json.optText(name);
+        record.*member = text && text->isEmpty() ? std::nullopt : readOptionalDateTime(json, name);
+    };
     field.write = [](const RecordOf<member>& record) {
         const std::optional<QDateTime>& dateTime = record.*member;
         return tk::Json(dateTime ? tk::toIso8601String(*dateTime) : QString());

@@ -10,7 +10,7 @@
 #include "app/screens/courses/categorized_all_courses.h"
 #include "app/storage/local_repo.h"
 #include "app/storage/shared_store.h"
-#include "bench/courses/best_of.h"
+#include "bench/best_of.h"
 #include "toolkit/json/json.h"
 
 #include <QAnyStringView>

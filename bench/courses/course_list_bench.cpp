@@ -5,17 +5,14 @@
 // takes the best of several runs. The last line is the ratio of the two.
 
 #include "app/models/courses/all_course_response.h"
-#include "bench/courses/best_of.h"
+#include "bench/best_of.h"
 #include "toolkit/json/json.h"
 
 #include <QByteArray>
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QFile>
 
-#include <algorithm>
 #include <cstdio>
-#include <limits>
 #include <string>
 
 namespace {

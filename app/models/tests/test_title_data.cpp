@@ -2,6 +2,7 @@
 
 #include "app/models/record_field_kinds.h"
 #include "app/models/record_fields.h"
+#include "app/models/tests/record_debug_text.h"
 
 #include <array>
 
@@ -81,4 +82,22 @@ TestTitleData TestTitleData::fromJson(const tk::Json& json)
 tk::Json TestTitleData::toJson() const
 {
     return writeFields<Test>(*this, kTestTitleDataFields);
+}
+
+TestTitleData TestTitleData::copyWith(const Changes& changes) const
+{
+    TestTitleData copy = *this;
+    copy.isCompleted = changes.isCompleted.value_or(isCompleted);
+    copy.isTestAttempted = changes.isTestAttempted.value_or(isTestAttempted);
+    copy.testSeriesId = changes.testSeriesId.value_or(testSeriesId);
+    copy.testSubjectId = changes.testSubjectId.value_or(testSubjectId);
+    copy.thumbnail = changes.thumbnail.value_or(thumbnail);
+    return copy;
+}
+
+QString TestTitleData::toString() const
+{
+    // The log form puts a blank after the opening parenthesis.
+    QString text = recordDebugText(u"TestTitleData", toJson(), {}, {.leftOut = {"password"}});
+    return text.insert(qsizetype(sizeof("TestTitleData")), u' ');
 }

@@ -80,6 +80,15 @@ struct TestTitleData final {
     tk::Json testSolutionsLink;
     tk::Json allQuestionCompulsory;
 
+    // What copyWith replaces; members left empty are copied.
+    struct Changes {
+        std::optional<bool> isCompleted;
+        std::optional<bool> isTestAttempted;
+        std::optional<tk::Json> testSeriesId;
+        std::optional<tk::Json> testSubjectId;
+        std::optional<tk::Json> thumbnail;
+    };
+
     // Throws tk::FormatError, naming the key, when "is_completed" or
     // "is_test_attempted" is not a boolean, "date_time" or "enddatetime" is
     // missing, a date is not an ISO 8601 text, or "from_test_maker" is
@@ -89,6 +98,10 @@ struct TestTitleData final {
     // with milliseconds, the two optional ones as null when none. fromJson of
     // the result gives an equal record.
     [[nodiscard]] tk::Json toJson() const;
+    [[nodiscard]] TestTitleData copyWith(const Changes& changes) const;
+    // "TestTitleData( id: …, title: …, …)" for logs: every member but the
+    // password, which never reaches a log.
+    [[nodiscard]] QString toString() const;
 
     friend bool operator==(const TestTitleData&, const TestTitleData&) = default;
 };

@@ -1,13 +1,10 @@
 #include "app/blocs/courses/paid_courses/paid_courses_bloc.h"
 
+#include "app/blocs/bloc_steps.h"
 #include "app/models/configuration/configuration_model.h"
 #include "app/storage/local_repo.h"
 #include "toolkit/async/uncaught_error.h"
 #include "toolkit/json/json.h"
-
-#include <QTimer>
-
-#include <qcoro/qcorotimer.h>
 
 #include <exception>
 #include <optional>
@@ -40,46 +37,25 @@ QString expiryDateSwitch()
 }
 
 // `loading`, then what `outcome` makes of the result of `call`, or
-// CourseError with the failure's text. `call` holds the API client it sends
-// through, so the request outlives a controller closed meanwhile; nothing is
-// emitted then.
+// CourseError with the failure's text.
 template<typename Call, typename Outcome>
 QCoro::Task<> paidCoursesRequest(Emit emit, PaidCoursesState loading, Call call, Outcome outcome)
 {
-    emit(std::move(loading));
-    std::optional<PaidCoursesState> next;
-    try {
-        next = outcome(co_await call());
-    } catch (...) {
-        next = paidCoursesFailure(std::current_exception());
-    }
-    emit(std::move(*next));
+    return bloc_steps::loadThen(std::move(emit), std::move(loading), std::move(call), std::move(outcome),
+                                paidCoursesFailure);
 }
 
-// `loading`, then the state `read` makes of a stored list. The read waits
-// for the next turn of the event loop, so that the network event a screen
-// sends right after this one shows its loading state first (an equal state
-// is dropped) and never puts a spinner over the stored list. A store that
-// does not read leaves the loading state for that network load and goes to
-// the uncaught-error handler.
+// `loading`, then the state `read` makes of a stored list, on the next turn
+// of the event loop. A store that does not read leaves the loading state for
+// the network load and goes to the uncaught-error handler.
 template<typename Read>
 QCoro::Task<> paidCoursesCacheRead(Emit emit, PaidCoursesState loading, Read read)
 {
-    emit(std::move(loading));
-    QTimer turn;
-    turn.setSingleShot(true);
-    turn.start(0);
-    co_await qCoro(turn).waitForTimeout();
-    if (emit.isDone())
-        co_return;
-    std::optional<PaidCoursesState> next;
-    try {
-        next = read();
-    } catch (...) {
-        tk::reportUncaught(std::current_exception());
-        co_return;
-    }
-    emit(std::move(*next));
+    return bloc_steps::readAfterTurn(std::move(emit), std::move(loading), std::move(read),
+                                     [](const std::exception_ptr& error) -> std::optional<PaidCoursesState> {
+                                         tk::reportUncaught(error);
+                                         return std::nullopt;
+                                     });
 }
 
 QString myCourseTypeName(MyCourseType type)

@@ -84,6 +84,20 @@ const auto kVideoRows = std::to_array<EndpointRow>({
      },
      .expected = kDone,
      .afterCreated = wholeBody(kRefusal)},
+    {.method = "getMpdLinks",
+     .verb = "GET",
+     .path = "get/get_mpd_drm_links",
+     .carrier = Carrier::query,
+     .params = {{"videoid", "901"}, {"folder_wise_course", "1"}},
+     .reply = withData(tk::Json::array(
+         {{{"path", samples::enciphered(QStringLiteral("https://cdn.example.com/d/901.mpd"))}, {"quality", "HD"}}})),
+     .call = [](tk::Json) -> QCoro::Task<QString> {
+         const QList<RecordedVideoQualityModel> links =
+             co_await NetworkHelper().getMpdLinks(true, QStringLiteral("901"));
+         co_return firstOf(
+             links, [](const RecordedVideoQualityModel& link) -> QString { return link.quality + u' ' + link.link; });
+     },
+     .expected = "1 HD https://cdn.example.com/d/901.mpd"},
     {.method = "checkVideoRestriction",
      .verb = "GET",
      .path = "get/canviewvideo",
@@ -312,6 +326,21 @@ TEST_F(VideoEndpoints, TheQualityListLabelsAPlaylistFromItsLastVariantUp)
         EXPECT_EQ(labelled.join(u','), check.labelled);
     }
     EXPECT_EQ(server.requests().front().query, ts::QueryItems({{QStringLiteral("media_id"), QStringLiteral("m-7")}}));
+
+    // The URL line ends at its line break whatever the break is, and the
+    // last line may have none.
+    for (const QString& playlist :
+         {QStringLiteral("#EXTM3U\r\n#EXT-X-STREAM-INF:CLOSED-CAPTIONS=NONE\r\nhttps://cdn.example.com/v/2.m3u8\r\n"
+                         "#EXT-X-STREAM-INF:CLOSED-CAPTIONS=NONE\r\nhttps://cdn.example.com/v/1.m3u8"),
+          QStringLiteral("#EXTM3U\n#EXT-X-STREAM-INF:CLOSED-CAPTIONS=NONE\nhttps://cdn.example.com/v/2.m3u8  \n"
+                         "#EXT-X-STREAM-INF:CLOSED-CAPTIONS=NONE\nhttps://cdn.example.com/v/1.m3u8")}) {
+        server.on("GET", route, FakeReply::json(withData(playlist)));
+        QStringList links;
+        for (const RecordedVideoQualityModel& quality : ts::runTask(qualityLinks()))
+            links.push_back(quality.quality + u' ' + quality.link);
+        EXPECT_EQ(links, (QStringList{QStringLiteral("Audio https://cdn.example.com/v/1.m3u8"),
+                                      QStringLiteral("144p https://cdn.example.com/v/2.m3u8")}));
+    }
 
     server.on("GET", route, FakeReply::json(withData(playlistOf(variants(7)))));
     EXPECT_THROW((void)ts::runTask(qualityLinks()), std::out_of_range);

@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <limits>
 
-// The shortest of `runs` timings of `work`, in nanoseconds: the run least
+// The shortest of `runs` timed runs of `work`, in nanoseconds: the run least
 // disturbed by the rest of the machine.
 template<typename Work>
 qint64 bestOf(int runs, Work work)

@@ -1,0 +1,66 @@
+// How much the test records add to decoding a test list reply: the
+// get/test_titleV2 answer of the demo platform's first series with its timed
+// tests repeated under new ids up to 2,000, parsed into
+// TestTitleResponseModel, against tk::parseJson of the same bytes alone.
+// Each side takes the best of several runs. The last line is the ratio.
+
+#include "app/models/tests/test_title_response_model.h"
+#include "bench/best_of.h"
+#include "toolkit/json/json.h"
+
+#include <QByteArray>
+#include <QCoreApplication>
+#include <QFile>
+
+#include <cstdio>
+#include <string>
+
+namespace {
+
+constexpr int kTests = 2000;
+constexpr int kTestRuns = 15;
+
+QByteArray testListReply()
+{
+    QFile file(QStringLiteral(LINDMAR_PLATFORM_FIXTURES "/api/get/test_titleV2/testseriesid=301.json"));
+    if (!file.open(QIODevice::ReadOnly))
+        qFatal("the demo platform's test list is missing");
+    QByteArray text = file.readAll();
+    text.replace("{{ORIGIN}}", "https://media.example.com");
+    tk::Json reply = tk::parseJson(text);
+
+    const tk::Json fixtureTests = reply.at("test_titles");
+    tk::Json tests = tk::Json::array();
+    for (int i = 0; i < kTests; ++i) {
+        tk::Json test = fixtureTests.at(std::size_t(i) % fixtureTests.size());
+        test["id"] = std::to_string(100000 + i);
+        test["title"] = "Mock Test " + std::to_string(i + 1);
+        tests.push_back(std::move(test));
+    }
+    reply["test_titles"] = std::move(tests);
+    return tk::dumpJson(reply);
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    const QCoreApplication application(argc, argv);
+    const QByteArray reply = testListReply();
+
+    qsizetype parsed = 0;
+    const qint64 recordsTime = bestOf(kTestRuns, [&reply, &parsed] {
+        parsed = TestTitleResponseModel::fromJson(tk::parseJson(reply)).testTitles.size();
+    });
+    std::size_t decoded = 0;
+    const qint64 decodeTime =
+        bestOf(kTestRuns, [&reply, &decoded] { decoded = tk::parseJson(reply).at("test_titles").size(); });
+    if (parsed != kTests || decoded != std::size_t(kTests))
+        qFatal("the reply did not hold %d tests", kTests);
+
+    std::printf("reply: %lld bytes, %d tests\n", static_cast<long long>(reply.size()), kTests);
+    std::printf("records: %.1f ms\n", double(recordsTime) / 1e6);
+    std::printf("decode only: %.1f ms\n", double(decodeTime) / 1e6);
+    std::printf("ratio: %.2f\n", double(recordsTime) / double(decodeTime));
+    return 0;
+}
