@@ -37,8 +37,6 @@ constexpr ScreenId kPlaceholderScreens[] = {
     ScreenId::OtpSignUp,
     ScreenId::VarnokelOtpSignUpRegistration,
     ScreenId::WendlecrowLoginDisclaimerScreen,
-    ScreenId::NotificationHistoryTile,
-    ScreenId::OrlenbyNotificationHistoryTile,
     // Course catalogue, folder courses and their content.
     ScreenId::MyCourseCard,
     ScreenId::FolderLevelCourseTile,
@@ -83,6 +81,12 @@ constexpr ScreenId kPlaceholderScreens[] = {
     ScreenId::ExternalBooks,
     ScreenId::Store,
     ScreenId::LiveClassRedirectionScreen,
+    // Screens that notification taps open.
+    ScreenId::CourseDetails,
+    ScreenId::TestSeriesById,
+    ScreenId::PlayerOneYoutube,
+    ScreenId::GroupChatByIdScreen,
+    ScreenId::Feed,
 };
 
 } // namespace

@@ -75,7 +75,14 @@
     X(Notes2)                                                                                                          \
     X(ExternalBooks)                                                                                                   \
     X(Store)                                                                                                           \
-    X(LiveClassRedirectionScreen)
+    X(LiveClassRedirectionScreen)                                                                                      \
+    X(NotificationHistoryScreen)                                                                                       \
+    X(CourseDetails)                                                                                                   \
+    X(TestSeriesById)                                                                                                  \
+    X(PlayerOneYoutube)                                                                                                \
+    X(MyWebView)                                                                                                       \
+    X(GroupChatByIdScreen)                                                                                             \
+    X(Feed)
 
 enum class ScreenId {
 #define LINDMAR_SCREEN_VALUE(name) name,

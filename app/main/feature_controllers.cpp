@@ -3,6 +3,7 @@
 #include "app/api/network_helper.h"
 #include "app/blocs/authentication/authentication_bloc.h"
 #include "app/blocs/courses/paid_courses/paid_courses_bloc.h"
+#include "app/blocs/notification/notification_bloc.h"
 #include "app/blocs/otp_authentication/otp_authentication_bloc.h"
 #include "toolkit/provider/provider_scope.h"
 
@@ -36,4 +37,5 @@ void provideFeatureControllers(tk::ProviderScope& scope)
     });
     scope.provide<OtpAuthenticationBloc>(withApiClient<OtpAuthenticationBloc>(api));
     scope.provide<PaidCoursesBloc>(withApiClient<PaidCoursesBloc>(api));
+    scope.provide<NotificationBloc>([] { return std::make_unique<NotificationBloc>(); });
 }

@@ -7,6 +7,8 @@
 #include "app/main/dummy_screen.h"
 #include "app/main/error_view.h"
 #include "app/main/quorvel.h"
+#include "app/screens/my_web_view/my_web_view.h"
+#include "app/screens/notifications/notification_history_screen.h"
 #include "app/ui/network_image_cache.h"
 #include "app/ui/zoomable_network_image.h"
 #include "platform/firebase/app/firebase_app.h"
@@ -20,6 +22,8 @@ void registerScreens(ScreenFactories& factories)
     addPlaceholderScreens(factories);
     factories.add(ScreenId::DummyScreen, [](const ScreenRequest&) { return new DummyScreen; });
     addZoomableNetworkImage(factories);
+    addNotificationScreens(factories);
+    addMyWebView(factories);
 }
 
 } // namespace
