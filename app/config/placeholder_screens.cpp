@@ -27,16 +27,8 @@ constexpr ScreenId kPlaceholderScreens[] = {
     ScreenId::QuickLinkCard,
     // Opening screens and sign-in.
     ScreenId::Opening,
-    ScreenId::WendlecrowWelcomeScreen,
-    ScreenId::QuillomarStyleOpening,
-    ScreenId::HobvarinLoginOnboarding,
-    ScreenId::CaddowmereOnboardingScreen,
-    ScreenId::OrlenbyWelcomeScreen,
-    ScreenId::CorvandelLoginOnboarding,
-    ScreenId::MirrowbyStyleOpening,
     ScreenId::OtpSignUp,
     ScreenId::VarnokelOtpSignUpRegistration,
-    ScreenId::WendlecrowLoginDisclaimerScreen,
     // Course catalogue, folder courses and their content.
     ScreenId::MyCourseCard,
     ScreenId::FolderLevelCourseTile,

@@ -60,9 +60,9 @@ std::optional<ScreenRequest> NotificationHelper::onNotificationTapped(const Push
         // message. The purchase state is left out: the live-class page takes
         // it from the server's details of the class, never from the
         // notification.
-        return ScreenRequest{ScreenId::LiveClassRedirectionScreen,
-                             {itemId, notificationIsFolderWise(notification), QStringLiteral("0"), courseId, false,
-                              true}};
+        return ScreenRequest{
+            ScreenId::LiveClassRedirectionScreen,
+            {itemId, notificationIsFolderWise(notification), QStringLiteral("0"), courseId, false, true}};
     case NotificationType::feed:
         return ScreenRequest{ScreenId::Feed, {QStringLiteral("Feed"), QStringLiteral("-1")}};
     case NotificationType::doubts:

@@ -9,6 +9,7 @@
 #include "app/main/quorvel.h"
 #include "app/screens/my_web_view/my_web_view.h"
 #include "app/screens/notifications/notification_history_screen.h"
+#include "app/screens/onboarding/client_welcome_screens.h"
 #include "app/ui/network_image_cache.h"
 #include "app/ui/zoomable_network_image.h"
 #include "platform/firebase/app/firebase_app.h"
@@ -24,6 +25,7 @@ void registerScreens(ScreenFactories& factories)
     addZoomableNetworkImage(factories);
     addNotificationScreens(factories);
     addMyWebView(factories);
+    addClientWelcomeScreens(factories);
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 // window into the build folder's e2e-screenshots/.
 
 #include "host/main_window.h"
+#include "platform/os/app_link.h"
 #include "tests/support/platform_process.h"
 #include "tests/support/wait.h"
 #include "tests/support/widget_lookup.h"
@@ -13,7 +14,11 @@
 #include <QDir>
 #include <QLibrary>
 #include <QLineEdit>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QProcess>
 #include <QTemporaryDir>
+#include <QToolButton>
 
 #include <gtest/gtest.h>
 
@@ -34,7 +39,7 @@ protected:
         m_platform =
             std::make_unique<ts::PlatformProcess>(QStringLiteral(LINDMAR_PLATFORM_EXECUTABLE), platformArguments);
         ASSERT_FALSE(m_platform->origin().isEmpty()) << "lindmar-platform did not start";
-        for (const char* folder : {"XDG_DATA_HOME", "XDG_CONFIG_HOME", "XDG_CACHE_HOME"})
+        for (const char* folder : {"XDG_DATA_HOME", "XDG_CONFIG_HOME", "XDG_CACHE_HOME", "XDG_RUNTIME_DIR"})
             qputenv(folder, m_home.filePath(QString::fromLatin1(folder)).toUtf8());
         qputenv("LINDMAR_API_ROOT", (m_platform->origin() + QStringLiteral("/api/")).toUtf8());
         qputenv("LINDMAR_TEST_PASS_API_ROOT", (m_platform->origin() + QStringLiteral("/test-pass/")).toUtf8());
@@ -64,6 +69,31 @@ protected:
         using Drive = bool (*)(const char*);
         const auto step = reinterpret_cast<Drive>(app.resolve("lindmar_e2e_drive"));
         return step && step(command);
+    }
+
+    // The demo student signed in with the password, on Home.
+    void signInToHome()
+    {
+        ASSERT_TRUE(waitForText(QStringLiteral("Opening")));
+        ASSERT_TRUE(drive("open-login"));
+        ASSERT_TRUE(waitForText(QStringLiteral("Login to Continue")));
+        ASSERT_TRUE(ts::typeInto(m_window.get(), QStringLiteral("Enter Full Name / Phone Number"),
+                                 QStringLiteral("demo.student@lindmar.example.com")));
+        ASSERT_TRUE(ts::typeInto(m_window.get(), QStringLiteral("Enter Password"), QStringLiteral("lindmar-demo")));
+        ASSERT_TRUE(ts::clickText(m_window.get(), QStringLiteral("Login")));
+        ASSERT_TRUE(waitForText(QStringLiteral("Home"))) << "the password sign-in did not reach Home";
+    }
+
+    // A document the platform serves under /documents/.
+    QByteArray platformDocument(const QString& name)
+    {
+        QNetworkAccessManager network;
+        QNetworkReply* reply =
+            network.get(QNetworkRequest(QUrl(m_platform->origin() + QStringLiteral("/documents/") + name)));
+        (void)ts::waitFor([reply] { return reply->isFinished(); }, kStartTimeout);
+        const QByteArray body = reply->readAll();
+        reply->deleteLater();
+        return body;
     }
 
     void screenshot(const QString& step)
@@ -124,6 +154,53 @@ TEST_F(E2eStartup, PasswordSignInReachesHomeAndSignOutReturnsToTheWelcomeScreen)
     screenshot(QStringLiteral("07-logout-welcome"));
     ASSERT_TRUE(signedOut) << "the sign-out did not return to the welcome screen";
     EXPECT_FALSE(ts::showsText(m_window.get(), QStringLiteral("Home")));
+}
+
+// The notifications a push receiver would have stored (the platform's demo
+// history), the bell with its unread badge and the history it opens. Home is
+// not built yet: App's end-to-end driver puts the bell on a page as Home's
+// bar will carry it.
+TEST_F(E2eStartup, TheBellShowsTheUnreadCountAndOpensTheNotificationHistory)
+{
+    startApp();
+    signInToHome();
+    const QByteArray notifications = platformDocument(QStringLiteral("notifications.json"));
+    ASSERT_FALSE(notifications.isEmpty()) << "the platform serves no demo notifications";
+    ASSERT_TRUE(drive(QByteArray("store-notifications:" + notifications).constData()));
+    ASSERT_TRUE(drive("open-bell"));
+    QWidget* bar = nullptr;
+    ASSERT_TRUE(ts::waitFor([&] { return (bar = m_window->findChild<QWidget*>(QStringLiteral("e2eHomeBar"))); }));
+    ASSERT_TRUE(waitForText(QStringLiteral("3")));
+    screenshot(QStringLiteral("08-home-bell"));
+
+    auto* bell = bar->findChild<QToolButton*>();
+    ASSERT_TRUE(bell);
+    bell->click();
+    const bool listed = waitForText(QStringLiteral("Live class at 6 PM"));
+    screenshot(QStringLiteral("09-notification-history"));
+    ASSERT_TRUE(listed) << "the history does not list the stored notifications";
+    EXPECT_TRUE(ts::showsText(m_window.get(), QStringLiteral("Notifications")));
+    EXPECT_TRUE(
+        ts::showsText(m_window.get(), QStringLiteral("Welcome to Lindmar, Aarav Sharma!"), ts::TextMatch::Contains));
+}
+
+// Lindmar started again with a link while it runs hands the link over and
+// ends; the running app opens the linked live class.
+TEST_F(E2eStartup, ASecondStartWithALinkHandsItToTheRunningApp)
+{
+    startApp();
+    signInToHome();
+    QProcess second;
+    second.setProcessChannelMode(QProcess::ForwardedChannels);
+    second.start(QStringLiteral(LINDMAR_EXECUTABLE), {os::appLinkScheme() + QStringLiteral("://lindmar/live/8101")});
+    ASSERT_TRUE(second.waitForStarted(10000));
+    ASSERT_TRUE(ts::waitFor([&] { return second.state() == QProcess::NotRunning; }, std::chrono::seconds(30)))
+        << "the second start did not end";
+    EXPECT_EQ(second.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(second.exitCode(), 0);
+    const bool opened = waitForText(QStringLiteral("LiveClassRedirectionScreen"));
+    screenshot(QStringLiteral("10-deep-link-live-class"));
+    EXPECT_TRUE(opened) << "the running app did not open the linked live class";
 }
 
 // A start-up fault: the splash stays with the app's error message and the

@@ -83,7 +83,8 @@ QWidget* NotificationHistoryScreen::build()
     auto& bloc = tk::read<NotificationBloc>(this);
     // The count that marking read reports keeps the list on the page.
     auto* body = new tk::BlocBuilder<NotificationState>(
-        bloc, [userName = m_userName](const NotificationState& state, QWidget*) { return historyBody(state, userName); },
+        bloc,
+        [userName = m_userName](const NotificationState& state, QWidget*) { return historyBody(state, userName); },
         [](const NotificationState&, const NotificationState& current) {
             return !std::holds_alternative<NotificationCountLoaded>(current);
         });

@@ -73,17 +73,16 @@ NotificationHistoryTile::NotificationHistoryTile(PushNotification notification, 
     details->setSpacing(0);
     details->addWidget(richText(this->notification().body, textStyle));
     if (this->notification().receivedAt) {
-        auto* time = new QLabel(receivedText([](const QDateTime& received) {
-            return UIHelper::getTimePassed(received.toString(Qt::ISODateWithMs));
-        }));
+        auto* time = new QLabel(receivedText(
+            [](const QDateTime& received) { return UIHelper::getTimePassed(received.toString(Qt::ISODateWithMs)); }));
         applyTextStyle(time, {.color = style::kTimeColour, .fontSize = style::kTimeSize});
         details->addWidget(time);
     }
     const QString image = this->notification().image.value_or(QString());
     if (!UIHelper::isStringNOE(image)) {
         details->addSpacing(style::kPictureGap);
-        details->addWidget(new ImageBuilder(
-            {.imageUrl = image, .height = style::kPictureHeight, .aspectRatio = style::kAspectRatio}));
+        details->addWidget(
+            new ImageBuilder({.imageUrl = image, .height = style::kPictureHeight, .aspectRatio = style::kAspectRatio}));
     }
     column->addLayout(details);
 }

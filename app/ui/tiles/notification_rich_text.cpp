@@ -52,8 +52,7 @@ struct LinkRule {
 
 QString webLink(const QString& found)
 {
-    static const QRegularExpression scheme(QStringLiteral("^https?://"),
-                                           QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression scheme(QStringLiteral("^https?://"), QRegularExpression::CaseInsensitiveOption);
     const QString whatsApp = QString::fromUtf8(settings::kWhatsappChatLinkPrefix);
     if (found.startsWith(whatsApp, Qt::CaseInsensitive))
         return anchor(found, found.mid(whatsApp.size()));
@@ -196,7 +195,8 @@ QWidget* build(const QString& text, const TextStyle& style, const QString& userN
     try {
         return richText(named, style);
     } catch (...) {
-        dLog(QStringLiteral("Error parsing HTML: ") + QString::fromStdString(tk::describeError(std::current_exception())));
+        dLog(QStringLiteral("Error parsing HTML: ") +
+             QString::fromStdString(tk::describeError(std::current_exception())));
         return textLabel(named, Qt::PlainText, style);
     }
 }

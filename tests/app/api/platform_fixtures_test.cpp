@@ -12,10 +12,13 @@
 #include "app/models/courses/my_course_data.h"
 #include "app/models/home/app_category_data.h"
 #include "app/models/live/course_live_data.h"
+#include "app/models/notifications/push_notification.h"
 #include "app/models/tests/test_series_data.h"
 #include "app/models/uploads/presigned_url_data.h"
 
 #include <QFile>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
 
 #include <memory>
 
@@ -43,6 +46,11 @@ protected:
     static T run(QCoro::Task<T> task)
     {
         return ts::runTask(std::move(task), std::chrono::seconds(15));
+    }
+
+    static QCoro::Task<bool> awaitStored(PushNotification notification)
+    {
+        co_return co_await LocalRepo().addNotification(std::move(notification));
     }
 
     static QStringList titles(const QList<CourseRecordData>& records)
@@ -100,6 +108,20 @@ TEST_F(PlatformFixtures, ALiveClassOpensFromItsLink)
     const CourseLiveData live = run(api.getLiveVideoDetails({{"id", "8101"}, {"course_id", "101"}}));
     EXPECT_EQ(live.livestreamLinks.size(), 1);
     EXPECT_FALSE(live.lowLatencyEnabled);
+}
+
+TEST_F(PlatformFixtures, TheDemoNotificationsAreHistoryEntries)
+{
+    QNetworkAccessManager network;
+    QNetworkReply* reply =
+        network.get(QNetworkRequest(QUrl(platform->origin() + QStringLiteral("/documents/notifications.json"))));
+    ASSERT_TRUE(ts::waitFor([reply] { return reply->isFinished(); }));
+    const tk::Json notifications = tk::parseJson(reply->readAll());
+    reply->deleteLater();
+    ASSERT_EQ(notifications.size(), 3u);
+    for (const tk::Json& notification : notifications)
+        EXPECT_TRUE(run(awaitStored(PushNotification::fromMap(notification))));
+    EXPECT_EQ(LocalRepo().getNotifications().size(), 3);
 }
 
 TEST_F(PlatformFixtures, APresignedUploadIsTaken)
