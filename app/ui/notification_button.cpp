@@ -65,6 +65,11 @@ QString NotificationButton::badgeText(int count)
     return count > kBadgeCap ? QStringLiteral("99+") : QString::number(count);
 }
 
+QToolButton* NotificationButton::bell() const
+{
+    return m_bell;
+}
+
 QString NotificationButton::shownBadge() const
 {
     return m_badge && !m_badge->isHidden() ? m_badge->text() : QString();

@@ -31,7 +31,7 @@ public:
     void rebuild();
 
     // The icon button, or null while the bell is absent.
-    [[nodiscard]] QToolButton* bell() const { return m_bell; }
+    [[nodiscard]] QToolButton* bell() const;
     // The badge's text: empty below 1, the count up to kBadgeCap, "99+"
     // beyond.
     [[nodiscard]] static QString badgeText(int count);

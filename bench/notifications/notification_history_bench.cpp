@@ -46,7 +46,7 @@ qint64 firstFrame(const LazyList::ItemBuilder& row)
 {
     QElapsedTimer timer;
     timer.start();
-    auto list = std::make_unique<LazyList>(kNotifications, row, Axis::vertical, false);
+    auto list = std::make_unique<LazyList>(kNotifications, row, Axis::Vertical, false);
     list->resize(kWindow);
     list->show();
     list->repaint();

@@ -46,7 +46,7 @@ QWidget* historyList(const QList<PushNotification>& notifications, const QString
                 return nullptr;
             }
         },
-        Axis::vertical, false);
+        Axis::Vertical, false);
 }
 
 QWidget* historyBody(const NotificationState& state, const QString& userName)

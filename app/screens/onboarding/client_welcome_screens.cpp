@@ -120,7 +120,12 @@ QWidget* CorvandelLoginOnboarding::build()
                                                   [this] { onboarding::openOpening(this); });
     start->setObjectName(QStringLiteral("getStarted"));
     start->setMaximumWidth(kMaxButtonWidth);
-    text->addWidget(start, 0, Qt::AlignHCenter);
+    // As wide as the panel up to the cap, centred beyond it.
+    auto* startRow = new QHBoxLayout;
+    startRow->addStretch(1);
+    startRow->addWidget(start, kMaxButtonWidth);
+    startRow->addStretch(1);
+    text->addLayout(startRow);
     column->addWidget(panel, 1);
     stack->addWidget(below, 0, 0);
     return page;

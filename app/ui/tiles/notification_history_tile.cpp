@@ -6,6 +6,7 @@
 #include "app/ui/image_builder.h"
 #include "app/ui/text_style_apply.h"
 #include "app/ui/tiles/notification_card_style.h"
+#include "toolkit/date/iso8601.h"
 #include "toolkit/media/media_query.h"
 
 #include <QDateTime>

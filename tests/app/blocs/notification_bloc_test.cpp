@@ -15,7 +15,7 @@
 void PrintTo(const NotificationState& state, std::ostream* out)
 {
     std::visit(
-        [out](const auto& value) {
+        [out, &state](const auto& value) {
             using T = std::decay_t<decltype(value)>;
             if constexpr (std::is_same_v<T, NotificationsLoaded>)
                 *out << "NotificationsLoaded " << value.notifications.size() << " unread " << value.unreadCount;

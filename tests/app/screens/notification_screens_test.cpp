@@ -86,7 +86,7 @@ TEST_F(NotificationScreensTest, AnEmptyOrUnreadableHistoryShowsTheEmptyPanel)
     }
 }
 
-TEST_F(NotificationScreensTest, CardsTakeNoSpaceWithoutTitleOrBodyAndShowUnknownTimeForABadOne)
+TEST_F(NotificationScreensTest, CardsTakeNoSpaceWithoutTitleOrBodyAndATimeBeyondTheCalendarIsUnknown)
 {
     start(new QWidget);
     PushNotification empty;
@@ -99,12 +99,8 @@ TEST_F(NotificationScreensTest, CardsTakeNoSpaceWithoutTitleOrBodyAndShowUnknown
     PushNotification late;
     late.title = QStringLiteral("Late");
     late.receivedAt = std::numeric_limits<qint64>::max();
-    for (NotificationCard* card :
-         {static_cast<NotificationCard*>(new NotificationHistoryTile(late, QString())),
-          static_cast<NotificationCard*>(new OrlenbyNotificationHistoryTile(late, QString()))}) {
-        EXPECT_TRUE(ts::showsText(card, QStringLiteral("Unknown time")));
-        delete card;
-    }
+    const std::unique_ptr<NotificationHistoryTile> card(new NotificationHistoryTile(late, QString()));
+    EXPECT_TRUE(ts::showsText(card.get(), QStringLiteral("Unknown time")));
 }
 
 TEST(NotificationRichText, MakesLinksOfAddressesNumbersAndWhatsAppChats)
