@@ -72,6 +72,16 @@ QLabel* plainText(const QString& text, double size, tk::Color color, int weight 
     return label;
 }
 
+// The flavor's login-options picture filling `page`; what the design puts
+// over it goes into the same cell of the layout returned.
+QGridLayout* loginOptionsBackground(QWidget* page)
+{
+    auto* stack = new QGridLayout(page);
+    stack->setContentsMargins(0, 0, 0, 0);
+    stack->addWidget(new onboarding::CoverPicture(AssetHelper::loginOptionBg()), 0, 0);
+    return stack;
+}
+
 template<typename Screen>
 void addPlainWelcome(ScreenFactories& factories, ScreenId id)
 {
@@ -93,18 +103,18 @@ CorvandelLoginOnboarding::CorvandelLoginOnboarding(QWidget* parent) : tk::Screen
 QWidget* CorvandelLoginOnboarding::build()
 {
     auto* page = new QWidget;
-    page->setStyleSheet(QStringLiteral("background: white;"));
+    onboarding::fillWhite(page);
     auto* stack = new QGridLayout(page);
     stack->setContentsMargins(0, 0, 0, 0);
-    const int pictureHeight = qRound(height() * kCorvandelPictureShare);
-    auto* picture = new onboarding::CoverPicture(AssetHelper::flavorImage(QStringLiteral("onboarding_image.png")));
-    picture->setFixedHeight(pictureHeight);
-    stack->addWidget(picture, 0, 0, Qt::AlignTop);
+    m_picture = new onboarding::CoverPicture(AssetHelper::flavorImage(QStringLiteral("onboarding_image.png")));
+    stack->addWidget(m_picture, 0, 0, Qt::AlignTop);
     // The panel rises over the picture's lower edge.
     auto* below = new QWidget;
+    below->setObjectName(QStringLiteral("corvandelBelow"));
     auto* column = new QVBoxLayout(below);
     column->setContentsMargins(0, 0, 0, 0);
-    column->addSpacing(qMax(0, pictureHeight - kCorvandelOverlap));
+    m_aboveThePanel = new QSpacerItem(0, 0, QSizePolicy::Minimum, QSizePolicy::Fixed);
+    column->addSpacerItem(m_aboveThePanel);
     QWidget* panel = welcomePanel();
     QVBoxLayout* text = paddedColumn(panel);
     text->addWidget(onboarding::piecesLabel({{QStringLiteral("Join thousands of students learning ")},
@@ -128,7 +138,27 @@ QWidget* CorvandelLoginOnboarding::build()
     text->addLayout(startRow);
     column->addWidget(panel, 1);
     stack->addWidget(below, 0, 0);
+    placePicture();
     return page;
+}
+
+void CorvandelLoginOnboarding::resizeEvent(QResizeEvent* event)
+{
+    tk::Screen::resizeEvent(event);
+    placePicture();
+}
+
+void CorvandelLoginOnboarding::placePicture()
+{
+    if (!m_picture)
+        return;
+    const int pictureHeight = qRound(height() * kCorvandelPictureShare);
+    m_picture->setFixedHeight(pictureHeight);
+    m_aboveThePanel->changeSize(0, qMax(0, pictureHeight - kCorvandelOverlap), QSizePolicy::Minimum,
+                                QSizePolicy::Fixed);
+    m_aboveThePanel->invalidate();
+    if (QLayout* column = m_picture->parentWidget()->findChild<QWidget*>(QStringLiteral("corvandelBelow"))->layout())
+        column->invalidate();
 }
 
 QuillomarStyleOpening::QuillomarStyleOpening(tk::Color color, QWidget* parent) : tk::Screen(parent), m_color(color)
@@ -139,9 +169,7 @@ QuillomarStyleOpening::QuillomarStyleOpening(tk::Color color, QWidget* parent) :
 QWidget* QuillomarStyleOpening::build()
 {
     auto* page = new QWidget;
-    auto* stack = new QGridLayout(page);
-    stack->setContentsMargins(0, 0, 0, 0);
-    stack->addWidget(new onboarding::CoverPicture(AssetHelper::loginOptionBg()), 0, 0);
+    QGridLayout* stack = loginOptionsBackground(page);
     stack->addWidget(pictureLabel(AssetHelper::appLogo(), qRound(height() * kLogoShare)), 0, 0, Qt::AlignCenter);
     auto* bottom = new QWidget;
     auto* bottomColumn = new QVBoxLayout(bottom);
@@ -152,7 +180,7 @@ QWidget* QuillomarStyleOpening::build()
     bottomColumn->addWidget(curve);
     auto* panel = new QWidget;
     panel->setAttribute(Qt::WA_StyledBackground);
-    panel->setStyleSheet(QStringLiteral("background: white;"));
+    onboarding::fillWhite(panel);
     QVBoxLayout* buttons = paddedColumn(panel);
     buttons->addWidget(onboarding::loginStyleButton(QStringLiteral("Login"), kWelcomeButtonHeight,
                                                     [this] { onboarding::openOpening(this); }));
@@ -176,9 +204,7 @@ MirrowbyStyleOpening::MirrowbyStyleOpening(tk::Color signUpTextColor, std::optio
 QWidget* MirrowbyStyleOpening::build()
 {
     auto* page = new QWidget;
-    auto* stack = new QGridLayout(page);
-    stack->setContentsMargins(0, 0, 0, 0);
-    stack->addWidget(new onboarding::CoverPicture(AssetHelper::loginOptionBg()), 0, 0);
+    QGridLayout* stack = loginOptionsBackground(page);
     auto* buttons = new QWidget;
     QVBoxLayout* column = paddedColumn(buttons, 40);
     QWidget* login = onboarding::loginStyleButton(QStringLiteral("Login"), kWelcomeButtonHeight,
@@ -203,9 +229,7 @@ CaddowmereOnboardingScreen::CaddowmereOnboardingScreen(QWidget* parent) : tk::Sc
 QWidget* CaddowmereOnboardingScreen::build()
 {
     auto* page = new QWidget;
-    auto* stack = new QGridLayout(page);
-    stack->setContentsMargins(0, 0, 0, 0);
-    stack->addWidget(new onboarding::CoverPicture(AssetHelper::loginOptionBg()), 0, 0);
+    QGridLayout* stack = loginOptionsBackground(page);
     auto* content = new QWidget;
     auto* column = new QVBoxLayout(content);
     column->setContentsMargins(0, 0, 0, 0);
@@ -243,7 +267,7 @@ QWidget* OrlenbyWelcomeScreen::build()
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);
     auto* content = new QWidget;
-    content->setStyleSheet(QStringLiteral("background: white;"));
+    onboarding::fillWhite(content);
     QVBoxLayout* column = paddedColumn(content);
     auto* picture =
         new onboarding::CoverPicture(AssetImage{QStringLiteral("assets/images/flavors/orlenby/welcome_image.png")});
@@ -275,7 +299,7 @@ WendlecrowWelcomeScreen::WendlecrowWelcomeScreen(QWidget* parent) : tk::Screen(p
 QWidget* WendlecrowWelcomeScreen::build()
 {
     auto* page = new QWidget;
-    page->setStyleSheet(QStringLiteral("background: white;"));
+    onboarding::fillWhite(page);
     QVBoxLayout* column = paddedColumn(page);
     auto* picture =
         new onboarding::CoverPicture(AssetImage{QStringLiteral("assets/images/flavors/wendlecrow/welcome_image.png")});

@@ -5,6 +5,7 @@
 
 #include <optional>
 
+class QSpacerItem;
 class ScreenFactories;
 
 // The client builds' welcome designs without moving parts. Every button on
@@ -20,6 +21,14 @@ public:
 
 protected:
     [[nodiscard]] QWidget* build() override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void placePicture();
+
+    // Sized to the screen's height whenever it changes.
+    QWidget* m_picture = nullptr;
+    QSpacerItem* m_aboveThePanel = nullptr;
 };
 
 // The login-options background, the app logo and, on a curved panel at the

@@ -48,6 +48,14 @@ QWidget* piecesLabel(const QList<Piece>& pieces, double fontSize, tk::Color colo
     return label;
 }
 
+void fillWhite(QWidget* widget)
+{
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::Window, Qt::white);
+    widget->setPalette(palette);
+    widget->setAutoFillBackground(true);
+}
+
 CoverPicture::CoverPicture(const AssetImage& image, QWidget* parent) : QWidget(parent), m_image(image.resourcePath())
 {
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);

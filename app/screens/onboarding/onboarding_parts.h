@@ -35,6 +35,9 @@ struct Piece {
 [[nodiscard]] QWidget* piecesLabel(const QList<Piece>& pieces, double fontSize, tk::Color color,
                                    Qt::Alignment alignment = Qt::AlignLeft);
 
+// Gives `widget` a white background of its own; its children keep theirs.
+void fillWhite(QWidget* widget);
+
 // A picture filling its box, cropped to fill.
 class CoverPicture final : public QWidget {
     Q_OBJECT

@@ -50,7 +50,7 @@ WendlecrowLoginDisclaimerScreen::~WendlecrowLoginDisclaimerScreen()
 QWidget* WendlecrowLoginDisclaimerScreen::build()
 {
     auto* page = new QWidget;
-    page->setStyleSheet(QStringLiteral("background: white;"));
+    onboarding::fillWhite(page);
     auto* column = new QVBoxLayout(page);
     column->setContentsMargins(kDisclaimerPadding, kDisclaimerPadding, kDisclaimerPadding, kDisclaimerPadding);
     column->setSpacing(16);

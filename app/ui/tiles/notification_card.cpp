@@ -9,6 +9,7 @@
 
 #include <QDateTime>
 #include <QMouseEvent>
+#include <QVBoxLayout>
 
 #include <exception>
 #include <stdexcept>
@@ -22,6 +23,22 @@ NotificationCard::NotificationCard(PushNotification notification, QString userNa
 bool NotificationCard::isEmpty() const
 {
     return !m_notification.title && !m_notification.body;
+}
+
+QFrame* NotificationCard::cardBox(int sideMargin, int verticalMargin, const QString& boxName, const QString& boxStyle)
+{
+    auto* outer = new QVBoxLayout(this);
+    if (isEmpty()) {
+        outer->setContentsMargins(0, 0, 0, 0);
+        setFixedHeight(0);
+        return nullptr;
+    }
+    outer->setContentsMargins(sideMargin, verticalMargin, sideMargin, verticalMargin);
+    auto* box = new QFrame;
+    box->setObjectName(boxName);
+    box->setStyleSheet(u'#' + boxName + QStringLiteral(" { ") + boxStyle + QStringLiteral(" }"));
+    outer->addWidget(box);
+    return box;
 }
 
 QWidget* NotificationCard::richText(const std::optional<QString>& text, const TextStyle& style) const

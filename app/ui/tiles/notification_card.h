@@ -25,6 +25,10 @@ public:
     [[nodiscard]] bool isEmpty() const;
 
 protected:
+    // The card's box, `sideMargin` and `verticalMargin` inside the card,
+    // named `boxName` and drawn with `boxStyle`; null for an empty card,
+    // which then takes no height.
+    [[nodiscard]] QFrame* cardBox(int sideMargin, int verticalMargin, const QString& boxName, const QString& boxStyle);
     // The title or body as the card shows it.
     [[nodiscard]] QWidget* richText(const std::optional<QString>& text, const TextStyle& style) const;
     // `format` of the local time received; "Unknown time" (and a log line)

@@ -47,17 +47,10 @@ NotificationHistoryTile::NotificationHistoryTile(PushNotification notification, 
     : NotificationCard(std::move(notification), std::move(userName), parent)
 {
     setObjectName(QStringLiteral("NotificationHistoryTile"));
-    auto* outer = new QVBoxLayout(this);
-    if (isEmpty()) {
-        outer->setContentsMargins(0, 0, 0, 0);
-        setFixedHeight(0);
+    QFrame* card = cardBox(style::kSideMargin, style::kVerticalMargin, QStringLiteral("notificationCard"),
+                           QStringLiteral("background: white; border-radius: 4px;"));
+    if (!card)
         return;
-    }
-    outer->setContentsMargins(style::kSideMargin, style::kVerticalMargin, style::kSideMargin, style::kVerticalMargin);
-    auto* card = new QFrame;
-    card->setObjectName(QStringLiteral("notificationCard"));
-    card->setStyleSheet(QStringLiteral("#notificationCard { background: white; border-radius: 4px; }"));
-    outer->addWidget(card);
     auto* column = new QVBoxLayout(card);
     column->setContentsMargins(style::kGap, style::kGap, style::kGap, style::kGap);
     column->setSpacing(style::kGap);

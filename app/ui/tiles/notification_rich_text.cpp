@@ -152,7 +152,9 @@ SafeHtml safeHtml(const QString& html)
         cursor.setPosition(span->first + span->second, QTextCursor::KeepAnchor);
         cursor.removeSelectedText();
     }
-    safe.html = document.toHtml();
+    // The document's own default font would override the card's text style.
+    static const QRegularExpression bodyStyle(QStringLiteral(R"(<body\s+style="[^"]*">)"));
+    safe.html = document.toHtml().replace(bodyStyle, QStringLiteral("<body>"));
     return safe;
 }
 

@@ -34,21 +34,13 @@ OrlenbyNotificationHistoryTile::OrlenbyNotificationHistoryTile(PushNotification 
     : NotificationCard(std::move(notification), std::move(userName), parent)
 {
     setObjectName(QStringLiteral("OrlenbyNotificationHistoryTile"));
-    auto* outer = new QVBoxLayout(this);
-    if (isEmpty()) {
-        outer->setContentsMargins(0, 0, 0, 0);
-        setFixedHeight(0);
+    QFrame* box =
+        cardBox(style::kOrlenbySideMargin, style::kOrlenbyVerticalMargin, QStringLiteral("orlenbyNotificationBox"),
+                QStringLiteral("background: white; border: 1px solid %1; border-radius: %2px;")
+                    .arg(tk::toQColor(style::kOrlenbyBorderColour).name())
+                    .arg(style::kOrlenbyRadius));
+    if (!box)
         return;
-    }
-    outer->setContentsMargins(style::kOrlenbySideMargin, style::kOrlenbyVerticalMargin, style::kOrlenbySideMargin,
-                              style::kOrlenbyVerticalMargin);
-    auto* box = new QFrame;
-    box->setObjectName(QStringLiteral("orlenbyNotificationBox"));
-    box->setStyleSheet(QStringLiteral("#orlenbyNotificationBox { background: white; border: 1px solid %1; "
-                                      "border-radius: %2px; }")
-                           .arg(tk::toQColor(style::kOrlenbyBorderColour).name())
-                           .arg(style::kOrlenbyRadius));
-    outer->addWidget(box);
     auto* row = new QHBoxLayout(box);
     row->setContentsMargins(style::kOrlenbyPadding, style::kOrlenbyPadding, style::kOrlenbyPadding,
                             style::kOrlenbyPadding);
