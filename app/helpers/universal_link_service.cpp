@@ -221,4 +221,7 @@ void UniversalLinkService::navigate(ScreenRequest screen)
             return;
         (void)navigator->pushReplacement(tk::pageRoute(ScreenFactories::shared().make(screen)));
     });
+    // A link handed over while the app sits idle would otherwise wait for
+    // whatever paints the window next.
+    context->window()->update();
 }

@@ -164,7 +164,7 @@ TEST_F(E2eStartup, TheBellShowsTheUnreadCountAndOpensTheNotificationHistory)
 {
     startApp();
     signInToHome();
-    const QByteArray notifications = platformDocument(QStringLiteral("notifications.json"));
+    const QByteArray notifications = platformDocument(QStringLiteral("notifications"));
     ASSERT_FALSE(notifications.isEmpty()) << "the platform serves no demo notifications";
     ASSERT_TRUE(drive(QByteArray("store-notifications:" + notifications).constData()));
     ASSERT_TRUE(drive("open-bell"));
@@ -198,8 +198,11 @@ TEST_F(E2eStartup, ASecondStartWithALinkHandsItToTheRunningApp)
         << "the second start did not end";
     EXPECT_EQ(second.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(second.exitCode(), 0);
+    // The linked screen replaces the top page once a frame has been drawn;
+    // this window, idle under the test display, draws one when grabbed.
+    screenshot(QStringLiteral("10-deep-link-handed-over"));
     const bool opened = waitForText(QStringLiteral("LiveClassRedirectionScreen"));
-    screenshot(QStringLiteral("10-deep-link-live-class"));
+    screenshot(QStringLiteral("11-deep-link-live-class"));
     EXPECT_TRUE(opened) << "the running app did not open the linked live class";
 }
 

@@ -114,7 +114,7 @@ TEST_F(PlatformFixtures, TheDemoNotificationsAreHistoryEntries)
 {
     QNetworkAccessManager network;
     QNetworkReply* reply =
-        network.get(QNetworkRequest(QUrl(platform->origin() + QStringLiteral("/documents/notifications.json"))));
+        network.get(QNetworkRequest(QUrl(platform->origin() + QStringLiteral("/documents/notifications"))));
     ASSERT_TRUE(ts::waitFor([reply] { return reply->isFinished(); }));
     const tk::Json notifications = tk::parseJson(reply->readAll());
     reply->deleteLater();
