@@ -11,6 +11,7 @@
 
 #include <QDateTime>
 #include <QHBoxLayout>
+#include <QHash>
 #include <QLabel>
 #include <QPainter>
 #include <QPainterPath>
@@ -20,9 +21,13 @@ namespace style = notification_card_style;
 
 namespace {
 
-// The app logo clipped to a circle `diameter` across.
-QLabel* roundLogo(int diameter)
+// The app logo clipped to a circle `diameter` across, drawn once per size:
+// a full history shows it on every card.
+QPixmap roundLogoPicture(int diameter)
 {
+    static QHash<int, QPixmap> drawn;
+    if (const auto found = drawn.constFind(diameter); found != drawn.cend())
+        return *found;
     const QImage logo = QImage(AssetHelper::appLogo().resourcePath())
                             .scaled(diameter, diameter, Qt::KeepAspectRatioByExpanding, Qt::SmoothTransformation);
     QPixmap round(diameter, diameter);
@@ -35,8 +40,14 @@ QLabel* roundLogo(int diameter)
     painter.fillPath(circle, QColor(0xE0, 0xE0, 0xE0));
     painter.drawImage(QRect(0, 0, diameter, diameter), logo);
     painter.end();
+    drawn.insert(diameter, round);
+    return round;
+}
+
+QLabel* roundLogo(int diameter)
+{
     auto* avatar = new QLabel;
-    avatar->setPixmap(round);
+    avatar->setPixmap(roundLogoPicture(diameter));
     avatar->setFixedSize(diameter, diameter);
     return avatar;
 }

@@ -132,6 +132,13 @@ SafeHtml safeHtml(const QString& html)
 {
     if (html.size() > kMaxMarkupLength)
         throw std::length_error("the markup is too long to lay out");
+    // Markup that can name no resource (no picture, style sheet link or
+    // background) is shown as it is; only the rest goes through a document
+    // to be taken apart.
+    if (!html.contains(QStringLiteral("<img"), Qt::CaseInsensitive) &&
+        !html.contains(QStringLiteral("<link"), Qt::CaseInsensitive) &&
+        !html.contains(QStringLiteral("background"), Qt::CaseInsensitive))
+        return {html, {}};
     ResourcelessDocument document;
     document.setHtml(html);
     SafeHtml safe;
