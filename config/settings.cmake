@@ -49,6 +49,10 @@ lindmar_setting(APP_STORE_ID "0000000000")                                # plac
 lindmar_setting(WHATSAPP_URL_SCHEME "whatsapp")
 lindmar_setting(MEETING_URL_SCHEME "zoommtg")
 
+# The address WhatsApp chat links begin with; notification texts show such a
+# link as the number after it.
+lindmar_setting(WHATSAPP_CHAT_LINK_PREFIX "https://wa.me/")
+
 # The platform's hosted PDF viewer site.
 lindmar_setting(PDF_VIEWER_SITE "https://pdf.lindmar.invalid")            # placeholder
 

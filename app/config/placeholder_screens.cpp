@@ -24,16 +24,6 @@ constexpr ScreenId kPlaceholderScreens[] = {
     ScreenId::NavDrawer,
     ScreenId::QuickLinkCard,
     // Opening screens and sign-in.
-    ScreenId::WendlecrowWelcomeScreen,
-    ScreenId::QuillomarStyleOpening,
-    ScreenId::HobvarinLoginOnboarding,
-    ScreenId::CaddowmereOnboardingScreen,
-    ScreenId::OrlenbyWelcomeScreen,
-    ScreenId::CorvandelLoginOnboarding,
-    ScreenId::MirrowbyStyleOpening,
-    ScreenId::WendlecrowLoginDisclaimerScreen,
-    ScreenId::NotificationHistoryTile,
-    ScreenId::OrlenbyNotificationHistoryTile,
     // Course catalogue, folder courses and their content.
     ScreenId::CourseRecorded,
     ScreenId::CourseLiveUpcoming,
@@ -99,6 +89,7 @@ constexpr ScreenId kPlaceholderScreens[] = {
     ScreenId::RecentCourses,
     ScreenId::Testimonials,
     ScreenId::SocialMediaWidget,
+    ScreenId::GroupChatByIdScreen,
 };
 
 } // namespace

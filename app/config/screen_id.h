@@ -103,7 +103,9 @@
     X(Feed)                                                                                                            \
     X(Telegram)                                                                                                        \
     X(FolderLevelCoursesDetailScreen)                                                                                  \
-    X(CoursePurchaseHelper)
+    X(CoursePurchaseHelper)                                                                                            \
+    X(NotificationHistoryScreen)                                                                                       \
+    X(GroupChatByIdScreen)
 
 enum class ScreenId {
 #define LINDMAR_SCREEN_VALUE(name) name,

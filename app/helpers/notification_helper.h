@@ -1,12 +1,17 @@
 #pragma once
 
+#include "app/config/screen_request.h"
+
 #include <QList>
 #include <QString>
 #include <QStringList>
 
 #include <qcoro/qcorotask.h>
 
+#include <optional>
+
 struct GroupChatRoomModel;
+struct PushNotification;
 
 namespace firebase {
 class FirebaseMessaging;
@@ -55,4 +60,11 @@ public:
     // One after another, each awaited.
     [[nodiscard]] static QCoro::Task<> subscribeToTopics(QStringList topics);
     [[nodiscard]] static QCoro::Task<> unsubscribeFromTopics(QStringList topics);
+
+    // The screen a tap on a stored notification opens, by its type; none when
+    // the notification lacks what its screen needs, or its type opens
+    // nothing. Signed out, every notification opens the welcome screen.
+    [[nodiscard]] static std::optional<ScreenRequest> onNotificationTapped(const PushNotification& notification);
+    // Whether an id or link names something: present, not blank and not "0".
+    [[nodiscard]] static bool canRedirect(const std::optional<QString>& text);
 };

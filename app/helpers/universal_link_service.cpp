@@ -80,12 +80,14 @@ QStringList pathSegments(const QUrl& link)
 }
 
 // The page that runs the live-class flow for `live`, as a deep link opens it:
-// neither from a push message nor from the notification history.
+// neither from a push message nor from the notification history. Whether the
+// class is bought comes from the server's details: a link anyone can write
+// must not open a paid class as bought.
 ScreenRequest liveClassRedirection(const CourseLiveData& live)
 {
     return {ScreenId::LiveClassRedirectionScreen,
             {textOrDefault(live.id), tk::dartText(live.folderWiseCourse) == u"1", textOrDefault(live.ytFlag),
-             textOrDefault(live.courseId), false, false}};
+             textOrDefault(live.courseId), false, false, textOrDefault(live.isPurchased)}};
 }
 
 std::unique_ptr<UniversalLinkService>& processInstance()
@@ -219,4 +221,7 @@ void UniversalLinkService::navigate(ScreenRequest screen)
             return;
         (void)navigator->pushReplacement(tk::pageRoute(ScreenFactories::shared().make(screen)));
     });
+    // A link handed over while the app sits idle would otherwise wait for
+    // whatever paints the window next.
+    context->window()->update();
 }

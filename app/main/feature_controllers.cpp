@@ -6,6 +6,7 @@
 #include "app/blocs/courses/paid_courses/paid_courses_bloc.h"
 #include "app/blocs/courses/purchased_courses/purchased_course_bloc.h"
 #include "app/blocs/dashboard/dashboard_bloc.h"
+#include "app/blocs/notification/notification_bloc.h"
 #include "app/blocs/otp_authentication/otp_authentication_bloc.h"
 #include "app/blocs/recorded_player/recorded_player_bloc.h"
 #include "app/blocs/test_series/attempt_journal/attempt_journal.h"
@@ -71,4 +72,5 @@ void provideFeatureControllers(tk::ProviderScope& scope)
     scope.provide<RecordedPlayerBloc>(withApiClient<RecordedPlayerBloc>(api));
     scope.provide<TestSeriesBloc>(withApiClient<TestSeriesBloc>(api));
     scope.provide<TestTitleBloc>(withApiClient<TestTitleBloc>(api));
+    scope.provide<NotificationBloc>([] { return std::make_unique<NotificationBloc>(); });
 }

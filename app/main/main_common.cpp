@@ -7,9 +7,12 @@
 #include "app/main/dummy_screen.h"
 #include "app/main/error_view.h"
 #include "app/main/quorvel.h"
-#include "app/screens/home/home_screens.h"
-#include "app/screens/courses/course_screens.h"
 #include "app/screens/account_screens.h"
+#include "app/screens/courses/course_screens.h"
+#include "app/screens/home/home_screens.h"
+#include "app/screens/my_web_view/my_web_view.h"
+#include "app/screens/notifications/notification_history_screen.h"
+#include "app/screens/onboarding/client_welcome_screens.h"
 #include "app/ui/network_image_cache.h"
 #include "app/ui/zoomable_network_image.h"
 #include "platform/firebase/app/firebase_app.h"
@@ -26,6 +29,9 @@ void registerScreens(ScreenFactories& factories)
     addZoomableNetworkImage(factories);
     addHomeScreens(factories);
     addCourseScreens(factories);
+    addNotificationScreens(factories);
+    addMyWebView(factories);
+    addClientWelcomeScreens(factories);
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 // window into the build folder's e2e-screenshots/.
 
 #include "host/main_window.h"
+#include "platform/os/app_link.h"
 #include "tests/support/platform_process.h"
 #include "tests/support/wait.h"
 #include "tests/support/widget_lookup.h"
@@ -15,11 +16,13 @@
 #include <QDir>
 #include <QLibrary>
 #include <QLineEdit>
-#include <QTabBar>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
+#include <QProcess>
+#include <QTabBar>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QToolButton>
 
 #include <gtest/gtest.h>
 
@@ -42,7 +45,7 @@ protected:
         m_platform =
             std::make_unique<ts::PlatformProcess>(QStringLiteral(LINDMAR_PLATFORM_EXECUTABLE), platformArguments);
         ASSERT_FALSE(m_platform->origin().isEmpty()) << "lindmar-platform did not start";
-        for (const char* folder : {"XDG_DATA_HOME", "XDG_CONFIG_HOME", "XDG_CACHE_HOME"})
+        for (const char* folder : {"XDG_DATA_HOME", "XDG_CONFIG_HOME", "XDG_CACHE_HOME", "XDG_RUNTIME_DIR"})
             qputenv(folder, m_home.filePath(QString::fromLatin1(folder)).toUtf8());
         qputenv("LINDMAR_API_ROOT", (m_platform->origin() + QStringLiteral("/api/")).toUtf8());
         qputenv("LINDMAR_TEST_PASS_API_ROOT", (m_platform->origin() + QStringLiteral("/test-pass/")).toUtf8());
@@ -86,6 +89,33 @@ protected:
         const bool ok = finished && reply->error() == QNetworkReply::NoError;
         delete reply;
         return ok;
+    }
+
+    // The demo student signed in with the password, on Home.
+    void signInToHome()
+    {
+        ASSERT_TRUE(waitForText(kWelcome));
+        ASSERT_TRUE(ts::typeInto(m_window.get(), kEntryHint, QStringLiteral("demo.student@lindmar.example.com")));
+        ASSERT_TRUE(ts::clickText(m_window.get(), QStringLiteral("Next")));
+        ASSERT_TRUE(waitForText(QStringLiteral("Login via:")));
+        ASSERT_TRUE(ts::clickText(m_window.get(), QStringLiteral("Password")));
+        ASSERT_TRUE(waitForText(QStringLiteral("Login to Continue")));
+        ASSERT_TRUE(ts::typeInto(m_window.get(), QStringLiteral("Enter Password"), QStringLiteral("lindmar-demo")));
+        ASSERT_TRUE(ts::clickText(m_window.get(), QStringLiteral("Login")));
+        ASSERT_TRUE(waitForText(QStringLiteral("Hello, Aarav Sharma"), ts::TextMatch::Contains))
+            << "the password sign-in did not reach Home";
+    }
+
+    // A document the platform serves under /documents/.
+    QByteArray platformDocument(const QString& name)
+    {
+        QNetworkAccessManager network;
+        QNetworkReply* reply =
+            network.get(QNetworkRequest(QUrl(m_platform->origin() + QStringLiteral("/documents/") + name)));
+        (void)ts::waitFor([reply] { return reply->isFinished(); }, kStartTimeout);
+        const QByteArray body = reply->readAll();
+        reply->deleteLater();
+        return body;
     }
 
     void screenshot(const QString& step)
@@ -238,7 +268,7 @@ TEST_F(E2eStartup, SignUpOfANewNumberThroughTheOtpScreenReachesHome)
     ASSERT_TRUE(ts::typeInto(m_window.get(), kEntryHint, number));
     ASSERT_TRUE(ts::clickText(m_window.get(), QStringLiteral("Next")));
     const bool codePage = waitForText(QStringLiteral("OTP has been successfully sent to ") + number);
-    screenshot(QStringLiteral("08-otp-code-page"));
+    screenshot(QStringLiteral("14-otp-code-page"));
     ASSERT_TRUE(codePage) << "a new number goes straight to the code page";
     EXPECT_TRUE(ts::showsText(m_window.get(), QStringLiteral("00:"), ts::TextMatch::Contains)) << "the countdown runs";
 
@@ -261,10 +291,10 @@ TEST_F(E2eStartup, SignUpOfANewNumberThroughTheOtpScreenReachesHome)
     states->setCurrentText(QStringLiteral("Kerala"));
     Q_EMIT states->textActivated(QStringLiteral("Kerala"));
     m_window->findChild<QCheckBox*>(QStringLiteral("termsCheckBox"))->setChecked(true);
-    screenshot(QStringLiteral("09-sign-up-form"));
+    screenshot(QStringLiteral("15-sign-up-form"));
     ASSERT_TRUE(ts::clickText(m_window.get(), QStringLiteral("Save")));
     const bool home = waitForText(QStringLiteral("Home"));
-    screenshot(QStringLiteral("10-sign-up-home"));
+    screenshot(QStringLiteral("16-sign-up-home"));
     ASSERT_TRUE(home) << "the sign-up did not reach Home";
     EXPECT_FALSE(ts::showsText(m_window.get(), QStringLiteral("Select State"))) << "every earlier page removed";
 
@@ -284,7 +314,7 @@ TEST_F(E2eStartup, TheGuestButtonFollowsTheDatabaseSwitchAndSignsInAsGuest)
     EXPECT_FALSE(ts::showsText(m_window.get(), QStringLiteral("Continue as Guest")));
     ASSERT_TRUE(setGuestSwitch("\"1\""));
     const bool shown = waitForText(QStringLiteral("Continue as Guest"));
-    screenshot(QStringLiteral("11-guest-button"));
+    screenshot(QStringLiteral("17-guest-button"));
     ASSERT_TRUE(shown) << "the switch turned on shows the button";
     ASSERT_TRUE(setGuestSwitch("0"));
     EXPECT_TRUE(
@@ -294,8 +324,58 @@ TEST_F(E2eStartup, TheGuestButtonFollowsTheDatabaseSwitchAndSignsInAsGuest)
     ASSERT_TRUE(waitForText(QStringLiteral("Continue as Guest"))) << "the number 1 shows it as the text does";
     ASSERT_TRUE(ts::clickText(m_window.get(), QStringLiteral("Continue as Guest")));
     const bool home = waitForText(QStringLiteral("Home"));
-    screenshot(QStringLiteral("12-guest-home"));
+    screenshot(QStringLiteral("18-guest-home"));
     EXPECT_TRUE(home) << "the guest login did not reach Home";
+}
+
+// The notifications a push receiver would have stored (the platform's demo
+// history), the bell with its unread badge and the history it opens. Home is
+// not built yet: App's end-to-end driver puts the bell on a page as Home's
+// bar will carry it.
+TEST_F(E2eStartup, TheBellShowsTheUnreadCountAndOpensTheNotificationHistory)
+{
+    startApp();
+    signInToHome();
+    const QByteArray notifications = platformDocument(QStringLiteral("notifications"));
+    ASSERT_FALSE(notifications.isEmpty()) << "the platform serves no demo notifications";
+    ASSERT_TRUE(drive(QByteArray("store-notifications:" + notifications).constData()));
+    ASSERT_TRUE(drive("open-bell"));
+    QWidget* bar = nullptr;
+    ASSERT_TRUE(ts::waitFor([&] { return (bar = m_window->findChild<QWidget*>(QStringLiteral("e2eHomeBar"))); }));
+    ASSERT_TRUE(waitForText(QStringLiteral("3")));
+    screenshot(QStringLiteral("19-home-bell"));
+
+    auto* bell = bar->findChild<QToolButton*>();
+    ASSERT_TRUE(bell);
+    bell->click();
+    const bool listed = waitForText(QStringLiteral("Live class at 6 PM"));
+    screenshot(QStringLiteral("20-notification-history"));
+    ASSERT_TRUE(listed) << "the history does not list the stored notifications";
+    EXPECT_TRUE(ts::showsText(m_window.get(), QStringLiteral("Notifications")));
+    EXPECT_TRUE(
+        ts::showsText(m_window.get(), QStringLiteral("Welcome to Lindmar, Aarav Sharma!"), ts::TextMatch::Contains));
+}
+
+// Lindmar started again with a link while it runs hands the link over and
+// ends; the running app opens the linked live class.
+TEST_F(E2eStartup, ASecondStartWithALinkHandsItToTheRunningApp)
+{
+    startApp();
+    signInToHome();
+    QProcess second;
+    second.setProcessChannelMode(QProcess::ForwardedChannels);
+    second.start(QStringLiteral(LINDMAR_EXECUTABLE), {os::appLinkScheme() + QStringLiteral("://lindmar/live/8101")});
+    ASSERT_TRUE(second.waitForStarted(10000));
+    ASSERT_TRUE(ts::waitFor([&] { return second.state() == QProcess::NotRunning; }, std::chrono::seconds(30)))
+        << "the second start did not end";
+    EXPECT_EQ(second.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(second.exitCode(), 0);
+    // The linked screen replaces the top page once a frame has been drawn;
+    // this window, idle under the test display, draws one when grabbed.
+    screenshot(QStringLiteral("21-deep-link-handed-over"));
+    const bool opened = waitForText(QStringLiteral("LiveClassRedirectionScreen"));
+    screenshot(QStringLiteral("22-deep-link-live-class"));
+    EXPECT_TRUE(opened) << "the running app did not open the linked live class";
 }
 
 // A start-up fault: the splash stays with the app's error message and the

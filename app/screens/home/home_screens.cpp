@@ -3,13 +3,9 @@
 #include "app/config/screen_factories.h"
 #include "app/screens/dashboard/dashboard.h"
 #include "app/screens/home/home.h"
-#include "app/screens/my_web_view/my_web_view.h"
 
 void addHomeScreens(ScreenFactories& factories)
 {
     factories.add(ScreenId::Home, [](const ScreenRequest&) { return new Home; });
     factories.add(ScreenId::Dashboard, [](const ScreenRequest&) { return new Dashboard; });
-    // The address.
-    factories.add(ScreenId::MyWebView,
-                  [](const ScreenRequest& spec) { return new MyWebView({.url = spec.arguments.value(0).toString()}); });
 }

@@ -2,6 +2,7 @@
 
 #include "app/config/default_config.h"
 #include "app/config/flavor_config.h"
+#include "app/config/screen_factories.h"
 #include "app/screens/custom_scaffold.h"
 #include "app/ui/loading.h"
 #include "app/web/web_library.h"
@@ -69,4 +70,14 @@ void MyWebView::setLoading(bool loading)
     m_isLoading = loading;
     if (m_loading)
         m_loading->setVisible(loading);
+}
+
+void addMyWebView(ScreenFactories& factories)
+{
+    factories.add(ScreenId::MyWebView, [](const ScreenRequest& spec) {
+        const MyWebView::Properties defaults;
+        return new MyWebView({.url = spec.arguments.value(0).toString(),
+                              .showAppBar = spec.arguments.value(1, defaults.showAppBar).toBool(),
+                              .sideInset = spec.arguments.value(2, defaults.sideInset).toDouble()});
+    });
 }

@@ -6,6 +6,7 @@
 #include <QString>
 
 class Loading;
+class ScreenFactories;
 
 // The app's in-app browser page: one web address inside the app, loaded with
 // the app's Referer header, media that plays in the page, and links that are
@@ -47,3 +48,7 @@ private:
     QPointer<QWidget> m_webView;
     QPointer<Loading> m_loading;
 };
+
+// Registers the page under its screen id: the address, the app-bar flag and
+// the side margin, each taking the page's default when left out.
+void addMyWebView(ScreenFactories& factories);

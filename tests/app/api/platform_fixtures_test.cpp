@@ -19,6 +19,7 @@
 #include "app/models/home/app_category_data.h"
 #include "app/models/home/slider_data.h"
 #include "app/models/live/course_live_data.h"
+#include "app/models/notifications/push_notification.h"
 #include "app/models/quizzes/daily_quiz_data.h"
 #include "app/models/tests/test_series_data.h"
 #include "app/models/tests/test_series_subject_data_model.h"
@@ -27,6 +28,8 @@
 #include "app/models/video/video_restriction_response_model.h"
 
 #include <QFile>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
 
 #include <memory>
 
@@ -54,6 +57,11 @@ protected:
     static T run(QCoro::Task<T> task)
     {
         return ts::runTask(std::move(task), std::chrono::seconds(15));
+    }
+
+    static QCoro::Task<bool> awaitStored(PushNotification notification)
+    {
+        co_return co_await LocalRepo().addNotification(std::move(notification));
     }
 
     static QStringList titles(const QList<CourseRecordData>& records)
@@ -100,72 +108,88 @@ TEST_F(PlatformFixtures, TheDashboardsListsAndBannersAreRead)
     EXPECT_EQ(run(api.getTestimonials()).size(), 2);
     EXPECT_EQ(run(api.getRecentCourses()).size(), 3);
     EXPECT_FALSE(run(api.getCourseCategories()).isEmpty());
-    TEST_F(PlatformFixtures, TheTestCatalogueAndTheViewLimitAreRead)
-    {
-        EXPECT_EQ(run(api.getPreviousYear({{"start", "-1"}})).size(), 1);
-        EXPECT_EQ(run(api.getTestSeriesSubjects({{"testseries_id", "301"}})).size(), 2);
-        EXPECT_EQ(run(api.getTestSeriesSubjects({{"testseries_id", "302"}})).size(), 1);
-        EXPECT_TRUE(run(api.getTestSeriesSubjects({{"testseries_id", "303"}})).isEmpty());
-        const std::optional<TestSeriesData> series = run(api.getTestSeriesById({{"id", "301"}}));
-        ASSERT_TRUE(series);
-        EXPECT_EQ(series->id, "301");
-        EXPECT_FALSE(run(api.getTestSeriesById({{"id", "999"}})));
-        EXPECT_EQ(run(api.getQuizSeries({{"start", "0"}}))->size(), 3);
+}
 
-        const TestTitleResponseModel tests = run(
-            api.getTestSeries({{"start", "-1"}, {"testseriesid", "301"}, {"userid", "58213"}, {"subject_id", "-1"}}));
-        EXPECT_EQ(tests.testTitles.size(), 4);
-        EXPECT_EQ(tests.testPdf.size(), 2);
-        EXPECT_EQ(tests.testSubjective.size(), 1);
-        EXPECT_TRUE(run(api.getTestSeries({{"testseriesid", "302"}})).testTitles.isEmpty());
+TEST_F(PlatformFixtures, FoldersOpenWithTheirContents)
+{
+    // The top level of a course opens its first folder.
+    EXPECT_EQ(
+        titles(run(api.getFolderLevelCoursesContent({{"course_id", "101"}, {"parent_id", "-1"}}))),
+        (QStringList{"Lecture 1 — Roots and the Discriminant", "Lecture 2 — Relations between Roots and Coefficients",
+                     "Chapter Notes — Quadratic Equations"}));
+    EXPECT_EQ(run(api.getFolderLevelCoursesContent({{"course_id", "101"}, {"parent_id", "5102"}})).size(), 2);
+    const QList<CourseRecordData> physics =
+        run(api.getFolderLevelCoursesContent({{"course_id", "102"}, {"parent_id", "-1"}}));
+    ASSERT_EQ(physics.size(), 2);
+    EXPECT_EQ(physics.front().encryptedLinks.size(), 1);
+    // Media links point at this platform.
+    EXPECT_TRUE(QString::fromStdString(physics.back().pdfLink.get<std::string>()).startsWith(platform->origin()));
+}
 
-        qputenv("LINDMAR_TEST_PASS_API_ROOT", (platform->origin() + QStringLiteral("/test-pass/")).toUtf8());
-        EXPECT_EQ(run(api.getTestpassTests({{"exam_id", "1"}, {"start", "-1"}})).size(), 2);
+TEST_F(PlatformFixtures, ALiveClassOpensFromItsLink)
+{
+    const CourseLiveData live = run(api.getLiveVideoDetails({{"id", "8101"}, {"course_id", "101"}}));
+    EXPECT_EQ(live.livestreamLinks.size(), 1);
+    EXPECT_FALSE(live.lowLatencyEnabled);
+}
 
-        const VideoRestrictionResponseModel limit = run(api.checkVideoRestriction({{"course_id", "101"}}));
-        EXPECT_EQ(limit.data.videoViewsLeft, 4);
-        EXPECT_FALSE(limit.data.timeLeft.isEmpty());
-    }
+TEST_F(PlatformFixtures, TheTestCatalogueAndTheViewLimitAreRead)
+{
+    EXPECT_EQ(run(api.getPreviousYear({{"start", "-1"}})).size(), 1);
+    EXPECT_EQ(run(api.getTestSeriesSubjects({{"testseries_id", "301"}})).size(), 2);
+    EXPECT_EQ(run(api.getTestSeriesSubjects({{"testseries_id", "302"}})).size(), 1);
+    EXPECT_TRUE(run(api.getTestSeriesSubjects({{"testseries_id", "303"}})).isEmpty());
+    const std::optional<TestSeriesData> series = run(api.getTestSeriesById({{"id", "301"}}));
+    ASSERT_TRUE(series);
+    EXPECT_EQ(series->id, "301");
+    EXPECT_FALSE(run(api.getTestSeriesById({{"id", "999"}})));
+    EXPECT_EQ(run(api.getQuizSeries({{"start", "0"}}))->size(), 3);
 
-    TEST_F(PlatformFixtures, FoldersOpenWithTheirContents)
-    {
-        // The top level of a course opens its first folder.
-        EXPECT_EQ(titles(run(api.getFolderLevelCoursesContent({{"course_id", "101"}, {"parent_id", "-1"}}))),
-                  (QStringList{"Lecture 1 — Roots and the Discriminant",
-                               "Lecture 2 — Relations between Roots and Coefficients",
-                               "Chapter Notes — Quadratic Equations"}));
-        EXPECT_EQ(run(api.getFolderLevelCoursesContent({{"course_id", "101"}, {"parent_id", "5102"}})).size(), 2);
-        const QList<CourseRecordData> physics =
-            run(api.getFolderLevelCoursesContent({{"course_id", "102"}, {"parent_id", "-1"}}));
-        ASSERT_EQ(physics.size(), 2);
-        EXPECT_EQ(physics.front().encryptedLinks.size(), 1);
-        // Media links point at this platform.
-        EXPECT_TRUE(QString::fromStdString(physics.back().pdfLink.get<std::string>()).startsWith(platform->origin()));
-    }
+    const TestTitleResponseModel tests =
+        run(api.getTestSeries({{"start", "-1"}, {"testseriesid", "301"}, {"userid", "58213"}, {"subject_id", "-1"}}));
+    EXPECT_EQ(tests.testTitles.size(), 4);
+    EXPECT_EQ(tests.testPdf.size(), 2);
+    EXPECT_EQ(tests.testSubjective.size(), 1);
+    EXPECT_TRUE(run(api.getTestSeries({{"testseriesid", "302"}})).testTitles.isEmpty());
 
-    TEST_F(PlatformFixtures, ALiveClassOpensFromItsLink)
-    {
-        const CourseLiveData live = run(api.getLiveVideoDetails({{"id", "8101"}, {"course_id", "101"}}));
-        EXPECT_EQ(live.livestreamLinks.size(), 1);
-        EXPECT_FALSE(live.lowLatencyEnabled);
-    }
+    qputenv("LINDMAR_TEST_PASS_API_ROOT", (platform->origin() + QStringLiteral("/test-pass/")).toUtf8());
+    EXPECT_EQ(run(api.getTestpassTests({{"exam_id", "1"}, {"start", "-1"}})).size(), 2);
 
-    TEST_F(PlatformFixtures, APresignedUploadIsTaken)
-    {
-        const std::optional<PresignedUrlData> urls =
-            run(api.getFileUploadPathfromPresignedUrl({{"filePath", "doubts/58213/1700000000000.jpg"}}));
-        ASSERT_TRUE(urls && urls->presignedUrl && urls->actualUrl);
-        EXPECT_TRUE(urls->presignedUrl->startsWith(platform->origin() + QStringLiteral("/upload/")));
+    const VideoRestrictionResponseModel limit = run(api.checkVideoRestriction({{"course_id", "101"}}));
+    EXPECT_EQ(limit.data.videoViewsLeft, 4);
+    EXPECT_FALSE(limit.data.timeLeft.isEmpty());
+}
 
-        QTemporaryDir folder;
-        const QString path = folder.filePath(QStringLiteral("doubt.jpg"));
-        QFile file(path);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write("not really a jpeg");
-        file.close();
-        EXPECT_EQ(run(api.uploadFile(*urls->presignedUrl, path, *urls->actualUrl, QStringLiteral("image/*"))),
-                  *urls->actualUrl);
-    }
+TEST_F(PlatformFixtures, TheDemoNotificationsAreHistoryEntries)
+{
+    QNetworkAccessManager network;
+    QNetworkReply* reply =
+        network.get(QNetworkRequest(QUrl(platform->origin() + QStringLiteral("/documents/notifications"))));
+    ASSERT_TRUE(ts::waitFor([reply] { return reply->isFinished(); }));
+    const tk::Json notifications = tk::parseJson(reply->readAll());
+    reply->deleteLater();
+    ASSERT_EQ(notifications.size(), 3u);
+    for (const tk::Json& notification : notifications)
+        EXPECT_TRUE(run(awaitStored(PushNotification::fromMap(notification))));
+    EXPECT_EQ(LocalRepo().getNotifications().size(), 3);
+}
+
+TEST_F(PlatformFixtures, APresignedUploadIsTaken)
+{
+    const std::optional<PresignedUrlData> urls =
+        run(api.getFileUploadPathfromPresignedUrl({{"filePath", "doubts/58213/1700000000000.jpg"}}));
+    ASSERT_TRUE(urls && urls->presignedUrl && urls->actualUrl);
+    EXPECT_TRUE(urls->presignedUrl->startsWith(platform->origin() + QStringLiteral("/upload/")));
+
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("doubt.jpg"));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("not really a jpeg");
+    file.close();
+    EXPECT_EQ(run(api.uploadFile(*urls->presignedUrl, path, *urls->actualUrl, QStringLiteral("image/*"))),
+              *urls->actualUrl);
+}
 
 } // namespace
 

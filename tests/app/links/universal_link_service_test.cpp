@@ -167,12 +167,13 @@ TEST_F(UniversalLinkServiceTest, OpensALiveClassTheServerKnowsAndHomeForOneItDoe
     live.folderWiseCourse = "1";
     live.ytFlag = "1";
     live.courseId = "88";
+    live.isPurchased = "0";
     server.on("POST", QStringLiteral("/api/get/live_video_details"),
               ts::FakeReply::json({{"status", 200}, {"data", nlohmann::ordered_json(live.toJson())}}));
     signIn();
 
     EXPECT_EQ(openedBy(appLink(QStringLiteral("live/171"))),
-              (ScreenRequest{ScreenId::LiveClassRedirectionScreen, {"171", true, "1", "88", false, false}}));
+              (ScreenRequest{ScreenId::LiveClassRedirectionScreen, {"171", true, "1", "88", false, false, "0"}}));
     ASSERT_EQ(server.requestCount(), 1);
     EXPECT_EQ(server.requests().at(0).queryValue(u"stream_id"), QStringLiteral("171"));
 

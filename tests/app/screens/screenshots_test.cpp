@@ -3,10 +3,13 @@
 // painted on a real display, for a person to look at. Written to the folder
 // named by LINDMAR_SCREENSHOT_DIR; without it the test only paints.
 
+#include "app/blocs/notification/notification_bloc.h"
 #include "app/helpers/bottom_sheet_helper.h"
 #include "app/helpers/page_route.h"
 #include "app/helpers/ui_helper_messages.h"
 #include "app/main/dummy_screen.h"
+#include "app/models/accounts/sign_in_data.h"
+#include "app/models/configuration/configuration_model.h"
 #include "app/models/courses/all_course_data.h"
 #include "app/models/courses/course_category_data.h"
 #include "app/screens/courses/categorized_courses.h"
@@ -18,17 +21,22 @@
 #include "app/screens/courses/tobrinet_filter_courses.h"
 #include "app/screens/custom_scaffold.h"
 #include "app/screens/login/login.h"
-#include "app/storage/local_repo.h"
+#include "app/screens/notifications/notification_history_screen.h"
+#include "app/screens/onboarding/client_welcome_screens.h"
 #include "app/screens/opening/login_options_screen.h"
 #include "app/screens/opening/opening.h"
 #include "app/screens/otp/otp_authentication.h"
 #include "app/screens/sign_up/otp_sign_up.h"
 #include "app/screens/sign_up/varnokel_otp_sign_up_registration.h"
+#include "app/storage/local_repo.h"
+#include "app/storage/local_repo_keys.h"
 #include "app/ui/common_app_bar.h"
 #include "app/ui/input_field.h"
+#include "app/ui/notification_button.h"
 #include "app/ui/pin_code_field.h"
 #include "app/ui/primary_button.h"
 #include "app/ui/tab_pages.h"
+#include "app/ui/tiles/orlenby_notification_history_tile.h"
 #include "tests/app/screens/app_root_fixture.h"
 #include "toolkit/async/detach.h"
 #include "toolkit/navigation/route.h"
@@ -243,6 +251,74 @@ TEST_F(Screenshots, CourseCataloguePages)
     ASSERT_TRUE(shows(QStringLiteral("SSC CGL batch 1")));
     ts::waitFor([] { return false; }, std::chrono::milliseconds(300));
     capture(QStringLiteral("course_category_tab_of_batches"));
+}
+
+// The notification history with its cards of both designs, the bell with
+// its badge, and every client welcome design with the age check.
+TEST_F(Screenshots, NotificationScreensAndWelcomeDesigns)
+{
+    addNotificationScreens(ScreenFactories::shared());
+    addClientWelcomeScreens(ScreenFactories::shared());
+    (void)LocalRepo().setUserData(SignInData{.userid = QStringLiteral("41"), .name = QStringLiteral("Asha")});
+    const QDateTime sent = clock.now().addSecs(-3 * 3600);
+    QStringList history;
+    const char* const texts[][2] = {
+        {"Welcome, {name}!", "Questions? Write to help@lindmar.example or visit https://lindmar.example/help."},
+        {"<p><b>Live class at 6 PM</b></p>", "<p>A live doubt session on <i>Quadratic Equations</i>.</p>"},
+        {"New test series", "JEE Main mocks are open. Chat on https://wa.me/919876543210 or call +91 98765 43210."},
+    };
+    for (const auto& [title, body] : texts) {
+        PushNotification notification;
+        notification.title = QString::fromUtf8(title);
+        notification.body = QString::fromUtf8(body);
+        notification.receivedAt = sent.toMSecsSinceEpoch();
+        history.append(notification.toJson());
+    }
+    (void)LocalRepo::writeTextList(local_repo_keys::kPushNotifications, history);
+
+    ConfigurationModel configuration;
+    configuration.sections.TOOLBAR_NOTIFICATION = QStringLiteral("1");
+    fixture::flavor().remoteAppConfig = configuration;
+    auto* bar = new QWidget;
+    auto* bell = new NotificationButton(bar);
+    bell->move(20, 20);
+    start(bar);
+    tk::read<NotificationBloc>(bar).add(LoadNotificationCount{});
+    ASSERT_TRUE(ts::waitFor([bell] { return bell->shownBadge() == u"3"; }));
+    capture(QStringLiteral("notification_bell"));
+    fixture::flavor().remoteAppConfig.reset();
+
+    start(new NotificationHistoryScreen);
+    ASSERT_TRUE(shows(QStringLiteral("Live class at 6 PM")));
+    capture(QStringLiteral("notification_history"));
+
+    auto* orlenby = new QWidget;
+    auto* column = new QVBoxLayout(orlenby);
+    for (const QString& text : history)
+        column->addWidget(new OrlenbyNotificationHistoryTile(PushNotification::fromJson(text), QStringLiteral("Asha")));
+    column->addStretch();
+    start(orlenby);
+    ASSERT_TRUE(shows(QStringLiteral("New test series")));
+    capture(QStringLiteral("notification_orlenby_cards"));
+
+    const ScreenRequest designs[] = {
+        {ScreenId::HobvarinLoginOnboarding, {}},
+        {ScreenId::CorvandelLoginOnboarding, {}},
+        {ScreenId::QuillomarStyleOpening, {QVariant::fromValue(tk::Color(0xFF000000))}},
+        {ScreenId::MirrowbyStyleOpening,
+         {QVariant::fromValue(tk::Color(0xFF0654B1)), QVariant::fromValue(tk::Color(0xFFAEAEAE)),
+          QVariant::fromValue(tk::Color(0xFFFFFFFF))}},
+        {ScreenId::CaddowmereOnboardingScreen, {}},
+        {ScreenId::OrlenbyWelcomeScreen, {}},
+        {ScreenId::WendlecrowWelcomeScreen, {}},
+        {ScreenId::WendlecrowLoginDisclaimerScreen, {}},
+    };
+    for (const ScreenRequest& design : designs) {
+        start(ScreenFactories::shared().make(design));
+        ASSERT_TRUE(ts::waitFor([&] { return window()->isVisible(); }));
+        ts::waitFor([] { return false; }, std::chrono::milliseconds(300));
+        capture(screenName(design.id));
+    }
 }
 
 } // namespace

@@ -1,0 +1,198 @@
+#include "app/blocs/notification/notification_bloc.h"
+#include "app/models/accounts/sign_in_data.h"
+#include "app/models/configuration/configuration_model.h"
+#include "app/screens/notifications/notification_history_screen.h"
+#include "app/storage/local_repo.h"
+#include "app/storage/local_repo_keys.h"
+#include "app/ui/no_data.h"
+#include "app/ui/notification_button.h"
+#include "app/ui/tiles/notification_history_tile.h"
+#include "app/ui/tiles/notification_rich_text.h"
+#include "app/ui/tiles/orlenby_notification_history_tile.h"
+#include "tests/app/screens/app_root_fixture.h"
+
+#include <QLabel>
+#include <QToolButton>
+
+namespace {
+
+namespace keys = local_repo_keys;
+
+QString storedNotification(const QString& title, const QString& body = QStringLiteral("Hello {name}"))
+{
+    PushNotification notification;
+    notification.title = title;
+    notification.body = body;
+    notification.receivedAt = 0;
+    return notification.toJson();
+}
+
+QList<PushNotification> cardsShown(const QWidget* window)
+{
+    QList<PushNotification> shown;
+    for (const NotificationCard* card : window->findChildren<NotificationCard*>())
+        shown.append(card->notification());
+    return shown;
+}
+
+class NotificationScreensTest : public fixture::AppRootTest {
+protected:
+    void SetUp() override
+    {
+        fixture::AppRootTest::SetUp();
+        addNotificationScreens(ScreenFactories::shared());
+        (void)LocalRepo().setUserData(SignInData{.userid = QStringLiteral("41"), .name = QStringLiteral("Asha")});
+    }
+    void TearDown() override
+    {
+        fixture::flavor().remoteAppConfig.reset();
+        fixture::flavor().testMode = false;
+        fixture::AppRootTest::TearDown();
+    }
+    static void store(const QStringList& history) { (void)LocalRepo::writeTextList(keys::kPushNotifications, history); }
+    NotificationBloc& bloc() { return tk::read<NotificationBloc>(m_navigator); }
+};
+
+TEST_F(NotificationScreensTest, ListsTheNewestFirstWithTheNameAndKeepsTheListWhenTheBadgeDrops)
+{
+    store({storedNotification(QStringLiteral("A")), storedNotification(QStringLiteral("B")),
+           storedNotification(QStringLiteral("C"))});
+    start(new NotificationHistoryScreen);
+    ASSERT_TRUE(ts::waitFor([&] { return cardsShown(window()).size() == 3; }));
+    QStringList titles;
+    for (const PushNotification& shown : cardsShown(window()))
+        titles << shown.title.value_or(QString());
+    EXPECT_EQ(titles, (QStringList{"C", "B", "A"}));
+    EXPECT_TRUE(shows(QStringLiteral("Notifications")));
+    EXPECT_TRUE(shows(QStringLiteral("Hello Asha")));
+
+    // Marking read has brought the count to zero; the page still lists all.
+    ASSERT_TRUE(ts::waitFor([&] { return bloc().state() == NotificationState(NotificationCountLoaded{0}); }));
+    EXPECT_EQ(cardsShown(window()).size(), 3);
+}
+
+TEST_F(NotificationScreensTest, AnEmptyOrUnreadableHistoryShowsTheEmptyPanel)
+{
+    const std::pair<const char*, QStringList> cases[] = {
+        {"empty", {}},
+        {"unreadable", {QStringLiteral(R"({"body":"no type"})")}},
+    };
+    for (const auto& [name, history] : cases) {
+        SCOPED_TRACE(name);
+        store(history);
+        start(new NotificationHistoryScreen);
+        EXPECT_TRUE(ts::waitFor([&] { return window()->findChild<NoData*>() != nullptr; }));
+        EXPECT_TRUE(cardsShown(window()).isEmpty());
+    }
+}
+
+TEST_F(NotificationScreensTest, CardsTakeNoSpaceWithoutTitleOrBodyAndATimeBeyondTheCalendarIsUnknown)
+{
+    start(new QWidget);
+    PushNotification empty;
+    for (NotificationCard* card :
+         {static_cast<NotificationCard*>(new NotificationHistoryTile(empty, QString())),
+          static_cast<NotificationCard*>(new OrlenbyNotificationHistoryTile(empty, QString()))}) {
+        EXPECT_EQ(card->maximumHeight(), 0);
+        delete card;
+    }
+    PushNotification late;
+    late.title = QStringLiteral("Late");
+    late.receivedAt = std::numeric_limits<qint64>::max();
+    const std::unique_ptr<NotificationHistoryTile> card(new NotificationHistoryTile(late, QString()));
+    EXPECT_TRUE(ts::showsText(card.get(), QStringLiteral("Unknown time")));
+}
+
+TEST(NotificationRichText, MakesLinksOfAddressesNumbersAndWhatsAppChats)
+{
+    const struct {
+        const char* text;
+        const char* contains;
+    } cases[] = {
+        {"See https://lindmar.example/page.", R"(href="https://lindmar.example/page">lindmar.example/page</a>.)"},
+        {"or www.lindmar.example now", R"(href="https://www.lindmar.example">www.lindmar.example</a> now)"},
+        {"Chat https://wa.me/919876543210", R"(href="https://wa.me/919876543210">919876543210</a>)"},
+        {"Mail help@lindmar.example", R"(href="mailto:help@lindmar.example">help@lindmar.example</a>)"},
+        {"Call +91 98765 43210 today", R"(href="tel:+919876543210">+91 98765 43210</a> today)"},
+        {"<b> is text", "&lt;b&gt; is text"},
+    };
+    for (const auto& c : cases)
+        EXPECT_TRUE(NotificationRichText::linkified(QString::fromUtf8(c.text)).contains(QString::fromUtf8(c.contains)))
+            << c.text << " gave " << NotificationRichText::linkified(QString::fromUtf8(c.text)).toStdString();
+    EXPECT_TRUE(NotificationRichText::linkified(QStringLiteral("Blue")).isEmpty() == false);
+}
+
+TEST(NotificationRichText, TakesPicturesOutOfMarkupAndShowsMarkupTooLongToLayOutPlainly)
+{
+    const NotificationRichText::SafeHtml safe = NotificationRichText::safeHtml(
+        QStringLiteral(R"(<p>Result <img src="file:///etc/passwd"> out <img src="https://cdn.example/a.png"></p>)"));
+    EXPECT_EQ(safe.pictures, (QStringList{"file:///etc/passwd", "https://cdn.example/a.png"}));
+    EXPECT_FALSE(safe.html.contains(QStringLiteral("<img")));
+    EXPECT_TRUE(safe.html.contains(QStringLiteral("Result")));
+
+    const std::unique_ptr<QWidget> html(
+        NotificationRichText::build(QStringLiteral("<p>Hi {name}</p>"), {.fontSize = 15}, QStringLiteral("<Asha>")));
+    auto* label = qobject_cast<QLabel*>(html.get());
+    ASSERT_TRUE(label);
+    EXPECT_EQ(label->textFormat(), Qt::RichText);
+    EXPECT_TRUE(label->text().contains(QStringLiteral("&lt;Asha&gt;")));
+
+    const QString tooLong = QStringLiteral("<p>") + QString(NotificationRichText::kMaxMarkupLength, u'x');
+    const std::unique_ptr<QWidget> plain(NotificationRichText::build(tooLong, {}, QString()));
+    auto* plainLabel = qobject_cast<QLabel*>(plain.get());
+    ASSERT_TRUE(plainLabel);
+    EXPECT_EQ(plainLabel->textFormat(), Qt::PlainText);
+    EXPECT_EQ(plainLabel->text(), tooLong);
+}
+
+TEST_F(NotificationScreensTest, ARefusedLinkSaysItCouldNotBeOpened)
+{
+    store({storedNotification(QStringLiteral("A"), QStringLiteral("<p><a href=\"javascript:alert(1)\">go</a></p>"))});
+    start(new NotificationHistoryScreen);
+    ASSERT_TRUE(ts::waitFor([&] { return cardsShown(window()).size() == 1; }));
+    QLabel* link = nullptr;
+    for (QLabel* label : window()->findChildren<QLabel*>())
+        if (label->text().contains(QStringLiteral("javascript:")))
+            link = label;
+    ASSERT_TRUE(link);
+    Q_EMIT link->linkActivated(QStringLiteral("javascript:alert(1)"));
+    EXPECT_TRUE(shows(QStringLiteral("Could not open javascript:alert(1)")));
+}
+
+TEST_F(NotificationScreensTest, TheBellShowsForItsSwitchOutsideReviewModeWithACappedBadge)
+{
+    EXPECT_EQ(NotificationButton::badgeText(0), QString());
+    EXPECT_EQ(NotificationButton::badgeText(1), QStringLiteral("1"));
+    EXPECT_EQ(NotificationButton::badgeText(99), QStringLiteral("99"));
+    EXPECT_EQ(NotificationButton::badgeText(100), QStringLiteral("99+"));
+
+    const auto withSwitch = [](std::optional<QString> value) {
+        ConfigurationModel configuration;
+        configuration.sections.TOOLBAR_NOTIFICATION = std::move(value);
+        fixture::flavor().remoteAppConfig = configuration;
+    };
+    for (const std::optional<QString>& off : {std::optional<QString>(), std::optional(QStringLiteral("0"))}) {
+        withSwitch(off);
+        const NotificationButton bell;
+        EXPECT_EQ(bell.bell(), nullptr);
+    }
+    withSwitch(QStringLiteral("1"));
+    fixture::flavor().testMode = true;
+    EXPECT_EQ(NotificationButton().bell(), nullptr);
+    fixture::flavor().testMode = false;
+
+    store({storedNotification(QStringLiteral("A")), storedNotification(QStringLiteral("B"))});
+    auto* page = new QWidget;
+    auto* bell = new NotificationButton(page);
+    start(page);
+    ASSERT_TRUE(bell->bell());
+    bloc().add(LoadNotificationCount{});
+    EXPECT_TRUE(ts::waitFor([&] { return bell->shownBadge() == u"2"; }));
+
+    // The bell opens the history, which marks it all read: the badge goes.
+    bell->bell()->click();
+    EXPECT_TRUE(ts::waitFor([&] { return window()->findChild<NotificationHistoryScreen*>() != nullptr; }));
+    EXPECT_TRUE(ts::waitFor([&] { return bell->shownBadge().isEmpty(); }));
+}
+
+} // namespace
