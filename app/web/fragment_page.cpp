@@ -1,0 +1,142 @@
+#include "app/web/fragment_page.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QUrl>
+
+#include <cmath>
+#include <utility>
+#include <vector>
+
+namespace {
+
+const QString kFragmentPageScript = QStringLiteral(R"(
+var resizeChannel = null;
+var unsentHeight = null;
+new QWebChannel(qt.webChannelTransport, function (channel) {
+    resizeChannel = channel.objects.ResizeChannel;
+    if (unsentHeight !== null)
+        resizeChannel.postMessage(unsentHeight);
+});
+function postHeight(height) {
+    if (resizeChannel)
+        resizeChannel.postMessage(height);
+    else
+        unsentHeight = height;
+}
+function sendHeight() {
+    // The root's box, not its scroll height: that never falls below the
+    // view's own height, so the page could not shrink when the view widens.
+    var height = Math.ceil(document.documentElement.getBoundingClientRect().height);
+    if (height === 0)
+        height = document.body.scrollHeight;
+    postHeight(String(height));
+}
+function waitForKaTeXAndSendHeight() {
+    var counter = 0;
+    var limit = 20;
+    var poll = setInterval(function () {
+        if (document.querySelector('.katex') || counter >= limit) {
+            clearInterval(poll);
+            requestAnimationFrame(function () {
+                sendHeight();
+                new ResizeObserver(function () { requestAnimationFrame(sendHeight); })
+                    .observe(document.documentElement);
+            });
+        }
+        counter += 1;
+    }, 100);
+}
+document.addEventListener('DOMContentLoaded', function () {
+    renderMathInElement(document.body, {
+        delimiters: [
+            {left: '$$', right: '$$', display: true},
+            {left: '\\(', right: '\\)', display: false}
+        ]
+    });
+    waitForKaTeXAndSendHeight();
+});
+)");
+
+QString resourceText(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+}
+
+// KaTeX's stylesheet with its fonts inlined: the WOFF2 files as data
+// addresses, the WOFF and TrueType alternatives dropped (the engine reads
+// WOFF2).
+QString inlinedStylesheet(const QString& path)
+{
+    static const QRegularExpression alternative(QStringLiteral(R"(,url\([^)]*\.(?:woff|ttf)\) format\('[a-z]+'\))"));
+    static const QRegularExpression woff2(QStringLiteral(R"(url\(([^)]*\.woff2)\))"));
+    const QString folder = QFileInfo(path).path() + QLatin1Char('/');
+    QString css = resourceText(path);
+    css.remove(alternative);
+    QString inlined;
+    qsizetype copied = 0;
+    for (auto fonts = woff2.globalMatch(css); fonts.hasNext();) {
+        const QRegularExpressionMatch font = fonts.next();
+        inlined += QStringView(css).mid(copied, font.capturedStart() - copied);
+        copied = font.capturedEnd();
+        QFile file(folder + font.captured(1));
+        if (file.open(QIODevice::ReadOnly))
+            inlined += QStringLiteral("url(data:font/woff2;base64,") + QString::fromLatin1(file.readAll().toBase64()) +
+                       QLatin1Char(')');
+    }
+    inlined += QStringView(css).mid(copied);
+    return inlined;
+}
+
+// The page's head from the KaTeX files and Qt WebChannel's client, read once
+// per set of files.
+const QString& headFor(const KatexFiles& katex)
+{
+    static std::vector<std::pair<KatexFiles, QString>> heads;
+    for (const auto& [files, head] : heads)
+        if (files == katex)
+            return head;
+    const QString head = QStringLiteral("<style>") + inlinedStylesheet(katex.stylesheet) +
+                         QStringLiteral("</style>\n<script>") + resourceText(katex.script) +
+                         QStringLiteral("</script>\n<script>") + resourceText(katex.autoRender) +
+                         QStringLiteral("</script>\n<script>") +
+                         resourceText(QStringLiteral(":/qtwebchannel/qwebchannel.js")) + QStringLiteral("</script>\n");
+    return heads.emplace_back(katex, head).second;
+}
+
+QString safeBackground(const QString& background)
+{
+    static const QRegularExpression colour(QStringLiteral(R"(^[A-Za-z0-9#(),.% ]{1,64}$)"));
+    return colour.match(background).hasMatch() ? background : QStringLiteral("transparent");
+}
+
+} // namespace
+
+QString fragmentPage(const QString& fragment, const QString& background, const KatexFiles& katex)
+{
+    return QStringLiteral("<!DOCTYPE html>\n<html><head><meta charset=\"UTF-8\">\n"
+                          "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1.0\">\n") +
+           headFor(katex) +
+           QStringLiteral("<style>html, body { margin: 0 !important; padding: 0 !important; "
+                          "background: ") +
+           safeBackground(background) +
+           QStringLiteral(" !important; }\n.math-block { margin: 16px 0; }</style>\n</head><body>") + fragment +
+           QStringLiteral("\n<script>") + kFragmentPageScript + QStringLiteral("</script></body></html>");
+}
+
+std::optional<double> heightFromMessage(const QString& message)
+{
+    bool ok = false;
+    const double height = message.trimmed().toDouble(&ok);
+    if (!ok || !std::isfinite(height) || height <= 0)
+        return std::nullopt;
+    return height;
+}
+
+bool isOpenableFragmentLink(const QUrl& url)
+{
+    const QString scheme = url.scheme().toLower();
+    return url.isValid() && (scheme == u"http" || scheme == u"https" || scheme == u"mailto");
+}

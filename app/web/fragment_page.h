@@ -1,0 +1,31 @@
+#pragma once
+
+#include "app/web/web_library.h"
+
+#include <QString>
+
+#include <optional>
+
+// The page a test's HTML fragment is shown in, and the rules of the channel it
+// reports its height on. Kept apart from the view so they read as a table.
+
+// The name of the page's one bridge object.
+inline constexpr char kResizeChannelName[] = "ResizeChannel";
+
+// An HTML5 page with KaTeX inlined from `katex` (its fonts as data
+// addresses, so the page reaches nothing but what its fragment links), the
+// background `background` (a plain CSS colour; anything else gives
+// "transparent") and `fragment` unchanged in its body. Its script renders "$$"
+// display and "\(" inline maths, then polls every 100 ms, 20 times at most,
+// for KaTeX output, and posts the page's height on "ResizeChannel"; after
+// that, each change of the page's size posts it again. A KaTeX file that
+// cannot be read is left out, and the page then posts no height.
+[[nodiscard]] QString fragmentPage(const QString& fragment, const QString& background, const KatexFiles& katex);
+
+// A message from the page's channel as a height: a decimal number above 0
+// and finite; anything else is no height.
+[[nodiscard]] std::optional<double> heightFromMessage(const QString& message);
+
+// Whether a link clicked in the page may go to the desktop: http, https and
+// mailto addresses only.
+[[nodiscard]] bool isOpenableFragmentLink(const QUrl& url);
