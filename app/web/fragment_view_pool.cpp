@@ -3,8 +3,8 @@
 #include "app/web/app_web_profile.h"
 #include "app/web/fragment_view.h"
 
+#include <QChildEvent>
 #include <QCoreApplication>
-#include <QEvent>
 #include <QWebEngineView>
 
 #include <vector>
@@ -23,23 +23,33 @@ void makeTransparentForInput(QWidget* widget, bool transparent)
     widget->setFocusPolicy(transparent ? Qt::NoFocus : Qt::StrongFocus);
 }
 
-// The engine gives a view the widget that draws it when its page first
-// shows, and may replace it: each one gets the view's input setting.
-class InputSetting final : public QObject {
+// A pooled view. The engine gives a view the widget that draws it when its
+// page first shows, and may replace it: each one gets the view's input
+// setting.
+class FragmentWebView final : public QWebEngineView {
 public:
-    explicit InputSetting(QWebEngineView* view) : QObject(view) { view->installEventFilter(this); }
-    bool transparent = false;
+    FragmentWebView() = default;
+    Q_DISABLE_COPY_MOVE(FragmentWebView)
+
+    void setInteractive(bool interactive)
+    {
+        m_transparent = !interactive;
+        makeTransparentForInput(this, m_transparent);
+        for (QWidget* child : findChildren<QWidget*>())
+            makeTransparentForInput(child, m_transparent);
+    }
 
 protected:
-    bool eventFilter(QObject*, QEvent* event) override
+    void childEvent(QChildEvent* event) override
     {
-        if (event->type() == QEvent::ChildAdded || event->type() == QEvent::ChildPolished) {
-            QObject* child = static_cast<QChildEvent*>(event)->child();
-            if (child->isWidgetType())
-                makeTransparentForInput(static_cast<QWidget*>(child), transparent);
-        }
-        return false;
+        QWebEngineView::childEvent(event);
+        // Polished, not added: an added child may not be made yet.
+        if (event->type() == QEvent::ChildPolished && event->child()->isWidgetType())
+            makeTransparentForInput(static_cast<QWidget*>(event->child()), m_transparent);
     }
+
+private:
+    bool m_transparent = false;
 };
 
 QWebEngineView* newFragmentView()
@@ -50,8 +60,7 @@ QWebEngineView* newFragmentView()
         return true;
     }();
     (void)clearedAtQuit;
-    auto* view = new QWebEngineView;
-    new InputSetting(view);
+    auto* view = new FragmentWebView;
     view->setPage(new FragmentPage(view));
     return view;
 }
@@ -90,11 +99,8 @@ void FragmentViewPool::giveBack(QWebEngineView* view)
 
 void FragmentViewPool::setInteractive(QWebEngineView* view, bool interactive)
 {
-    auto* setting = view->findChild<InputSetting*>(QString(), Qt::FindDirectChildrenOnly);
-    setting->transparent = !interactive;
-    makeTransparentForInput(view, !interactive);
-    for (QWidget* child : view->findChildren<QWidget*>())
-        makeTransparentForInput(child, !interactive);
+    // Every view of the pool is one.
+    static_cast<FragmentWebView*>(view)->setInteractive(interactive);
 }
 
 void FragmentViewPool::clear()

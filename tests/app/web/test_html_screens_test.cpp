@@ -27,6 +27,7 @@
 #include <chrono>
 #include <cmath>
 #include <memory>
+#include <optional>
 
 namespace {
 
@@ -72,7 +73,7 @@ protected:
     void capture(const QString& name)
     {
         column->addStretch();
-        (void)ts::waitFor([] { return false; }, 400ms);
+        (void)ts::waitFor([] { return false; }, 1500ms);
         const QPixmap picture = page->grab();
         EXPECT_FALSE(picture.isNull());
         const QString folder = qEnvironmentVariable("LINDMAR_SCREENSHOT_DIR");
@@ -90,24 +91,31 @@ TEST_F(TestHtmlScreens, MathsTakesItsMeasuredHeightAndShowsAgainAtOnce)
 {
     heading(QStringLiteral("Measured:"));
     auto* first = add(new TestHtmlLoader(kMathsQuestion, QStringLiteral("transparent")));
-    EXPECT_TRUE(ts::waitFor([&] { return first->isVisible(); }));
-    EXPECT_TRUE(first->isSpinnerShown());
-    ASSERT_TRUE(ts::waitFor([&] { return first->knownHeight().has_value(); }, kFirstPageTimeout));
-    const double measured = *first->knownHeight();
+    // The first page starts the web engine, which can take longer than the
+    // fallback delay; the measurement replaces the fallback when it comes.
+    std::optional<double> cached;
+    ASSERT_TRUE(ts::waitFor(
+        [&] {
+            cached = HtmlHeightCache::instance().getHeight(kMathsQuestion, first->width());
+            return cached.has_value();
+        },
+        kFirstPageTimeout));
+    const double measured = *cached;
     EXPECT_GT(measured, 60) << "two lines of text and a display formula";
-    EXPECT_NE(measured, TestHtmlLoader::kFallbackHeight);
+    EXPECT_TRUE(ts::waitFor([&] { return first->knownHeight() == measured; }));
     EXPECT_FALSE(first->isSpinnerShown());
     EXPECT_TRUE(ts::waitFor([&] { return first->height() == int(std::ceil(measured)); }, 2s));
-    EXPECT_EQ(HtmlHeightCache::instance().getHeight(kMathsQuestion, first->width()), measured);
 
     heading(QStringLiteral("The same fragment again, from the cache:"));
     auto* again = new TestHtmlLoader(kMathsQuestion, QStringLiteral("transparent"));
     column->addWidget(again);
     // One layout pass gives it its width, and with it the cached height.
-    ASSERT_TRUE(ts::waitFor([&] { return again->width() > 0; }));
+    ASSERT_TRUE(ts::waitFor([&] { return again->width() == first->width(); }));
     EXPECT_EQ(again->knownHeight(), measured);
     EXPECT_FALSE(again->isSpinnerShown());
     EXPECT_EQ(again->height(), int(std::ceil(measured)));
+    // Its page paints once its renderer has started.
+    (void)ts::waitFor([] { return false; }, 3s);
     capture(QStringLiteral("test_html_maths_and_cached"));
 }
 
@@ -123,8 +131,14 @@ TEST_F(TestHtmlScreens, AQuestionWithMathsOptionsInTheSelector)
         EXPECT_EQ(selector->renderer(), HtmlRenderer::webView);
         loaders.append(static_cast<TestHtmlLoader*>(selector->content()));
     }
+    // Measured, not the fallback: five new views start their renderers at once.
     ASSERT_TRUE(ts::waitFor(
-        [&] { return std::all_of(loaders.begin(), loaders.end(), [](auto* l) { return l->knownHeight(); }); },
+        [&] {
+            return std::all_of(loaders.begin(), loaders.end(), [&](const TestHtmlLoader* loader) {
+                const QString shown = processHtml(fragments.at(loaders.indexOf(loader)));
+                return HtmlHeightCache::instance().getHeight(shown, loader->width()).has_value();
+            });
+        },
         kFirstPageTimeout));
     for (TestHtmlLoader* loader : loaders)
         EXPECT_TRUE(loader->testAttribute(Qt::WA_TransparentForMouseEvents)) << "options take no pointer input";
@@ -141,7 +155,7 @@ TEST_F(TestHtmlScreens, WithoutKaTeXTheViewFallsBackToItsFixedHeight)
     auto* loader = add(new TestHtmlLoader(fragment, QStringLiteral("transparent"), {.katex = missing}));
     auto* border = new QLabel(QStringLiteral("(end of the view)"));
     column->addWidget(border);
-    EXPECT_TRUE(ts::waitFor([] { return false; }, TestHtmlLoader::kFallbackDelay - 1s));
+    (void)ts::waitFor([] { return false; }, TestHtmlLoader::kFallbackDelay - 1s);
     EXPECT_FALSE(loader->knownHeight());
     EXPECT_TRUE(loader->isSpinnerShown());
     ASSERT_TRUE(ts::waitFor([&] { return loader->knownHeight().has_value(); }, 3s));
