@@ -3,8 +3,10 @@
 #include "app/web/app_web_profile.h"
 #include "app/web/fragment_page.h"
 #include "app/web/fragment_view_pool.h"
+#include "app/web/user_action.h"
 #include "toolkit/async/uncaught_error.h"
 
+#include <QApplication>
 #include <QResizeEvent>
 #include <QWebChannel>
 #include <QWebEngineSettings>
@@ -26,7 +28,7 @@ private:
     FragmentPage* m_page;
 };
 
-FragmentPage::FragmentPage(QObject* parent) : QWebEnginePage(AppWebProfile::current(), parent)
+FragmentPage::FragmentPage(QWebEngineView* view) : QWebEnginePage(AppWebProfile::current(), view), m_view(view)
 {
     AppWebProfile::track(this);
     QWebEngineSettings* pageSettings = settings();
@@ -45,12 +47,29 @@ FragmentPage::FragmentPage(QObject* parent) : QWebEnginePage(AppWebProfile::curr
             [this](const QUrl& origin, QWebEnginePage::Feature feature) {
                 setFeaturePermission(origin, feature, PermissionDeniedByUser);
             });
+    // The view's input goes to the engine's own child widget, which the
+    // view may replace, so the presses are watched on their way there.
+    qApp->installEventFilter(this);
+}
+
+FragmentPage::~FragmentPage()
+{
+    if (QCoreApplication* application = QCoreApplication::instance())
+        application->removeEventFilter(this);
+}
+
+bool FragmentPage::eventFilter(QObject* watched, QEvent* event)
+{
+    if (isUserActionOn(m_view, watched, *event))
+        m_userActionPending = true;
+    return false;
 }
 
 void FragmentPage::show(const FragmentViewOptions& options)
 {
     m_options = options;
     m_showing = true;
+    m_userActionPending = false;
     m_acceptHeights = false;
     load(fragmentPage(options.fragment, options.background, options.katex));
 }
@@ -83,7 +102,8 @@ bool FragmentPage::acceptNavigationRequest(const QUrl& url, NavigationType type,
         return scheme == u"https" || scheme == u"http";
     if (scheme == u"data" && std::exchange(m_ownLoadPending, false))
         return true;
-    if (type == NavigationTypeLinkClicked && isOpenableFragmentLink(url) && m_options.linkClicked)
+    if (type == NavigationTypeLinkClicked && isOpenableFragmentLink(url) && m_options.linkClicked &&
+        std::exchange(m_userActionPending, false))
         tk::guarded([&] { m_options.linkClicked(url); });
     return false;
 }

@@ -2,20 +2,24 @@
 
 #include "app/web/web_library.h"
 
+#include <QPointer>
 #include <QWebEnginePage>
 
+class QWebEngineView;
 
 // The page of a test fragment's view (fragment_page.h): on the app's web
 // profile, it loads only the pages it is given, keeps every navigation of its
-// main frame away (a clicked http, https or mailto link goes to the view's
-// owner instead), lets frames load web addresses only, opens no window and
-// reaches no file or remote resource from local content. Pages are reused
-// for one fragment after another (fragment_view_pool.h).
+// main frame away (an http, https or mailto link goes to the view's owner
+// instead, at most one for each press of a key, a mouse button or a touch on
+// the view, so the page's scripts cannot send the desktop anywhere), lets frames load web addresses only, opens no
+// window and reaches no file or remote resource from local content. Pages are reused for one fragment after another
+// (fragment_view_pool.h).
 class FragmentPage final : public QWebEnginePage {
     Q_OBJECT
 
 public:
-    explicit FragmentPage(QObject* parent);
+    explicit FragmentPage(QWebEngineView* view);
+    ~FragmentPage() override;
     Q_DISABLE_COPY_MOVE(FragmentPage)
 
     // Shows `options.fragment`, reporting to `options`' callbacks from now.
@@ -26,6 +30,7 @@ public:
 protected:
     bool acceptNavigationRequest(const QUrl& url, NavigationType type, bool isMainFrame) override;
     QWebEnginePage* createWindow(WebWindowType type) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void load(const QString& page);
@@ -42,6 +47,9 @@ private:
     // Heights count once the page given last has started loading: a message
     // the page before it sent late is dropped.
     bool m_acceptHeights = false;
+    QPointer<QWebEngineView> m_view;
+    // Set by the user's press on the view, cleared by the link it lets out.
+    bool m_userActionPending = false;
 };
 
 // A fragment's view (see WebLibrary::makeFragmentView).

@@ -7,6 +7,7 @@
 #include "tests/support/qt_printers.h"
 #include "tests/support/wait.h"
 
+#include <QTest>
 #include <QWebChannel>
 #include <QWebEngineView>
 
@@ -83,33 +84,44 @@ protected:
     QList<QUrl> links;
 };
 
-TEST_F(FragmentPageTest, LinksGoOutOnlyForWebAndMailAndThePageStays)
+TEST_F(FragmentPageTest, ClickedLinksGoOutOnlyForWebAndMailAndThePageStays)
 {
-    show(QStringLiteral(R"(<a id="web" href="https://example.com/a">web</a> <a id="mail" href="mailto:a@b.example">m</a>
-<a id="file" href="file:///etc/passwd">f</a> <a id="script" href="javascript:document.title='ran'">s</a>
-<a id="custom" href="lindmar://open">c</a> <a id="tab" href="https://example.com/tab" target="_blank">t</a>)"));
+    show(QStringLiteral(R"html(<style>a { display: block; margin: 6px; }</style>
+<a id="web" href="https://example.com/a">web</a><a id="mail" href="mailto:a@b.example">mail</a>
+<a id="file" href="file:///etc/passwd">file</a><a id="script" href="javascript:void(0)">script</a>
+<a id="custom" href="lindmar://open">custom</a><a id="tab" href="https://example.com/tab" target="_blank">tab</a>)html"));
     const QUrl shown = page->url();
-    for (const char* id : {"web", "mail", "file", "script", "custom", "tab"})
-        run(QStringLiteral("document.getElementById('%1').click()").arg(QLatin1String(id)));
-    (void)ts::waitFor([] { return false; }, std::chrono::milliseconds(500));
+    for (const char* id : {"web", "mail", "file", "script", "custom", "tab"}) {
+        const QVariantList centre = run(QStringLiteral("(r => [r.left + r.width / 2, r.top + r.height / 2])"
+                                                       "(document.getElementById('%1').getBoundingClientRect())")
+                                            .arg(QLatin1String(id)))
+                                        .toList();
+        ASSERT_EQ(centre.size(), 2) << id;
+        QTest::mouseClick(view->focusProxy(), Qt::LeftButton, {},
+                          QPoint(int(centre[0].toDouble()), int(centre[1].toDouble())));
+        (void)ts::waitFor([] { return false; }, std::chrono::milliseconds(300));
+    }
     EXPECT_EQ(links,
               (QList<QUrl>{QUrl(QStringLiteral("https://example.com/a")), QUrl(QStringLiteral("mailto:a@b.example"))}));
     EXPECT_EQ(page->url(), shown);
 }
 
-TEST_F(FragmentPageTest, ThePageCannotNavigateOpenWindowsOrReadFiles)
+TEST_F(FragmentPageTest, ThePageCannotNavigateOpenWindowsReadFilesOrSendTheDesktopAnywhere)
 {
-    show(QStringLiteral("<p>Rules</p>"));
+    show(QStringLiteral(R"(<a id="web" href="https://example.com/a">web</a>)"));
     const QUrl shown = page->url();
     EXPECT_EQ(run(QStringLiteral("window.open('https://example.com/') === null")), QVariant(true));
+    run(QStringLiteral("document.getElementById('web').click()"));
     run(QStringLiteral("location.href = 'https://example.com/away'"));
-    run(QStringLiteral("fetch('file:///etc/hostname').then(() => document.title = 'read', "
-                       "() => document.title = 'refused')"));
-    ASSERT_TRUE(ts::waitFor([&] { return !page->title().isEmpty() && page->title() != shown.toString(); },
-                            webtest::kPageTimeout));
-    EXPECT_EQ(page->title(), QStringLiteral("refused"));
+    run(QStringLiteral("window.fileRead = 'waiting'; fetch('file:///etc/hostname').then("
+                       "() => window.fileRead = 'read', () => window.fileRead = 'refused')"));
+    ASSERT_TRUE(
+        ts::waitFor([&] { return run(QStringLiteral("window.fileRead")) != QVariant(QStringLiteral("waiting")); },
+                    webtest::kPageTimeout));
+    EXPECT_EQ(run(QStringLiteral("window.fileRead")), QVariant(QStringLiteral("refused")));
+    (void)ts::waitFor([] { return false; }, std::chrono::milliseconds(300));
     EXPECT_EQ(page->url(), shown);
-    EXPECT_TRUE(links.isEmpty());
+    EXPECT_TRUE(links.isEmpty()) << "no user pressed anything";
     EXPECT_EQ(run(QStringLiteral("window.origin")), QVariant(QStringLiteral("null"))) << "an opaque origin";
     EXPECT_EQ(page->webChannel()->registeredObjects().keys(), QStringList{QStringLiteral("ResizeChannel")});
 }
