@@ -84,7 +84,7 @@ void FragmentPage::clear()
 
 void FragmentPage::load(const QString& page)
 {
-    m_ownLoadPending = true;
+    ++m_ownLoadsPending;
     setHtml(page);
 }
 
@@ -100,8 +100,10 @@ bool FragmentPage::acceptNavigationRequest(const QUrl& url, NavigationType type,
     const QString scheme = url.scheme().toLower();
     if (!isMainFrame)
         return scheme == u"https" || scheme == u"http";
-    if (scheme == u"data" && std::exchange(m_ownLoadPending, false))
+    if (scheme == u"data" && m_ownLoadsPending > 0) {
+        --m_ownLoadsPending;
         return true;
+    }
     if (type == NavigationTypeLinkClicked && isOpenableFragmentLink(url) && m_options.linkClicked &&
         std::exchange(m_userActionPending, false))
         tk::guarded([&] { m_options.linkClicked(url); });

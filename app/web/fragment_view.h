@@ -41,9 +41,10 @@ private:
     FragmentViewOptions m_options;
     // Between show() and clear().
     bool m_showing = false;
-    // Set while a page this object was given is on its way in; any other
-    // navigation of the main frame is refused.
-    bool m_ownLoadPending = false;
+    // Loads of pages this object was given that are on their way in (a
+    // clear() and the next show() can both be); any other navigation of the
+    // main frame is refused.
+    int m_ownLoadsPending = 0;
     // Heights count once the page given last has started loading: a message
     // the page before it sent late is dropped.
     bool m_acceptHeights = false;

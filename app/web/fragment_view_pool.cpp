@@ -17,6 +17,10 @@ std::vector<QWebEngineView*>& idleViews()
     return views;
 }
 
+// After the application's last turn no view waits: the pages must go before
+// their profile, which goes with the application.
+bool g_fragmentPoolClosed = false;
+
 void makeTransparentForInput(QWidget* widget, bool transparent)
 {
     widget->setAttribute(Qt::WA_TransparentForMouseEvents, transparent);
@@ -91,7 +95,7 @@ void FragmentViewPool::giveBack(QWebEngineView* view)
     view->hide();
     view->setParent(nullptr);
     std::vector<QWebEngineView*>& idle = idleViews();
-    if (int(idle.size()) < kMaxIdle && view->page()->profile() == AppWebProfile::current())
+    if (!g_fragmentPoolClosed && int(idle.size()) < kMaxIdle && view->page()->profile() == AppWebProfile::current())
         idle.push_back(view);
     else
         delete view;

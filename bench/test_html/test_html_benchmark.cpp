@@ -83,7 +83,7 @@ double rendererRound(int round)
     return double(clock.nsecsElapsed()) / 1e6;
 }
 
-QString bareKatexPage(const QStringList& fragments)
+QString bareKatexPage(const QStringList& fragments, int round)
 {
     QString body;
     for (const QString& fragment : fragments)
@@ -91,13 +91,15 @@ QString bareKatexPage(const QStringList& fragments)
     return QStringLiteral(R"(<!DOCTYPE html><html><head><meta charset="UTF-8">
 <link rel="stylesheet" href="katex.min.css"><script src="katex.min.js"></script>
 <script src="contrib/auto-render.js"></script></head><body>)") +
-           body + QStringLiteral(R"(<script>
+           body +
+           QStringLiteral(R"(<script>
 document.addEventListener('DOMContentLoaded', function () {
     renderMathInElement(document.body, {delimiters: [{left: '$$', right: '$$', display: true},
                                                     {left: '\\(', right: '\\)', display: false}]});
-    requestAnimationFrame(function () { document.title = 'rendered ' + document.body.scrollHeight; });
+    requestAnimationFrame(function () { document.title = 'rendered %1'; });
 });
-</script></body></html>)");
+</script></body></html>)")
+               .arg(round);
 }
 
 // Milliseconds until one bare view has rendered the five fragments.
@@ -105,8 +107,9 @@ double bareRound(QWebEngineView& view, int round)
 {
     QElapsedTimer clock;
     clock.start();
-    view.setHtml(bareKatexPage(fragments(round)), QUrl::fromLocalFile(kKatexDir));
-    waitUntil([&] { return view.title().startsWith(u"rendered"); });
+    const QString rendered = QStringLiteral("rendered %1").arg(round);
+    view.setHtml(bareKatexPage(fragments(round), round), QUrl::fromLocalFile(kKatexDir));
+    waitUntil([&] { return view.title() == rendered; });
     return double(clock.nsecsElapsed()) / 1e6;
 }
 
@@ -155,9 +158,19 @@ double median(std::vector<double> values)
     return values[values.size() / 2];
 }
 
-// Memory added while `show` keeps its fragments on screen, per fragment.
+void settle()
+{
+    QElapsedTimer clock;
+    clock.start();
+    while (clock.elapsed() < 2000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+}
+
+// Memory added while `show` keeps its fragments on screen, per fragment;
+// processes of earlier views have ended before.
 double memoryPerFragment(const std::function<void(const std::function<void()>&)>& show)
 {
+    settle();
     const double before = memoryMiB();
     double during = 0;
     show([&] { during = memoryMiB(); });

@@ -6,8 +6,8 @@
 // force flag); the picture is taken once the web view has its measured
 // height, or the plain view its fonts. Needs a display (Xvfb will do).
 
+#include "app/ui/html_height_cache.h"
 #include "app/ui/plain_html_view.h"
-#include "app/ui/test_html_loader.h"
 #include "app/ui/test_html_widget_selector.h"
 #include "app/web/web_library.h"
 #include "toolkit/engine/application_setup.h"
@@ -29,10 +29,12 @@ namespace {
 
 constexpr int kRenderTimeoutMs = 60'000;
 
-bool rendered(const TestHtmlWidgetSelector& selector)
+// Measured, not merely given the fallback height: the first page of a run
+// starts the web engine, which can take longer than the fallback delay.
+bool rendered(const TestHtmlWidgetSelector& selector, const QString& fragment)
 {
     if (selector.renderer() == HtmlRenderer::webView)
-        return static_cast<const TestHtmlLoader*>(selector.content())->knownHeight().has_value();
+        return HtmlHeightCache::instance().getHeight(processHtml(fragment), selector.content()->width()).has_value();
     return static_cast<const PlainHtmlView*>(selector.content())->fontsLoaded();
 }
 
@@ -84,16 +86,17 @@ int main(int argc, char* argv[])
     QTimer poll;
     int status = 0;
     QObject::connect(&poll, &QTimer::timeout, &page, [&] {
-        if (!rendered(*selector) && clock.elapsed() < kRenderTimeoutMs)
+        if (!rendered(*selector, fragment) && clock.elapsed() < kRenderTimeoutMs)
             return;
         poll.stop();
-        // The last growth step and paint.
-        QTimer::singleShot(500, &page, [&] {
+        // The growth to the height and the page's paint.
+        QTimer::singleShot(1000, &page, [&] {
             page.resize(pixels, selector->geometry().bottom() + 12);
             QTimer::singleShot(200, &page, [&] {
                 const QString out = parser.positionalArguments().at(1);
                 QDir().mkpath(QFileInfo(out).path());
-                status = rendered(*selector) && page.grab().save(out) ? 0 : fail(QStringLiteral("not rendered"));
+                status =
+                    rendered(*selector, fragment) && page.grab().save(out) ? 0 : fail(QStringLiteral("not rendered"));
                 std::fprintf(stdout, "%s: %d x %d\n", qUtf8Printable(out), page.width(), page.height());
                 application.quit();
             });

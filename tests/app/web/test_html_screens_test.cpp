@@ -145,6 +145,22 @@ TEST_F(TestHtmlScreens, AQuestionWithMathsOptionsInTheSelector)
     capture(QStringLiteral("test_html_question_options"));
 }
 
+TEST_F(TestHtmlScreens, AViewBackFromTheScreenMeasuresTheNextFragment)
+{
+    // The views of one page of questions go back to the pool when the next
+    // page is shown, and take its fragments.
+    const auto measured = [](const QString& fragment, const QWidget* view) {
+        return HtmlHeightCache::instance().getHeight(fragment, view->width()).has_value();
+    };
+    for (int page = 1; page <= 3; ++page) {
+        const QString fragment = QStringLiteral("<p>Page %1: \\(a_%1 + b_%1\\)</p>").arg(page);
+        auto loader = std::make_unique<TestHtmlLoader>(fragment, QStringLiteral("transparent"));
+        column->addWidget(loader.get());
+        ASSERT_TRUE(ts::waitFor([&] { return measured(fragment, loader.get()); }, kFirstPageTimeout)) << page;
+        EXPECT_NE(loader->knownHeight(), TestHtmlLoader::kFallbackHeight);
+    }
+}
+
 TEST_F(TestHtmlScreens, WithoutKaTeXTheViewFallsBackToItsFixedHeight)
 {
     heading(QStringLiteral("KaTeX missing: the spinner, then the fallback height:"));
