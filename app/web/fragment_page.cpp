@@ -90,20 +90,17 @@ QString inlinedStylesheet(const QString& path)
     return inlined;
 }
 
-// The page's head from the KaTeX files and Qt WebChannel's client, read once
-// per set of files.
-const QString& headFor(const KatexFiles& katex)
+QString adoptedStylesheetScript(const QString& css)
 {
-    static std::vector<std::pair<KatexFiles, QString>> heads;
-    for (const auto& [files, head] : heads)
-        if (files == katex)
-            return head;
-    const QString head = QStringLiteral("<style>") + inlinedStylesheet(katex.stylesheet) +
-                         QStringLiteral("</style>\n<script>") + resourceText(katex.script) +
-                         QStringLiteral("</script>\n<script>") + resourceText(katex.autoRender) +
-                         QStringLiteral("</script>\n<script>") +
-                         resourceText(QStringLiteral(":/qtwebchannel/qwebchannel.js")) + QStringLiteral("</script>\n");
-    return heads.emplace_back(katex, head).second;
+    if (css.isEmpty())
+        return {};
+    // A constructed sheet needs no element, so it applies from the
+    // document's creation on.
+    QString quoted = css;
+    quoted.replace(QLatin1Char('\\'), QStringLiteral("\\\\")).replace(QLatin1Char('`'), QStringLiteral("\\`"));
+    quoted.replace(QStringLiteral("${"), QStringLiteral("\\${"));
+    return QStringLiteral("(function () { var sheet = new CSSStyleSheet(); sheet.replaceSync(`") + quoted +
+           QStringLiteral("`); document.adoptedStyleSheets = [sheet]; })();\n");
 }
 
 QString safeBackground(const QString& background)
@@ -114,16 +111,26 @@ QString safeBackground(const QString& background)
 
 } // namespace
 
-QString fragmentPage(const QString& fragment, const QString& background, const KatexFiles& katex)
+QString fragmentPage(const QString& fragment, const QString& background)
 {
     return QStringLiteral("<!DOCTYPE html>\n<html><head><meta charset=\"UTF-8\">\n"
-                          "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1.0\">\n") +
-           headFor(katex) +
-           QStringLiteral("<style>html, body { margin: 0 !important; padding: 0 !important; "
-                          "background: ") +
+                          "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1.0\">\n"
+                          "<style>html, body { margin: 0 !important; padding: 0 !important; background: ") +
            safeBackground(background) +
            QStringLiteral(" !important; }\n.math-block { margin: 16px 0; }</style>\n</head><body>") + fragment +
            QStringLiteral("\n<script>") + kFragmentPageScript + QStringLiteral("</script></body></html>");
+}
+
+const QString& fragmentPageLibraries(const KatexFiles& katex)
+{
+    static std::vector<std::pair<KatexFiles, QString>> made;
+    for (const auto& [files, source] : made)
+        if (files == katex)
+            return source;
+    const QString source = adoptedStylesheetScript(inlinedStylesheet(katex.stylesheet)) + resourceText(katex.script) +
+                           QStringLiteral(";\n") + resourceText(katex.autoRender) + QStringLiteral(";\n") +
+                           resourceText(QStringLiteral(":/qtwebchannel/qwebchannel.js"));
+    return made.emplace_back(katex, source).second;
 }
 
 std::optional<double> heightFromMessage(const QString& message)

@@ -9,6 +9,8 @@
 #include <QApplication>
 #include <QResizeEvent>
 #include <QWebChannel>
+#include <QWebEngineScript>
+#include <QWebEngineScriptCollection>
 #include <QWebEngineSettings>
 #include <QWebEngineView>
 
@@ -41,7 +43,6 @@ FragmentPage::FragmentPage(QWebEngineView* view) : QWebEnginePage(AppWebProfile:
     auto* channel = new QWebChannel(this);
     channel->registerObject(QString::fromLatin1(kResizeChannelName), new ResizeChannel(this));
     setWebChannel(channel);
-    connect(this, &QWebEnginePage::loadStarted, this, [this] { m_acceptHeights = m_showing; });
     // Every permission a page may ask for is refused.
     connect(this, &QWebEnginePage::featurePermissionRequested, this,
             [this](const QUrl& origin, QWebEnginePage::Feature feature) {
@@ -70,16 +71,32 @@ void FragmentPage::show(const FragmentViewOptions& options)
     m_options = options;
     m_showing = true;
     m_userActionPending = false;
-    m_acceptHeights = false;
-    load(fragmentPage(options.fragment, options.background, options.katex));
+    useLibraries(options.katex);
+    load(fragmentPage(options.fragment, options.background));
 }
 
 void FragmentPage::clear()
 {
     m_options = {};
     m_showing = false;
-    m_acceptHeights = false;
     load(QString());
+}
+
+void FragmentPage::useLibraries(const KatexFiles& katex)
+{
+    if (m_libraries && *m_libraries == katex)
+        return;
+    // Injected, not written into the page: a page is loaded as a data
+    // address, which the engine handles slowly once it is large.
+    QWebEngineScript libraries;
+    libraries.setName(QStringLiteral("fragment page libraries"));
+    libraries.setSourceCode(fragmentPageLibraries(katex));
+    libraries.setInjectionPoint(QWebEngineScript::DocumentCreation);
+    libraries.setWorldId(QWebEngineScript::MainWorld);
+    libraries.setRunsOnSubFrames(false);
+    scripts().clear();
+    scripts().insert(libraries);
+    m_libraries = katex;
 }
 
 void FragmentPage::load(const QString& page)
@@ -91,7 +108,7 @@ void FragmentPage::load(const QString& page)
 void FragmentPage::receiveHeightMessage(const QString& message)
 {
     const std::optional<double> height = heightFromMessage(message);
-    if (height && m_acceptHeights && m_options.heightMeasured)
+    if (height && m_showing && m_options.heightMeasured)
         m_options.heightMeasured(*height);
 }
 

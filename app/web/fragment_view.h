@@ -5,6 +5,8 @@
 #include <QPointer>
 #include <QWebEnginePage>
 
+#include <optional>
+
 class QWebEngineView;
 
 // The page of a test fragment's view (fragment_page.h): on the app's web
@@ -33,21 +35,23 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void useLibraries(const KatexFiles& katex);
     void load(const QString& page);
     void receiveHeightMessage(const QString& message);
 
     friend class ResizeChannel;
 
     FragmentViewOptions m_options;
-    // Between show() and clear().
+    // The KaTeX files the page's scripts were made from.
+    std::optional<KatexFiles> m_libraries;
+    // Between show() and clear(). A height the page before sent in the
+    // moment before the new page replaced it still counts; the new page's
+    // own measurement follows and replaces it.
     bool m_showing = false;
     // Loads of pages this object was given that are on their way in (a
     // clear() and the next show() can both be); any other navigation of the
     // main frame is refused.
     int m_ownLoadsPending = 0;
-    // Heights count once the page given last has started loading: a message
-    // the page before it sent late is dropped.
-    bool m_acceptHeights = false;
     QPointer<QWebEngineView> m_view;
     // Set by the user's press on the view, cleared by the link it lets out.
     bool m_userActionPending = false;

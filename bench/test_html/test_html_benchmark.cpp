@@ -10,6 +10,7 @@
 // and its web engine processes) each shown fragment adds. The last line
 // printed is "ratio: <renderer median / bare page median>" (target: 2).
 
+#include "app/ui/html_height_cache.h"
 #include "app/ui/test_html_loader.h"
 #include "app/ui/test_html_widget_selector.h"
 #include "app/web/web_library.h"
@@ -29,6 +30,7 @@
 #include <cstdio>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <set>
 #include <vector>
 
@@ -75,10 +77,24 @@ double rendererRound(int round)
     }
     page.resize(kWidth, 900);
     page.show();
+    const QStringList shown = fragments(round);
+    // Measured, not the fallback height.
     waitUntil([&] {
-        return std::all_of(loaders.begin(), loaders.end(), [](const TestHtmlLoader* loader) {
-            return loader->knownHeight() && loader->height() == int(std::ceil(*loader->knownHeight()));
-        });
+        for (size_t index = 0; index < loaders.size(); ++index) {
+            const TestHtmlLoader* loader = loaders[index];
+            const std::optional<double> height =
+                HtmlHeightCache::instance().getHeight(processHtml(shown.at(int(index))), loader->width());
+            if (!height || loader->height() != int(std::ceil(*height))) {
+                if (clock.elapsed() > 15000) {
+                    std::printf("DEBUG %zu width %d height %d known %f cached %d vis %d\n", index, loader->width(),
+                                loader->height(), loader->knownHeight().value_or(-1), int(height.has_value()),
+                                int(loader->isVisible()));
+                    clock.restart();
+                }
+                return false;
+            }
+        }
+        return true;
     });
     return double(clock.nsecsElapsed()) / 1e6;
 }
@@ -183,6 +199,7 @@ int main(int argc, char* argv[])
 {
     tk::prepareApplication();
     QApplication application(argc, argv);
+    std::setvbuf(stdout, nullptr, _IOLBF, 0);
     tk::setAnimationsEnabled(false);
 
     // The bare view first: it pays for starting the web engine, not the

@@ -42,9 +42,8 @@ TEST(FragmentPageRulesTest, OnlyWebAndMailLinksGoOut)
 
 TEST(FragmentPageRulesTest, ABackgroundThatIsNoColourBecomesTransparent)
 {
-    const KatexFiles none;
-    EXPECT_TRUE(fragmentPage(QString(), QStringLiteral("#FAFAFA"), none).contains(u"background: #FAFAFA !important"));
-    EXPECT_TRUE(fragmentPage(QString(), QStringLiteral("red;}</style><script>x()</script>"), none)
+    EXPECT_TRUE(fragmentPage(QString(), QStringLiteral("#FAFAFA")).contains(u"background: #FAFAFA !important"));
+    EXPECT_TRUE(fragmentPage(QString(), QStringLiteral("red;}</style><script>x()</script>"))
                     .contains(u"background: transparent !important"));
 }
 
