@@ -1,5 +1,7 @@
 #include "app/helpers/html_character_references.h"
 
+#include "toolkit/text/replace_matches.h"
+
 #include <QRegularExpression>
 
 #include <algorithm>
@@ -64,22 +66,13 @@ QString decodeHtmlCharacterReferences(const QString& html)
 {
     static const QRegularExpression reference(
         QStringLiteral(R"(&(#[0-9]+;?|#[xX][0-9a-fA-F]+;?|[^\t\n\f <&#;]{1,32};?))"));
-    QString decoded;
-    qsizetype copied = 0;
-    for (QRegularExpressionMatchIterator matches = reference.globalMatch(html); matches.hasNext();) {
-        const QRegularExpressionMatch match = matches.next();
-        decoded += QStringView(html).mid(copied, match.capturedStart() - copied);
-        copied = match.capturedEnd();
+    return tk::replaceMatches(html, reference, [](const QRegularExpressionMatch& match) -> QString {
         QStringView body = match.capturedView(1);
-        if (!body.startsWith(u'#')) {
-            decoded += namedReference(body);
-            continue;
-        }
+        if (!body.startsWith(u'#'))
+            return namedReference(body);
         if (body.endsWith(u';'))
             body.chop(1);
         const bool hex = body.size() > 1 && (body[1] == u'x' || body[1] == u'X');
-        decoded += numericReference(body.mid(hex ? 2 : 1), hex ? 16 : 10);
-    }
-    decoded += QStringView(html).mid(copied);
-    return decoded;
+        return numericReference(body.mid(hex ? 2 : 1), hex ? 16 : 10);
+    });
 }

@@ -1,5 +1,7 @@
 #include "app/web/fragment_page.h"
 
+#include "toolkit/text/replace_matches.h"
+
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
@@ -75,19 +77,13 @@ QString inlinedStylesheet(const QString& path)
     const QString folder = QFileInfo(path).path() + QLatin1Char('/');
     QString css = resourceText(path);
     css.remove(alternative);
-    QString inlined;
-    qsizetype copied = 0;
-    for (auto fonts = woff2.globalMatch(css); fonts.hasNext();) {
-        const QRegularExpressionMatch font = fonts.next();
-        inlined += QStringView(css).mid(copied, font.capturedStart() - copied);
-        copied = font.capturedEnd();
+    return tk::replaceMatches(css, woff2, [&folder](const QRegularExpressionMatch& font) -> QString {
         QFile file(folder + font.captured(1));
-        if (file.open(QIODevice::ReadOnly))
-            inlined += QStringLiteral("url(data:font/woff2;base64,") + QString::fromLatin1(file.readAll().toBase64()) +
-                       QLatin1Char(')');
-    }
-    inlined += QStringView(css).mid(copied);
-    return inlined;
+        if (!file.open(QIODevice::ReadOnly))
+            return QString();
+        return QStringLiteral("url(data:font/woff2;base64,") + QString::fromLatin1(file.readAll().toBase64()) +
+               QLatin1Char(')');
+    });
 }
 
 QString adoptedStylesheetScript(const QString& css)
