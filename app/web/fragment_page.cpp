@@ -35,17 +35,26 @@ function sendHeight() {
         height = document.body.scrollHeight;
     postHeight(String(height));
 }
+function sendHeightOnNextFrame() {
+    requestAnimationFrame(function () {
+        sendHeight();
+        new ResizeObserver(function () { requestAnimationFrame(sendHeight); })
+            .observe(document.documentElement);
+    });
+}
 function waitForKaTeXAndSendHeight() {
+    // KaTeX renders while the page starts, so its output is looked for at
+    // once as well, not only from the first poll on.
+    if (document.querySelector('.katex')) {
+        sendHeightOnNextFrame();
+        return;
+    }
     var counter = 0;
     var limit = 20;
     var poll = setInterval(function () {
         if (document.querySelector('.katex') || counter >= limit) {
             clearInterval(poll);
-            requestAnimationFrame(function () {
-                sendHeight();
-                new ResizeObserver(function () { requestAnimationFrame(sendHeight); })
-                    .observe(document.documentElement);
-            });
+            sendHeightOnNextFrame();
         }
         counter += 1;
     }, 100);
