@@ -100,7 +100,10 @@ TEST_F(TestHtmlScreens, MathsTakesItsMeasuredHeightAndShowsAgainAtOnce)
             return cached.has_value();
         },
         kFirstPageTimeout));
-    const double measured = *cached;
+    // KaTeX's fonts can land after the first measurement; the page measures
+    // again then.
+    (void)ts::waitFor([] { return false; }, 1s);
+    const double measured = HtmlHeightCache::instance().getHeight(kMathsQuestion, first->width()).value_or(0);
     EXPECT_GT(measured, 60) << "two lines of text and a display formula";
     EXPECT_TRUE(ts::waitFor([&] { return first->knownHeight() == measured; }));
     EXPECT_FALSE(first->isSpinnerShown());
