@@ -59,6 +59,12 @@ lindmar_setting(PDF_VIEWER_SITE "https://pdf.lindmar.invalid")            # plac
 # The platform's hidden challenge page, whose token the video details carry.
 lindmar_setting(CHALLENGE_PAGE_URL "https://lindmar.invalid/recaptcha")  # placeholder
 
+# The KaTeX files of the test questions' maths page: Qt resources of the web
+# library, compiled in from Debian's libjs-katex, so nothing is fetched.
+lindmar_setting(KATEX_STYLESHEET ":/katex/katex.min.css")
+lindmar_setting(KATEX_SCRIPT ":/katex/katex.min.js")
+lindmar_setting(KATEX_AUTO_RENDER ":/katex/contrib/auto-render.js")
+
 # Network time server.
 lindmar_setting(NTP_SERVER "pool.ntp.org")
 

@@ -1,12 +1,12 @@
 #include "app/web/my_web_page.h"
 
 #include "app/web/app_web_profile.h"
+#include "app/web/user_action.h"
 #include "app/web/web_page_policy.h"
 #include "toolkit/async/uncaught_error.h"
 
 #include <QApplication>
 #include <QAuthenticator>
-#include <QKeyEvent>
 #include <QWebEngineSettings>
 #include <QWebEngineUrlRequestInfo>
 #include <QWebEngineUrlRequestInterceptor>
@@ -45,22 +45,6 @@ private:
     HeaderList m_headers;
 };
 
-// What counts as the user acting on the page: pressing, not releasing or
-// holding down, so that one click or one key stroke is one action.
-bool isUserAction(const QEvent& event)
-{
-    switch (event.type()) {
-    case QEvent::MouseButtonPress:
-    case QEvent::MouseButtonDblClick:
-    case QEvent::TouchBegin:
-        return true;
-    case QEvent::KeyPress:
-        return !static_cast<const QKeyEvent&>(event).isAutoRepeat();
-    default:
-        return false;
-    }
-}
-
 } // namespace
 
 MyWebPage::MyWebPage(const WebPageOptions& options, QWebEngineView* view)
@@ -96,8 +80,7 @@ MyWebPage::~MyWebPage()
 
 bool MyWebPage::eventFilter(QObject* watched, QEvent* event)
 {
-    if (m_view && isUserAction(*event) && watched->isWidgetType() &&
-        (watched == m_view || m_view->isAncestorOf(static_cast<QWidget*>(watched))))
+    if (isUserActionOn(m_view, watched, *event))
         m_userActionPending = true;
     return false;
 }

@@ -1,6 +1,7 @@
 #include "app/web/web_library.h"
 
 #include "app/storage/account_traces.h"
+#include "config/build_settings.h"
 
 namespace {
 
@@ -25,4 +26,13 @@ void clearWebProfileData()
 {
     if (g_webLibrary)
         g_webLibrary->clearProfileData();
+}
+
+KatexFiles KatexFiles::bundled()
+{
+    return {
+        .stylesheet = QString::fromUtf8(settings::kKatexStylesheet),
+        .script = QString::fromUtf8(settings::kKatexScript),
+        .autoRender = QString::fromUtf8(settings::kKatexAutoRender),
+    };
 }

@@ -37,6 +37,38 @@ struct ChallengeViewOptions {
     std::function<void(const QString& origin, const QJsonValue& data)> message;
 };
 
+// The KaTeX files a maths page is made with: paths of Qt resources compiled
+// into AppWeb (Debian's libjs-katex). Nothing is fetched from the network.
+struct KatexFiles {
+    QString stylesheet;
+    QString script;
+    QString autoRender;
+
+    // The files of the build settings.
+    [[nodiscard]] static KatexFiles bundled();
+
+    friend bool operator==(const KatexFiles&, const KatexFiles&) = default;
+};
+
+// A web view showing one HTML fragment of a test in a page with KaTeX, which
+// measures the page and reports its height. The page has an opaque origin,
+// reaches no file, never navigates away and opens no window; "ResizeChannel"
+// is its one bridge to the app.
+struct FragmentViewOptions {
+    QString fragment;
+    // The page's CSS background colour.
+    QString background;
+    KatexFiles katex;
+    // Whether the view takes pointer input and focus; without, clicks and
+    // wheel turns reach what lies under it.
+    bool interactive = true;
+    // Each height the page measures, in logical pixels: always a finite
+    // number above 0.
+    std::function<void(double height)> heightMeasured;
+    // A link the user clicked in the page: http, https or mailto only.
+    std::function<void(const QUrl&)> linkClicked;
+};
+
 // What AppWeb offers, as one table of functions. The views are new widgets
 // without a parent; the caller owns them.
 struct WebLibrary {
@@ -45,9 +77,12 @@ struct WebLibrary {
     QWidget* (*makePageView)(WebPageOptions options) = nullptr;
     QWidget* (*makeChallengeView)(ChallengeViewOptions options) = nullptr;
     void (*clearProfileData)() = nullptr;
+    // Views are taken from a pool of idle ones and go back to it when the
+    // widget returned is deleted: a Chromium view is costly to make.
+    QWidget* (*makeFragmentView)(FragmentViewOptions options) = nullptr;
 };
 
-inline constexpr int kWebLibraryVersion = 1;
+inline constexpr int kWebLibraryVersion = 2;
 // The function AppWeb exports, which returns its table.
 inline constexpr char kWebLibraryEntrySymbol[] = "lindmar_web_library";
 using WebLibraryEntry = const WebLibrary* (*)();

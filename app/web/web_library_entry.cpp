@@ -1,7 +1,20 @@
 #include "app/web/app_web_profile.h"
 #include "app/web/challenge_view.h"
+#include "app/web/fragment_view.h"
+#include "app/web/fragment_view_pool.h"
 #include "app/web/my_web_page.h"
 #include "app/web/web_library.h"
+
+namespace {
+
+// The pooled fragment views hold pages of the profile being retired.
+void retireWebProfile()
+{
+    FragmentViewPool::clear();
+    AppWebProfile::retire();
+}
+
+} // namespace
 
 // The one symbol the app looks up in the web library.
 extern "C" Q_DECL_EXPORT const WebLibrary* lindmar_web_library()
@@ -11,7 +24,8 @@ extern "C" Q_DECL_EXPORT const WebLibrary* lindmar_web_library()
         .version = kWebLibraryVersion,
         .makePageView = &makeMyWebPageView,
         .makeChallengeView = &makeChallengeView,
-        .clearProfileData = &AppWebProfile::retire,
+        .clearProfileData = &retireWebProfile,
+        .makeFragmentView = &makeFragmentView,
     };
     return &table;
 }

@@ -138,6 +138,17 @@ INSTANTIATE_TEST_SUITE_P(Media, LocalPlatformRanges,
                                            RangeCase{"severalrangesareignored", "bytes=0-1,5-6", 200, 0, 0}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+TEST_F(LocalPlatform, ServesTheWebFontOfQuestionHtml)
+{
+    const RawAnswer font = request("GET", "/fonts/lindmar-serif.ttf");
+    ASSERT_EQ(font.status, 200);
+    EXPECT_EQ(font.header("Content-Type"), "font/ttf");
+    EXPECT_EQ(font.header("Access-Control-Allow-Origin"), "*");
+    EXPECT_TRUE(font.body.startsWith(QByteArray("\x00\x01\x00\x00", 4))) << "a TrueType file";
+    EXPECT_EQ(request("GET", "/fonts/../../etc/passwd").status, 404);
+    EXPECT_EQ(request("GET", "/fonts/other.ttf").status, 404);
+}
+
 TEST_F(LocalPlatform, UploadsTakePlainFileNamesOnly)
 {
     EXPECT_EQ(request("PUT", "/upload/recording-01.m4a", {}, "audio").status, 200);

@@ -14,6 +14,7 @@
 #include <QStandardPaths>
 
 #include <cstdio>
+#include <map>
 
 namespace platform_demo {
 namespace {
@@ -122,6 +123,20 @@ std::optional<QByteArray> MediaLibrary::file(const QString& name) const
     if (!safe.match(name).hasMatch())
         return std::nullopt;
     return readFile(m_dir.filePath(name));
+}
+
+ts::FakeReply MediaLibrary::serveFont(const ts::RecordedRequest& request)
+{
+    static const std::map<QString, QString> fonts = {
+        {QStringLiteral("lindmar-serif.ttf"), QStringLiteral("/usr/share/fonts/truetype/dejavu/DejaVuSerif.ttf")},
+    };
+    const QString name = request.path.mid(QStringLiteral("/fonts/").size());
+    const auto font = fonts.find(name);
+    const std::optional<QByteArray> content = font == fonts.end() ? std::nullopt : readFile(font->second);
+    if (!content)
+        return jsonMessage(404, QStringLiteral("No font named ") + name);
+    // Web pages of any origin may use it, as they would a font service's.
+    return typedBody(200, *content, "font/ttf").withHeader("Access-Control-Allow-Origin", "*");
 }
 
 void MediaLibrary::makePdf() const

@@ -43,6 +43,9 @@ public:
 
     // GET /media/<name>, for instance /media/demo.mp4 or /media/hls/index.m3u8.
     [[nodiscard]] ts::FakeReply serve(const ts::RecordedRequest& request) const;
+    // GET /fonts/<name>: the web fonts question HTML links, taken from
+    // Debian's font packages: /fonts/lindmar-serif.ttf (DejaVu Serif).
+    [[nodiscard]] static ts::FakeReply serveFont(const ts::RecordedRequest& request);
 
 private:
     // `name` relative to the media folder; nothing outside it.

@@ -1,0 +1,168 @@
+#include "app/web/fragment_view.h"
+
+#include "app/web/app_web_profile.h"
+#include "app/web/fragment_page.h"
+#include "app/web/fragment_view_pool.h"
+#include "app/web/user_action.h"
+#include "toolkit/async/uncaught_error.h"
+
+#include <QApplication>
+#include <QResizeEvent>
+#include <QWebChannel>
+#include <QWebEngineScript>
+#include <QWebEngineScriptCollection>
+#include <QWebEngineSettings>
+#include <QWebEngineView>
+
+// The page's one bridge object: a height, as decimal text.
+class ResizeChannel final : public QObject {
+    Q_OBJECT
+
+public:
+    explicit ResizeChannel(FragmentPage* page) : QObject(page), m_page(page) {}
+
+    Q_INVOKABLE void postMessage(const QString& message)
+    {
+        tk::guarded([&] { m_page->receiveHeightMessage(message); });
+    }
+
+private:
+    FragmentPage* m_page;
+};
+
+FragmentPage::FragmentPage(QWebEngineView* view) : QWebEnginePage(AppWebProfile::current(), view), m_view(view)
+{
+    AppWebProfile::track(this);
+    QWebEngineSettings* pageSettings = settings();
+    pageSettings->setAttribute(QWebEngineSettings::LocalContentCanAccessFileUrls, false);
+    pageSettings->setAttribute(QWebEngineSettings::LocalContentCanAccessRemoteUrls, false);
+    pageSettings->setAttribute(QWebEngineSettings::JavascriptCanOpenWindows, false);
+    pageSettings->setAttribute(QWebEngineSettings::JavascriptCanAccessClipboard, false);
+    pageSettings->setAttribute(QWebEngineSettings::ShowScrollBars, false);
+    setBackgroundColor(Qt::transparent);
+    auto* channel = new QWebChannel(this);
+    channel->registerObject(QString::fromLatin1(kResizeChannelName), new ResizeChannel(this));
+    setWebChannel(channel);
+    // Every permission a page may ask for is refused.
+    connect(this, &QWebEnginePage::featurePermissionRequested, this,
+            [this](const QUrl& origin, QWebEnginePage::Feature feature) {
+                setFeaturePermission(origin, feature, PermissionDeniedByUser);
+            });
+    // The view's input goes to the engine's own child widget, which the
+    // view may replace, so the presses are watched on their way there.
+    qApp->installEventFilter(this);
+}
+
+FragmentPage::~FragmentPage()
+{
+    if (QCoreApplication* application = QCoreApplication::instance())
+        application->removeEventFilter(this);
+}
+
+bool FragmentPage::eventFilter(QObject* watched, QEvent* event)
+{
+    if (isUserActionOn(m_view, watched, *event))
+        m_userActionPending = true;
+    return false;
+}
+
+void FragmentPage::show(const FragmentViewOptions& options)
+{
+    m_options = options;
+    m_showing = true;
+    m_userActionPending = false;
+    useLibraries(options.katex);
+    load(fragmentPage(options.fragment, options.background));
+}
+
+void FragmentPage::clear()
+{
+    m_options = {};
+    m_showing = false;
+    load(QString());
+}
+
+void FragmentPage::useLibraries(const KatexFiles& katex)
+{
+    if (m_libraries && *m_libraries == katex)
+        return;
+    // Injected, not written into the page: a page is loaded as a data
+    // address, which the engine handles slowly once it is large.
+    QWebEngineScript libraries;
+    libraries.setName(QStringLiteral("fragment page libraries"));
+    libraries.setSourceCode(fragmentPageLibraries(katex));
+    libraries.setInjectionPoint(QWebEngineScript::DocumentCreation);
+    libraries.setWorldId(QWebEngineScript::MainWorld);
+    libraries.setRunsOnSubFrames(false);
+    scripts().clear();
+    scripts().insert(libraries);
+    m_libraries = katex;
+}
+
+void FragmentPage::load(const QString& page)
+{
+    ++m_ownLoadsPending;
+    setHtml(page);
+}
+
+void FragmentPage::receiveHeightMessage(const QString& message)
+{
+    const std::optional<double> height = heightFromMessage(message);
+    if (height && m_showing && m_options.heightMeasured)
+        m_options.heightMeasured(*height);
+}
+
+bool FragmentPage::acceptNavigationRequest(const QUrl& url, NavigationType type, bool isMainFrame)
+{
+    const QString scheme = url.scheme().toLower();
+    if (!isMainFrame)
+        return scheme == u"https" || scheme == u"http";
+    if (scheme == u"data" && m_ownLoadsPending > 0) {
+        --m_ownLoadsPending;
+        return true;
+    }
+    if (type == NavigationTypeLinkClicked && isOpenableFragmentLink(url) && m_options.linkClicked &&
+        std::exchange(m_userActionPending, false))
+        tk::guarded([&] { m_options.linkClicked(url); });
+    return false;
+}
+
+QWebEnginePage* FragmentPage::createWindow(WebWindowType)
+{
+    return nullptr;
+}
+
+namespace {
+
+// What the app holds: the pooled view fills it, and goes back to the pool
+// with it.
+class FragmentViewHolder final : public QWidget {
+public:
+    explicit FragmentViewHolder(const FragmentViewOptions& options) : m_view(FragmentViewPool::take(this))
+    {
+        setFocusProxy(options.interactive ? m_view : nullptr);
+        setFocusPolicy(options.interactive ? Qt::StrongFocus : Qt::NoFocus);
+        FragmentViewPool::setInteractive(m_view, options.interactive);
+        m_view->setGeometry(rect());
+        m_view->show();
+        static_cast<FragmentPage*>(m_view->page())->show(options);
+    }
+
+    ~FragmentViewHolder() override { FragmentViewPool::giveBack(m_view); }
+    Q_DISABLE_COPY_MOVE(FragmentViewHolder)
+
+protected:
+    void resizeEvent(QResizeEvent* event) override { m_view->setGeometry(QRect(QPoint(), event->size())); }
+
+private:
+    QWebEngineView* m_view;
+};
+
+} // namespace
+
+QWidget* makeFragmentView(FragmentViewOptions options)
+{
+    return new FragmentViewHolder(options);
+}
+
+#include "fragment_view.moc"
