@@ -32,7 +32,7 @@ namespace {
 using namespace std::chrono_literals;
 
 constexpr int kCountdownSeconds = 60;
-constexpr int kOtpLength = 4;
+constexpr int kOtpCodeLength = 4;
 constexpr int kOtpGap = 20;
 constexpr double kOtpSentTextSize = 16;
 constexpr double kCountdownTextSize = 16;
@@ -114,7 +114,7 @@ QWidget* OtpAuthentication::build()
         applyTextStyle(sent, {.color = config.openingTextColor.value_or(kOtpTextColor), .fontSize = kOtpSentTextSize});
         column->addWidget(sent);
 
-        auto* pin = new PinCodeField(kOtpLength);
+        auto* pin = new PinCodeField(kOtpCodeLength);
         pin->setText(m_otp);
         connect(pin, &PinCodeField::textChanged, this, [this](const QString& code) { m_otp = code; });
         column->addWidget(pin, 0, Qt::AlignHCenter);
@@ -176,7 +176,7 @@ QWidget* OtpAuthentication::nextArea(bool loading)
 
 void OtpAuthentication::next()
 {
-    if (UIHelper::isStringNOE(m_otp) || m_otp.size() != kOtpLength)
+    if (UIHelper::isStringNOE(m_otp) || m_otp.size() != kOtpCodeLength)
         return;
     UIHelper::hideKeyboard();
     m_otpBloc->add(VerifyOtp{.userEmailOrPhone = m_emailOrPhone, .otp = m_otp, .isLogin = m_isLogin});

@@ -28,7 +28,7 @@
 namespace {
 
 constexpr int kOrganisationIdLength = 7;
-constexpr int kOtpLength = 4;
+constexpr int kResetCodeLength = 4;
 
 bool movesTheStep(const AuthenticationState& state)
 {
@@ -130,8 +130,9 @@ QWidget* ResetPassword::stepArea(Step step)
         break;
     }
     case Step::code: {
-        auto* otp = new InputField(
-            {.hintText = QStringLiteral("Enter OTP"), .keyboardType = KeyboardType::phone, .maxLength = kOtpLength});
+        auto* otp = new InputField({.hintText = QStringLiteral("Enter OTP"),
+                                    .keyboardType = KeyboardType::phone,
+                                    .maxLength = kResetCodeLength});
         otp->setObjectName(QStringLiteral("resetOtpField"));
         bindText(otp, m_texts.otp);
         column->addWidget(otp);
@@ -200,7 +201,7 @@ void ResetPassword::sendOtp()
 
 void ResetPassword::verifyOtp()
 {
-    if (UIHelper::isStringNOE(m_texts.otp) || m_texts.otp.size() != kOtpLength) {
+    if (UIHelper::isStringNOE(m_texts.otp) || m_texts.otp.size() != kResetCodeLength) {
         UIHelper::showMessage(this, QStringLiteral("Invalid OTP"));
         return;
     }
