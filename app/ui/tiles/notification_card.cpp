@@ -9,10 +9,37 @@
 
 #include <QDateTime>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QVBoxLayout>
 
 #include <exception>
 #include <stdexcept>
+
+namespace {
+
+// A card's white box, painted directly: a history shows many cards, and a
+// style sheet per card costs a style sheet pass per card on the first frame.
+class CardBoxFrame final : public QFrame {
+public:
+    explicit CardBoxFrame(NotificationCard::BoxLook look) : m_look(std::move(look)) {}
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::Antialiasing);
+        const bool bordered = m_look.border.alpha() > 0;
+        painter.setPen(bordered ? QPen(m_look.border, 1) : QPen(Qt::NoPen));
+        painter.setBrush(Qt::white);
+        const QRectF box = bordered ? QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5) : QRectF(rect());
+        painter.drawRoundedRect(box, m_look.radius, m_look.radius);
+    }
+
+private:
+    NotificationCard::BoxLook m_look;
+};
+
+} // namespace
 
 NotificationCard::NotificationCard(PushNotification notification, QString userName, QWidget* parent)
     : QFrame(parent), m_notification(std::move(notification)), m_userName(std::move(userName))
@@ -25,7 +52,7 @@ bool NotificationCard::isEmpty() const
     return !m_notification.title && !m_notification.body;
 }
 
-QFrame* NotificationCard::cardBox(int sideMargin, int verticalMargin, const QString& boxName, const QString& boxStyle)
+QFrame* NotificationCard::cardBox(int sideMargin, int verticalMargin, const QString& boxName, BoxLook look)
 {
     auto* outer = new QVBoxLayout(this);
     if (isEmpty()) {
@@ -34,9 +61,8 @@ QFrame* NotificationCard::cardBox(int sideMargin, int verticalMargin, const QStr
         return nullptr;
     }
     outer->setContentsMargins(sideMargin, verticalMargin, sideMargin, verticalMargin);
-    auto* box = new QFrame;
+    auto* box = new CardBoxFrame(std::move(look));
     box->setObjectName(boxName);
-    box->setStyleSheet(u'#' + boxName + QStringLiteral(" { ") + boxStyle + QStringLiteral(" }"));
     outer->addWidget(box);
     return box;
 }

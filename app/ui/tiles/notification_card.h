@@ -3,6 +3,7 @@
 #include "app/config/style/text_style.h"
 #include "app/models/notifications/push_notification.h"
 
+#include <QColor>
 #include <QFrame>
 #include <QString>
 
@@ -20,15 +21,22 @@ public:
     NotificationCard(PushNotification notification, QString userName, QWidget* parent = nullptr);
     Q_DISABLE_COPY_MOVE(NotificationCard)
 
+    // How a card's box is drawn: white, with rounded corners of `radius` and
+    // a one-pixel `border` line unless the border is transparent.
+    struct BoxLook {
+        int radius = 0;
+        QColor border = Qt::transparent;
+    };
+
     [[nodiscard]] const PushNotification& notification() const { return m_notification; }
     // A card of a notification with neither title nor body shows nothing.
     [[nodiscard]] bool isEmpty() const;
 
 protected:
     // The card's box, `sideMargin` and `verticalMargin` inside the card,
-    // named `boxName` and drawn with `boxStyle`; null for an empty card,
+    // named `boxName` and drawn as `look` says; null for an empty card,
     // which then takes no height.
-    [[nodiscard]] QFrame* cardBox(int sideMargin, int verticalMargin, const QString& boxName, const QString& boxStyle);
+    [[nodiscard]] QFrame* cardBox(int sideMargin, int verticalMargin, const QString& boxName, BoxLook look);
     // The title or body as the card shows it.
     [[nodiscard]] QWidget* richText(const std::optional<QString>& text, const TextStyle& style) const;
     // `format` of the local time received; "Unknown time" (and a log line)

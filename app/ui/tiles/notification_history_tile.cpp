@@ -58,8 +58,8 @@ NotificationHistoryTile::NotificationHistoryTile(PushNotification notification, 
     : NotificationCard(std::move(notification), std::move(userName), parent)
 {
     setObjectName(QStringLiteral("NotificationHistoryTile"));
-    QFrame* card = cardBox(style::kSideMargin, style::kVerticalMargin, QStringLiteral("notificationCard"),
-                           QStringLiteral("background: white; border-radius: 4px;"));
+    QFrame* card =
+        cardBox(style::kSideMargin, style::kVerticalMargin, QStringLiteral("notificationCard"), {.radius = 4});
     if (!card)
         return;
     auto* column = new QVBoxLayout(card);

@@ -36,9 +36,7 @@ OrlenbyNotificationHistoryTile::OrlenbyNotificationHistoryTile(PushNotification 
     setObjectName(QStringLiteral("OrlenbyNotificationHistoryTile"));
     QFrame* box =
         cardBox(style::kOrlenbySideMargin, style::kOrlenbyVerticalMargin, QStringLiteral("orlenbyNotificationBox"),
-                QStringLiteral("background: white; border: 1px solid %1; border-radius: %2px;")
-                    .arg(tk::toQColor(style::kOrlenbyBorderColour).name())
-                    .arg(style::kOrlenbyRadius));
+                {.radius = style::kOrlenbyRadius, .border = tk::toQColor(style::kOrlenbyBorderColour)});
     if (!box)
         return;
     auto* row = new QHBoxLayout(box);
