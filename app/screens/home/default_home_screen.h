@@ -11,7 +11,6 @@
 
 class BottomNavigationBar;
 class DownloadProgressListener;
-class NotificationButton;
 class QStackedWidget;
 namespace UIHelper {
 class SearchButton;
@@ -58,6 +57,5 @@ private:
     QStackedWidget* m_stack = nullptr;
     BottomNavigationBar* m_bottomBar = nullptr;
     UIHelper::SearchButton* m_searchButton = nullptr;
-    NotificationButton* m_notificationButton = nullptr;
     std::function<void()> m_openDrawer;
 };
