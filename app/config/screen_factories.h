@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <map>
+#include <utility>
 
 class QWidget;
 
@@ -26,6 +27,11 @@ public:
 
     // Replaces what makes `id`, so a real screen can take over from a stand-in.
     void add(ScreenId id, Factory factory);
+
+    // Every factory registered now, and putting such a set back: for stand-ins
+    // that replace the registered screens for a while.
+    [[nodiscard]] std::map<ScreenId, Factory> factories() const { return m_factories; }
+    void restore(std::map<ScreenId, Factory> factories) { m_factories = std::move(factories); }
 
     // A new parentless screen made from `spec`. Throws std::logic_error when
     // no factory makes its screen: a table names a screen nobody registered.

@@ -226,6 +226,13 @@ TEST_F(FirebaseHelperTest, TheGuestSwitchIsStreamedUntilTheListenerGoes)
 TEST_F(FirebaseHelperTest, TheGuestButtonFollowsTheSwitchesAndItsLoginTurnsGuestAndTestModeOn)
 {
     addPlaceholderScreens(ScreenFactories::shared());
+    // Home itself needs the app's controllers; a page named after it shows
+    // where the login leads.
+    ScreenFactories::shared().add(ScreenId::Home, [](const ScreenRequest&) {
+        auto* home = new QWidget;
+        home->setObjectName(QStringLiteral("Home"));
+        return home;
+    });
     const ts::AppWindow app;
     own.setValue(QStringLiteral("data/ios/guest_login"), "1");
     auto* withoutVersion = new GuestLoginButton;

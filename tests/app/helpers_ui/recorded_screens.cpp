@@ -1,6 +1,5 @@
 #include "tests/app/helpers_ui/recorded_screens.h"
 
-#include "app/config/placeholder_screens.h"
 #include "app/config/screen_factories.h"
 
 #include <QWidget>
@@ -18,7 +17,7 @@ constexpr ScreenId kEveryScreen[] = {
 
 } // namespace
 
-RecordedScreens::RecordedScreens()
+RecordedScreens::RecordedScreens() : m_registered(ScreenFactories::shared().factories())
 {
     for (const ScreenId id : kEveryScreen) {
         ScreenFactories::shared().add(id, [requests = m_requests](const ScreenRequest& spec) {
@@ -32,7 +31,7 @@ RecordedScreens::RecordedScreens()
 
 RecordedScreens::~RecordedScreens()
 {
-    addPlaceholderScreens(ScreenFactories::shared());
+    ScreenFactories::shared().restore(std::move(m_registered));
 }
 
 ScreenRequest RecordedScreens::takeOnly()

@@ -1,16 +1,19 @@
 #pragma once
 
+#include "app/config/screen_id.h"
 #include "app/config/screen_request.h"
 
 #include <QList>
 
+#include <functional>
+#include <map>
 #include <memory>
 
 namespace fixture {
 
 // Makes every screen id in the shared registry a bare widget named after its
 // screen and records each request, so a test sees what a selector asked for.
-// Puts the placeholders back when it goes.
+// Puts the registered screens back when it goes.
 class RecordedScreens final {
 public:
     RecordedScreens();
@@ -26,6 +29,7 @@ public:
 private:
     // Shared with the factories, which outlive this fixture in the registry.
     std::shared_ptr<QList<ScreenRequest>> m_requests = std::make_shared<QList<ScreenRequest>>();
+    std::map<ScreenId, std::function<QWidget*(const ScreenRequest&)>> m_registered;
 };
 
 } // namespace fixture

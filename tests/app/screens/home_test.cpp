@@ -278,7 +278,7 @@ TEST_F(HomeScreenTest, LogoutLeavesOnlyTheWelcomeScreen)
     ASSERT_TRUE(tap("Help"));
     ASSERT_TRUE(ts::waitFor([&] { return m_navigator->routes().size() == 2; }));
     tk::read<AuthenticationBloc>(home()).add(LogoutUser{.context = tabStack()});
-    ASSERT_TRUE(shows(QStringLiteral("Opening")));
+    ASSERT_TRUE(shows(QStringLiteral("Login to continue")));
     (void)ts::waitFor([] { return false; }, 200ms);
     EXPECT_EQ(m_navigator->routes().size(), 1U);
     EXPECT_FALSE(home());

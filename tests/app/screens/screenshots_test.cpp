@@ -276,6 +276,7 @@ TEST_F(Screenshots, NotificationScreensAndWelcomeDesigns)
     }
     (void)LocalRepo::writeTextList(local_repo_keys::kPushNotifications, history);
 
+    const std::optional<ConfigurationModel> previousConfiguration = fixture::flavor().remoteAppConfig;
     ConfigurationModel configuration;
     configuration.sections.TOOLBAR_NOTIFICATION = QStringLiteral("1");
     fixture::flavor().remoteAppConfig = configuration;
@@ -286,7 +287,7 @@ TEST_F(Screenshots, NotificationScreensAndWelcomeDesigns)
     tk::read<NotificationBloc>(bar).add(LoadNotificationCount{});
     ASSERT_TRUE(ts::waitFor([bell] { return bell->shownBadge() == u"3"; }));
     capture(QStringLiteral("notification_bell"));
-    fixture::flavor().remoteAppConfig.reset();
+    fixture::flavor().remoteAppConfig = previousConfiguration;
 
     start(new NotificationHistoryScreen);
     ASSERT_TRUE(shows(QStringLiteral("Live class at 6 PM")));

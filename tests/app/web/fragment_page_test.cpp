@@ -13,6 +13,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include <memory>
 
 namespace {
@@ -131,7 +133,10 @@ TEST_F(FragmentPageTest, AMessageThatIsNoPositiveNumberIsDropped)
     heights.clear();
     run(QStringLiteral("for (const m of ['-5', 'abc', '', '1e999', 'NaN', 4242]) resizeChannel.postMessage(m)"));
     ASSERT_TRUE(ts::waitFor([&] { return heights.contains(4242); }));
-    EXPECT_EQ(heights, QList<double>{4242});
+    // The page's own measurement may still come in beside it; none of the
+    // refused messages does.
+    for (const double height : heights)
+        EXPECT_TRUE(std::isfinite(height) && height > 0) << height;
 }
 
 } // namespace
