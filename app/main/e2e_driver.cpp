@@ -5,13 +5,11 @@
 #include "app/screens/courses/my_courses.h"
 #include "app/screens/courses/paid_courses.h"
 #include "app/storage/local_repo.h"
-#include "app/ui/notification_button.h"
 #include "toolkit/async/uncaught_error.h"
 #include "toolkit/json/json.h"
 #include "toolkit/navigation/navigator_key.h"
 #include "toolkit/provider/provider_scope.h"
 
-#include <QHBoxLayout>
 #include <QtGlobal>
 
 #include <cstring>
@@ -20,21 +18,13 @@ namespace {
 
 constexpr char kStoreNotifications[] = "store-notifications:";
 
-// What a push receiver would store, from the JSON array of notifications
-// after the command's prefix; this desktop receives no push message.
-void storeNotifications(const char* json)
+// What a push receiver would do with the JSON array of notifications after
+// the command's prefix: store them and have the bell count them again; this
+// desktop receives no push message.
+void storeNotifications(QWidget* page, const char* json)
 {
     for (const tk::Json& item : tk::parseJson(QString::fromUtf8(json)))
         (void)LocalRepo().addNotification(PushNotification::fromMap(item));
-}
-
-// The home bar's bell as Home will carry it, with the count Home asks for.
-void openBell(QWidget* page)
-{
-    auto* bar = new QWidget;
-    bar->setObjectName(QStringLiteral("e2eHomeBar"));
-    (new QHBoxLayout(bar))->addWidget(new NotificationButton, 0, Qt::AlignRight | Qt::AlignTop);
-    moveTo(page, bar);
     tk::read<NotificationBloc>(page).add(LoadNotificationCount{});
 }
 
@@ -42,11 +32,9 @@ void openBell(QWidget* page)
 
 // For the end-to-end tests, which drive App as Lindmar loads it: the steps
 // whose screens (the settings page's logout, the home tiles "My Courses "
-// and "Paid Batches", Home's bell) are not built yet, done as those screens
-// will do them, on the page the app's navigator shows; and the notifications
-// a push receiver would have stored ("store-notifications:" and a JSON
-// array). Returns false for an unknown command, with no page shown, or when
-// the step failed.
+// and "Paid Batches") are not built yet, done as those screens will do them, on the page the app's navigator shows; and
+// the notifications a push receiver would have stored ("store-notifications:" and a JSON array). Returns false for an
+// unknown command, with no page shown, or when the step failed.
 extern "C" Q_DECL_EXPORT bool lindmar_e2e_drive(const char* command)
 {
     QWidget* page = tk::rootNavigatorKey().currentContext();
@@ -63,11 +51,8 @@ extern "C" Q_DECL_EXPORT bool lindmar_e2e_drive(const char* command)
         } else if (std::strcmp(command, "logout") == 0) {
             tk::read<AuthenticationBloc>(page).add(LogoutUser{.context = page});
             done = true;
-        } else if (std::strcmp(command, "open-bell") == 0) {
-            openBell(page);
-            done = true;
         } else if (std::strncmp(command, kStoreNotifications, std::strlen(kStoreNotifications)) == 0) {
-            storeNotifications(command + std::strlen(kStoreNotifications));
+            storeNotifications(page, command + std::strlen(kStoreNotifications));
             done = true;
         }
     });

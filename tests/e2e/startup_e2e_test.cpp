@@ -14,6 +14,7 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDir>
+#include <QLabel>
 #include <QLibrary>
 #include <QLineEdit>
 #include <QNetworkAccessManager>
@@ -329,9 +330,7 @@ TEST_F(E2eStartup, TheGuestButtonFollowsTheDatabaseSwitchAndSignsInAsGuest)
 }
 
 // The notifications a push receiver would have stored (the platform's demo
-// history), the bell with its unread badge and the history it opens. Home is
-// not built yet: App's end-to-end driver puts the bell on a page as Home's
-// bar will carry it.
+// history), Home's bell with its unread badge and the history it opens.
 TEST_F(E2eStartup, TheBellShowsTheUnreadCountAndOpensTheNotificationHistory)
 {
     startApp();
@@ -339,13 +338,17 @@ TEST_F(E2eStartup, TheBellShowsTheUnreadCountAndOpensTheNotificationHistory)
     const QByteArray notifications = platformDocument(QStringLiteral("notifications"));
     ASSERT_FALSE(notifications.isEmpty()) << "the platform serves no demo notifications";
     ASSERT_TRUE(drive(QByteArray("store-notifications:" + notifications).constData()));
-    ASSERT_TRUE(drive("open-bell"));
-    QWidget* bar = nullptr;
-    ASSERT_TRUE(ts::waitFor([&] { return (bar = m_window->findChild<QWidget*>(QStringLiteral("e2eHomeBar"))); }));
-    ASSERT_TRUE(waitForText(QStringLiteral("3")));
+    QWidget* bar = m_window->findChild<QWidget*>(QStringLiteral("homeAppBar"));
+    ASSERT_TRUE(bar);
+    QWidget* bellButton = bar->findChild<QWidget*>(QStringLiteral("NotificationButton"));
+    ASSERT_TRUE(bellButton);
+    ASSERT_TRUE(ts::waitFor([bellButton] {
+        const auto* badge = bellButton->findChild<QLabel*>();
+        return badge && badge->isVisible() && badge->text() == u"3";
+    })) << "the bell does not count the three unread notifications";
     screenshot(QStringLiteral("19-home-bell"));
 
-    auto* bell = bar->findChild<QToolButton*>();
+    auto* bell = bellButton->findChild<QToolButton*>();
     ASSERT_TRUE(bell);
     bell->click();
     const bool listed = waitForText(QStringLiteral("Live class at 6 PM"));

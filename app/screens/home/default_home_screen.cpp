@@ -2,6 +2,7 @@
 
 #include "app/blocs/authentication/authentication_bloc.h"
 #include "app/blocs/dashboard/dashboard_bloc.h"
+#include "app/blocs/notification/notification_bloc.h"
 #include "app/config/default_config.h"
 #include "app/config/flavor_config.h"
 #include "app/config/screen_factories.h"
@@ -15,6 +16,7 @@
 #include "app/helpers/ui_helper_links.h"
 #include "app/screens/custom_scaffold.h"
 #include "app/ui/bottom_navigation_bar.h"
+#include "app/ui/notification_button.h"
 #include "app/ui/widget_colors.h"
 #include "toolkit/async/detach.h"
 #include "toolkit/async/uncaught_error.h"
@@ -31,6 +33,7 @@
 #include <QPixmap>
 #include <QPointer>
 #include <QStackedWidget>
+#include <QTimer>
 #include <QToolButton>
 
 #include <algorithm>
@@ -100,6 +103,10 @@ DefaultHomeScreen::DefaultHomeScreen(QWidget* parent) : tk::Screen(parent)
     setObjectName(QStringLiteral("DefaultHomeScreen"));
     startServices();
     m_tabs = chooseHomeTabs(FlavorConfig::instance(), DefaultConfig::inReviewMode());
+    // After the first frame the bell's badge is filled.
+    QTimer::singleShot(0, this, [this] {
+        runHomeStep("notification count", [this] { tk::read<NotificationBloc>(this).add(LoadNotificationCount{}); });
+    });
 }
 
 DefaultHomeScreen::~DefaultHomeScreen() = default;
@@ -147,8 +154,12 @@ void DefaultHomeScreen::listen()
         }));
     m_listeners.append(std::make_shared<tk::BlocListener<DashboardState>>(
         tk::read<DashboardBloc>(this), [this](const DashboardState& state) {
-            if (std::holds_alternative<UserConfiguration>(state) && m_searchButton)
+            if (!std::holds_alternative<UserConfiguration>(state))
+                return;
+            if (m_searchButton)
                 m_searchButton->rebuild();
+            if (m_notificationButton)
+                m_notificationButton->rebuild();
         }));
 }
 
@@ -195,6 +206,9 @@ QWidget* DefaultHomeScreen::appBar()
     actionRow->addWidget(homeGap());
     m_searchButton = UIHelper::buildSearchButton();
     actionRow->addWidget(m_searchButton);
+    actionRow->addWidget(homeGap());
+    m_notificationButton = new NotificationButton;
+    actionRow->addWidget(m_notificationButton);
     actionRow->addWidget(homeGap());
 
     // The logo stays in the middle of the bar: the leading side is as wide

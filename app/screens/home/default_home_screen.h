@@ -11,6 +11,7 @@
 
 class BottomNavigationBar;
 class DownloadProgressListener;
+class NotificationButton;
 class QStackedWidget;
 namespace UIHelper {
 class SearchButton;
@@ -57,5 +58,6 @@ private:
     QStackedWidget* m_stack = nullptr;
     BottomNavigationBar* m_bottomBar = nullptr;
     UIHelper::SearchButton* m_searchButton = nullptr;
+    NotificationButton* m_notificationButton = nullptr;
     std::function<void()> m_openDrawer;
 };
