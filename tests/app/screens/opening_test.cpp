@@ -1,5 +1,7 @@
+#include "app/config/screen_factories.h"
 #include "app/helpers/page_route.h"
 #include "app/models/accounts/otp_sign_in_user_model.h"
+#include "app/screens/onboarding/onboarding_parts.h"
 #include "app/screens/opening/new_login_opening.h"
 #include "app/screens/opening/opening.h"
 #include "app/screens/otp/otp_authentication.h"
@@ -14,6 +16,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QTest>
 
@@ -100,6 +103,20 @@ TEST_F(SignInScreensTest, NextRefusesTextThatIsNeitherAPhoneNumberNorAnEmailAddr
         EXPECT_EQ(message(), QStringLiteral("Enter a valid email / phone number"));
     }
     EXPECT_EQ(requestsTo(QStringLiteral("/api/get/check_user_exist")), 0);
+}
+
+// A welcome design's "Register" hands the screen a header in place of
+// "Login to continue" and a note below the field, through the registry.
+TEST_F(SignInScreensTest, TheRegisteredScreenShowsTheHeaderAndNoteItIsHanded)
+{
+    const auto label = [](const char* text) {
+        return OpeningView([text] { return new QLabel(QString::fromUtf8(text)); });
+    };
+    start(ScreenFactories::shared().make(
+        {ScreenId::Opening, {QVariant::fromValue(label("Sign Up")), QVariant::fromValue(label("A note below"))}}));
+    ASSERT_TRUE(shows(QStringLiteral("Sign Up")));
+    EXPECT_TRUE(shows(QStringLiteral("A note below")));
+    EXPECT_FALSE(ts::showsText(window(), QStringLiteral("Login to continue")));
 }
 
 TEST_F(SignInScreensTest, ANewUserGetsTheCodeSentToTheTypedEmailAndOneCodePage)
