@@ -60,8 +60,13 @@ TEST_F(AttemptJournalTest, EachAnswerIsInTheFileWhenItsHandlerHasEnded)
     EXPECT_EQ(started->seed, TestPaperBloc::seedForShuffling);
     EXPECT_EQ(started->attempted, QList<bool>(5, false));
 
-    change(chooseOption(1, 2));
-    attemptedBloc->add(MarkQuestionAsAttempted{.questionNumber = 1, .attempted = true});
+    // The shuffled paper puts a random question first: answer the first one
+    // that takes a choice.
+    qint64 chosen = 1;
+    while (question(paper(), chosen).isSubjectiveQuestion())
+        ++chosen;
+    change(chooseOption(chosen, 2));
+    attemptedBloc->add(MarkQuestionAsAttempted{.questionNumber = chosen, .attempted = true});
     waitForJournal();
     change(UpdateQuestionStateEvent{.questionNumber = 4});
     // No time passed: each was written as it was made, not by a timer.
@@ -69,9 +74,11 @@ TEST_F(AttemptJournalTest, EachAnswerIsInTheFileWhenItsHandlerHasEnded)
     const std::optional<TestAttemptJournal> stored = journalInFile(journalKey(demoTest()));
     ASSERT_TRUE(stored);
     EXPECT_EQ(stored->paper, answered);
-    EXPECT_EQ(chosenOption(question(stored->paper, 1)), 2);
+    EXPECT_EQ(chosenOption(question(stored->paper, chosen)), 2);
     EXPECT_EQ(question(stored->paper, 4).state, 3);
-    EXPECT_EQ(stored->attempted, (QList<bool>{true, false, false, false, false}));
+    QList<bool> attempted(5, false);
+    attempted[chosen - 1] = true;
+    EXPECT_EQ(stored->attempted, attempted);
     EXPECT_TRUE(messages.isEmpty());
 }
 
