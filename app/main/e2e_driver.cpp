@@ -1,15 +1,19 @@
 #include "app/blocs/authentication/authentication_bloc.h"
 #include "app/blocs/notification/notification_bloc.h"
+#include "app/config/screen_factories.h"
 #include "app/helpers/page_route.h"
 #include "app/models/notifications/push_notification.h"
+#include "app/models/tests/test_series_data.h"
 #include "app/screens/courses/my_courses.h"
 #include "app/screens/courses/paid_courses.h"
 #include "app/storage/local_repo.h"
+#include "app/ui/test_card_parts.h"
 #include "toolkit/async/uncaught_error.h"
 #include "toolkit/json/json.h"
 #include "toolkit/navigation/navigator_key.h"
 #include "toolkit/provider/provider_scope.h"
 
+#include <QVariant>
 #include <QtGlobal>
 
 #include <cstring>
@@ -17,6 +21,7 @@
 namespace {
 
 constexpr char kStoreNotifications[] = "store-notifications:";
+constexpr char kOpenSeriesTests[] = "open-series-tests:";
 
 // What a push receiver would do with the JSON array of notifications after
 // the command's prefix: store them and have the bell count them again; this
@@ -28,12 +33,27 @@ void storeNotifications(QWidget* page, const char* json)
     tk::read<NotificationBloc>(page).add(LoadNotificationCount{});
 }
 
+// What a series list does with a series of one subject, given the JSON
+// object {"series": the series record, "subject_id": its subject}: open the
+// series' tests for that subject.
+void openSeriesTests(QWidget* page, const char* json)
+{
+    const tk::Json request = tk::parseJson(QString::fromUtf8(json));
+    const TestSeriesData series = TestSeriesData::fromJson(request.at("series"));
+    const QString title = test_card::shownValue(series.title);
+    moveTo(page,
+           ScreenFactories::shared().make({ScreenId::MainTestTitle,
+                                           {test_card::shownValue(series.logo), title, QVariant::fromValue(series),
+                                            test_card::shownValue(request.at("subject_id")), false}}));
+}
+
 } // namespace
 
 // For the end-to-end tests, which drive App as Lindmar loads it: the steps
 // whose screens (the settings page's logout, the home tiles "My Courses "
 // and "Paid Batches") are not built yet, done as those screens will do them, on the page the app's navigator shows; and
-// the notifications a push receiver would have stored ("store-notifications:" and a JSON array). Returns false for an
+// the notifications a push receiver would have stored ("store-notifications:" and a JSON array); a series' tests as
+// the series lists open them ("open-series-tests:" and a JSON object). Returns false for an
 // unknown command, with no page shown, or when the step failed.
 extern "C" Q_DECL_EXPORT bool lindmar_e2e_drive(const char* command)
 {
@@ -50,6 +70,9 @@ extern "C" Q_DECL_EXPORT bool lindmar_e2e_drive(const char* command)
             done = true;
         } else if (std::strcmp(command, "logout") == 0) {
             tk::read<AuthenticationBloc>(page).add(LogoutUser{.context = page});
+            done = true;
+        } else if (std::strncmp(command, kOpenSeriesTests, std::strlen(kOpenSeriesTests)) == 0) {
+            openSeriesTests(page, command + std::strlen(kOpenSeriesTests));
             done = true;
         } else if (std::strncmp(command, kStoreNotifications, std::strlen(kStoreNotifications)) == 0) {
             storeNotifications(page, command + std::strlen(kStoreNotifications));

@@ -14,6 +14,9 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDir>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QLabel>
 #include <QLibrary>
 #include <QLineEdit>
@@ -108,11 +111,13 @@ protected:
     }
 
     // A document the platform serves under /documents/.
-    QByteArray platformDocument(const QString& name)
+    QByteArray platformDocument(const QString& name) { return platformGet(QStringLiteral("/documents/") + name); }
+
+    // What the platform answers at `path`.
+    QByteArray platformGet(const QString& path)
     {
         QNetworkAccessManager network;
-        QNetworkReply* reply =
-            network.get(QNetworkRequest(QUrl(m_platform->origin() + QStringLiteral("/documents/") + name)));
+        QNetworkReply* reply = network.get(QNetworkRequest(QUrl(m_platform->origin() + path)));
         (void)ts::waitFor([reply] { return reply->isFinished(); }, kStartTimeout);
         const QByteArray body = reply->readAll();
         reply->deleteLater();
@@ -256,6 +261,40 @@ TEST_F(E2eStartup, MyCoursesWalkDownAClassicCourseAndIntoCourseDetails)
     QTest::keyClick(m_window->focusWidget() ? m_window->focusWidget() : m_window.get(), Qt::Key_Escape);
     EXPECT_TRUE(waitForText(QStringLiteral("JEE Main 2026 — Crash Course")));
     EXPECT_FALSE(ts::showsText(m_window.get(), QStringLiteral("Buy Now")));
+}
+
+// A series' tests for one subject, opened as the series lists open a series
+// of one subject (the lists are not built yet: App's end-to-end driver opens
+// the screen as they will, with the series the platform lists), on their
+// tabs; a timed test's "Attempt" opens the attempt, still a placeholder.
+TEST_F(E2eStartup, ASeriesOpensItsTestsOnTabsAndACardStartsItsTest)
+{
+    startApp();
+    signInToHome();
+    const QJsonArray series =
+        QJsonDocument::fromJson(platformGet(QStringLiteral("/api/get/test_series"))).object().value(u"data").toArray();
+    ASSERT_FALSE(series.isEmpty());
+    const QJsonObject request{{QStringLiteral("series"), series.first()}, {QStringLiteral("subject_id"), "31"}};
+    ASSERT_TRUE(drive(("open-series-tests:" + QJsonDocument(request).toJson(QJsonDocument::Compact)).constData()));
+    const bool tabs = waitForText(QStringLiteral("Full Mock Test 2"));
+    screenshot(QStringLiteral("30-series-tests-timed-tab"));
+    ASSERT_TRUE(tabs) << "the series' timed tests did not show";
+    EXPECT_FALSE(ts::showsText(m_window.get(), QStringLiteral("All-India Mock (Live)"))) << "another subject's test";
+
+    ASSERT_TRUE(ts::clickText(m_window.get(), QStringLiteral("Test Pdf")));
+    const bool papers = waitForText(QStringLiteral("View PDF"));
+    screenshot(QStringLiteral("31-series-tests-pdf-tab"));
+    ASSERT_TRUE(papers) << "the PDF tab did not show its cards";
+    ASSERT_TRUE(ts::clickText(m_window.get(), QStringLiteral("Test Subjective")));
+    ASSERT_TRUE(waitForText(QStringLiteral("Long-answer Practice: Optics")));
+    screenshot(QStringLiteral("32-series-tests-subjective-tab"));
+
+    ASSERT_TRUE(ts::clickText(m_window.get(), QStringLiteral("Test Title")));
+    ASSERT_TRUE(waitForText(QStringLiteral("Full Mock Test 1")));
+    ASSERT_TRUE(ts::clickText(m_window.get(), QStringLiteral("Attempt")));
+    const bool attempt = waitForText(QStringLiteral("startTest"));
+    screenshot(QStringLiteral("33-series-tests-attempt"));
+    EXPECT_TRUE(attempt) << "the card's Attempt did not open the attempt";
 }
 
 // A number the platform does not know signs up: the code goes to it, the

@@ -21,6 +21,7 @@
 #include "app/models/live/course_live_data.h"
 #include "app/models/notifications/push_notification.h"
 #include "app/models/quizzes/daily_quiz_data.h"
+#include "app/models/tests/test_pass_data.h"
 #include "app/models/tests/test_series_data.h"
 #include "app/models/tests/test_series_subject_data_model.h"
 #include "app/models/tests/test_title_response_model.h"
@@ -32,6 +33,7 @@
 #include <QNetworkReply>
 
 #include <memory>
+#include <tuple>
 
 namespace {
 
@@ -151,9 +153,20 @@ TEST_F(PlatformFixtures, TheTestCatalogueAndTheViewLimitAreRead)
     EXPECT_EQ(tests.testPdf.size(), 2);
     EXPECT_EQ(tests.testSubjective.size(), 1);
     EXPECT_TRUE(run(api.getTestSeries({{"testseriesid", "302"}})).testTitles.isEmpty());
+    for (const auto& [subject, timed, papers] : {std::tuple{"31", 2, 3}, std::tuple{"32", 2, 0}}) {
+        const TestTitleResponseModel ofSubject = run(api.getTestSeries(
+            {{"start", "-1"}, {"testseriesid", "301"}, {"userid", "58213"}, {"subject_id", subject}}));
+        EXPECT_EQ(ofSubject.testTitles.size(), timed) << subject;
+        EXPECT_EQ(ofSubject.testPdf.size() + ofSubject.testSubjective.size(), papers) << subject;
+    }
 
     qputenv("LINDMAR_TEST_PASS_API_ROOT", (platform->origin() + QStringLiteral("/test-pass/")).toUtf8());
     EXPECT_EQ(run(api.getTestpassTests({{"exam_id", "1"}, {"start", "-1"}})).size(), 2);
+    const std::optional<TestPassData> testPass = run(api.loadTestPass());
+    ASSERT_TRUE(testPass);
+    EXPECT_EQ(testPass->courseName, QStringLiteral("Lindmar Test Pass"));
+    EXPECT_EQ(testPass->isPaid, 0);
+    EXPECT_TRUE(testPass->expiryDate.has_value());
 
     const VideoRestrictionResponseModel limit = run(api.checkVideoRestriction({{"course_id", "101"}}));
     EXPECT_EQ(limit.data.videoViewsLeft, 4);

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <QWidget>
+
+struct TestPDFData;
+struct TestSeriesData;
+
+// The "Test Pdf" tab of a series: its PDF and OMR tests, one card each,
+// every card given the OMR attempt stored on this device for its test.
+// Holds no state: built once from its inputs.
+class TestPdf final : public QWidget {
+    Q_OBJECT
+
+public:
+    TestPdf(const QString& logo, const TestSeriesData& series, const QList<TestPDFData>& tests,
+            QWidget* parent = nullptr);
+    Q_DISABLE_COPY_MOVE(TestPdf)
+};

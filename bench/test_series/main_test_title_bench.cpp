@@ -1,0 +1,160 @@
+// What the tests screen costs over bare rows: MainTestTitle for a series
+// whose reply holds 1,000 timed tests (the demo platform's first series, its
+// tests repeated under new ids), from the moment the shared TestTitleBloc
+// reports TestTitleLoaded to the first painted frame, against the same
+// 1,000 titles as plain QLabel rows in a LazyList in the same window. The
+// reply comes from a loopback server, so reading it is not timed. Each side
+// takes the best of several runs. The last line is the ratio of the two.
+
+#include "app/blocs/test_titles/test_title_bloc.h"
+#include "app/config/lindmar_flavor_config.h"
+#include "app/models/tests/test_series_data.h"
+#include "app/screens/test_series/main_test_title.h"
+#include "app/storage/shared_store.h"
+#include "app/ui/lazy_list.h"
+#include "app/ui/test_title_card.h"
+#include "toolkit/json/json.h"
+#include "toolkit/navigation/navigator.h"
+#include "toolkit/navigation/page_route.h"
+#include "toolkit/provider/provider_scope.h"
+#include "toolkit/time/animation.h"
+#include "tools/loopback-http/fake_http_server.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QLabel>
+#include <QTemporaryDir>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <cstdio>
+#include <limits>
+#include <memory>
+#include <string>
+
+namespace {
+
+constexpr int kTests = 1000;
+constexpr int kRuns = 7;
+const QSize kWindow(480, 900);
+
+tk::Json testListReply()
+{
+    QFile file(QStringLiteral(LINDMAR_PLATFORM_FIXTURES "/api/get/test_titleV2/testseriesid=301.json"));
+    if (!file.open(QIODevice::ReadOnly))
+        qFatal("the demo platform's test list is missing");
+    QByteArray text = file.readAll();
+    text.replace("{{ORIGIN}}", "https://media.example.com");
+    tk::Json reply = tk::parseJson(text);
+    const tk::Json fixtureTests = reply.at("test_titles");
+    tk::Json tests = tk::Json::array();
+    for (int i = 0; i < kTests; ++i) {
+        tk::Json test = fixtureTests.at(std::size_t(i) % fixtureTests.size());
+        test["id"] = std::to_string(100000 + i);
+        test["title"] = "Mock Test " + std::to_string(i + 1);
+        tests.push_back(std::move(test));
+    }
+    reply["test_titles"] = std::move(tests);
+    reply["test_pdf"] = tk::Json::array();
+    reply["test_subjective"] = tk::Json::array();
+    return reply;
+}
+
+// Lays out and paints `window` once.
+void paintFrame(QWidget& window)
+{
+    QCoreApplication::processEvents();
+    window.repaint();
+}
+
+// Opens MainTestTitle in `navigator` and waits for its list; the time from
+// the loaded state to the painted frame.
+qint64 screenFrame(QWidget& window, tk::Navigator& navigator, TestTitleBloc& bloc, const TestSeriesData& series)
+{
+    QElapsedTimer timer;
+    bool loaded = false;
+    const tk::Subscription watch = bloc.subscribe([&](const TestTitleState& state) {
+        if (std::holds_alternative<TestTitleLoaded>(state) && !loaded) {
+            loaded = true;
+            timer.start();
+        }
+    });
+    (void)navigator.push(
+        tk::pageRoute(new MainTestTitle({}, QStringLiteral("Mock tests"), series, QStringLiteral("-1"), false)));
+    while (!loaded)
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    paintFrame(window);
+    const qint64 elapsed = timer.nsecsElapsed();
+    if (!window.findChild<TestTitleCard*>())
+        qFatal("the screen made no cards");
+    navigator.pop();
+    QCoreApplication::processEvents();
+    return elapsed;
+}
+
+// The same titles as label rows in the same window.
+qint64 labelFrame(QWidget& window, const QStringList& titles)
+{
+    QElapsedTimer timer;
+    timer.start();
+    auto* list = new LazyList(
+        titles.size(), [&titles](int index) { return new QLabel(titles.at(index)); }, Axis::Vertical, false);
+    window.layout()->addWidget(list);
+    paintFrame(window);
+    const qint64 elapsed = timer.nsecsElapsed();
+    if (list->builtCount() == 0)
+        qFatal("the list made no rows");
+    delete list;
+    return elapsed;
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    QApplication application(argc, argv);
+    QTemporaryDir folder;
+    SharedStore::useFileForTesting(folder.filePath(QStringLiteral("preferences.sqlite")));
+    FlavorConfig& config = buildLindmarFlavorConfig([](QList<NavDrawerItem> items) { return items; }, {});
+    tk::setAnimationsEnabled(false);
+    ts::FakeHttpServer server;
+    const tk::Json reply = testListReply();
+    server.on("GET", "/api/get/test_titleV2", ts::FakeReply::json(reply));
+    config.baseUrl = server.url(QStringLiteral("api/")).toString();
+    config.baseUrlAlias = config.baseUrl;
+
+    QWidget screenWindow;
+    screenWindow.resize(kWindow);
+    auto* scope = new tk::ProviderScope;
+    scope->provide<TestTitleBloc>([] { return std::make_unique<TestTitleBloc>(NetworkHelper()); });
+    auto* navigator = new tk::Navigator(scope);
+    scope->setChild(navigator);
+    TestTitleBloc& bloc = tk::read<TestTitleBloc>(navigator);
+    (new QVBoxLayout(&screenWindow))->addWidget(scope);
+    (void)navigator->push(tk::pageRoute(new QWidget));
+    screenWindow.show();
+
+    QWidget labelWindow;
+    labelWindow.resize(kWindow);
+    (void)new QVBoxLayout(&labelWindow);
+    labelWindow.show();
+    QStringList titles;
+    for (const tk::Json& test : reply.at("test_titles"))
+        titles.append(QString::fromStdString(test.at("title").get<std::string>()));
+
+    const TestSeriesData series = TestSeriesData::fromJson({{"id", "301"}, {"is_paid", "1"}, {"offer_price", "0"}});
+    qint64 screenTime = std::numeric_limits<qint64>::max();
+    qint64 labelTime = std::numeric_limits<qint64>::max();
+    for (int run = 0; run < kRuns; ++run) {
+        screenTime = std::min(screenTime, screenFrame(screenWindow, *navigator, bloc, series));
+        labelTime = std::min(labelTime, labelFrame(labelWindow, titles));
+    }
+
+    std::printf("tests: %d\n", kTests);
+    std::printf("MainTestTitle: %.2f ms\n", double(screenTime) / 1e6);
+    std::printf("label rows: %.2f ms\n", double(labelTime) / 1e6);
+    std::printf("ratio: %.2f\n", double(screenTime) / double(labelTime));
+    SharedStore::closeForTesting();
+    return 0;
+}
