@@ -86,7 +86,8 @@ qint64 screenFrame(QWidget& window, tk::Navigator& navigator, TestTitleBloc& blo
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     paintFrame(window);
     const qint64 elapsed = timer.nsecsElapsed();
-    if (!window.findChild<TestTitleCard*>())
+    const QList<QWidget*> shown = window.findChildren<QWidget*>();
+    if (std::none_of(shown.begin(), shown.end(), [](QWidget* widget) { return dynamic_cast<TestTitleCard*>(widget); }))
         qFatal("the screen made no cards");
     navigator.pop();
     QCoreApplication::processEvents();

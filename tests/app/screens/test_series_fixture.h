@@ -75,6 +75,8 @@ protected:
     {
         AppRootTest::SetUp();
         addTestSeriesScreens(ScreenFactories::shared());
+        // Inside the windows of the tests below.
+        clock.setNow(QDateTime(QDate(2026, 3, 10), QTime(10, 0)));
         start(new QWidget);
     }
 

@@ -21,6 +21,7 @@
 #include "app/ui/test_title_card.h"
 #include "tests/app/screens/test_series_fixture.h"
 #include "toolkit/navigation/route.h"
+#include "toolkit/text/dart_text.h"
 
 #include <QLabel>
 
@@ -32,6 +33,18 @@ using fixture::testLists;
 using Kind = TestRemoteConfig::Tab;
 using ts::FakeReply;
 namespace keys = local_repo_keys;
+
+// The first widget under `root` that is a `W`, for classes that declare no
+// meta-object of their own (findChild would take any base's).
+template<typename W>
+W* findOf(QWidget* root)
+{
+    for (QWidget* widget : root->findChildren<QWidget*>()) {
+        if (auto* found = dynamic_cast<W*>(widget))
+            return found;
+    }
+    return nullptr;
+}
 
 QStringList captions(const QList<MainTestTitle::Tab>& tabs)
 {
@@ -169,14 +182,16 @@ QStringList priceLine(QWidget* card)
     for (const char* name : {"price", "struckPrice"}) {
         const auto* label = card->findChild<QLabel*>(QLatin1StringView(name));
         line.append(label ? label->text() : QStringLiteral("-"));
-        if (label && std::string_view(name) == "struckPrice")
+        if (label && std::string_view(name) == "struckPrice") {
             EXPECT_TRUE(label->font().strikeOut());
+        }
     }
     return line;
 }
 
 TEST(TestPurchaseCards, PriceLines)
 {
+    (void)fixture::flavor();
     const struct {
         tk::Json price;
         tk::Json offerPrice;
@@ -224,9 +239,10 @@ protected:
     template<typename Card>
     [[nodiscard]] qsizetype shownCards() const
     {
+        // The cards declare no meta-object of their own.
         qsizetype count = 0;
-        for (Card* card : window()->findChildren<Card*>())
-            count += card->isVisibleTo(window()) ? 1 : 0;
+        for (QWidget* widget : window()->findChildren<QWidget*>())
+            count += dynamic_cast<Card*>(widget) && widget->isVisibleTo(window()) ? 1 : 0;
         return count;
     }
     void settle()
@@ -242,7 +258,7 @@ TEST_F(TestSeriesScreens, TheTabsShowTheirCardsAndACardStartsItsTest)
                          {paperTest("7201", "Optics", "")}));
     openTests(pricedSeries());
     ASSERT_TRUE(ts::waitFor([this] { return shownCards<TestTitleCard>() == 3; }));
-    EXPECT_TRUE(window()->findChild<TabLayout*>());
+    EXPECT_TRUE(findOf<TabLayout>(window()));
     EXPECT_TRUE(ts::showsText(window(), QStringLiteral("Test Pdf")));
     EXPECT_TRUE(ts::showsText(window(), QStringLiteral("Buy Now")));
 
@@ -272,7 +288,7 @@ TEST_F(TestSeriesScreens, OneTabStandsWithoutATabBarAndNoTabsShowTheEmptyTestLis
     serveTests(testLists(0, {}, {paperTest("7201", "Optics", "")}));
     openTests(pricedSeries({{"is_paid", "1"}}));
     ASSERT_TRUE(ts::waitFor([this] { return shownCards<TestSubjectiveCard>() == 1; }));
-    EXPECT_FALSE(window()->findChild<TabLayout*>());
+    EXPECT_FALSE(findOf<TabLayout>(window()));
     EXPECT_FALSE(window()->findChild<TestPurchaseCard*>()) << "bought";
 
     serveTests(testLists(0));
@@ -306,7 +322,7 @@ TEST_F(TestSeriesScreens, ATitleOfMoreThan55CharactersRunsSideways)
     for (const qsizetype length : {55, 56}) {
         const QString title(length, u'T');
         openTests(pricedSeries(), title);
-        ASSERT_TRUE(ts::waitFor([this] { return m_navigator->currentRoute()->content()->findChild<TabLayout*>(); }));
+        ASSERT_TRUE(ts::waitFor([this] { return findOf<TabLayout>(m_navigator->currentRoute()->content()); }));
         EXPECT_EQ(m_navigator->currentRoute()->content()->findChild<MarqueeText*>() != nullptr, length == 56) << length;
         m_navigator->pop();
     }

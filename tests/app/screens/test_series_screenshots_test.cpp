@@ -32,7 +32,7 @@ TEST_F(TestSeriesScreenshots, SeveralTabsEachWithCards)
     serveTests(testLists(3, {paperTest("7101", "Formula Sheet", "pdf"), paperTest("7102", "OMR Paper", "omr")},
                          {paperTest("7201", "Long-answer Practice: Optics", "")}));
     openTests(pricedSeries(), QStringLiteral("JEE Main 2027 — Full Mock Test Series with All-India Rank Every Week"));
-    ASSERT_TRUE(ts::waitFor([this] { return window()->findChild<TestTitleCard*>() != nullptr; }));
+    ASSERT_TRUE(shows(QStringLiteral("Mock 1")));
     settle();
     captureWindow(QStringLiteral("test-series-tabs-timed"));
     for (const auto& [tab, name] :
@@ -48,7 +48,7 @@ TEST_F(TestSeriesScreenshots, OneTabFromTheTestPassCatalogue)
     window()->resize(480, 900);
     serveTests(testLists(2));
     openTests(pricedSeries({{"feature_2", ""}}), QStringLiteral("SSC CGL Mock Tests"), true);
-    ASSERT_TRUE(ts::waitFor([this] { return window()->findChild<TestTitleCard*>() != nullptr; }));
+    ASSERT_TRUE(shows(QStringLiteral("Mock 1")));
     settle();
     captureWindow(QStringLiteral("test-series-one-tab-test-pass"));
 }
