@@ -275,7 +275,8 @@ TEST_F(E2eStartup, ASeriesOpensItsTestsOnTabsAndACardStartsItsTest)
         QJsonDocument::fromJson(platformGet(QStringLiteral("/api/get/test_series"))).object().value(u"data").toArray();
     ASSERT_FALSE(series.isEmpty());
     const QJsonObject request{{QStringLiteral("series"), series.first()}, {QStringLiteral("subject_id"), "31"}};
-    ASSERT_TRUE(drive(("open-series-tests:" + QJsonDocument(request).toJson(QJsonDocument::Compact)).constData()));
+    const QByteArray command = "open-series-tests:" + QJsonDocument(request).toJson(QJsonDocument::Compact);
+    ASSERT_TRUE(drive(command.constData()));
     const bool tabs = waitForText(QStringLiteral("Full Mock Test 2"));
     screenshot(QStringLiteral("30-series-tests-timed-tab"));
     ASSERT_TRUE(tabs) << "the series' timed tests did not show";

@@ -19,7 +19,7 @@ TestSubjective::TestSubjective(const TestSeriesData& series, const QList<TestPDF
     }
     QVBoxLayout* column = test_tab::fill(this, nullptr);
     if (TestPurchaseCard::isShownFor(series))
-        column->addWidget(new TestPurchaseCard(series));
+        column->addWidget(test_tab::spaced(new TestPurchaseCard(series)));
     column->addWidget(test_tab::cardList(tests.size(),
                                          [tests, series](int index) -> QWidget* {
                                              return new TestSubjectiveCard({.test = tests.at(index), .series = series});

@@ -10,7 +10,8 @@ namespace {
 // Between the cards and around the list.
 constexpr int kCardSpacing = 10;
 
-// One card with the list's spacing around it.
+} // namespace
+
 QWidget* spaced(QWidget* card)
 {
     auto* cell = new QWidget;
@@ -19,8 +20,6 @@ QWidget* spaced(QWidget* card)
     layout->addWidget(card);
     return cell;
 }
-
-} // namespace
 
 QVBoxLayout* fill(QWidget* tab, QWidget* content)
 {

@@ -19,8 +19,11 @@ TestTitle::TestTitle(const Inputs& inputs, QWidget* parent) : QWidget(parent)
         return;
     }
     QVBoxLayout* column = test_tab::fill(this, nullptr);
-    if (!bought)
-        column->addWidget(new MockTestPackage(inputs.series, inputs.fromTestPass));
+    if (!bought) {
+        // The test-pass header's band spans the tab; the ordinary card stands in line with the test cards.
+        auto* banner = new MockTestPackage(inputs.series, inputs.fromTestPass);
+        column->addWidget(inputs.fromTestPass ? banner : test_tab::spaced(banner));
+    }
     column->addWidget(
         test_tab::cardList(inputs.tests.size(),
                            [tests = inputs.tests, logo = inputs.logo, bought, subjectId = inputs.subjectId,

@@ -57,7 +57,8 @@ TEST_F(TestSeriesScreenshots, PurchaseCards)
 {
     window()->resize(480, 900);
     auto* page = new QWidget;
-    page->setStyleSheet(QStringLiteral("background: #F5F5F5;"));
+    page->setObjectName(QStringLiteral("purchaseCards"));
+    page->setStyleSheet(QStringLiteral("#purchaseCards { background: #F5F5F5; }"));
     auto* column = new QVBoxLayout(page);
     column->addWidget(new MockTestPackage(pricedSeries(), false));
     column->addWidget(new TestPurchaseCard(pricedSeries({{"offer_price", "-1"}})));
