@@ -277,24 +277,26 @@ TEST_F(E2eStartup, ASeriesOpensItsTestsOnTabsAndACardStartsItsTest)
     const QJsonObject request{{QStringLiteral("series"), series.first()}, {QStringLiteral("subject_id"), "31"}};
     const QByteArray command = "open-series-tests:" + QJsonDocument(request).toJson(QJsonDocument::Compact);
     ASSERT_TRUE(drive(command.constData()));
-    const bool tabs = waitForText(QStringLiteral("Full Mock Test 2"));
-    screenshot(QStringLiteral("30-series-tests-timed-tab"));
-    ASSERT_TRUE(tabs) << "the series' timed tests did not show";
-    EXPECT_FALSE(ts::showsText(m_window.get(), QStringLiteral("All-India Mock (Live)"))) << "another subject's test";
-
-    ASSERT_TRUE(ts::clickText(m_window.get(), QStringLiteral("Test Pdf")));
-    const bool papers = waitForText(QStringLiteral("View PDF"));
-    screenshot(QStringLiteral("31-series-tests-pdf-tab"));
-    ASSERT_TRUE(papers) << "the PDF tab did not show its cards";
+    // The platform's configuration puts the PDF tests first and names the tabs.
+    const bool tabs = waitForText(QStringLiteral("Question Papers"));
+    screenshot(QStringLiteral("30-series-tests-pdf-tab"));
+    ASSERT_TRUE(tabs) << "the series' tests did not show on their tabs";
+    EXPECT_TRUE(waitForText(QStringLiteral("View PDF")));
     ASSERT_TRUE(ts::clickText(m_window.get(), QStringLiteral("Test Subjective")));
     ASSERT_TRUE(waitForText(QStringLiteral("Long-answer Practice: Optics")));
-    screenshot(QStringLiteral("32-series-tests-subjective-tab"));
+    screenshot(QStringLiteral("31-series-tests-subjective-tab"));
+    ASSERT_TRUE(ts::clickText(m_window.get(), QStringLiteral("Telegram")));
+    (void)ts::waitFor([] { return false; }, kSettle);
+    screenshot(QStringLiteral("32-series-tests-telegram-tab"));
 
-    ASSERT_TRUE(ts::clickText(m_window.get(), QStringLiteral("Test Title")));
-    ASSERT_TRUE(waitForText(QStringLiteral("Full Mock Test 1")));
+    ASSERT_TRUE(ts::clickText(m_window.get(), QStringLiteral("Mock Tests")));
+    const bool timed = waitForText(QStringLiteral("Full Mock Test 2"));
+    screenshot(QStringLiteral("33-series-tests-timed-tab"));
+    ASSERT_TRUE(timed) << "the timed tests' tab did not show its cards";
+    EXPECT_FALSE(ts::showsText(m_window.get(), QStringLiteral("All-India Mock (Live)"))) << "another subject's test";
     ASSERT_TRUE(ts::clickText(m_window.get(), QStringLiteral("Attempt")));
     const bool attempt = waitForText(QStringLiteral("startTest"));
-    screenshot(QStringLiteral("33-series-tests-attempt"));
+    screenshot(QStringLiteral("34-series-tests-attempt"));
     EXPECT_TRUE(attempt) << "the card's Attempt did not open the attempt";
 }
 
