@@ -13,6 +13,7 @@
 #include "app/storage/shared_store.h"
 #include "app/ui/lazy_list.h"
 #include "app/ui/test_title_card.h"
+#include "bench/repeated_test_list.h"
 #include "toolkit/json/json.h"
 #include "toolkit/navigation/navigator.h"
 #include "toolkit/navigation/page_route.h"
@@ -22,7 +23,6 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
-#include <QFile>
 #include <QLabel>
 #include <QTemporaryDir>
 #include <QVBoxLayout>
@@ -31,7 +31,6 @@
 #include <cstdio>
 #include <limits>
 #include <memory>
-#include <string>
 
 namespace {
 
@@ -39,23 +38,10 @@ constexpr int kTests = 1000;
 constexpr int kRuns = 7;
 const QSize kWindow(480, 900);
 
+// Timed tests only, so the screen shows them without a tab bar.
 tk::Json testListReply()
 {
-    QFile file(QStringLiteral(LINDMAR_PLATFORM_FIXTURES "/api/get/test_titleV2/testseriesid=301.json"));
-    if (!file.open(QIODevice::ReadOnly))
-        qFatal("the demo platform's test list is missing");
-    QByteArray text = file.readAll();
-    text.replace("{{ORIGIN}}", "https://media.example.com");
-    tk::Json reply = tk::parseJson(text);
-    const tk::Json fixtureTests = reply.at("test_titles");
-    tk::Json tests = tk::Json::array();
-    for (int i = 0; i < kTests; ++i) {
-        tk::Json test = fixtureTests.at(std::size_t(i) % fixtureTests.size());
-        test["id"] = std::to_string(100000 + i);
-        test["title"] = "Mock Test " + std::to_string(i + 1);
-        tests.push_back(std::move(test));
-    }
-    reply["test_titles"] = std::move(tests);
+    tk::Json reply = repeatedTestListReply(kTests);
     reply["test_pdf"] = tk::Json::array();
     reply["test_subjective"] = tk::Json::array();
     return reply;

@@ -6,14 +6,13 @@
 
 #include "app/models/tests/test_title_response_model.h"
 #include "bench/best_of.h"
+#include "bench/repeated_test_list.h"
 #include "toolkit/json/json.h"
 
 #include <QByteArray>
 #include <QCoreApplication>
-#include <QFile>
 
 #include <cstdio>
-#include <string>
 
 namespace {
 
@@ -22,23 +21,7 @@ constexpr int kTestRuns = 15;
 
 QByteArray testListReply()
 {
-    QFile file(QStringLiteral(LINDMAR_PLATFORM_FIXTURES "/api/get/test_titleV2/testseriesid=301.json"));
-    if (!file.open(QIODevice::ReadOnly))
-        qFatal("the demo platform's test list is missing");
-    QByteArray text = file.readAll();
-    text.replace("{{ORIGIN}}", "https://media.example.com");
-    tk::Json reply = tk::parseJson(text);
-
-    const tk::Json fixtureTests = reply.at("test_titles");
-    tk::Json tests = tk::Json::array();
-    for (int i = 0; i < kTests; ++i) {
-        tk::Json test = fixtureTests.at(std::size_t(i) % fixtureTests.size());
-        test["id"] = std::to_string(100000 + i);
-        test["title"] = "Mock Test " + std::to_string(i + 1);
-        tests.push_back(std::move(test));
-    }
-    reply["test_titles"] = std::move(tests);
-    return tk::dumpJson(reply);
+    return tk::dumpJson(repeatedTestListReply(kTests));
 }
 
 } // namespace

@@ -116,6 +116,17 @@ TEST(MainTestTitleTabs, TheConfigurationOrdersAndNamesTheTabsThatHaveTests)
     EXPECT_EQ(telegram[1].kind, Kind::telegram);
 }
 
+// The series purchase of pricedSeries() asking for `amount`.
+CommonPaymentModel seriesPurchaseOf(const char* amount)
+{
+    return CommonPaymentModel{.itemId = "301",
+                              .itemType = PaymentItemType::testSeries,
+                              .title = "JEE Main 2027 Mocks",
+                              .amount = amount,
+                              .image = "",
+                              .kicker = "2"};
+}
+
 TEST(TestPurchases, EachCardAsksForItsItemAndPrice)
 {
     TestPassData testPass;
@@ -130,35 +141,14 @@ TEST(TestPurchases, EachCardAsksForItsItemAndPrice)
         CommonPaymentModel purchase;
         CommonPaymentModel expected;
     } cases[] = {
-        {"series from the banner", MockTestPackage::seriesPurchase(series),
-         CommonPaymentModel{.itemId = "301",
-                            .itemType = PaymentItemType::testSeries,
-                            .title = "JEE Main 2027 Mocks",
-                            .amount = "499",
-                            .image = "",
-                            .kicker = "2"}},
+        {"series from the banner", MockTestPackage::seriesPurchase(series), seriesPurchaseOf("499")},
         {"banner, series without an offer price",
-         MockTestPackage::seriesPurchase(pricedSeries({{"offer_price", nullptr}})),
-         CommonPaymentModel{.itemId = "301",
-                            .itemType = PaymentItemType::testSeries,
-                            .title = "JEE Main 2027 Mocks",
-                            .amount = "999",
-                            .image = "",
-                            .kicker = "2"}},
-        {"series from the purchase card", TestPurchaseCard::seriesPurchase(series),
-         CommonPaymentModel{.itemId = "301",
-                            .itemType = PaymentItemType::testSeries,
-                            .title = "JEE Main 2027 Mocks",
-                            .amount = "499",
-                            .image = "",
-                            .kicker = "2"}},
+         MockTestPackage::seriesPurchase(pricedSeries({{"offer_price", nullptr}})), seriesPurchaseOf("999")},
+        {"series from the purchase card", TestPurchaseCard::seriesPurchase(series), seriesPurchaseOf("499")},
         {"purchase card, offer price -1", TestPurchaseCard::seriesPurchase(pricedSeries({{"offer_price", "-1"}})),
-         CommonPaymentModel{.itemId = "301",
-                            .itemType = PaymentItemType::testSeries,
-                            .title = "JEE Main 2027 Mocks",
-                            .amount = "999",
-                            .image = "",
-                            .kicker = "2"}},
+         seriesPurchaseOf("999")},
+        {"purchase card, blank offer price", TestPurchaseCard::seriesPurchase(pricedSeries({{"offer_price", " "}})),
+         seriesPurchaseOf("999")},
         {"the test pass", MockTestPackage::testPassPurchase(testPass),
          CommonPaymentModel{.itemId = "25",
                             .itemType = PaymentItemType::testpass,
