@@ -9,9 +9,9 @@
 void addTestSeriesScreens(ScreenFactories& factories)
 {
     // (logo, title, series, subject id, from test pass)
-    factories.add(ScreenId::MainTestTitle, [](const ScreenRequest& spec) {
-        return new MainTestTitle(spec.arguments.value(0).toString(), spec.arguments.value(1).toString(),
-                                 spec.arguments.value(2).value<TestSeriesData>(), spec.arguments.value(3).toString(),
-                                 spec.arguments.value(4).toBool());
+    factories.add(ScreenId::MainTestTitle, [](const ScreenRequest& request) {
+        return new MainTestTitle(request.arguments.value(0).toString(), request.arguments.value(1).toString(),
+                                 request.arguments.value(2).value<TestSeriesData>(),
+                                 request.arguments.value(3).toString(), request.arguments.value(4).toBool());
     });
 }
