@@ -19,6 +19,7 @@
 #include <QFontMetrics>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QHash>
 #include <QIcon>
 #include <QLabel>
 #include <QPixmap>
@@ -44,7 +45,12 @@ QLabel* figureIcon(const QString& asset)
     auto* icon = new QLabel;
     icon->setFixedSize(kFigureIconSide, kFigureIconSide);
     icon->setScaledContents(true);
-    icon->setPixmap(QPixmap(AssetHelper::commonImage(asset).resourcePath()));
+    // Each picture is read once for all the cards.
+    static QHash<QString, QPixmap> pictures;
+    auto found = pictures.find(asset);
+    if (found == pictures.end())
+        found = pictures.insert(asset, QPixmap(AssetHelper::commonImage(asset).resourcePath()));
+    icon->setPixmap(*found);
     return icon;
 }
 
@@ -103,6 +109,32 @@ protected:
     }
 };
 
+// The card's rounded, bordered background, kept under the contents at the
+// card's size.
+class CardSurface final : public QWidget {
+public:
+    explicit CardSurface(QWidget* card) : QWidget(card)
+    {
+        setObjectName(QStringLiteral("testCardSurface"));
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        setAttribute(Qt::WA_StyledBackground);
+        setStyleSheet(
+            QStringLiteral("#testCardSurface { background: %1; border: 1px solid #E0E0E0; border-radius: 10px; }")
+                .arg(kCardColor.name()));
+        card->installEventFilter(this);
+        setGeometry(card->rect());
+        lower();
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Resize && watched == parentWidget())
+            setGeometry(parentWidget()->rect());
+        return false;
+    }
+};
+
 } // namespace
 
 QString windowStatus(const QDateTime& opens, const QDateTime& closes, const QDateTime& now, EqualTimes equalTimes)
@@ -134,9 +166,9 @@ QWidget* cardSurface(QBoxLayout*& column)
 {
     auto* card = new QWidget;
     card->setObjectName(QStringLiteral("testCard"));
-    card->setAttribute(Qt::WA_StyledBackground);
-    card->setStyleSheet(QStringLiteral("#testCard { background: %1; border: 1px solid #E0E0E0; border-radius: 10px; }")
-                            .arg(kCardColor.name()));
+    // The rounded surface is a childless layer under the contents, so its
+    // style sheet is not carried down to every widget of the card.
+    (void)new CardSurface(card);
     column = new QVBoxLayout(card);
     column->setContentsMargins(14, 12, 14, 12);
     column->setSpacing(10);
@@ -212,7 +244,12 @@ QWidget* pictureButton(const QString& asset, int side, std::function<void()> onP
     button->setFlat(true);
     button->setCursor(Qt::PointingHandCursor);
     button->setFixedSize(side, side);
-    button->setIcon(QIcon(AssetHelper::commonImage(asset).resourcePath()));
+    // Each picture is read once for all the cards.
+    static QHash<QString, QIcon> icons;
+    auto found = icons.find(asset);
+    if (found == icons.end())
+        found = icons.insert(asset, QIcon(AssetHelper::commonImage(asset).resourcePath()));
+    button->setIcon(*found);
     button->setIconSize(QSize(side, side));
     button->setStyleSheet(QStringLiteral("QPushButton { border: none; background: transparent; }"));
     QObject::connect(button, &QPushButton::clicked, button,

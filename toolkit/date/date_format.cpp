@@ -8,7 +8,9 @@
 #include <unicode/simpletz.h>
 #include <unicode/smpdtfmt.h>
 
+#include <map>
 #include <memory>
+#include <utility>
 
 namespace tk {
 namespace {
@@ -77,7 +79,19 @@ QString DateFormat::format(const QDateTime& dateTime) const
     if (!dateTime.isValid()) {
         return {};
     }
-    const auto format = makeFormat(m_pattern, dateTime.offsetFromUtc());
+    // Making a formatter costs far more than using one, so each thread keeps
+    // the ones it made, a bounded number of them.
+    constexpr std::size_t kKeptFormats = 32;
+    thread_local std::map<std::pair<QString, int>, std::unique_ptr<icu::SimpleDateFormat>> kept;
+    const std::pair<QString, int> key(m_pattern, dateTime.offsetFromUtc());
+    auto found = kept.find(key);
+    if (found == kept.end()) {
+        if (kept.size() >= kKeptFormats) {
+            kept.clear();
+        }
+        found = kept.emplace(key, makeFormat(key.first, key.second)).first;
+    }
+    const icu::SimpleDateFormat* format = found->second.get();
     if (!format) {
         return {};
     }
