@@ -90,6 +90,11 @@ constexpr ScreenId kPlaceholderScreens[] = {
     ScreenId::Testimonials,
     ScreenId::SocialMediaWidget,
     ScreenId::GroupChatByIdScreen,
+    // Parts the free classes and workshops open.
+    ScreenId::RecordedVideoPlayer,
+    ScreenId::CourseRecordedPDFCard,
+    ScreenId::LiveTag,
+    ScreenId::PaymentHelper,
 };
 
 } // namespace

@@ -105,7 +105,14 @@
     X(FolderLevelCoursesDetailScreen)                                                                                  \
     X(CoursePurchaseHelper)                                                                                            \
     X(NotificationHistoryScreen)                                                                                       \
-    X(GroupChatByIdScreen)
+    X(GroupChatByIdScreen)                                                                                             \
+    X(FreeCourses)                                                                                                     \
+    X(FreePaidCourse)                                                                                                  \
+    X(WorkshopScreen)                                                                                                  \
+    X(RecordedVideoPlayer)                                                                                             \
+    X(CourseRecordedPDFCard)                                                                                           \
+    X(LiveTag)                                                                                                         \
+    X(PaymentHelper)
 
 enum class ScreenId {
 #define LINDMAR_SCREEN_VALUE(name) name,

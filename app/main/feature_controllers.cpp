@@ -6,6 +6,8 @@
 #include "app/blocs/courses/paid_courses/paid_courses_bloc.h"
 #include "app/blocs/courses/purchased_courses/purchased_course_bloc.h"
 #include "app/blocs/dashboard/dashboard_bloc.h"
+#include "app/blocs/free_courses/free_courses_bloc.h"
+#include "app/blocs/free_paid_course/free_paid_course_bloc.h"
 #include "app/blocs/notification/notification_bloc.h"
 #include "app/blocs/otp_authentication/otp_authentication_bloc.h"
 #include "app/blocs/recorded_player/recorded_player_bloc.h"
@@ -16,6 +18,8 @@
 #include "app/blocs/test_series/test_series_bloc.h"
 #include "app/blocs/test_series/translate_question/translation_question_bloc.h"
 #include "app/blocs/test_titles/test_title_bloc.h"
+#include "app/blocs/workshop/work_shop_session_bloc.h"
+#include "app/blocs/workshop/workshop_bloc.h"
 #include "app/helpers/ui_helper_messages.h"
 #include "toolkit/navigation/navigator_key.h"
 #include "toolkit/provider/provider_scope.h"
@@ -73,4 +77,8 @@ void provideFeatureControllers(tk::ProviderScope& scope)
     scope.provide<TestSeriesBloc>(withApiClient<TestSeriesBloc>(api));
     scope.provide<TestTitleBloc>(withApiClient<TestTitleBloc>(api));
     scope.provide<NotificationBloc>([] { return std::make_unique<NotificationBloc>(); });
+    scope.provide<WorkshopBloc>(withApiClient<WorkshopBloc>(api));
+    scope.provide<WorkShopSessionBloc>(withApiClient<WorkShopSessionBloc>(api));
+    scope.provide<FreeCoursesBloc>(withApiClient<FreeCoursesBloc>(api));
+    scope.provide<FreePaidCourseBloc>(withApiClient<FreePaidCourseBloc>(api));
 }

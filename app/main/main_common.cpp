@@ -9,6 +9,7 @@
 #include "app/main/quorvel.h"
 #include "app/screens/account_screens.h"
 #include "app/screens/courses/course_screens.h"
+#include "app/screens/free_courses/free_course_screens.h"
 #include "app/screens/home/home_screens.h"
 #include "app/screens/my_web_view/my_web_view.h"
 #include "app/screens/notifications/notification_history_screen.h"
@@ -29,6 +30,7 @@ void registerScreens(ScreenFactories& factories)
     addZoomableNetworkImage(factories);
     addHomeScreens(factories);
     addCourseScreens(factories);
+    addFreeCourseScreens(factories);
     addNotificationScreens(factories);
     addMyWebView(factories);
     addClientWelcomeScreens(factories);

@@ -258,6 +258,55 @@ TEST_F(E2eStartup, MyCoursesWalkDownAClassicCourseAndIntoCourseDetails)
     EXPECT_FALSE(ts::showsText(m_window.get(), QStringLiteral("Buy Now")));
 }
 
+// The free-class catalogue down to a topic's recorded classes, then a
+// workshop's details. The home tiles that open them are not built yet: App's
+// end-to-end driver opens them as the tiles will.
+TEST_F(E2eStartup, FreeClassesWalkDownAnExamAndAWorkshopShowsItsDetails)
+{
+    startApp();
+    ASSERT_TRUE(waitForText(kWelcome));
+    ASSERT_TRUE(drive("open-free-classes"));
+    const bool exams = waitForText(QStringLiteral("JEE Main"));
+    screenshot(QStringLiteral("30-free-classes"));
+    ASSERT_TRUE(exams) << "the free-class catalogue showed no exams";
+    EXPECT_FALSE(ts::showsText(m_window.get(), QStringLiteral("CUET")));
+
+    ASSERT_TRUE(ts::clickText(m_window.get(), QStringLiteral("JEE Main")));
+    const bool live = waitForText(QStringLiteral("Free Doubt Session: Kinematics"));
+    screenshot(QStringLiteral("31-free-exam-live"));
+    ASSERT_TRUE(live) << "the exam's live and upcoming classes did not show";
+    EXPECT_TRUE(waitForText(QStringLiteral("Live at 18 Dec 2026 17:30")));
+
+    ASSERT_TRUE(ts::clickText(m_window.get(), QStringLiteral("Recorded")));
+    ASSERT_TRUE(waitForText(QStringLiteral("Chemistry"))) << "the exam's subjects did not show";
+    ASSERT_TRUE(ts::clickText(m_window.get(), QStringLiteral("Physics")));
+    ASSERT_TRUE(waitForText(QStringLiteral("Select Chapter")));
+    ASSERT_TRUE(ts::clickText(m_window.get(), QStringLiteral("Units and Measurements")));
+    const bool recorded = waitForText(QStringLiteral("Significant Figures in Practice"));
+    screenshot(QStringLiteral("32-free-recorded"));
+    ASSERT_TRUE(recorded) << "the topic's recorded classes did not show";
+
+    for (const char* shown : {"Units and Measurements", "Chemistry", "JEE Main"}) {
+        QTest::keyClick(m_window->focusWidget() ? m_window->focusWidget() : m_window.get(), Qt::Key_Escape);
+        ASSERT_TRUE(waitForText(QString::fromUtf8(shown))) << "back did not return to " << shown;
+    }
+
+    ASSERT_TRUE(drive("open-workshops"));
+    ASSERT_TRUE(waitForText(QStringLiteral("Exam Strategy Masterclass")));
+    screenshot(QStringLiteral("33-workshops"));
+    EXPECT_TRUE(ts::showsText(m_window.get(), QStringLiteral("₹ 499")));
+    QWidget* card = ts::findWidget(m_window.get(), QStringLiteral("Exam Strategy Masterclass"));
+    while (card && card->objectName() != u"WorkshopCard")
+        card = card->parentWidget();
+    ASSERT_TRUE(card);
+    ASSERT_TRUE(ts::clickText(card, QStringLiteral("View")));
+    const bool details = waitForText(QStringLiteral("Buy Now"));
+    screenshot(QStringLiteral("34-workshop-details"));
+    ASSERT_TRUE(details) << "the workshop's details did not open";
+    EXPECT_TRUE(ts::showsText(m_window.get(), QStringLiteral("1hr per session")));
+    EXPECT_TRUE(ts::showsText(m_window.get(), QStringLiteral("50% Off")));
+}
+
 // A number the platform does not know signs up: the code goes to it, the
 // code page takes the platform's demo code, and the sign-up form's "Save"
 // ends at Home's placeholder. Signed out, the number is an existing user.
