@@ -1,7 +1,6 @@
 // The free-class screens and the free course list on the offscreen
 // platform against the loopback fake.
 
-#include "app/helpers/security.h"
 #include "app/helpers/ui_helper_youtube.h"
 #include "app/models/courses/free_course_recorded_data.h"
 #include "app/models/courses/free_course_topic_data.h"
@@ -15,8 +14,6 @@
 #include "app/screens/free_courses/free_courses_exam_card.h"
 #include "app/screens/free_courses/free_courses_live_upcoming_card.h"
 #include "app/ui/no_data.h"
-#include "app/ui/tab_layout.h"
-#include "app/ui/tab_pages.h"
 #include "tests/app/models/courses/course_samples.h"
 #include "tests/app/screens/app_root_fixture.h"
 
@@ -105,8 +102,6 @@ TEST_F(FreeCourseScreens, AnExamOpensItsTabsAndTheLiveTabsShowTheirLists)
     const FreeCoursesExamData jee = FreeCoursesExamData::fromJson(exam("41", "JEE Main", 6));
     open(freeCourseExamPage(jee, true, true));
     ASSERT_TRUE(shows(QStringLiteral("Kinematics live")));
-    auto* layout = window()->findChild<TabLayout*>();
-    ASSERT_TRUE(layout);
     EXPECT_TRUE(ts::showsText(window(), QStringLiteral("Live and Upcoming")));
     EXPECT_TRUE(ts::showsText(window(), QStringLiteral("Recorded")));
     EXPECT_TRUE(ts::showsText(window(), QStringLiteral("Live")));
@@ -115,7 +110,7 @@ TEST_F(FreeCourseScreens, AnExamOpensItsTabsAndTheLiveTabsShowTheirLists)
     EXPECT_TRUE(ts::showsText(window(), QStringLiteral("View PDF")));
     EXPECT_TRUE(ts::showsText(window(), QStringLiteral("Live at 18 Dec 2026 17:30")));
 
-    layout->tabController()->setCurrentIndex(2);
+    ASSERT_TRUE(ts::clickText(window(), QStringLiteral("Live")));
     EXPECT_TRUE(ts::waitFor([this] { return window()->findChild<NoData*>() != nullptr; }));
     EXPECT_EQ(server.requestsTo(u"/api/get/youtubeclassbyexamandtypev2").size(), 1);
     EXPECT_EQ(server.requestsTo(u"/api/get/youtubeclassstudyapi").front().query, (ts::QueryItems{{"examid", "41"}}));
@@ -151,10 +146,11 @@ TEST_F(FreeCourseScreens, WatchOpensThePlayerTheLinkCallsFor)
     EXPECT_TRUE(free_course_actions::isVimeoLink(QStringLiteral("https://player.vimeo.com/video/1")));
     EXPECT_FALSE(free_course_actions::isVimeoLink(QStringLiteral("https://youtu.be/abc")));
     EXPECT_EQ(free_course_actions::decipheredLink(QStringLiteral("not enciphered")), std::nullopt);
-    EXPECT_EQ(free_course_actions::cardPicture(QString(), Security::encrypt(QStringLiteral("dQw4w9WgXcQ"))),
+    EXPECT_EQ(free_course_actions::cardPicture(QString(), samples::enciphered(QStringLiteral("dQw4w9WgXcQ"))),
               UIHelper::getThumbnail(QStringLiteral("dQw4w9WgXcQ")));
-    EXPECT_EQ(free_course_actions::cardPicture(QString(), Security::encrypt(QStringLiteral("https://a.example/p.png"))),
-              QStringLiteral("https://a.example/p.png"));
+    EXPECT_EQ(
+        free_course_actions::cardPicture(QString(), samples::enciphered(QStringLiteral("https://a.example/p.png"))),
+        QStringLiteral("https://a.example/p.png"));
     EXPECT_EQ(free_course_actions::cardPicture(QStringLiteral("https://b.example/t.png"), QString()),
               QStringLiteral("https://b.example/t.png"));
 
@@ -166,8 +162,8 @@ TEST_F(FreeCourseScreens, WatchOpensThePlayerTheLinkCallsFor)
         const char* opened;
     } cases[] = {
         {"no video link plays the hosted file", QString(),
-         Security::encrypt(QStringLiteral("https://cdn.example/v.mp4")), "RecordedVideoPlayer"},
-        {"a YouTube link", Security::encrypt(QStringLiteral("https://youtu.be/abc")), QString(), "PlayerOneYoutube"},
+         samples::enciphered(QStringLiteral("https://cdn.example/v.mp4")), "RecordedVideoPlayer"},
+        {"a YouTube link", samples::enciphered(QStringLiteral("https://youtu.be/abc")), QString(), "PlayerOneYoutube"},
         {"a link that does not decipher", QStringLiteral("garbage"), QString(), nullptr},
     };
     for (const auto& testCase : cases) {

@@ -13,8 +13,6 @@
 #include "app/screens/free_courses/free_courses_exam_card.h"
 #include "app/screens/workshop/workshop_details_screen.h"
 #include "app/screens/workshop/workshop_screen.h"
-#include "app/ui/tab_layout.h"
-#include "app/ui/tab_pages.h"
 #include "tests/app/models/courses/course_samples.h"
 #include "tests/app/screens/app_root_fixture.h"
 
@@ -71,7 +69,7 @@ TEST_F(FreeCourseScreenshots, FreeClassPages)
     const FreeCoursesExamData jee = FreeCoursesExamData::fromJson(platformFixture("get/examslist")["data"][0]);
     auto* examPage = freeCourseExamPage(jee, true, true);
     showPage(examPage, QStringLiteral("Free Doubt Session: Kinematics"), QStringLiteral("free-course-live-upcoming"));
-    window()->findChild<TabLayout*>()->tabController()->setCurrentIndex(1);
+    ASSERT_TRUE(ts::clickText(window(), QStringLiteral("Recorded")));
     ASSERT_TRUE(shows(QStringLiteral("Chemistry")));
     (void)ts::waitFor([] { return false; }, std::chrono::milliseconds(300));
     captureWindow(QStringLiteral("free-course-subject"));

@@ -210,8 +210,9 @@ TEST_F(WorkshopScreens, DetailsOfferBuyingJoiningOrTheSessionsByPurchase)
                 labels.append(tabs->tabText(i));
         }
         EXPECT_EQ(labels, testCase.tabs);
-        if (tabs)
+        if (tabs) {
             EXPECT_EQ(tabs->currentIndex(), testCase.currentTab);
+        }
         for (const char* button : testCase.buttons)
             EXPECT_TRUE(ts::waitFor([&] { return buttonShowing(QString::fromLatin1(button)) != nullptr; })) << button;
         if (testCase.currentTab == 1) {
