@@ -39,6 +39,8 @@ FreeCourseRecordedCard::FreeCourseRecordedCard(const FreeCourseRecordedData& ite
     text->addStretch();
     row->addLayout(text, free_course_style::kRecordedTextFlex);
 
+    // The picture asks for more height than the card has; the card keeps its own.
+    setFixedHeight(free_course_style::kRecordedCardHeight + course_style::kGap);
     auto* outer = new QVBoxLayout(this);
     outer->setContentsMargins(course_style::kGap, course_style::kGap, course_style::kGap, 0);
     outer->addWidget(frame);

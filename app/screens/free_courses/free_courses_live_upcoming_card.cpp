@@ -56,6 +56,7 @@ FreeCoursesLiveUpcomingCard::FreeCoursesLiveUpcomingCard(const FreeCourseLiveUpc
     auto* frame = new QWidget;
     frame->setObjectName(QStringLiteral("freeLiveCard"));
     course_widgets::paintAsCard(frame, course_style::kCardRadius);
+    frame->setFixedHeight(free_course_style::kLiveImageHeight + 2 * course_style::kSmallGap);
     auto* row = new QHBoxLayout(frame);
     row->setContentsMargins(course_style::kSmallGap, course_style::kSmallGap, course_style::kSmallGap,
                             course_style::kSmallGap);
@@ -73,6 +74,7 @@ FreeCoursesLiveUpcomingCard::FreeCoursesLiveUpcomingCard(const FreeCourseLiveUpc
     text->addStretch();
     row->addLayout(text, 1);
 
+    setFixedHeight(free_course_style::kLiveImageHeight + 2 * course_style::kSmallGap + course_style::kGap);
     auto* outer = new QVBoxLayout(this);
     outer->setContentsMargins(course_style::kGap, 0, course_style::kGap, course_style::kGap);
     outer->addWidget(frame);

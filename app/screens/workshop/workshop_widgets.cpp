@@ -22,7 +22,10 @@ QWidget* dataRow(const QString& iconAsset, const QString& text)
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(course_style::kSmallGap);
     layout->addWidget(course_widgets::assetIcon(iconAsset, workshop_style::kRowIconSize));
-    layout->addWidget(course_widgets::label(text, {.color = course_style::kGrey}), 1);
+    // Long date ranges wrap rather than widen the page.
+    QLabel* label = course_widgets::label(text, {.color = course_style::kGrey});
+    label->setWordWrap(true);
+    layout->addWidget(label, 1);
     return row;
 }
 
