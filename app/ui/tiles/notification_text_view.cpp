@@ -16,6 +16,8 @@ namespace {
 // How many average characters wide the text would like to be, as a
 // word-wrapped label asks.
 constexpr int kPreferredCharacters = 80;
+// How many widths' heights are kept.
+constexpr size_t kKnownHeights = 4;
 
 } // namespace
 
@@ -58,21 +60,28 @@ double NotificationTextView::documentHeightAt(int width) const
 
 int NotificationTextView::heightForWidth(int width) const
 {
-    return int(std::ceil(documentHeightAt(width)));
+    // Layouts ask about the same few widths again and again.
+    const auto known = std::ranges::find(m_heights, width, &std::pair<int, int>::first);
+    if (known != m_heights.end())
+        return known->second;
+    const int height = int(std::ceil(documentHeightAt(width)));
+    if (m_heights.size() == kKnownHeights)
+        m_heights.erase(m_heights.begin());
+    m_heights.emplace_back(width, height);
+    return height;
 }
 
 QSize NotificationTextView::sizeHint() const
 {
-    const int preferred = std::min(fontMetrics().averageCharWidth() * kPreferredCharacters, maximumWidth());
-    // The height at the width the view has been laid out at, once it has,
-    // rather than a layout at a width it never takes.
-    return {preferred, heightForWidth(m_laidOutWidth >= 0 ? m_laidOutWidth : preferred)};
+    // Its height comes from heightForWidth; one line stands for it here,
+    // so that no layout is made at a width the view never takes.
+    return {std::min(fontMetrics().averageCharWidth() * kPreferredCharacters, maximumWidth()), fontMetrics().height()};
 }
 
 QSize NotificationTextView::minimumSizeHint() const
 {
-    // The text wraps to any width; one line is the least it takes.
-    return {0, std::min(sizeHint().height(), fontMetrics().height())};
+    // The text wraps to any width.
+    return {0, fontMetrics().height()};
 }
 
 QPoint NotificationTextView::textOrigin() const
@@ -86,6 +95,7 @@ void NotificationTextView::changeEvent(QEvent* event)
     QWidget::changeEvent(event);
     if (event->type() == QEvent::FontChange) {
         m_document->setDefaultFont(font());
+        m_heights.clear();
         updateGeometry();
     }
 }

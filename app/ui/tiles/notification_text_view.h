@@ -4,6 +4,8 @@
 #include <QWidget>
 
 #include <memory>
+#include <utility>
+#include <vector>
 
 class QTextDocument;
 
@@ -57,5 +59,7 @@ private:
     QString m_markup;
     // The width the document was last laid out at.
     mutable int m_laidOutWidth = -1;
+    // Heights at the widths asked about last, oldest first.
+    mutable std::vector<std::pair<int, int>> m_heights;
     QString m_pressedAnchor;
 };

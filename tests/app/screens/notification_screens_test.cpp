@@ -190,6 +190,13 @@ TEST(NotificationTextView, SizesAndDrawsAsAWordWrappedRichTextLabel)
             EXPECT_EQ(view->grab().toImage(), label.grab().toImage());
         }
     }
+
+    // A larger font, as a theme change sets, takes more room at a width
+    // already measured.
+    const std::unique_ptr<QWidget> view(NotificationRichText::build(QString::fromUtf8(markups[1]), style, {}));
+    const int before = view->heightForWidth(180);
+    applyTextStyle(view.get(), {.fontSize = 30});
+    EXPECT_GT(view->heightForWidth(180), before);
 }
 
 TEST(NotificationTextView, APressAndReleaseOnALinkOpensItAndAPressElsewhereGoesToTheCard)
