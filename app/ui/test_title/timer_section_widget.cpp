@@ -138,6 +138,13 @@ bool TimerSectionWidget::isRunning() const
     return m_timer && m_timer->isActive();
 }
 
+void TimerSectionWidget::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    if (m_countdown)
+        redraw();
+}
+
 void TimerSectionWidget::buildBar(const QString& title, bool pausable)
 {
     auto* row = new QHBoxLayout(this);
@@ -269,8 +276,12 @@ void TimerSectionWidget::redraw()
     const qint64 remaining = m_countdown->remainingSeconds();
     m_countdownLabel->setText(countdownText(remaining));
     m_ring->show(m_totalTimeSeconds > 0 ? double(remaining) / double(m_totalTimeSeconds) : 0, m_timer->isActive());
+    // The title changes only with the window's width.
     const int titleWidth = std::max(40, window()->width() / 2);
-    fitTitle(m_titleLabel, m_title, titleWidth);
+    if (titleWidth != m_titleWidth) {
+        m_titleWidth = titleWidth;
+        fitTitle(m_titleLabel, m_title, titleWidth);
+    }
 }
 
 void TimerSectionWidget::noteClock()

@@ -71,6 +71,9 @@ public:
     [[nodiscard]] CountdownRing* ring() const { return m_ring; }
     [[nodiscard]] QToolButton* translationSwitch() const { return m_translation; }
 
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
 private:
     void buildBar(const QString& title, bool pausable);
     void buildError();
@@ -100,6 +103,7 @@ private:
     QLabel* m_titleLabel = nullptr;
     QToolButton* m_translation = nullptr;
     QString m_title;
+    int m_titleWidth = 0;
     tk::Subscription m_paperSubscription;
     tk::Subscription m_questionSubscription;
     tk::Subscription m_translationSubscription;
