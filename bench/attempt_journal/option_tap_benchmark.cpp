@@ -27,21 +27,6 @@ constexpr int kQuestions = 200;
 constexpr int kSections = 4;
 constexpr int kRounds = 60;
 
-TestTitleData benchTest()
-{
-    return TestTitleData::fromJson({{"id", "301"},
-                                    {"title", "Mock"},
-                                    {"test_series_id", "7"},
-                                    {"time", "120"},
-                                    {"questions", "200"},
-                                    {"marks", "400"},
-                                    {"shuffle_questions", "1"},
-                                    {"is_completed", false},
-                                    {"is_test_attempted", false},
-                                    {"date_time", "2024-05-01T10:00:00"},
-                                    {"enddatetime", "2024-05-02T10:00:00"}});
-}
-
 } // namespace
 
 int main(int argc, char* argv[])
@@ -53,13 +38,9 @@ int main(int argc, char* argv[])
 
     AttemptJournal journal([](const QString& text) { std::fprintf(stderr, "%s\n", qPrintable(text)); });
     TestPaperBloc bloc(NetworkHelper(), journal);
-    bloc.add(UpdateTestsubmissionEvent{.submitted = false});
-    bloc.add(UpdateQuestionDetailsEvent{.url = server.url(QStringLiteral("paper")).toString()});
-    bloc.add(UpdateTranslationQuestionDetailsEvent{.url = QString()});
-    bench::runUntil([&bloc] { return std::holds_alternative<TestQuestionsLoaded>(bloc.state()); });
-    bloc.add(GetJsonModelEvent{.test = benchTest()});
+    bench::loadAttempt(bloc, server, bench::attemptTest("120", "1"));
     const auto written = [&journal] { return journal.state().saved >= journal.state().recorded; };
-    bench::runUntil([&] { return std::holds_alternative<TestPaperLoaded>(bloc.state()) && written(); });
+    bench::runUntil(written);
 
     const double tap = bench::medianMicroseconds(kRounds, [&](int round) {
         bloc.add(UpdateOptionEvent{.questionNumber = round % kQuestions + 1,

@@ -95,21 +95,6 @@ private:
     std::vector<std::shared_ptr<Entry>> m_timers;
 };
 
-TestTitleData benchTest()
-{
-    return TestTitleData::fromJson({{"id", "301"},
-                                    {"title", "Mock examination, full syllabus"},
-                                    {"test_series_id", "7"},
-                                    {"time", "60+60+60+60"},
-                                    {"questions", "200"},
-                                    {"marks", "400"},
-                                    {"shuffle_questions", "0"},
-                                    {"is_completed", false},
-                                    {"is_test_attempted", false},
-                                    {"date_time", "2024-05-01T10:00:00"},
-                                    {"enddatetime", "2024-05-02T10:00:00"}});
-}
-
 } // namespace
 
 int main(int argc, char* argv[])
@@ -125,12 +110,7 @@ int main(int argc, char* argv[])
     TestPaperBloc paperBloc(NetworkHelper(), journal);
     QuestionNumberBloc questionNumberBloc;
     TranslationQuestionBloc translationBloc;
-    paperBloc.add(UpdateTestsubmissionEvent{.submitted = false});
-    paperBloc.add(UpdateQuestionDetailsEvent{.url = server.url(QStringLiteral("paper")).toString()});
-    paperBloc.add(UpdateTranslationQuestionDetailsEvent{.url = QString()});
-    bench::runUntil([&] { return std::holds_alternative<TestQuestionsLoaded>(paperBloc.state()); });
-    paperBloc.add(GetJsonModelEvent{.test = benchTest()});
-    bench::runUntil([&] { return std::holds_alternative<TestPaperLoaded>(paperBloc.state()); });
+    bench::loadAttempt(paperBloc, server, bench::attemptTest("60+60+60+60", "0"));
     const TestAnswerPaper paper = *std::get<TestPaperLoaded>(paperBloc.state()).paper;
 
     HandClock clock(tk::clock());

@@ -1,6 +1,8 @@
 #pragma once
 
+#include "app/blocs/test_series/test_paper_bloc/test_paper_bloc.h"
 #include "app/config/flavor_config.h"
+#include "app/models/tests/test_title_data.h"
 #include "app/storage/local_repo.h"
 #include "app/storage/local_repo_keys.h"
 #include "app/storage/shared_store.h"
@@ -59,6 +61,34 @@ inline void prepareAttempt(ts::FakeHttpServer& server, int questions, int sectio
     FlavorConfig::create({}).baseUrl = server.url(QStringLiteral("api/")).toString();
     SharedStore::useFileForTesting(storeFile);
     (void)LocalRepo::writeText(local_repo_keys::kUserId, QStringLiteral("41"));
+}
+
+// The test of the paper prepareAttempt serves: 200 questions, with `time`.
+inline TestTitleData attemptTest(const char* time, const char* shuffle)
+{
+    return TestTitleData::fromJson({{"id", "301"},
+                                    {"title", "Mock"},
+                                    {"test_series_id", "7"},
+                                    {"time", time},
+                                    {"questions", "200"},
+                                    {"marks", "400"},
+                                    {"shuffle_questions", shuffle},
+                                    {"is_completed", false},
+                                    {"is_test_attempted", false},
+                                    {"date_time", "2024-05-01T10:00:00"},
+                                    {"enddatetime", "2024-05-02T10:00:00"}});
+}
+
+// Starts `test` on `bloc` as the exam does, with the paper at "/paper" of
+// `server`, and waits until its answer paper is loaded.
+inline void loadAttempt(TestPaperBloc& bloc, const ts::FakeHttpServer& server, const TestTitleData& test)
+{
+    bloc.add(UpdateTestsubmissionEvent{.submitted = false});
+    bloc.add(UpdateQuestionDetailsEvent{.url = server.url(QStringLiteral("paper")).toString()});
+    bloc.add(UpdateTranslationQuestionDetailsEvent{.url = QString()});
+    runUntil([&bloc] { return std::holds_alternative<TestQuestionsLoaded>(bloc.state()); });
+    bloc.add(GetJsonModelEvent{.test = test});
+    runUntil([&bloc] { return std::holds_alternative<TestPaperLoaded>(bloc.state()); });
 }
 
 } // namespace bench
