@@ -62,7 +62,8 @@ TestAttemptJournal TestAttemptJournal::fromJson(const tk::Json& json)
     const tk::StrictReader read(json);
     TestAttemptJournal journal{.paper = read.record("paper", &TestAnswerPaper::fromJson),
                                .attempted = attemptedFlags(read.raw("attempted")),
-                               .seed = read.integer("seed")};
+                               .seed = read.integer("seed"),
+                               .clock = read.optRecord("clock", &ExamClockRecord::fromJson)};
     forEachOption(journal.paper, read.raw("paper"), [](Option& option, const tk::Json& json, const auto& path) {
         const tk::Json& mark = tk::memberOrNull(json, kTypedAnswerKey);
         if (!mark.is_null() && !mark.is_boolean())
@@ -79,6 +80,8 @@ tk::Json TestAttemptJournal::toJson() const
     for (const bool flag : attempted)
         flags.push_back(flag);
     tk::Json json = {{"paper", paper.toJson()}, {"attempted", std::move(flags)}, {"seed", seed}};
+    if (clock)
+        json["clock"] = clock->toJson();
     forEachOption(paper, json.at("paper"), [](const Option& option, tk::Json& optionJson, const auto&) {
         if (option.isSubjectiveAnswer)
             optionJson[kTypedAnswerKey] = true;
