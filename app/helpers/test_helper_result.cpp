@@ -5,14 +5,18 @@
 #include "toolkit/text/number_parse.h"
 
 #include <QHash>
+#include <QVarLengthArray>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <optional>
 #include <string>
+#include <utility>
 
 namespace {
 
+// The order of the class lists in prepareTestData.
 enum class ResultClass { correct, incorrect, unattempted };
 
 // A mark or the paper's marks read as a number, surrounding blanks ignored.
@@ -59,16 +63,19 @@ bool matchesItemOption(const Option& option, const TestQuestionPaperResponse& it
     const qsizetype slot = qsizetype(option.optionNumber - 1);
     const QString& text = *texts[slot];
     const QString& image = *images[slot];
-    const bool emptySlot = text.isEmpty() && image.trimmed().isEmpty();
-    return (slot == 0 || !emptySlot) && option.option.value_or(QString()) == text && option.optionImage == image;
+    const bool emptySlot = text.isEmpty() && QStringView(image).trimmed().isEmpty();
+    const bool sameText = option.option ? *option.option == text : text.isEmpty();
+    return (slot == 0 || !emptySlot) && sameText && option.optionImage == image;
 }
 
 // The chosen options of a question: the option_number of each selected
 // listed option, and none for a selected typed answer, which matches no
 // answer part.
-QList<std::optional<qint64>> chosenNumbers(const QuestionDetails& question, const TestQuestionPaperResponse* item)
+using ChosenNumbers = QVarLengthArray<std::optional<qint64>, 10>;
+
+ChosenNumbers chosenNumbers(const QuestionDetails& question, const TestQuestionPaperResponse* item)
 {
-    QList<std::optional<qint64>> chosen;
+    ChosenNumbers chosen;
     for (const Option& option : question.options) {
         if (!option.selected) {
             continue;
@@ -84,13 +91,13 @@ struct QuestionOutcome {
     double scoreChange = 0;
 };
 
-QuestionOutcome questionOutcome(bool partialMarking, const QuestionDetails& question,
-                                const QList<std::optional<qint64>>& chosen, double positiveMarks)
+QuestionOutcome questionOutcome(bool partialMarking, const QuestionDetails& question, const ChosenNumbers& chosen,
+                                double positiveMarks)
 {
     if (chosen.isEmpty()) {
         return {};
     }
-    const QStringList parts = question.answer.split(u',');
+    const QList<QStringView> parts = QStringView(question.answer).split(u',');
     bool correct = false;
     double reward = positiveMarks;
     if (partialMarking) {
@@ -99,10 +106,11 @@ QuestionOutcome questionOutcome(bool partialMarking, const QuestionDetails& ques
         });
         reward = double(chosen.size()) / double(parts.size()) * positiveMarks;
     } else if (chosen.size() == parts.size()) {
-        correct = std::ranges::all_of(parts, [&](const QString& part) {
-            const std::optional<qint64> number = tk::parseInteger(QStringView(part).trimmed());
+        correct = std::ranges::all_of(parts, [&](QStringView part) {
+            const std::optional<qint64> number = tk::parseInteger(part.trimmed());
             if (!number) {
-                throw tk::FormatError("expected an integer answer part, got \"" + part.toStdString() + '"', "answer");
+                throw tk::FormatError("expected an integer answer part, got \"" + part.toString().toStdString() + '"',
+                                      "answer");
             }
             return chosen.contains(std::optional<qint64>(*number));
         });
@@ -168,30 +176,41 @@ OverviewEntity TestHelper::prepareTestData(const QString& partialMarking, TestAn
         // only where a question text is filled in.
         const TestAnswerSection section = answerPaper.testSections.at(s);
         const QString& title = section.sectionTitle;
-        for (QuestionsByTitle* map :
-             {&correctQuestionsMap, &incorrectQuestionsMap, &unattemptedQuestionsMap, &correctTranslationQuestionsMap,
-              &incorrectTranslationQuestionsMap, &unattemptedTranslationQuestionsMap}) {
-            map->put(title, {});
-        }
+        // This section's lists of each class, in ResultClass order; no entry
+        // is added to a map while they are in use.
+        const auto freshList = [&title](QuestionsByTitle& map) {
+            map.put(title, {});
+            return map.find(title);
+        };
+        const std::array<QList<QuestionDetails>*, 3> classLists = {
+            freshList(correctQuestionsMap), freshList(incorrectQuestionsMap), freshList(unattemptedQuestionsMap)};
+        const std::array<QList<QuestionDetails>*, 3> twinLists = {freshList(correctTranslationQuestionsMap),
+                                                                  freshList(incorrectTranslationQuestionsMap),
+                                                                  freshList(unattemptedTranslationQuestionsMap)};
         sectionQuestionCountMap.put(title, section.questions.size());
         SectionOverviewEntity summary{
             .sectionName = title, .sectionId = section.sectionId, .cutoffScore = section.cutoffScore};
 
+        const auto hasTwin = [&](qsizetype j) {
+            return !translationSolutionList.isEmpty() && j < section.translation.size();
+        };
+        const auto filled = [&answerPaper, s]() -> const TestAnswerSection& {
+            return std::as_const(answerPaper.testSections).at(s);
+        };
+        // The questions are scored first and then copied into their class
+        // lists, each reserved to its size.
+        QVarLengthArray<ResultClass, 128> outcomes;
+        std::array<qsizetype, 3> classCounts{};
         for (qsizetype j = 0; j < section.questions.size(); ++j) {
-            QuestionDetails question = section.questions.at(j);
-            if (question.question.isEmpty()) {
-                question = getQuestionTextFromSolutionList(std::move(question), solutionList);
-                answerPaper.testSections[s].questions[j] = question;
+            if (section.questions.at(j).question.isEmpty()) {
+                answerPaper.testSections[s].questions[j] =
+                    getQuestionTextFromSolutionList(section.questions.at(j), solutionList);
             }
-            std::optional<QuestionDetails> twin;
-            if (!translationSolutionList.isEmpty() && j < section.translation.size()) {
-                twin = section.translation.at(j);
-                if (twin->question.isEmpty()) {
-                    twin = getQuestionTextFromSolutionList(std::move(*twin), translationSolutionList);
-                    answerPaper.testSections[s].translation[j] = *twin;
-                }
+            if (hasTwin(j) && section.translation.at(j).question.isEmpty()) {
+                answerPaper.testSections[s].translation[j] =
+                    getQuestionTextFromSolutionList(section.translation.at(j), translationSolutionList);
             }
-
+            const QuestionDetails& question = filled().questions.at(j);
             const double positiveMarks = resultNumber(question.positiveMarks, "positive_marks");
             summary.total += wholeMarks(positiveMarks);
             const auto item = items.constFind(question.questionId);
@@ -201,19 +220,20 @@ OverviewEntity TestHelper::prepareTestData(const QString& partialMarking, TestAn
             runningScore = roundedScore(runningScore + outcome.scoreChange);
             countQuestion(overviewEntity, outcome.resultClass, question.timeConsumed);
             countQuestion(summary, outcome.resultClass, question.timeConsumed);
-
-            QuestionsByTitle* classMap = &unattemptedQuestionsMap;
-            QuestionsByTitle* twinMap = &unattemptedTranslationQuestionsMap;
-            if (outcome.resultClass == ResultClass::correct) {
-                classMap = &correctQuestionsMap;
-                twinMap = &correctTranslationQuestionsMap;
-            } else if (outcome.resultClass == ResultClass::incorrect) {
-                classMap = &incorrectQuestionsMap;
-                twinMap = &incorrectTranslationQuestionsMap;
+            outcomes.append(outcome.resultClass);
+            ++classCounts[std::size_t(outcome.resultClass)];
+        }
+        for (std::size_t index = 0; index < classCounts.size(); ++index) {
+            classLists[index]->reserve(classCounts[index]);
+            if (hasTwin(0)) {
+                twinLists[index]->reserve(classCounts[index]);
             }
-            classMap->find(title)->append(question);
-            if (twin) {
-                twinMap->find(title)->append(*twin);
+        }
+        for (qsizetype j = 0; j < outcomes.size(); ++j) {
+            const auto index = std::size_t(outcomes[j]);
+            classLists[index]->append(filled().questions.at(j));
+            if (hasTwin(j)) {
+                twinLists[index]->append(filled().translation.at(j));
             }
         }
         overviewEntity.sectionOverviewEntityList.append(std::move(summary));
