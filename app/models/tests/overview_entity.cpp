@@ -1,9 +1,12 @@
 #include "app/models/tests/overview_entity.h"
 
 #include "app/models/tests/record_debug_text.h"
+#include "app/models/tests/result_counts_json.h"
 #include "toolkit/json/json.h"
 
 #include <QHashFunctions>
+
+#include <utility>
 
 tk::Json OverviewEntity::toJson() const
 {
@@ -11,16 +14,10 @@ tk::Json OverviewEntity::toJson() const
     for (const SectionOverviewEntity& section : sectionOverviewEntityList) {
         sections.push_back(section.toJson());
     }
-    return {{"score", score},
-            {"correct", correct},
-            {"incorrect", incorrect},
-            {"unattempted", unattempted},
-            {"total", total},
-            {"correctAnswerTimeConsumed", correctAnswerTimeConsumed},
-            {"wrongAnswerTimeConsumed", wrongAnswerTimeConsumed},
-            {"unAttemptedAnswerTimeConsumed", unAttemptedAnswerTimeConsumed},
-            {"totalTimeConsumed", totalTimeConsumed},
-            {"sectionOverviewEntityList", std::move(sections)}};
+    tk::Json json = {{"score", score}};
+    writeResultCounts(json, *this);
+    json["sectionOverviewEntityList"] = std::move(sections);
+    return json;
 }
 
 QString OverviewEntity::toString() const

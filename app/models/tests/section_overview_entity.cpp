@@ -1,24 +1,17 @@
 #include "app/models/tests/section_overview_entity.h"
 
 #include "app/models/tests/record_debug_text.h"
+#include "app/models/tests/result_counts_json.h"
 #include "toolkit/json/json.h"
 
 #include <QHashFunctions>
 
 tk::Json SectionOverviewEntity::toJson() const
 {
-    return {{"sectionName", sectionName},
-            {"sectionId", sectionId},
-            {"score", score},
-            {"correct", correct},
-            {"incorrect", incorrect},
-            {"unattempted", unattempted},
-            {"total", total},
-            {"correctAnswerTimeConsumed", correctAnswerTimeConsumed},
-            {"wrongAnswerTimeConsumed", wrongAnswerTimeConsumed},
-            {"unAttemptedAnswerTimeConsumed", unAttemptedAnswerTimeConsumed},
-            {"totalTimeConsumed", totalTimeConsumed},
-            {"cutoff_score", cutoffScore}};
+    tk::Json json = {{"sectionName", sectionName}, {"sectionId", sectionId}, {"score", score}};
+    writeResultCounts(json, *this);
+    json["cutoff_score"] = cutoffScore;
+    return json;
 }
 
 QString SectionOverviewEntity::toString() const

@@ -2,6 +2,7 @@
 
 #include "app/models/tests/test_answer_paper.h"
 #include "tests/support/qt_printers.h"
+#include "tests/support/question_item_json.h"
 #include "toolkit/json/format_error.h"
 #include "toolkit/json/json.h"
 
@@ -25,22 +26,11 @@ struct ItemSpec {
 
 TestQuestionPaperResponse resultItem(const ItemSpec& spec)
 {
-    tk::Json json = {{"id", spec.id},
-                     {"question", spec.question},
-                     {"answer", spec.answer},
-                     {"positive_marks", spec.positive},
-                     {"negative_marks", spec.negative}};
-    for (std::size_t n = 1; n <= 10; ++n) {
-        json["option_" + std::to_string(n)] = n <= spec.options.size() ? spec.options[n - 1] : "";
-        json["option_image_" + std::to_string(n)] = "";
-    }
-    for (const char* key :
-         {"test_series_id", "test_id", "question_type", "image_link_1", "image_link_2", "image_link_3",
-          "solution_heading", "solution_text", "solution_image_1", "solution_image_2", "solution_video",
-          "difficulty_level", "topic", "exam", "subject", "concept", "report_count", "directive"}) {
-        json[key] = "";
-    }
-    json["section_id"] = "s1";
+    tk::Json json = ts::questionItemJson(spec.id, spec.options);
+    json["question"] = spec.question;
+    json["answer"] = spec.answer;
+    json["positive_marks"] = spec.positive;
+    json["negative_marks"] = spec.negative;
     return TestQuestionPaperResponse::fromJson(json);
 }
 

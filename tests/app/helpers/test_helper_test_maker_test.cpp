@@ -2,6 +2,7 @@
 
 #include "app/models/tests/test_question_solution.h"
 #include "tests/support/qt_printers.h"
+#include "tests/support/question_item_json.h"
 #include "toolkit/json/json.h"
 
 #include <gtest/gtest.h>
@@ -11,27 +12,12 @@
 
 namespace {
 
-// A generated item with `options` as option_1 … and `ui` as its
-// "question_ui_type".
-TestQuestionPaperResponse generatedItem(const char* id, std::vector<const char*> options, tk::Json ui = nullptr)
+// A generated item with `options` as option_1 …, image "img<n>" for
+// option n and `ui` as its "question_ui_type".
+TestQuestionPaperResponse generatedItem(const char* id, const std::vector<const char*>& options, tk::Json ui = nullptr)
 {
-    tk::Json json = {{"id", id},
-                     {"question", "<p>Q</p>"},
-                     {"answer", "1"},
-                     {"positive_marks", "2"},
-                     {"negative_marks", "0.5"},
-                     {"question_ui_type", std::move(ui)}};
-    for (std::size_t n = 1; n <= 10; ++n) {
-        json["option_" + std::to_string(n)] = n <= options.size() ? options[n - 1] : "";
-        json["option_image_" + std::to_string(n)] = "img" + std::to_string(n);
-    }
-    for (const char* key :
-         {"test_series_id", "test_id", "question_type", "image_link_1", "image_link_2", "image_link_3",
-          "solution_heading", "solution_text", "solution_image_1", "solution_image_2", "solution_video",
-          "difficulty_level", "topic", "exam", "subject", "concept", "report_count", "directive"}) {
-        json[key] = "";
-    }
-    json["section_id"] = "s1";
+    tk::Json json = ts::questionItemJson(id, options, true);
+    json["question_ui_type"] = std::move(ui);
     json["headers"] = "h";
     return TestQuestionPaperResponse::fromJson(json);
 }

@@ -1,6 +1,7 @@
 #include "app/blocs/test_series/test_paper_bloc/test_paper_bloc.h"
 
 #include "tests/app/blocs/test_series/test_series_fixture.h"
+#include "tests/support/question_item_json.h"
 #include "tests/support/wait.h"
 #include "toolkit/json/json.h"
 
@@ -16,23 +17,9 @@ const QString kGeneratePath = QStringLiteral("/api/Test_maker/generate_questions
 
 tk::Json generatedItemJson(const char* id, const char* section, const char* positive)
 {
-    tk::Json item = {{"id", id},
-                     {"question", "<p>Q</p>"},
-                     {"answer", "1"},
-                     {"positive_marks", positive},
-                     {"negative_marks", "0"},
-                     {"question_ui_type", nullptr}};
-    for (int n = 1; n <= 10; ++n) {
-        item["option_" + std::to_string(n)] = n <= 4 ? "opt" : "";
-        item["option_image_" + std::to_string(n)] = "";
-    }
-    for (const char* key :
-         {"test_series_id", "test_id", "question_type", "image_link_1", "image_link_2", "image_link_3",
-          "solution_heading", "solution_text", "solution_image_1", "solution_image_2", "solution_video",
-          "difficulty_level", "topic", "exam", "subject", "concept", "report_count", "question_heading", "directive"}) {
-        item[key] = "";
-    }
+    tk::Json item = ts::questionItemJson(id);
     item["section_id"] = section;
+    item["positive_marks"] = positive;
     return item;
 }
 
