@@ -105,7 +105,35 @@
     X(FolderLevelCoursesDetailScreen)                                                                                  \
     X(CoursePurchaseHelper)                                                                                            \
     X(NotificationHistoryScreen)                                                                                       \
-    X(GroupChatByIdScreen)
+    X(GroupChatByIdScreen)                                                                                             \
+    X(CounsellingPage)                                                                                                 \
+    X(WorkshopScreen)                                                                                                  \
+    X(Audio)                                                                                                           \
+    X(TimeTablePdf)                                                                                                    \
+    X(InstantDoubts)                                                                                                   \
+    X(FreeFolderCoursesScreen)                                                                                         \
+    X(PreviousYear)                                                                                                    \
+    X(FreePaidCourse)                                                                                                  \
+    X(TestSeriesWithTab)                                                                                               \
+    X(FreeCourses)                                                                                                     \
+    X(FeaturedClasses)                                                                                                 \
+    X(QuickLinks)                                                                                                      \
+    X(CurrentAffairBytes)                                                                                              \
+    X(Blogs)                                                                                                           \
+    X(QuizSeries)                                                                                                      \
+    X(PedometerScreen)                                                                                                 \
+    X(DynamicNotes)                                                                                                    \
+    X(CurrentAffairs)                                                                                                  \
+    X(JobAlertsCombinedScreen)                                                                                         \
+    X(JobAlertVacancy)                                                                                                 \
+    X(JobAlertAdmitCard)                                                                                               \
+    X(JobAlertResult)                                                                                                  \
+    X(LiveTestSeries)                                                                                                  \
+    X(SavedQuestionsScreen)                                                                                            \
+    X(TestMakerHomeScreen)                                                                                             \
+    X(CategoryWiseFolderCoursesScreen)                                                                                 \
+    X(RecentActivityScreen)                                                                                            \
+    X(StudyMaterialScreen)
 
 enum class ScreenId {
 #define LINDMAR_SCREEN_VALUE(name) name,
