@@ -4,6 +4,7 @@
 #include "app/models/configuration/configuration_model.h"
 #include "app/models/tests/test_pass_data.h"
 #include "app/storage/local_repo.h"
+#include "app/storage/local_repo_keys.h"
 #include "tests/app/api/api_fixture.h"
 #include "tests/app/blocs/states_after.h"
 #include "tests/app/config/lindmar_config_fixture.h"
@@ -60,9 +61,11 @@ protected:
         return std::get<DashboardTilesLoaded>(states.back()).tiles;
     }
 
+    // The cached text as it lies in the store, unchecked: the store's own
+    // writer refuses a document its readers would not read.
     static void storeAppSettings(const char* json)
     {
-        (void)LocalRepo().setAppSettingsJsonData(QString::fromUtf8(json));
+        (void)LocalRepo::writeText(local_repo_keys::kAppSettingsJsonData, QString::fromUtf8(json));
     }
 
     static QStringList titlesOf(const QList<TileModel>& tiles)
@@ -75,7 +78,13 @@ protected:
 
     static tk::Json passReply(int isPaid, const char* expiry)
     {
-        return {{"status", 200}, {"data", {{{"course_name", "Pass"}, {"is_paid", isPaid}, {"expiryDate", expiry}}}}};
+        return {{"status", 200},
+                {"data",
+                 {{{"course_name", "Pass"},
+                   {"is_paid", isPaid},
+                   {"start_date", "2019-01-01"},
+                   {"end_date", "2031-01-01"},
+                   {"expiryDate", expiry}}}}};
     }
 
     SecondaryHomeBloc bloc{NetworkHelper()};

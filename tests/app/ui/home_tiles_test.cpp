@@ -85,6 +85,9 @@ TEST(TileDesigns, TheStyleCardsBorderFillAndTitleColourRules)
     EXPECT_EQ(eighteen.boxes.front().borderWidth, 0);
     EXPECT_EQ(eighteen.texts.front().color, tk::Color(0xFFFFFFFF));
 
+    // The tile record's own look (no border colour: no border) is laid over
+    // the style only with remote app settings; without them the style rules.
+    const bool appSettings = std::exchange(lindmarConfig().enableAppSettings, false).value_or(false);
     const StyleChange bordered([](TileStyle& style) {
         style.hideBorder = false;
         style.backgroundColor = tk::Color(0xFF00FF00);
@@ -96,6 +99,8 @@ TEST(TileDesigns, TheStyleCardsBorderFillAndTitleColourRules)
     EXPECT_EQ(paintOf(D::ThemeMirrowbyTile).boxes.front().borderWidth, 0);
     EXPECT_EQ(paintOf(D::ThemeHalvorineTile).texts.front().color, tk::Color(0xFFFFFFFF));
     EXPECT_EQ(paintOf(D::ThemeOneTile).texts.front().color, tk::Color(0xFF000000));
+    lindmarConfig().enableAppSettings = appSettings;
+    EXPECT_EQ(paintOf(D::ThemeOneTile).boxes.front().borderWidth, 0);
 }
 
 TEST(TileDesigns, IconsComeFromTheRemoteAddressTheNamedPictureOrTheType)
@@ -135,6 +140,8 @@ struct GridCase {
     const char* name;
     QSize window;
     double rowHeight;
+    // After the window's height goes down to 700.
+    double shorterRowHeight;
 };
 
 TEST(TileGrid, FiveTilesFillThreeRowsOfTwoWithTheFixedGaps)
@@ -143,7 +150,8 @@ TEST(TileGrid, FiveTilesFillThreeRowsOfTwoWithTheFixedGaps)
     QList<TileModel> tiles;
     for (int i = 0; i < 5; ++i)
         tiles.push_back({.title = QStringLiteral("Tile %1").arg(i), .type = TileType::blog});
-    for (const GridCase& each : {GridCase{"phone", QSize(400, 800), 101.6}, GridCase{"tablet", QSize(900, 800), 120}}) {
+    for (const GridCase& each :
+         {GridCase{"phone", QSize(400, 800), 101.6, 88.9}, GridCase{"tablet", QSize(900, 800), 120, 105}}) {
         SCOPED_TRACE(each.name);
         QWidget window;
         window.resize(each.window);
@@ -163,9 +171,9 @@ TEST(TileGrid, FiveTilesFillThreeRowsOfTwoWithTheFixedGaps)
             EXPECT_EQ(grid->cards()[i]->geometry(), expected);
         }
         // The cells follow the window's height.
-        window.resize(each.window.width(), each.window.height() / 2);
+        window.resize(each.window.width(), 700);
         QApplication::processEvents();
-        EXPECT_EQ(grid->cards()[0]->height(), QRectF(0, 0, 1, each.rowHeight / 2).toRect().height());
+        EXPECT_EQ(grid->cards()[0]->height(), QRectF(0, 0, 1, each.shorterRowHeight).toRect().height());
     }
 }
 
