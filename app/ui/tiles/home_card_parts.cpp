@@ -116,6 +116,10 @@ CardText plainCardText(const QString& text, double fontSize, tk::Color color, co
     double height = cardWrappedSize(font, text, area.width()).height();
     if (maxLines > 0)
         height = std::min(height, maxLines * QFontMetricsF(font).lineSpacing());
+    // A text taller than its place starts at its top rather than spilling
+    // over both edges.
+    if (height > area.height())
+        alignment = (alignment & ~Qt::AlignVertical_Mask) | Qt::AlignTop;
     return {.rect = cardTextPlacedIn(area, height, alignment),
             .text = text,
             .fontSize = fontSize,

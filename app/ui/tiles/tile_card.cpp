@@ -35,7 +35,18 @@ TileCard::TileCard(TileModel tile, TileDesign design, QWidget* parent)
 void TileCard::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
-    layOut();
+    // Laid out when next painted or tapped: a long grid's cards outside the
+    // page's view never are, and a page being sized several times over lays
+    // its cards out once.
+    m_laidOut = false;
+    update();
+}
+
+const TileCardPaint& TileCard::cardPaint()
+{
+    if (!m_laidOut)
+        layOut();
+    return m_paint;
 }
 
 void TileCard::layOut()
@@ -50,9 +61,9 @@ void TileCard::layOut()
         else
             m_icons.push_back(TileCardPainter::builtInPicture(icon.picture));
     }
+    m_laidOut = true;
     if (remoteUrlsOf(m_paint) != previousUrls)
         loadRemoteIcons();
-    update();
 }
 
 void TileCard::loadRemoteIcons()
@@ -72,6 +83,7 @@ void TileCard::loadRemoteIcons()
 
 void TileCard::paintEvent(QPaintEvent*)
 {
+    (void)cardPaint();
     QPainter painter(this);
     painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform | QPainter::TextAntialiasing);
     for (const CardBox& box : std::as_const(m_paint.boxes))
@@ -86,7 +98,7 @@ void TileCard::paintEvent(QPaintEvent*)
 
 void TileCard::mouseReleaseEvent(QMouseEvent* event)
 {
-    if (event->button() != Qt::LeftButton || !m_paint.tapArea.contains(event->position())) {
+    if (event->button() != Qt::LeftButton || !cardPaint().tapArea.contains(event->position())) {
         QWidget::mouseReleaseEvent(event);
         return;
     }

@@ -21,7 +21,7 @@ public:
     [[nodiscard]] const TileModel& tile() const { return m_tile; }
     [[nodiscard]] TileDesign design() const { return m_design; }
     // What the card draws at its current size.
-    [[nodiscard]] const TileCardPaint& cardPaint() const { return m_paint; }
+    [[nodiscard]] const TileCardPaint& cardPaint();
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -35,6 +35,7 @@ private:
     TileModel m_tile;
     TileDesign m_design;
     TileCardPaint m_paint;
+    bool m_laidOut = false;
     // The pictures of m_paint's icons, index for index; null while a remote
     // one is on its way.
     QList<QImage> m_icons;
