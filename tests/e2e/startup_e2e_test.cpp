@@ -244,7 +244,8 @@ TEST_F(E2eStartup, EachHomeTileOpensItsScreenOrItsPlaceholder)
         ASSERT_TRUE(ts::waitFor([&] { return showsScreen(screen); }, kStartTimeout)) << "no " << screen.toStdString();
         (void)ts::waitFor([] { return false; }, kSettle);
         if (screen == u"StudentReport") {
-            EXPECT_TRUE(ts::showsText(m_window.get(), QStringLiteral("No Report Available")));
+            // The empty-state panel, which shows this flavor's own text whatever the page passes.
+            EXPECT_TRUE(ts::showsText(m_window.get(), QStringLiteral("No content available")));
             screenshot(QStringLiteral("15-student-report"));
         }
         QTest::keyClick(m_window->focusWidget() ? m_window->focusWidget() : m_window.get(), Qt::Key_Escape);
