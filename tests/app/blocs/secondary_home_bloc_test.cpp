@@ -6,9 +6,10 @@
 #include "app/storage/local_repo.h"
 #include "app/storage/local_repo_keys.h"
 #include "tests/app/api/api_fixture.h"
-#include "tests/app/blocs/states_after.h"
 #include "tests/app/config/lindmar_config_fixture.h"
 #include "tests/support/fixture_file.h"
+#include "tests/support/wait.h"
+#include "toolkit/bloc/bloc_recorder.h"
 #include "toolkit/json/json.h"
 
 #include <gtest/gtest.h>
@@ -53,7 +54,13 @@ protected:
     // The list the controller ends a load with.
     QList<TileModel> tilesAfter(std::optional<ConfigurationModel> config)
     {
-        const auto states = ts::statesAfter(bloc, {LoadDashBoardTiles{std::move(config)}}, 1);
+        const tk::BlocRecorder<SecondaryHomeState> recorder(bloc);
+        bloc.add(LoadDashBoardTiles{std::move(config)});
+        // Every load ends with its list, however long the test-pass request takes.
+        (void)ts::waitFor([&recorder] {
+            return !recorder.states().empty() && std::holds_alternative<DashboardTilesLoaded>(recorder.states().back());
+        });
+        const auto states = recorder.states();
         if (states.empty() || !std::holds_alternative<DashboardTilesLoaded>(states.back())) {
             ADD_FAILURE() << "no tile list";
             return {};
