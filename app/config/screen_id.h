@@ -112,7 +112,32 @@
     X(RecordedVideoPlayer)                                                                                             \
     X(CourseRecordedPDFCard)                                                                                           \
     X(LiveTag)                                                                                                         \
-    X(PaymentHelper)
+    X(PaymentHelper)                                                                                                   \
+    X(CounsellingPage)                                                                                                 \
+    X(Audio)                                                                                                           \
+    X(TimeTablePdf)                                                                                                    \
+    X(InstantDoubts)                                                                                                   \
+    X(FreeFolderCoursesScreen)                                                                                         \
+    X(PreviousYear)                                                                                                    \
+    X(TestSeriesWithTab)                                                                                               \
+    X(FeaturedClasses)                                                                                                 \
+    X(QuickLinks)                                                                                                      \
+    X(CurrentAffairBytes)                                                                                              \
+    X(Blogs)                                                                                                           \
+    X(QuizSeries)                                                                                                      \
+    X(PedometerScreen)                                                                                                 \
+    X(DynamicNotes)                                                                                                    \
+    X(CurrentAffairs)                                                                                                  \
+    X(JobAlertsCombinedScreen)                                                                                         \
+    X(JobAlertVacancy)                                                                                                 \
+    X(JobAlertAdmitCard)                                                                                               \
+    X(JobAlertResult)                                                                                                  \
+    X(LiveTestSeries)                                                                                                  \
+    X(SavedQuestionsScreen)                                                                                            \
+    X(TestMakerHomeScreen)                                                                                             \
+    X(CategoryWiseFolderCoursesScreen)                                                                                 \
+    X(RecentActivityScreen)                                                                                            \
+    X(StudyMaterialScreen)
 
 enum class ScreenId {
 #define LINDMAR_SCREEN_VALUE(name) name,

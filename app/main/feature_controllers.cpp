@@ -11,6 +11,7 @@
 #include "app/blocs/notification/notification_bloc.h"
 #include "app/blocs/otp_authentication/otp_authentication_bloc.h"
 #include "app/blocs/recorded_player/recorded_player_bloc.h"
+#include "app/blocs/secondary_home/secondary_home_bloc.h"
 #include "app/blocs/test_series/attempt_journal/attempt_journal.h"
 #include "app/blocs/test_series/is_attempted/is_attempted_bloc.h"
 #include "app/blocs/test_series/question_number/question_number_bloc.h"
@@ -61,7 +62,16 @@ void provideFeatureControllers(tk::ProviderScope& scope)
     });
     scope.provide<OtpAuthenticationBloc>(withApiClient<OtpAuthenticationBloc>(api));
     scope.provide<PaidCoursesBloc>(withApiClient<PaidCoursesBloc>(api));
-    scope.provide<DashboardBloc>(withApiClient<DashboardBloc>(api));
+    // The dashboard hands each configuration it loads to the tile controller
+    // of the dashboard that asked.
+    scope.provide<DashboardBloc>([api] {
+        return std::make_unique<DashboardBloc>(
+            api, [](QObject* context, const std::optional<ConfigurationModel>& configuration) {
+                if (const auto* dashboard = qobject_cast<const QWidget*>(context))
+                    tk::read<SecondaryHomeBloc>(dashboard).add(LoadDashBoardTiles{configuration});
+            });
+    });
+    scope.provide<SecondaryHomeBloc>(withApiClient<SecondaryHomeBloc>(api));
     // The test attempt's controllers share the answer journal, which is made
     // first and so outlives them.
     scope.provide<AttemptJournal>([] { return std::make_unique<AttemptJournal>(showJournalMessage); });

@@ -20,6 +20,7 @@
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QProcess>
+#include <QScrollArea>
 #include <QTabBar>
 #include <QTemporaryDir>
 #include <QTest>
@@ -27,7 +28,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -191,6 +195,63 @@ TEST_F(E2eStartup, PasswordSignInReachesHomeAndSignOutReturnsToTheWelcomeScreen)
     screenshot(QStringLiteral("07-logout-welcome"));
     ASSERT_TRUE(signedOut) << "the sign-out did not return to the welcome screen";
     EXPECT_FALSE(ts::showsText(m_window.get(), QStringLiteral("Doubt AI")));
+}
+
+// Every tile of the demo Home, from the platform's app settings, opens the
+// screen of its kind, or its placeholder while that screen is not built, and
+// Escape brings the dashboard back. The test-pass tile shows, as the demo
+// student's pass is active.
+TEST_F(E2eStartup, EachHomeTileOpensItsScreenOrItsPlaceholder)
+{
+    startApp();
+    signInToHome();
+    const std::vector<std::pair<QString, QString>> tiles = {{"My Courses", "PaidCourses"},
+                                                            {"Free Courses", "FreeCourses"},
+                                                            {"Test Series", "TestSeriesWithTab"},
+                                                            {"Study Material", "StudyMaterialScreen"},
+                                                            {"Daily Quiz", "DailyQuiz"},
+                                                            {"Current Affairs", "CurrentAffairs"},
+                                                            {"NEET 2027 Course", "FilterFolderCoursesScreen"},
+                                                            {"Test Pass", "TestPassScreen"},
+                                                            {"Progress Report", "StudentReport"},
+                                                            {"Blogs", "Blogs"},
+                                                            {"My Zone", "MyZone"},
+                                                            {"Downloads", "Downloads"}};
+    const auto cards = [this] {
+        QList<QWidget*> shown;
+        for (QWidget* card : m_window->findChildren<QWidget*>(QStringLiteral("TileCard")))
+            if (card->isVisibleTo(m_window.get()))
+                shown.push_back(card);
+        return shown;
+    };
+    const auto showsScreen = [this](const QString& name) {
+        const QList<QWidget*> screens = m_window->findChildren<QWidget*>(name);
+        return std::any_of(screens.begin(), screens.end(), [](const QWidget* each) { return each->isVisible(); });
+    };
+    ASSERT_TRUE(ts::waitFor([&] { return cards().size() == qsizetype(tiles.size()); }, kStartTimeout))
+        << "the dashboard showed " << cards().size() << " tiles";
+    (void)ts::waitFor([] { return false; }, kSettle);
+    screenshot(QStringLiteral("14-home-tiles"));
+    for (const auto& [title, screen] : tiles) {
+        SCOPED_TRACE(title.toStdString());
+        const QList<QWidget*> shown = cards();
+        const auto card = std::find_if(shown.begin(), shown.end(),
+                                       [&title](const QWidget* each) { return each->accessibleName() == title; });
+        ASSERT_NE(card, shown.end());
+        if (auto* page = m_window->findChild<QScrollArea*>())
+            page->ensureWidgetVisible(*card);
+        QTest::mouseClick(*card, Qt::LeftButton, {}, (*card)->rect().center());
+        ASSERT_TRUE(ts::waitFor([&] { return showsScreen(screen); }, kStartTimeout)) << "no " << screen.toStdString();
+        (void)ts::waitFor([] { return false; }, kSettle);
+        if (screen == u"StudentReport") {
+            // The empty-state panel, which shows this flavor's own text whatever the page passes.
+            EXPECT_TRUE(ts::showsText(m_window.get(), QStringLiteral("No content available")));
+            screenshot(QStringLiteral("15-student-report"));
+        }
+        QTest::keyClick(m_window->focusWidget() ? m_window->focusWidget() : m_window.get(), Qt::Key_Escape);
+        ASSERT_TRUE(ts::waitFor([&] { return !showsScreen(screen); }, kStartTimeout));
+        ASSERT_TRUE(waitForText(QStringLiteral("Hello, Aarav Sharma"), ts::TextMatch::Contains));
+    }
 }
 
 // The student's courses, a classic course walked down from its subjects to

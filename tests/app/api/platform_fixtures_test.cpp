@@ -25,9 +25,11 @@
 #include "app/models/courses/work_shop_session.h"
 #include "app/models/home/app_category_data.h"
 #include "app/models/home/slider_data.h"
+#include "app/models/home/tile_model.h"
 #include "app/models/live/course_live_data.h"
 #include "app/models/notifications/push_notification.h"
 #include "app/models/quizzes/daily_quiz_data.h"
+#include "app/models/tests/test_pass_data.h"
 #include "app/models/tests/test_series_data.h"
 #include "app/models/tests/test_series_subject_data_model.h"
 #include "app/models/tests/test_title_response_model.h"
@@ -115,6 +117,20 @@ TEST_F(PlatformFixtures, TheDashboardsListsAndBannersAreRead)
     EXPECT_EQ(run(api.getTestimonials()).size(), 2);
     EXPECT_EQ(run(api.getRecentCourses()).size(), 3);
     EXPECT_FALSE(run(api.getCourseCategories()).isEmpty());
+}
+
+TEST_F(PlatformFixtures, TheDemoHomeTilesAndTheBoughtTestPassAreRead)
+{
+    qputenv("LINDMAR_TEST_PASS_API_ROOT", (platform->origin() + QStringLiteral("/test-pass/")).toUtf8());
+    ASSERT_TRUE(run(api.getAppSettings()));
+    const QList<TileModel> tiles = LocalRepo().getAppSettingsData();
+    ASSERT_EQ(tiles.size(), 12);
+    EXPECT_EQ(tiles.at(6).type, TileType::folderFilter1);
+    EXPECT_EQ(tiles.at(6).gradientAngle, 90);
+    const std::optional<TestPassData> pass = run(api.loadTestPass());
+    ASSERT_TRUE(pass);
+    EXPECT_EQ(pass->isPaid, 1);
+    EXPECT_TRUE(pass->expiryDate);
 }
 
 TEST_F(PlatformFixtures, FoldersOpenWithTheirContents)
