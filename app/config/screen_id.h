@@ -105,7 +105,8 @@
     X(FolderLevelCoursesDetailScreen)                                                                                  \
     X(CoursePurchaseHelper)                                                                                            \
     X(NotificationHistoryScreen)                                                                                       \
-    X(GroupChatByIdScreen)
+    X(GroupChatByIdScreen)                                                                                             \
+    X(SavedQuestionsScreen)
 
 enum class ScreenId {
 #define LINDMAR_SCREEN_VALUE(name) name,

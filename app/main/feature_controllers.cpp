@@ -9,6 +9,7 @@
 #include "app/blocs/notification/notification_bloc.h"
 #include "app/blocs/otp_authentication/otp_authentication_bloc.h"
 #include "app/blocs/recorded_player/recorded_player_bloc.h"
+#include "app/blocs/saved_questions/saved_questions_bloc.h"
 #include "app/blocs/test_series/attempt_journal/attempt_journal.h"
 #include "app/blocs/test_series/is_attempted/is_attempted_bloc.h"
 #include "app/blocs/test_series/question_number/question_number_bloc.h"
@@ -73,4 +74,5 @@ void provideFeatureControllers(tk::ProviderScope& scope)
     scope.provide<TestSeriesBloc>(withApiClient<TestSeriesBloc>(api));
     scope.provide<TestTitleBloc>(withApiClient<TestTitleBloc>(api));
     scope.provide<NotificationBloc>([] { return std::make_unique<NotificationBloc>(); });
+    scope.provide<SavedQuestionsBloc>(withApiClient<SavedQuestionsBloc>(api));
 }
