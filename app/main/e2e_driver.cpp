@@ -1,5 +1,6 @@
 #include "app/blocs/authentication/authentication_bloc.h"
 #include "app/blocs/notification/notification_bloc.h"
+#include "app/config/screen_factories.h"
 #include "app/helpers/page_route.h"
 #include "app/models/notifications/push_notification.h"
 #include "app/screens/courses/my_courses.h"
@@ -31,10 +32,10 @@ void storeNotifications(QWidget* page, const char* json)
 } // namespace
 
 // For the end-to-end tests, which drive App as Lindmar loads it: the steps
-// whose screens (the settings page's logout, the home tiles "My Courses "
-// and "Paid Batches") are not built yet, done as those screens will do them, on the page the app's navigator shows; and
-// the notifications a push receiver would have stored ("store-notifications:" and a JSON array). Returns false for an
-// unknown command, with no page shown, or when the step failed.
+// whose screens (the settings page's logout, the home tiles "My Courses ",
+// "Paid Batches" and "Saved Questions") are not built yet, done as those screens will do them, on the page the app's
+// navigator shows; and the notifications a push receiver would have stored ("store-notifications:" and a JSON array).
+// Returns false for an unknown command, with no page shown, or when the step failed.
 extern "C" Q_DECL_EXPORT bool lindmar_e2e_drive(const char* command)
 {
     QWidget* page = tk::rootNavigatorKey().currentContext();
@@ -47,6 +48,10 @@ extern "C" Q_DECL_EXPORT bool lindmar_e2e_drive(const char* command)
             done = true;
         } else if (std::strcmp(command, "open-batches") == 0) {
             moveTo(page, new PaidCourses);
+            done = true;
+        } else if (std::strcmp(command, "open-saved-questions") == 0) {
+            moveTo(page, ScreenFactories::shared().make(
+                             {.id = ScreenId::SavedQuestionsScreen, .arguments = {QStringLiteral("Saved Questions")}}));
             done = true;
         } else if (std::strcmp(command, "logout") == 0) {
             tk::read<AuthenticationBloc>(page).add(LogoutUser{.context = page});

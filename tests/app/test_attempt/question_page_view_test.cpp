@@ -27,80 +27,8 @@ namespace {
 
 using namespace question_tools;
 
-Option option(qint64 number, const char* text, bool selected = false)
-{
-    return Option{
-        .option = QString::fromUtf8(text), .optionNumber = number, .optionval = QString(), .selected = selected};
-}
-
-QuestionDetails question(qint64 number, QList<Option> options, const char* answer = "1", const char* text = nullptr)
-{
-    QuestionDetails made;
-    made.questionNumber = number;
-    made.questionId = QStringLiteral("q%1").arg(number);
-    made.question = text ? QString::fromUtf8(text) : QStringLiteral("<p>Question %1</p>").arg(number);
-    made.answer = QString::fromLatin1(answer);
-    made.options = std::move(options);
-    made.state = 1;
-    made.positiveMarks = QStringLiteral("2");
-    made.negativeMarks = QStringLiteral("0.5");
-    return made;
-}
-
-QList<Option> fourOptions()
-{
-    return {option(1, "Red"), option(2, "Green"), option(3, "Blue"), option(4, "Black")};
-}
-
-TestAnswerSection section(const char* id, QList<QuestionDetails> questions, qint64 maxQuestion = -1)
-{
-    TestAnswerSection made;
-    made.sectionId = QString::fromLatin1(id);
-    made.sectionTitle = QStringLiteral("Section ") + made.sectionId;
-    made.maxQuestion = maxQuestion;
-    made.questions = std::move(questions);
-    return made;
-}
-
-TestAnswerPaper paperOf(QList<TestAnswerSection> sections, const char* time = "30")
-{
-    TestAnswerPaper paper;
-    paper.id = QStringLiteral("501");
-    paper.testSeriesId = QStringLiteral("7");
-    paper.time = QString::fromLatin1(time);
-    paper.testSections = std::move(sections);
-    qsizetype count = 0;
-    for (const TestAnswerSection& each : paper.testSections)
-        count += each.questions.size();
-    paper.questions = QString::number(count);
-    return paper;
-}
-
-class QuestionPageViewTest : public QuestionToolsTest {
+class QuestionPageViewTest : public QuestionPagerTest {
 protected:
-    void open(const TestAnswerPaper& paper, const TestTitleData& test = examTest(), bool withPages = true)
-    {
-        start(new QWidget);
-        startAttemptWith(paper, test);
-        tk::read<IsAttemptedBloc>(m_navigator).add(InitiateListEvent{.count = qsizetype(paper.questions.toLongLong())});
-        QuestionPageSettings settings = QuestionPageSettings::of(nullptr, nullptr, test);
-        settings.pageController = &controller;
-        view = new QuestionPageView(settings);
-        (void)m_navigator->push(tk::pageRoute(view));
-        if (withPages) {
-            ASSERT_TRUE(ts::waitFor([&] { return view->page(0) != nullptr && view->isVisible(); }));
-        }
-    }
-
-    // Moves as the exam screen does: the pager, then the current number.
-    void moveTo(qint64 number)
-    {
-        controller.jumpToPage(int(number - 1));
-        tk::read<QuestionNumberBloc>(m_navigator).add(UpdateCurrentQuestionNumberEvent{.currQuestionNumber = number});
-    }
-
-    [[nodiscard]] QuestionPage* shownPage() const { return view->page(view->currentPage()); }
-
     // Taps option tile `position` of the page shown and waits for the paper
     // the tap makes, if any.
     void tap(qsizetype position)
@@ -131,9 +59,6 @@ protected:
         const std::optional<tk::SnackBar>& bar = tk::Messenger::of(m_navigator).currentSnackBar();
         return bar ? bar->text : QString();
     }
-
-    QuestionPageController controller;
-    QuestionPageView* view = nullptr;
 };
 
 TEST_F(QuestionPageViewTest, ATileSendsItsOptionsOwnNumber)
@@ -254,12 +179,7 @@ TEST_F(QuestionPageViewTest, TimeAndAnswersKeepThePagesRenderers)
 
 TEST_F(QuestionPageViewTest, TheTranslatedViewActsOnThePrimaryAnswer)
 {
-    TestAnswerSection both = section("s1", {question(1, fourOptions(), "1", "<p>Which colour is the sky?</p>")});
-    both.questions[0].options[2].selected = true;
-    both.translation = {question(1, {option(1, "Rot"), option(2, "Grün"), option(3, "Blau"), option(4, "Schwarz")}, "1",
-                                 "<p>Welche Farbe hat der Himmel?</p>")};
-    TestAnswerPaper paper = paperOf({both});
-    paper.hasTranslation = true;
+    const TestAnswerPaper paper = skyPaperWithTranslation();
     open(paper);
     ASSERT_TRUE(ts::waitFor([&] {
         return std::holds_alternative<TranslationEnabled>(tk::read<TranslationQuestionBloc>(m_navigator).state());

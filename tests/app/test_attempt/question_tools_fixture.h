@@ -1,6 +1,8 @@
 #pragma once
 
 #include "app/blocs/saved_questions/saved_questions_bloc.h"
+#include "app/blocs/test_series/is_attempted/is_attempted_bloc.h"
+#include "app/blocs/test_series/question_number/question_number_bloc.h"
 #include "app/blocs/test_series/test_paper_bloc/test_paper_bloc.h"
 #include "app/models/configuration/configuration_model.h"
 #include "app/models/tests/test_attempt_journal.h"
@@ -8,6 +10,8 @@
 #include "app/screens/saved_questions_screen/saved_questions_screen.h"
 #include "app/storage/local_repo.h"
 #include "app/storage/local_repo_keys.h"
+#include "app/ui/test_title/question_page_controller.h"
+#include "app/ui/test_title/question_page_view.h"
 #include "tests/app/screens/app_root_fixture.h"
 
 #include <QList>
@@ -46,6 +50,70 @@ inline tk::Json questionItem(const char* id, const char* text, const QStringList
     item["test_series_title"] = "Banking Mock Series";
     item["test_title"] = "Mock Test 1";
     return item;
+}
+
+// Answer papers for the question pager.
+
+inline Option option(qint64 number, const char* text, bool selected = false)
+{
+    return Option{
+        .option = QString::fromUtf8(text), .optionNumber = number, .optionval = QString(), .selected = selected};
+}
+
+inline QuestionDetails question(qint64 number, QList<Option> options, const char* answer = "1",
+                                const char* text = nullptr)
+{
+    QuestionDetails made;
+    made.questionNumber = number;
+    made.questionId = QStringLiteral("q%1").arg(number);
+    made.question = text ? QString::fromUtf8(text) : QStringLiteral("<p>Question %1</p>").arg(number);
+    made.answer = QString::fromLatin1(answer);
+    made.options = std::move(options);
+    made.state = 1;
+    made.positiveMarks = QStringLiteral("2");
+    made.negativeMarks = QStringLiteral("0.5");
+    return made;
+}
+
+inline QList<Option> fourOptions()
+{
+    return {option(1, "Red"), option(2, "Green"), option(3, "Blue"), option(4, "Black")};
+}
+
+inline TestAnswerSection section(const char* id, QList<QuestionDetails> questions, qint64 maxQuestion = -1)
+{
+    TestAnswerSection made;
+    made.sectionId = QString::fromLatin1(id);
+    made.sectionTitle = QStringLiteral("Section ") + made.sectionId;
+    made.maxQuestion = maxQuestion;
+    made.questions = std::move(questions);
+    return made;
+}
+
+inline TestAnswerPaper paperOf(QList<TestAnswerSection> sections, const char* time = "30")
+{
+    TestAnswerPaper paper;
+    paper.id = QStringLiteral("501");
+    paper.testSeriesId = QStringLiteral("7");
+    paper.time = QString::fromLatin1(time);
+    paper.testSections = std::move(sections);
+    qsizetype count = 0;
+    for (const TestAnswerSection& each : paper.testSections)
+        count += each.questions.size();
+    paper.questions = QString::number(count);
+    return paper;
+}
+
+// One question in two languages, its third option ("Blue") chosen.
+inline TestAnswerPaper skyPaperWithTranslation()
+{
+    TestAnswerSection both = section("s1", {question(1, fourOptions(), "3", "<p>Which colour is the sky?</p>")});
+    both.questions[0].options[2].selected = true;
+    both.translation = {question(1, {option(1, "Rot"), option(2, "Grün"), option(3, "Blau"), option(4, "Schwarz")}, "3",
+                                 "<p>Welche Farbe hat der Himmel?</p>")};
+    TestAnswerPaper paper = paperOf({both});
+    paper.hasTranslation = true;
+    return paper;
 }
 
 // The root as the app has it, signed in as user "41", with a remote
@@ -120,6 +188,37 @@ protected:
     }
 
     [[nodiscard]] TestAnswerPaper currentPaper() const { return *std::get<TestPaperLoaded>(paperBloc().state()).paper; }
+};
+
+// The exam's question pager on the running attempt's paper, on a page of
+// its own.
+class QuestionPagerTest : public QuestionToolsTest {
+protected:
+    void open(const TestAnswerPaper& paper, const TestTitleData& test = examTest(), bool withPages = true)
+    {
+        start(new QWidget);
+        startAttemptWith(paper, test);
+        tk::read<IsAttemptedBloc>(m_navigator).add(InitiateListEvent{.count = qsizetype(paper.questions.toLongLong())});
+        QuestionPageSettings settings = QuestionPageSettings::of(nullptr, nullptr, test);
+        settings.pageController = &controller;
+        view = new QuestionPageView(settings);
+        (void)m_navigator->push(tk::pageRoute(view));
+        if (withPages) {
+            ASSERT_TRUE(ts::waitFor([&] { return view->page(0) != nullptr && view->isVisible(); }));
+        }
+    }
+
+    // Moves as the exam screen does: the pager, then the current number.
+    void moveTo(qint64 number)
+    {
+        controller.jumpToPage(int(number - 1));
+        tk::read<QuestionNumberBloc>(m_navigator).add(UpdateCurrentQuestionNumberEvent{.currQuestionNumber = number});
+    }
+
+    [[nodiscard]] QuestionPage* shownPage() const { return view->page(view->currentPage()); }
+
+    QuestionPageController controller;
+    QuestionPageView* view = nullptr;
 };
 
 } // namespace question_tools
