@@ -27,7 +27,6 @@ namespace {
 constexpr MaterialIcon kReportWarning{0xE002};
 const QColor kReportWarningColor(0xFF, 0xC1, 0x07);
 constexpr int kReportPadding = 20;
-constexpr int kReportWidth = 360;
 
 // The field's height for `lines` lines of its font, with its frame.
 int linesHeight(const QPlainTextEdit& edit, int lines)
@@ -64,7 +63,6 @@ ReportTestQuestionDialog::ReportTestQuestionDialog(QuestionDetails question, QSt
       m_moreInfo(new QPlainTextEdit)
 {
     setObjectName(QStringLiteral("ReportTestQuestionDialog"));
-    setMinimumWidth(kReportWidth);
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(kReportPadding, kReportPadding, kReportPadding, kReportPadding);
 
@@ -114,4 +112,9 @@ void ReportTestQuestionDialog::submit()
 void showReportTestQuestionDialog(const QWidget* context, const QuestionDetails& question, const QString& testId)
 {
     (void)tk::showDialog(context, new ReportTestQuestionDialog(question, testId), {.cornerRadius = 12});
+}
+
+QSize ReportTestQuestionDialog::sizeHint() const
+{
+    return QWidget::sizeHint().expandedTo(QSize(kWidth, 0));
 }

@@ -25,6 +25,10 @@ public:
     ReportTestQuestionDialog(QuestionDetails question, QString testId, QWidget* parent = nullptr);
     Q_DISABLE_COPY_MOVE(ReportTestQuestionDialog)
 
+    // At least kWidth wide: the dialog takes the width its content asks for.
+    [[nodiscard]] QSize sizeHint() const override;
+    static constexpr int kWidth = 360;
+
     // The chosen issue; empty until one is chosen.
     [[nodiscard]] QString issue() const;
     [[nodiscard]] QPlainTextEdit* moreInfo() const { return m_moreInfo; }

@@ -42,7 +42,6 @@ SubjectiveQuestionInputDialog::SubjectiveQuestionInputDialog(const QString& answ
     : QWidget(parent), m_editor(new QPlainTextEdit), m_pageIndex(pageIndex), m_lettersAllowed(lettersAllowed)
 {
     setObjectName(QStringLiteral("SubjectiveQuestionInputDialog"));
-    setMinimumWidth(360);
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(20, 20, 20, 20);
     column->setSpacing(16);
@@ -117,4 +116,9 @@ void showSubjectiveQuestionInputDialog(const QWidget* context, const QString& an
 {
     (void)tk::showDialog(context, new SubjectiveQuestionInputDialog(answer, pageIndex, lettersAllowed),
                          {.barrierDismissible = true, .cornerRadius = 12});
+}
+
+QSize SubjectiveQuestionInputDialog::sizeHint() const
+{
+    return QWidget::sizeHint().expandedTo(QSize(kWidth, 0));
 }

@@ -18,6 +18,10 @@ public:
     SubjectiveQuestionInputDialog(const QString& answer, int pageIndex, bool lettersAllowed, QWidget* parent = nullptr);
     Q_DISABLE_COPY_MOVE(SubjectiveQuestionInputDialog)
 
+    // At least kWidth wide: the dialog takes the width its content asks for.
+    [[nodiscard]] QSize sizeHint() const override;
+    static constexpr int kWidth = 360;
+
     [[nodiscard]] QPlainTextEdit* editor() const { return m_editor; }
     void save();
     void cancel();

@@ -15,6 +15,7 @@
 #include "app/web/web_library.h"
 #include "tests/app/test_attempt/question_tools_fixture.h"
 
+#include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QTest>
 
