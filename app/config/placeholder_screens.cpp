@@ -114,7 +114,6 @@ constexpr ScreenId kPlaceholderScreens[] = {
     ScreenId::JobAlertAdmitCard,
     ScreenId::JobAlertResult,
     ScreenId::LiveTestSeries,
-    ScreenId::SavedQuestionsScreen,
     ScreenId::TestMakerHomeScreen,
     ScreenId::CategoryWiseFolderCoursesScreen,
     ScreenId::RecentActivityScreen,

@@ -5,6 +5,8 @@
 #include "toolkit/json/json.h"
 #include "toolkit/text/number_parse.h"
 
+#include <QSet>
+
 #include <algorithm>
 #include <array>
 #include <cstdint>
@@ -283,6 +285,22 @@ bool TestHelper::isSectionChanged(qint64 number, bool forward, const TestAnswerP
     const QString current = getTestSectionIdFromCurrentQuestion(number, paper);
     const QString neighbour = getTestSectionIdFromCurrentQuestion(forward ? number + 1 : number - 1, paper);
     return current != neighbour;
+}
+
+bool TestHelper::isMaxQuestionAttempted(qint64 number, const TestAnswerSection& section, const TestAnswerPaper& paper)
+{
+    if (section.maxQuestion <= 0)
+        return false;
+    QSet<qint64> answered;
+    for (const TestAnswerSection& candidate : paper.testSections) {
+        if (candidate.sectionId != section.sectionId)
+            continue;
+        for (const QuestionDetails& question : candidate.questions) {
+            if (question.isAnswered())
+                answered.insert(question.questionNumber);
+        }
+    }
+    return answered.size() >= section.maxQuestion && !answered.contains(number);
 }
 
 QList<UnansweredSectionCount> TestHelper::unansweredQuestionsPerSection(const TestAnswerPaper& paper)

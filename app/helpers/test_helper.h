@@ -152,6 +152,14 @@ public:
     // section; past either end the neighbour's section id is "".
     [[nodiscard]] static bool isSectionChanged(qint64 number, bool forward, const TestAnswerPaper& paper);
 
+    // Whether answering question `number` would pass `section`'s limit on
+    // answered questions ("max_question", none when 0 or less): the
+    // questions with a selected option, over every section of `paper` with
+    // the same id, have reached the limit and `number` is not among them, so
+    // an answered question can still be changed or cleared.
+    [[nodiscard]] static bool isMaxQuestionAttempted(qint64 number, const TestAnswerSection& section,
+                                                     const TestAnswerPaper& paper);
+
     // Per section, in order, the count of questions with no selected option,
     // for the sections where it is above 0.
     [[nodiscard]] static QList<UnansweredSectionCount> unansweredQuestionsPerSection(const TestAnswerPaper& paper);

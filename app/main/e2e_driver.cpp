@@ -33,9 +33,10 @@ void storeNotifications(QWidget* page, const char* json)
 
 // For the end-to-end tests, which drive App as Lindmar loads it: the steps
 // whose screens (the settings page's logout, the home tiles "My Courses ",
-// "Paid Batches", the free classes and the workshops) are not built yet, done as those screens will do them, on the
-// page the app's navigator shows; and the notifications a push receiver would have stored ("store-notifications:" and a
-// JSON array). Returns false for an unknown command, with no page shown, or when the step failed.
+// "Paid Batches", "Saved Questions", the free classes and the workshops) are not built yet, done as those screens will
+// do them, on the page the app's navigator shows; and the notifications a push receiver would have stored
+// ("store-notifications:" and a JSON array). Returns false for an unknown command, with no page shown, or when the step
+// failed.
 extern "C" Q_DECL_EXPORT bool lindmar_e2e_drive(const char* command)
 {
     QWidget* page = tk::rootNavigatorKey().currentContext();
@@ -55,6 +56,10 @@ extern "C" Q_DECL_EXPORT bool lindmar_e2e_drive(const char* command)
             done = true;
         } else if (std::strcmp(command, "open-workshops") == 0) {
             moveTo(page, ScreenFactories::shared().make({ScreenId::WorkshopScreen, {QStringLiteral("Workshops")}}));
+            done = true;
+        } else if (std::strcmp(command, "open-saved-questions") == 0) {
+            moveTo(page, ScreenFactories::shared().make(
+                             {.id = ScreenId::SavedQuestionsScreen, .arguments = {QStringLiteral("Saved Questions")}}));
             done = true;
         } else if (std::strcmp(command, "logout") == 0) {
             tk::read<AuthenticationBloc>(page).add(LogoutUser{.context = page});

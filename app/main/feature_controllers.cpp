@@ -11,6 +11,7 @@
 #include "app/blocs/notification/notification_bloc.h"
 #include "app/blocs/otp_authentication/otp_authentication_bloc.h"
 #include "app/blocs/recorded_player/recorded_player_bloc.h"
+#include "app/blocs/saved_questions/saved_questions_bloc.h"
 #include "app/blocs/secondary_home/secondary_home_bloc.h"
 #include "app/blocs/test_series/attempt_journal/attempt_journal.h"
 #include "app/blocs/test_series/is_attempted/is_attempted_bloc.h"
@@ -91,4 +92,5 @@ void provideFeatureControllers(tk::ProviderScope& scope)
     scope.provide<WorkShopSessionBloc>(withApiClient<WorkShopSessionBloc>(api));
     scope.provide<FreeCoursesBloc>(withApiClient<FreeCoursesBloc>(api));
     scope.provide<FreePaidCourseBloc>(withApiClient<FreePaidCourseBloc>(api));
+    scope.provide<SavedQuestionsBloc>(withApiClient<SavedQuestionsBloc>(api));
 }

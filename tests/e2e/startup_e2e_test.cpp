@@ -469,6 +469,48 @@ TEST_F(E2eStartup, TheBellShowsTheUnreadCountAndOpensTheNotificationHistory)
         ts::showsText(m_window.get(), QStringLiteral("Welcome to Lindmar, Aarav Sharma!"), ts::TextMatch::Contains));
 }
 
+TEST_F(E2eStartup, SavedQuestionsArePractisedAndUnsaved)
+{
+    startApp();
+    signInToHome();
+    ASSERT_TRUE(drive("open-saved-questions"));
+    ASSERT_TRUE(waitForText(QStringLiteral("Question 3"))) << "the saved questions are not listed";
+    EXPECT_TRUE(ts::showsText(m_window.get(), QStringLiteral("Banking Mock Series->Mock Test 1")));
+    screenshot(QStringLiteral("21-saved-questions"));
+
+    ASSERT_TRUE(ts::clickText(m_window.get(), QStringLiteral("Question 1")));
+    ASSERT_TRUE(waitForText(QStringLiteral("Choose Option:")));
+    const QList<QWidget*> options = [this] {
+        QList<QWidget*> found;
+        for (QWidget* widget : m_window->findChildren<QWidget*>(QStringLiteral("SavedQuestionOptionCard"))) {
+            if (widget->isVisible())
+                found.append(widget);
+        }
+        return found;
+    }();
+    ASSERT_EQ(options.size(), 4);
+    QTest::mouseClick(options.at(0), Qt::LeftButton);
+    ASSERT_TRUE(waitForText(QStringLiteral("Solution : "))) << "a choice does not show the solution";
+    screenshot(QStringLiteral("22-saved-question-practice"));
+    ASSERT_TRUE(ts::clickText(m_window.get(), QStringLiteral("Submit")));
+
+    ASSERT_TRUE(waitForText(QStringLiteral("Question 3")));
+    QWidget* bookmark = nullptr;
+    for (QWidget* widget : m_window->findChildren<QWidget*>(QStringLiteral("SaveQuestionStatusWidget"))) {
+        if (widget->isVisible() &&
+            (!bookmark || widget->mapTo(m_window.get(), QPoint()).y() < bookmark->mapTo(m_window.get(), QPoint()).y()))
+            bookmark = widget;
+    }
+    ASSERT_TRUE(bookmark) << "the cards have no bookmark";
+    QTest::mouseClick(bookmark, Qt::LeftButton);
+    EXPECT_TRUE(
+        ts::waitFor([this] { return !ts::showsText(m_window.get(), QStringLiteral("Question 3")); }, kStartTimeout))
+        << "the unsaved question stays listed";
+    (void)ts::waitFor([] { return false; }, kSettle);
+    screenshot(QStringLiteral("23-saved-question-unsaved"));
+    EXPECT_TRUE(ts::showsText(m_window.get(), QStringLiteral("Question 2")));
+}
+
 // Lindmar started again with a link while it runs hands the link over and
 // ends; the running app opens the linked live class.
 TEST_F(E2eStartup, ASecondStartWithALinkHandsItToTheRunningApp)
