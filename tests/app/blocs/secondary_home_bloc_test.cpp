@@ -34,6 +34,13 @@ protected:
         ApiTest::SetUp();
         FlavorConfig::instance().enableAppSettings = true;
         FlavorConfig::instance().remoteAppConfig.reset();
+        // The flavor's tile sequence, set here too: a test of another suite may
+        // have made the shared flavor before the Lindmar one could be.
+        FlavorConfig::instance().customTileSequence = QList<TileType>{
+            TileType::folderFilter4,  TileType::folderFilter1, TileType::folderFilter3,     TileType::folderFilter7,
+            TileType::folderFilter2,  TileType::folderFilter5, TileType::folderFilter6,     TileType::notes,
+            TileType::featuredVideos, TileType::freeTests,     TileType::freeFolderCourses, TileType::blog,
+            TileType::store};
         signIn(QStringLiteral("token"), QStringLiteral("41"));
     }
     void TearDown() override

@@ -119,9 +119,10 @@ TEST_F(AssetHelperTest, EveryPictureTheCodeNamesIsAmongTheResources)
     EXPECT_GT(named.size(), 150U);
     QStringList missing;
     for (const auto& [picture, source] : named) {
-        const bool found = picture.contains(u'/') ? QFile::exists(QStringLiteral(":/") + picture)
-                                                  : QFile::exists(QStringLiteral(":/assets/images/") + picture) ||
-                                                        QFile::exists(flavorFolder + picture);
+        const bool found = picture.startsWith(QStringLiteral(":/")) ? QFile::exists(picture)
+                           : picture.contains(u'/')                 ? QFile::exists(QStringLiteral(":/") + picture)
+                                                    : QFile::exists(QStringLiteral(":/assets/images/") + picture) ||
+                                                          QFile::exists(flavorFolder + picture);
         if (!found)
             missing << picture + QStringLiteral(" (") + source + u')';
     }
