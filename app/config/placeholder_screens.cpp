@@ -19,7 +19,6 @@ constexpr ScreenId kPlaceholderScreens[] = {
     ScreenId::StudentReport,
     ScreenId::MyPurchases,
     ScreenId::AppCategoriesScreen,
-    ScreenId::Setting,
     ScreenId::Search,
     ScreenId::NavDrawer,
     ScreenId::QuickLinkCard,

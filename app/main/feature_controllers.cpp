@@ -16,6 +16,7 @@
 #include "app/blocs/test_series/test_series_bloc.h"
 #include "app/blocs/test_series/translate_question/translation_question_bloc.h"
 #include "app/blocs/test_titles/test_title_bloc.h"
+#include "app/blocs/update_profile/update_profile_bloc.h"
 #include "app/helpers/ui_helper_messages.h"
 #include "toolkit/navigation/navigator_key.h"
 #include "toolkit/provider/provider_scope.h"
@@ -56,6 +57,7 @@ void provideFeatureControllers(tk::ProviderScope& scope)
         return bloc;
     });
     scope.provide<OtpAuthenticationBloc>(withApiClient<OtpAuthenticationBloc>(api));
+    scope.provide<UpdateProfileBloc>(withApiClient<UpdateProfileBloc>(api));
     scope.provide<PaidCoursesBloc>(withApiClient<PaidCoursesBloc>(api));
     scope.provide<DashboardBloc>(withApiClient<DashboardBloc>(api));
     // The test attempt's controllers share the answer journal, which is made

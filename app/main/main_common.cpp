@@ -13,6 +13,7 @@
 #include "app/screens/my_web_view/my_web_view.h"
 #include "app/screens/notifications/notification_history_screen.h"
 #include "app/screens/onboarding/client_welcome_screens.h"
+#include "app/screens/profile_screens.h"
 #include "app/ui/network_image_cache.h"
 #include "app/ui/zoomable_network_image.h"
 #include "platform/firebase/app/firebase_app.h"
@@ -32,6 +33,7 @@ void registerScreens(ScreenFactories& factories)
     addNotificationScreens(factories);
     addMyWebView(factories);
     addClientWelcomeScreens(factories);
+    addProfileScreens(factories);
 }
 
 } // namespace
