@@ -19,9 +19,9 @@ firebase::DatabaseReference chatTarget(const firebase::DatabaseReference& root, 
                                        bool isFolderCourse, bool isGroupChat, const QString& roomId)
 {
     if (isGroupChat)
-        return FirebaseHelper::childOf(root.child(isFolderCourse ? QStringLiteral("folderCourseRoomChat")
-                                                                 : QStringLiteral("data/CourseRoomChat")),
-                                       roomId);
+        return FirebaseHelper::childOf(
+            root.child(isFolderCourse ? QStringLiteral("folderCourseRoomChat") : QStringLiteral("data/CourseRoomChat")),
+            roomId);
     return FirebaseHelper::childOf(root.child(QStringLiteral("helpChats")), user.userid).child(QStringLiteral("chats"));
 }
 

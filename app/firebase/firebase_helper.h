@@ -115,9 +115,8 @@ public:
                                                            QString roomId) const;
     // Uploads the voice note at `audioFilePath` and writes an audio message.
     // Widget code, as above.
-    [[nodiscard]] QCoro::Task<> onAudioUploadButtonPressed(QWidget* context, QString audioFilePath,
-                                                           bool isFolderCourse, bool isGroupChat,
-                                                           QString roomId) const;
+    [[nodiscard]] QCoro::Task<> onAudioUploadButtonPressed(QWidget* context, QString audioFilePath, bool isFolderCourse,
+                                                           bool isGroupChat, QString roomId) const;
     // Raises the institute's unread counter by one with the database's own
     // increment and keeps the last message. Never fails: a failure is logged.
     [[nodiscard]] QCoro::Task<> updateUnreadNode(QString message, qint64 postedAt, QString userId) const;

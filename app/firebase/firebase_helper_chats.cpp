@@ -51,8 +51,8 @@ std::optional<GroupChatRoomModel> roomOf(const firebase::DataSnapshot& snapshot)
     try {
         return GroupChatRoomModel::fromRTDB(snapshot.value());
     } catch (const tk::FormatError& error) {
-        qWarning().noquote() << QStringLiteral("Skipping the unreadable room ") + snapshot.key() + QStringLiteral(": ") +
-                                    QString::fromUtf8(error.what());
+        qWarning().noquote() << QStringLiteral("Skipping the unreadable room ") + snapshot.key() +
+                                    QStringLiteral(": ") + QString::fromUtf8(error.what());
         return std::nullopt;
     }
 }
@@ -112,7 +112,8 @@ QList<ChatData> FirebaseHelper::chatMessages(const firebase::DataSnapshot& snaps
 
 firebase::Query FirebaseHelper::chatQuery(const QString& userId, std::optional<qint64> endAt) const
 {
-    const firebase::Query byTime = helpChat(m_staticDatabaseReference, userId).child(QStringLiteral("chats")).orderByChild(kPostedAt);
+    const firebase::Query byTime =
+        helpChat(m_staticDatabaseReference, userId).child(QStringLiteral("chats")).orderByChild(kPostedAt);
     if (!endAt)
         return byTime.limitToLast(kHelpChatFirstPage);
     // The key bound takes every push key among messages of that very time.
@@ -162,10 +163,10 @@ QCoro::Task<> FirebaseHelper::updateUnreadNode(QString message, qint64 postedAt,
 void FirebaseHelper::setUserDetails() const
 {
     const SignInData user = signedInChatUser();
-    writeInBackground("Writing the help chat's user details",
-                      writeUserDetailsOnce(helpChat(m_staticDatabaseReference, user.userid)
-                                               .child(QStringLiteral("userDetails")),
-                                           user.name));
+    writeInBackground(
+        "Writing the help chat's user details",
+        writeUserDetailsOnce(helpChat(m_staticDatabaseReference, user.userid).child(QStringLiteral("userDetails")),
+                             user.name));
 }
 
 QCoro::Task<QList<ChatData>> FirebaseHelper::getBroadcastMessages() const
@@ -181,8 +182,8 @@ QCoro::Task<QList<ChatData>> FirebaseHelper::getBroadcastMessages() const
 
 QCoro::Task<std::optional<qint64>> FirebaseHelper::getLastSyncedBroadcastTimestamp() const
 {
-    const firebase::DatabaseReference synced =
-        helpChat(m_staticDatabaseReference, LocalRepo().getUserId()).child(QStringLiteral("lastSyncedBroadcastTimestamp"));
+    const firebase::DatabaseReference synced = helpChat(m_staticDatabaseReference, LocalRepo().getUserId())
+                                                   .child(QStringLiteral("lastSyncedBroadcastTimestamp"));
     const tk::Json value = (co_await synced.get()).value();
     if (!value.is_number_integer())
         co_return std::nullopt;
@@ -191,14 +192,15 @@ QCoro::Task<std::optional<qint64>> FirebaseHelper::getLastSyncedBroadcastTimesta
 
 QCoro::Task<> FirebaseHelper::updateLastSyncedBroadcastTimestamp(qint64 postedAt) const
 {
-    const firebase::DatabaseReference synced =
-        helpChat(m_staticDatabaseReference, LocalRepo().getUserId()).child(QStringLiteral("lastSyncedBroadcastTimestamp"));
+    const firebase::DatabaseReference synced = helpChat(m_staticDatabaseReference, LocalRepo().getUserId())
+                                                   .child(QStringLiteral("lastSyncedBroadcastTimestamp"));
     co_await synced.set(postedAt);
 }
 
 QCoro::Task<> FirebaseHelper::pushBroadcastMessagesToHelpChats(QString userId, QList<ChatData> messages) const
 {
-    const firebase::DatabaseReference chats = helpChat(m_staticDatabaseReference, userId).child(QStringLiteral("chats"));
+    const firebase::DatabaseReference chats =
+        helpChat(m_staticDatabaseReference, userId).child(QStringLiteral("chats"));
     const firebase::DatabaseReference synced =
         helpChat(m_staticDatabaseReference, userId).child(QStringLiteral("lastSyncedBroadcastTimestamp"));
     for (qsizetype start = 0; start < messages.size(); start += kBroadcastBatch) {
@@ -231,9 +233,9 @@ QCoro::Task<QList<GroupChatRoomModel>> FirebaseHelper::getChatRooms(QString cour
 {
     const FirebaseHelper helper = *this;
     const firebase::DatabaseReference rooms = childOf(roomsRoot(m_staticDatabaseReference, isFolderCourse), courseId);
-    const firebase::DatabaseReference listed = childOf(
-        childOf(roomsRoot(m_staticDatabaseReference, isFolderCourse).child(QStringLiteral("user")), courseId),
-        LocalRepo().getUserId());
+    const firebase::DatabaseReference listed =
+        childOf(childOf(roomsRoot(m_staticDatabaseReference, isFolderCourse).child(QStringLiteral("user")), courseId),
+                LocalRepo().getUserId());
     const tk::Json ids = (co_await listed.get()).value();
     QList<GroupChatRoomModel> found;
     if (!ids.is_null() && !ids.is_array())
@@ -275,18 +277,18 @@ QCoro::Task<QList<GroupChatRoomModel>> FirebaseHelper::setGeneralRoom(QString co
                                   .roomName = QStringLiteral("General"),
                                   .onlyAdminCanMessage = false,
                                   .createdAt = tk::now().toMSecsSinceEpoch()};
-    writeInBackground("Making the general room",
-                      writeGeneralRoom(location, {{"room_id", roomId},
-                                                  {"room_name", room.roomName},
-                                                  {"only_admin_can_message", false},
-                                                  {"created_at", room.createdAt}}));
+    writeInBackground("Making the general room", writeGeneralRoom(location, {{"room_id", roomId},
+                                                                             {"room_name", room.roomName},
+                                                                             {"only_admin_can_message", false},
+                                                                             {"created_at", room.createdAt}}));
     co_return QList<GroupChatRoomModel>{room};
 }
 
 QCoro::Task<QList<ChatData>> FirebaseHelper::fetchGroupChatMessages(bool isFolderCourse, QString roomId,
-                                                                   std::optional<qint64> endAtTimestamp) const
+                                                                    std::optional<qint64> endAtTimestamp) const
 {
-    firebase::Query page = childOf(messagesRoot(m_staticDatabaseReference, isFolderCourse), roomId).orderByChild(kPostedAt);
+    firebase::Query page =
+        childOf(messagesRoot(m_staticDatabaseReference, isFolderCourse), roomId).orderByChild(kPostedAt);
     if (endAtTimestamp)
         page = page.endAt(*endAtTimestamp - 1);
     co_return chatMessages(co_await page.limitToLast(kGroupChatPage).get());
@@ -296,7 +298,8 @@ std::unique_ptr<firebase::ValueListener>
 FirebaseHelper::groupChatRealTimeMessagesStream(bool isFolderCourse, const QString& roomId,
                                                 std::optional<qint64> after) const
 {
-    firebase::Query live = childOf(messagesRoot(m_staticDatabaseReference, isFolderCourse), roomId).orderByChild(kPostedAt);
+    firebase::Query live =
+        childOf(messagesRoot(m_staticDatabaseReference, isFolderCourse), roomId).orderByChild(kPostedAt);
     if (after)
         live = live.startAt(*after + 1);
     return live.listen();
@@ -324,12 +327,15 @@ firebase::DatabaseReference roomPoll(const firebase::DatabaseReference& root, co
 
 QCoro::Task<firebase::DataSnapshot> FirebaseHelper::getCommunityPollData(QString roomId) const
 {
-    co_return co_await roomPoll(m_staticDatabaseReference, roomId).child(QStringLiteral("activePoll/activePollData")).once();
+    co_return co_await roomPoll(m_staticDatabaseReference, roomId)
+        .child(QStringLiteral("activePoll/activePollData"))
+        .once();
 }
 
 QCoro::Task<firebase::DataSnapshot> FirebaseHelper::getCommunityPollUserAnswer(QString roomId) const
 {
-    const firebase::DatabaseReference answers = roomPoll(m_staticDatabaseReference, roomId).child(QStringLiteral("userAnswers"));
+    const firebase::DatabaseReference answers =
+        roomPoll(m_staticDatabaseReference, roomId).child(QStringLiteral("userAnswers"));
     co_return co_await childOf(answers, QStringLiteral("user_") + LocalRepo().getUserId())
         .child(QStringLiteral("selectedOptionAnswers"))
         .once();

@@ -14,7 +14,6 @@
 
 #include <QDebug>
 
-
 namespace {
 
 constexpr int kLiveChatWindow = 30;
@@ -319,8 +318,7 @@ QString FirebaseHelper::recordedVideoKey(const QString& videoId, bool isFolderCo
     return isFolderCourse ? videoId + QStringLiteral("_f") : videoId;
 }
 
-QCoro::Task<> FirebaseHelper::addCommentToRecordedVideo(QString videoId, bool isFolderCourse,
-                                                        CommentPost comment) const
+QCoro::Task<> FirebaseHelper::addCommentToRecordedVideo(QString videoId, bool isFolderCourse, CommentPost comment) const
 {
     co_await recordedComments(m_staticDatabaseReference, videoId, isFolderCourse).push().set(commentRecord(comment));
 }
@@ -330,9 +328,8 @@ QCoro::Task<> FirebaseHelper::addCommentToFeedPost(QString postId, CommentPost c
     co_await feedComments(m_staticDatabaseReference, postId).push().set(commentRecord(comment));
 }
 
-std::unique_ptr<firebase::ValueListener> FirebaseHelper::recordedVideoCommentsStream(const QString& videoId,
-                                                                                     bool isFolderCourse,
-                                                                                     bool all) const
+std::unique_ptr<firebase::ValueListener>
+FirebaseHelper::recordedVideoCommentsStream(const QString& videoId, bool isFolderCourse, bool all) const
 {
     return commentsOf(recordedComments(m_staticDatabaseReference, videoId, isFolderCourse), all);
 }
@@ -358,9 +355,9 @@ QCoro::Task<> FirebaseHelper::addReplyToFeedPostComment(QString commentKey, Comm
     co_await childOf(replies, replyKey).set(commentRecord(reply));
 }
 
-std::unique_ptr<firebase::ValueListener>
-FirebaseHelper::recordedVideoCommentsReplyStream(const QString& commentKey, const QString& videoId,
-                                                 bool isFolderCourse) const
+std::unique_ptr<firebase::ValueListener> FirebaseHelper::recordedVideoCommentsReplyStream(const QString& commentKey,
+                                                                                          const QString& videoId,
+                                                                                          bool isFolderCourse) const
 {
     return repliesOf(recordedComments(m_staticDatabaseReference, videoId, isFolderCourse), commentKey)
         .limitToLast(kCommentsWindow)

@@ -1,8 +1,8 @@
 #include "app/firebase/firebase_helper.h"
 
+#include "app/firebase/chat_message_record.h"
 #include "app/helpers/bucket_file_upload_helper.h"
 #include "app/helpers/ui_helper_messages.h"
-#include "app/firebase/chat_message_record.h"
 #include "app/models/accounts/sign_in_data.h"
 #include "platform/image_picker/image_picker.h"
 #include "toolkit/json/json.h"
@@ -10,7 +10,6 @@
 
 #include <QPointer>
 #include <QWidget>
-
 
 namespace {
 
@@ -40,11 +39,14 @@ QCoro::Task<> FirebaseHelper::onImageUploadButtonPressed(QWidget* context, bool 
                                                          QString roomId) const
 {
     const firebase::DatabaseReference root = m_staticDatabaseReference;
-    const std::optional<QString> picked = co_await os::ImagePicker::shared().pickImage(os::ImageSource::gallery, context);
+    const std::optional<QString> picked =
+        co_await os::ImagePicker::shared().pickImage(os::ImageSource::gallery, context);
     if (!picked)
         co_return;
     const QString url = co_await BucketFileUploadHelper::uploadFile(chatUploadMessages(context), *picked, Mime::image);
-    co_await pushUploadedMessage(root, isFolderCourse, isGroupChat, roomId, {{"image", url}});
+    tk::Json image = tk::Json::object();
+    image["image"] = url;
+    co_await pushUploadedMessage(root, isFolderCourse, isGroupChat, roomId, std::move(image));
 }
 
 QCoro::Task<> FirebaseHelper::onAudioUploadButtonPressed(QWidget* context, QString audioFilePath, bool isFolderCourse,
@@ -53,5 +55,8 @@ QCoro::Task<> FirebaseHelper::onAudioUploadButtonPressed(QWidget* context, QStri
     const firebase::DatabaseReference root = m_staticDatabaseReference;
     const QString url =
         co_await BucketFileUploadHelper::uploadFile(chatUploadMessages(context), audioFilePath, Mime::audio);
-    co_await pushUploadedMessage(root, isFolderCourse, isGroupChat, roomId, {{"url", url}, {"type", "audio"}});
+    tk::Json audio = tk::Json::object();
+    audio["url"] = url;
+    audio["type"] = "audio";
+    co_await pushUploadedMessage(root, isFolderCourse, isGroupChat, roomId, std::move(audio));
 }

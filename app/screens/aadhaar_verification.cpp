@@ -99,7 +99,8 @@ QWidget* AadhaarVerification::build()
     column->addWidget(title);
     auto* targets = new QHBoxLayout;
     targets->addStretch();
-    targets->addWidget(buildImageSelectionWidget(kCameraIcon, QStringLiteral("Click an image"), os::ImageSource::camera));
+    targets->addWidget(
+        buildImageSelectionWidget(kCameraIcon, QStringLiteral("Click an image"), os::ImageSource::camera));
     targets->addSpacing(32);
     targets->addWidget(
         buildImageSelectionWidget(kPictureIcon, QStringLiteral("Select from gallery"), os::ImageSource::gallery));
@@ -109,8 +110,7 @@ QWidget* AadhaarVerification::build()
     return new CustomScaffold({.body = body, .title = QStringLiteral("Aadhaar Verification")});
 }
 
-QWidget* AadhaarVerification::buildImageSelectionWidget(char32_t icon, const QString& caption,
-                                                        os::ImageSource source)
+QWidget* AadhaarVerification::buildImageSelectionWidget(char32_t icon, const QString& caption, os::ImageSource source)
 {
     auto* target = new QWidget;
     auto* column = new QVBoxLayout(target);

@@ -131,8 +131,8 @@ QCoro::Task<> loadSettingProfile(QPointer<Setting> screen, std::function<void(Us
     const os::PackageInfo package = co_await os::PackageInfo::fromPlatform();
     UserProfile profile = co_await NetworkHelper().getUserProfile(std::move(queries));
     if (screen)
-        loaded(std::move(profile),
-               QStringLiteral("v") + package.version + QStringLiteral(" (") + package.buildNumber + QStringLiteral(")  "));
+        loaded(std::move(profile), QStringLiteral("v") + package.version + QStringLiteral(" (") + package.buildNumber +
+                                       QStringLiteral(")  "));
 }
 
 } // namespace

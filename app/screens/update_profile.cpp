@@ -110,14 +110,14 @@ void UpdateProfile::react(const UpdateProfileState& state)
         m_bloc->add(UpdateProfileData{
             .name = nameText(), .phone = phoneText(), .district = m_opened.district, .photoUrl = onlyName->photoUrl});
     } else if (std::holds_alternative<VerifyPhoneForProfileUpdate>(state)) {
-        m_codeDialog = new ProfileUpdateOtpVerificationDialog(
-            {.phone = phoneText(),
-             .name = nameText(),
-             .district = m_opened.district,
-             .closeFormLoader = [form = QPointer<UpdateProfile>(this)] {
-                 if (form)
-                     form->closeLoader();
-             }});
+        m_codeDialog =
+            new ProfileUpdateOtpVerificationDialog({.phone = phoneText(),
+                                                    .name = nameText(),
+                                                    .district = m_opened.district,
+                                                    .closeFormLoader = [form = QPointer<UpdateProfile>(this)] {
+                                                        if (form)
+                                                            form->closeLoader();
+                                                    }});
         (void)tk::showDialog(this, m_codeDialog, {.barrierDismissible = false});
     } else if (std::holds_alternative<InvalidPhoneNumber>(state)) {
         closeLoader();

@@ -109,8 +109,8 @@ void ProfileUpdateOtpVerificationDialog::listen()
                 }
             }
         });
-    m_profileListener = std::make_unique<tk::BlocListener<UpdateProfileState>>(
-        *m_profileBloc, [this](const UpdateProfileState& state) {
+    m_profileListener =
+        std::make_unique<tk::BlocListener<UpdateProfileState>>(*m_profileBloc, [this](const UpdateProfileState& state) {
             if (m_finished)
                 return;
             if (std::holds_alternative<UpdateProfileSuccess>(state))

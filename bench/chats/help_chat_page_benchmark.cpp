@@ -7,6 +7,7 @@
 #include "app/config/flavor_config.h"
 #include "app/firebase/firebase_helper.h"
 #include "app/models/live/chat_data.h"
+#include "bench/recording_reporter.h"
 #include "platform/firebase/database/firebase_database.h"
 #include "toolkit/json/json.h"
 
@@ -15,7 +16,6 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
-#include <map>
 #include <random>
 #include <string>
 
@@ -74,25 +74,6 @@ void queryAlone(benchmark::State& state)
     }
 }
 BENCHMARK(queryAlone)->Unit(benchmark::kMicrosecond);
-
-class RecordingReporter final : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override
-    {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run& run : runs)
-            m_microseconds[run.benchmark_name()] = run.GetAdjustedRealTime();
-    }
-
-    [[nodiscard]] double microseconds(const std::string& name) const
-    {
-        const auto found = m_microseconds.find(name);
-        return found == m_microseconds.end() ? 0.0 : found->second;
-    }
-
-private:
-    std::map<std::string, double> m_microseconds;
-};
 
 } // namespace
 

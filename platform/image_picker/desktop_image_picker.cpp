@@ -26,17 +26,25 @@ namespace {
 constexpr int kPreviewWidth = 640;
 constexpr int kPreviewHeight = 480;
 
+// Opens `dialog` without blocking and waits for it to close: whether it was
+// accepted and is still there to read (it is deleted on a later turn).
+QCoro::Task<bool> acceptedDialog(QPointer<QDialog> dialog)
+{
+    dialog->open();
+    const int result = co_await qCoro(dialog.data(), &QDialog::finished);
+    if (!dialog)
+        co_return false;
+    dialog->deleteLater();
+    co_return result == QDialog::Accepted;
+}
+
 QCoro::Task<std::optional<QString>> pickFromGallery(QWidget* parent)
 {
     QPointer<QFileDialog> dialog = new QFileDialog(parent, QStringLiteral("Select an image"));
     dialog->setFileMode(QFileDialog::ExistingFile);
     dialog->setNameFilter(QStringLiteral("Images (*.png *.jpg *.jpeg *.webp *.bmp)"));
-    dialog->open();
-    const int result = co_await qCoro(dialog.data(), &QDialog::finished);
-    if (!dialog)
-        co_return std::nullopt;
-    dialog->deleteLater();
-    if (result != QDialog::Accepted || dialog->selectedFiles().isEmpty())
+    const bool accepted = co_await acceptedDialog(dialog.data());
+    if (!accepted || !dialog || dialog->selectedFiles().isEmpty())
         co_return std::nullopt;
     co_return dialog->selectedFiles().constFirst();
 }
@@ -66,8 +74,8 @@ public:
         connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
         connect(capture, &QPushButton::clicked, this, [this] {
             const QString folder = QStandardPaths::writableLocation(QStandardPaths::TempLocation);
-            m_capture.captureToFile(QDir(folder).filePath(
-                QStringLiteral("camera-%1.jpg").arg(QDateTime::currentMSecsSinceEpoch())));
+            m_capture.captureToFile(
+                QDir(folder).filePath(QStringLiteral("camera-%1.jpg").arg(QDateTime::currentMSecsSinceEpoch())));
         });
         connect(&m_capture, &QImageCapture::imageSaved, this, [this](int, const QString& path) {
             m_path = path;
@@ -95,12 +103,8 @@ QCoro::Task<std::optional<QString>> pickFromCamera(QWidget* parent)
     if (QMediaDevices::videoInputs().isEmpty())
         throw std::runtime_error("No camera was found on this computer.");
     QPointer<CameraDialog> dialog = new CameraDialog(parent);
-    dialog->open();
-    const int result = co_await qCoro(dialog.data(), &QDialog::finished);
-    if (!dialog)
-        co_return std::nullopt;
-    dialog->deleteLater();
-    if (result != QDialog::Accepted || dialog->path().isEmpty())
+    const bool accepted = co_await acceptedDialog(dialog.data());
+    if (!accepted || !dialog || dialog->path().isEmpty())
         co_return std::nullopt;
     co_return dialog->path();
 }

@@ -432,10 +432,12 @@ TEST_F(E2eStartup, ANameChangedInTheProfileIsShownWhenTheSettingsAreOpenedAgain)
     ASSERT_TRUE(home) << "the update did not land on Home";
 
     ASSERT_TRUE(drive("open-settings"));
-    const bool reopened = ts::waitFor([&] {
-        const QLineEdit* shown = visibleField(QStringLiteral("Name"));
-        return shown && shown->text() == u"Aarav K. Sharma";
-    }, kStartTimeout);
+    const bool reopened = ts::waitFor(
+        [&] {
+            const QLineEdit* shown = visibleField(QStringLiteral("Name"));
+            return shown && shown->text() == u"Aarav K. Sharma";
+        },
+        kStartTimeout);
     screenshot(QStringLiteral("26-settings-reopened"));
     EXPECT_TRUE(reopened) << "the reopened settings do not show the new name";
 }

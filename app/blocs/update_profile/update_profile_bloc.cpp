@@ -139,9 +139,8 @@ QCoro::Task<> UpdateProfileBloc::loadUpdateProfile(UpdateProfileData event, Emit
 
 QCoro::Task<> UpdateProfileBloc::initiateProfileUpdate(InitiateProfileUpdate event, Emit emit)
 {
-    return profileRequest(std::move(emit), [api = m_networkHelper, event = std::move(event)] {
-        return decideProfileUpdate(api, event);
-    });
+    return profileRequest(
+        std::move(emit), [api = m_networkHelper, event = std::move(event)] { return decideProfileUpdate(api, event); });
 }
 
 QCoro::Task<> UpdateProfileBloc::initiateAadhaarVerification(AadhaarVerificationEvent event, Emit emit)

@@ -97,8 +97,8 @@ TEST_F(UpdateProfileBlocTest, ACodeThatCannotBeSentEndsInTheErrorState)
     UpdateProfileBloc bloc{NetworkHelper()};
     EXPECT_EQ(ts::statesAfter(bloc, {save("Asha", "9123456780")}, 2),
               (std::vector<UpdateProfileState>{
-                  kLoading, UpdateProfileError{.message = QStringLiteral(
-                                                   "Too many requests! Please try again after sometime.")}}));
+                  kLoading, UpdateProfileError{
+                                .message = QStringLiteral("Too many requests! Please try again after sometime.")}}));
 }
 
 TEST_F(UpdateProfileBlocTest, AnAcceptedUpdateSendsItsFieldsInOrderAndStoresTheNewName)
@@ -116,7 +116,7 @@ TEST_F(UpdateProfileBlocTest, AnAcceptedUpdateSendsItsFieldsInOrderAndStoresTheN
         EXPECT_EQ(ts::statesAfter(bloc, {event}, 2),
                   (std::vector<UpdateProfileState>{kLoading, UpdateProfileSuccess{}}));
         const ts::RecordedRequest request = server.requestsTo(kUpdatePath).value(0);
-        QStringList expected = {u"name"_qs,     u"phone"_qs,       u"userid"_qs,     u"district"_qs,
+        QStringList expected = {u"name"_qs,       u"phone"_qs,       u"userid"_qs,     u"district"_qs,
                                 u"mydeviceid"_qs, u"update_type"_qs, u"devicetoken"_qs};
         if (sent)
             expected.append(u"photo_url"_qs);
@@ -139,7 +139,8 @@ TEST_F(UpdateProfileBlocTest, ARefusedOrUnreadableUpdateReportsWhyAndStoresNothi
     };
     const std::vector<Case> cases = {
         {"refused in the body", updateReply(400, "Phone already used"), QStringLiteral("Phone already used")},
-        {"status as text", updateReply("200", "not a number"), QStringLiteral("not a number")},
+        {"status as text", updateReply("200", "not a number"),
+         QStringLiteral(R"("status": expected an integer, got a string)")},
         {"no explanation", updateReply(200, nullptr), std::nullopt},
         {"forbidden", FakeReply::json({{"message", "no"}}, 403), QStringLiteral("Access forbidden")},
     };
@@ -176,7 +177,8 @@ TEST_F(UpdateProfileBlocTest, NobodySignedInIsAnErrorWithoutARequest)
 TEST_F(UpdateProfileBlocTest, TheAadhaarImageGoesWithTheStoredNameAndPhoneAndIsKeptInTheProfile)
 {
     signIn();
-    (void)LocalRepo().setUserProfileData(UserProfile::fromJson(tk::parseJson(QString::fromUtf8(samples::kUserProfile))));
+    (void)LocalRepo().setUserProfileData(
+        UserProfile::fromJson(tk::parseJson(QString::fromUtf8(samples::kUserProfile))));
     server.on("POST", kUpdatePath, updateReply(200));
     UpdateProfileBloc bloc{NetworkHelper()};
     EXPECT_EQ(
@@ -187,14 +189,15 @@ TEST_F(UpdateProfileBlocTest, TheAadhaarImageGoesWithTheStoredNameAndPhoneAndIsK
                                                 u"devicetoken"_qs, u"aadhar_image_url"_qs}));
     EXPECT_EQ(request.formValue(u"name"), QStringLiteral("Asha"));
     EXPECT_EQ(request.formValue(u"phone"), QStringLiteral("9876543210"));
-    EXPECT_TRUE(ts::waitFor([] { return ts::runTask(LocalRepo().getUserProfileData()).aadharImage == QStringLiteral("https://cdn/a.jpg"); }));
+    EXPECT_TRUE(ts::waitFor([] {
+        return ts::runTask(LocalRepo().getUserProfileData()).aadharImage == QStringLiteral("https://cdn/a.jpg");
+    }));
 
     // Refused: the stored profile keeps its image.
     server.on("POST", kUpdatePath, updateReply(400, "Image unreadable"));
     EXPECT_EQ(
         ts::statesAfter(bloc, {AadhaarVerificationEvent{.aadhaarImageUrl = QStringLiteral("https://cdn/b.jpg")}}, 2),
-        (std::vector<UpdateProfileState>{kLoading,
-                                         UpdateProfileError{.message = QStringLiteral("Image unreadable")}}));
+        (std::vector<UpdateProfileState>{kLoading, UpdateProfileError{.message = QStringLiteral("Image unreadable")}}));
     EXPECT_EQ(ts::runTask(LocalRepo().getUserProfileData()).aadharImage, QStringLiteral("https://cdn/a.jpg"));
 }
 

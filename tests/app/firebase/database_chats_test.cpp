@@ -139,10 +139,9 @@ TEST_F(ChatsTest, TheGeneralRoomIsMadeOnceForAStudentWithoutARoomList)
                                      .onlyAdminCanMessage = false,
                                      .createdAt = kNowMs};
     EXPECT_EQ(rooms, QList<GroupChatRoomModel>{general});
-    ASSERT_TRUE(eventually(QStringLiteral("folderCourseRoom/7/room_7"), {{"created_at", kNowMs},
-                                                                         {"only_admin_can_message", false},
-                                                                         {"room_id", "room_7"},
-                                                                         {"room_name", "General"}}));
+    ASSERT_TRUE(eventually(
+        QStringLiteral("folderCourseRoom/7/room_7"),
+        {{"created_at", kNowMs}, {"only_admin_can_message", false}, {"room_id", "room_7"}, {"room_name", "General"}}));
     clock.setNow(QDateTime::fromMSecsSinceEpoch(kNowMs + 3'600'000));
     EXPECT_EQ(ts::runTask(helper.setGeneralRoom(QStringLiteral("7"), true)), QList<GroupChatRoomModel>{general})
         << "the stored room, not a new one";

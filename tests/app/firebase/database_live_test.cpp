@@ -65,9 +65,8 @@ TEST_F(LiveTest, PollingIsAllowedOnlyForTheNumberOne)
 
 TEST_F(LiveTest, LeaderboardScoresAddUpThePollsMarks)
 {
-    put(kPoll, {{"active_poll_answer", {{"option_0", 0}, {"option_1", 0}}},
-                {"positive_marks", 4},
-                {"negative_marks", 1}});
+    put(kPoll,
+        {{"active_poll_answer", {{"option_0", 0}, {"option_1", 0}}}, {"positive_marks", 4}, {"negative_marks", 1}});
     const FirebaseHelper helper;
     helper.markPollVote(answerOf(false), kNowMs - 1500, QStringLiteral("option_0"), QStringLiteral("L1"));
     ASSERT_TRUE(eventually(kPoll + QStringLiteral("/leaderboard/user_41"),
@@ -120,8 +119,7 @@ TEST_F(LiveTest, ARaisedHandIsPendingUnderItsKeyAndEndsThroughIt)
     EXPECT_THROW(ts::runTask(helper.getHandraiseVoiceCallToken(QStringLiteral("L1"))), std::exception);
     put(QStringLiteral("data/handRaise/L1/current_live_call/41"), {{"room_id", "v9"}, {"voice_call_token", 12}});
     EXPECT_EQ(ts::runTask(helper.getHandraiseRoomId(QStringLiteral("L1"))), QStringLiteral("v9"));
-    EXPECT_THROW(ts::runTask(helper.getHandraiseVoiceCallToken(QStringLiteral("L1"))), std::exception)
-        << "not a text";
+    EXPECT_THROW(ts::runTask(helper.getHandraiseVoiceCallToken(QStringLiteral("L1"))), std::exception) << "not a text";
 }
 
 TEST_F(LiveTest, WatchingIsMarkedAndUnmarked)

@@ -9,7 +9,6 @@
 #include "platform/image_picker/image_picker.h"
 #include "tests/app/models/accounts/account_samples.h"
 #include "tests/app/screens/app_root_fixture.h"
-#include "toolkit/navigation/route.h"
 #include "toolkit/overlay/messenger.h"
 
 #include <QFile>
@@ -65,20 +64,6 @@ protected:
         AppRootTest::TearDown();
     }
 
-    [[nodiscard]] QStringList stack() const
-    {
-        QStringList names;
-        for (const tk::Route* route : m_navigator->routes())
-            names.append(route->content()->objectName());
-        return names;
-    }
-
-    [[nodiscard]] QString message() const
-    {
-        const std::optional<tk::SnackBar>& shown = tk::Messenger::of(m_navigator).currentSnackBar();
-        return shown ? shown->text : QString();
-    }
-
     // The text field labelled `label` on the page on top.
     [[nodiscard]] QLineEdit* field(const QString& label) const
     {
@@ -92,7 +77,7 @@ protected:
         start(new Setting);
         ASSERT_TRUE(shows(QStringLiteral("Update Profile")));
         ASSERT_TRUE(ts::clickText(window(), QStringLiteral("Update Profile")));
-        ASSERT_TRUE(ts::waitFor([this] { return stack().constLast() == u"UpdateProfile"; }));
+        ASSERT_TRUE(ts::waitFor([this] { return routeNames().constLast() == u"UpdateProfile"; }));
     }
 
     [[nodiscard]] qsizetype updates() const { return server.requestsTo(kUpdatePath).size(); }
@@ -137,9 +122,9 @@ TEST_F(ProfileScreensTest, SavingAnUnchangedFormClosesItWithoutARequest)
     captureWindow(QStringLiteral("profile-form"));
     EXPECT_FALSE(field(QStringLiteral("Mobile Number"))->isEnabled()) << "this flavor locks the number";
     ASSERT_TRUE(ts::clickText(window(), QStringLiteral("Save Changes")));
-    EXPECT_TRUE(ts::waitFor([this] { return stack() == QStringList{u"Setting"_qs}; }));
+    EXPECT_TRUE(ts::waitFor([this] { return routeNames() == QStringList{u"Setting"_qs}; }));
     EXPECT_EQ(updates(), 0);
-    EXPECT_EQ(message(), QString());
+    EXPECT_EQ(snackBarText(), QString());
 }
 
 TEST_F(ProfileScreensTest, ANewNameIsSentOnceAndLandsOnHome)
@@ -148,9 +133,10 @@ TEST_F(ProfileScreensTest, ANewNameIsSentOnceAndLandsOnHome)
     field(QStringLiteral("Name"))->setText(QStringLiteral("Asha Menon"));
     captureWindow(QStringLiteral("profile-form-name-changed"));
     ASSERT_TRUE(ts::clickText(window(), QStringLiteral("Save Changes")));
-    ASSERT_TRUE(ts::waitFor([this] { return stack() == QStringList{u"Setting"_qs, u"Home"_qs}; }))
-        << stack().join(u' ').toStdString();
-    EXPECT_EQ(message(), QStringLiteral("Profile updated successfully"));
+    ASSERT_TRUE(ts::waitFor([this] {
+        return routeNames() == QStringList{u"Setting"_qs, u"Home"_qs};
+    })) << routeNames().join(u' ').toStdString();
+    EXPECT_EQ(snackBarText(), QStringLiteral("Profile updated successfully"));
     EXPECT_EQ(updates(), 1);
     EXPECT_EQ(server.requestsTo(kUpdatePath).constFirst().formValue(u"name"), QStringLiteral("Asha Menon"));
     EXPECT_TRUE(ts::waitFor([] { return LocalRepo().getUserData()->name == u"Asha Menon"; }));
@@ -162,8 +148,8 @@ TEST_F(ProfileScreensTest, ARefusedUpdateKeepsTheFormWithWhatWasTyped)
     openForm();
     field(QStringLiteral("Name"))->setText(QStringLiteral("Asha Menon"));
     ASSERT_TRUE(ts::clickText(window(), QStringLiteral("Save Changes")));
-    ASSERT_TRUE(ts::waitFor([this] { return message() == u"Error updating your profile\nName taken"; }));
-    EXPECT_EQ(stack(), (QStringList{u"Setting"_qs, u"UpdateProfile"_qs})) << "the wait dialog closed";
+    ASSERT_TRUE(ts::waitFor([this] { return snackBarText() == u"Error updating your profile\nName taken"; }));
+    EXPECT_EQ(routeNames(), (QStringList{u"Setting"_qs, u"UpdateProfile"_qs})) << "the wait dialog closed";
     EXPECT_EQ(field(QStringLiteral("Name"))->text(), QStringLiteral("Asha Menon"));
 }
 
@@ -187,19 +173,20 @@ TEST_F(ProfileScreensTest, ANewNumberIsConfirmedByCodeAndEachOutcomeShowsOnce)
     dialog->codeField()->setText(QStringLiteral("9999"));
     ASSERT_TRUE(ts::clickText(dialog, QStringLiteral("Verify")));
     ASSERT_TRUE(ts::waitFor([&] { return dialog->codeField()->hasErrorLook(); }));
-    EXPECT_EQ(message(), QStringLiteral("Invalid OTP"));
+    EXPECT_EQ(snackBarText(), QStringLiteral("Invalid OTP"));
     EXPECT_EQ(m_navigator->currentRoute()->content()->isAncestorOf(dialog), true) << "the dialog stays";
     captureWindow(QStringLiteral("profile-code-dialog-error"));
 
     dialog->codeField()->setText(QStringLiteral("1234"));
     ASSERT_TRUE(ts::clickText(dialog, QStringLiteral("Verify")));
-    ASSERT_TRUE(ts::waitFor([this] { return stack() == QStringList{u"Setting"_qs, u"Home"_qs}; }))
-        << stack().join(u' ').toStdString();
-    EXPECT_EQ(message(), QStringLiteral("Profile updated successfully"));
+    ASSERT_TRUE(ts::waitFor([this] {
+        return routeNames() == QStringList{u"Setting"_qs, u"Home"_qs};
+    })) << routeNames().join(u' ').toStdString();
+    EXPECT_EQ(snackBarText(), QStringLiteral("Profile updated successfully"));
     EXPECT_EQ(updates(), 1);
     EXPECT_EQ(server.requestsTo(kUpdatePath).constFirst().formValue(u"phone"), QStringLiteral("9123456780"));
     tk::Messenger::of(m_navigator).hideCurrentSnackBar();
-    EXPECT_EQ(message(), QString()) << "the success is told once";
+    EXPECT_EQ(snackBarText(), QString()) << "the success is told once";
 }
 
 TEST_F(ProfileScreensTest, CancellingTheCodeDialogReturnsToTheFormUnchanged)
@@ -210,8 +197,9 @@ TEST_F(ProfileScreensTest, CancellingTheCodeDialogReturnsToTheFormUnchanged)
     ASSERT_TRUE(ts::clickText(window(), QStringLiteral("Save Changes")));
     ASSERT_TRUE(ts::waitFor([this] { return window()->findChild<ProfileUpdateOtpVerificationDialog*>(); }));
     ASSERT_TRUE(ts::clickText(window(), QStringLiteral("Cancel")));
-    ASSERT_TRUE(ts::waitFor([this] { return stack() == QStringList{u"Setting"_qs, u"UpdateProfile"_qs}; }))
-        << stack().join(u' ').toStdString();
+    ASSERT_TRUE(ts::waitFor([this] {
+        return routeNames() == QStringList{u"Setting"_qs, u"UpdateProfile"_qs};
+    })) << routeNames().join(u' ').toStdString();
     EXPECT_EQ(field(QStringLiteral("Mobile Number"))->text(), QStringLiteral("9123456780"));
     EXPECT_EQ(updates(), 0);
     EXPECT_EQ(LocalRepo().getUserData()->phone, QStringLiteral("9876543210"));
@@ -270,10 +258,10 @@ TEST_F(AadhaarScreenTest, ACancelledPickUploadsNothingAndSaysSo)
     open();
     captureWindow(QStringLiteral("aadhaar-verification"));
     tap(QStringLiteral("Click an image"));
-    ASSERT_TRUE(ts::waitFor([this] { return message() == u"No image selected."; }));
+    ASSERT_TRUE(ts::waitFor([this] { return snackBarText() == u"No image selected."; }));
     EXPECT_EQ(fake->sources, QList<os::ImageSource>{os::ImageSource::camera});
     EXPECT_EQ(updates(), 0);
-    EXPECT_EQ(stack(), QStringList{u"AadhaarVerification"_qs});
+    EXPECT_EQ(routeNames(), QStringList{u"AadhaarVerification"_qs});
 }
 
 TEST_F(AadhaarScreenTest, TheCourseOpensOnceTheServerHasRecordedTheImage)
@@ -281,9 +269,9 @@ TEST_F(AadhaarScreenTest, TheCourseOpensOnceTheServerHasRecordedTheImage)
     os::ImagePicker::setSharedForTesting(std::make_unique<FakeImagePicker>(imageFile()));
     open();
     tap(QStringLiteral("Select from gallery"));
-    ASSERT_TRUE(ts::waitFor([this] { return stack() == QStringList{u"GuardedCourse"_qs}; }))
-        << stack().join(u' ').toStdString();
-    EXPECT_EQ(message(), QStringLiteral("Successfully updated your Document."));
+    ASSERT_TRUE(ts::waitFor([this] { return routeNames() == QStringList{u"GuardedCourse"_qs}; }))
+        << routeNames().join(u' ').toStdString();
+    EXPECT_EQ(snackBarText(), QStringLiteral("Successfully updated your Document."));
     EXPECT_EQ(server.requestsTo(kUpdatePath).constFirst().formValue(u"aadhar_image_url"),
               QStringLiteral("https://cdn.example.com/card.png"));
 }
@@ -294,8 +282,8 @@ TEST_F(AadhaarScreenTest, ARefusedImageIsShownAndTheScreenStays)
     os::ImagePicker::setSharedForTesting(std::make_unique<FakeImagePicker>(imageFile()));
     open();
     tap(QStringLiteral("Select from gallery"));
-    ASSERT_TRUE(ts::waitFor([this] { return message() == u"An error occurred: Image unreadable"; }));
-    EXPECT_EQ(stack(), QStringList{u"AadhaarVerification"_qs}) << "the wait dialog closed, the screen stays";
+    ASSERT_TRUE(ts::waitFor([this] { return snackBarText() == u"An error occurred: Image unreadable"; }));
+    EXPECT_EQ(routeNames(), QStringList{u"AadhaarVerification"_qs}) << "the wait dialog closed, the screen stays";
     captureWindow(QStringLiteral("aadhaar-verification-refused"));
 }
 
