@@ -1,10 +1,10 @@
 // What reading a help chat's first page as chat records costs next to the
-// database's own work: FirebaseHelper's first page (the newest 100 of 5,000
-// messages by "postedAt") read and turned into ChatData, against the same
-// query on the in-memory database alone. The last line printed is
+// database's own work: the help chat's first page (the newest 100 of 5,000
+// messages by "postedAt") read and turned into ChatData by
+// FirebaseHelper::chatMessages, against the same query on the in-memory
+// database alone. The last line printed is
 // "ratio: <page time / query time>".
 
-#include "app/config/flavor_config.h"
 #include "app/firebase/firebase_helper.h"
 #include "app/models/live/chat_data.h"
 #include "bench/recording_reporter.h"
@@ -24,19 +24,16 @@ namespace {
 constexpr int kMessages = 5'000;
 const QString kUserId = QStringLiteral("58213");
 
-const FirebaseHelper& helper()
+firebase::FirebaseDatabase& database()
 {
-    static const FirebaseHelper instance = [] {
-        // No database address: the flavor's database is kept in memory.
-        FlavorConfig& config = FlavorConfig::create({});
-        config.firebaseUrl = QString();
-        const FirebaseHelper made;
+    static const std::unique_ptr<firebase::FirebaseDatabase> instance = [] {
+        auto made = firebase::FirebaseDatabase::inMemory();
         std::mt19937 random(20261215);
         std::uniform_int_distribution<qint64> jitter(0, 999);
         tk::Json chats = tk::Json::object();
         for (int i = 0; i < kMessages; ++i) {
             const qint64 postedAt = 1'781'500'000'000 + qint64(i) * 1000 + jitter(random);
-            chats[made.staticDatabaseReference().push().key().toStdString()] = {
+            chats[made->reference(QString()).push().key().toStdString()] = {
                 {"userComment", "Hello, I have a doubt about question " + std::to_string(i)},
                 {"readStatus", "0"},
                 {"postedAt", postedAt},
@@ -45,15 +42,24 @@ const FirebaseHelper& helper()
                 {"userName", "aarav.sharma"},
                 {"userTime", FirebaseHelper::chatTime(postedAt).toStdString()}};
         }
-        QCoro::waitFor(made.staticDatabaseReference().child(QStringLiteral("helpChats/58213/chats")).set(chats));
+        QCoro::waitFor(made->reference(QStringLiteral("helpChats/58213/chats")).set(std::move(chats)));
         return made;
     }();
-    return instance;
+    return *instance;
+}
+
+// The help chat's first page as FirebaseHelper::chatQuery asks for it.
+firebase::Query firstPage()
+{
+    return database()
+        .reference(QStringLiteral("helpChats/58213/chats"))
+        .orderByChild(QStringLiteral("postedAt"))
+        .limitToLast(100);
 }
 
 void firstPageAsChatData(benchmark::State& state)
 {
-    const firebase::Query page = helper().chatQuery(kUserId);
+    const firebase::Query page = firstPage();
     for (auto _ : state) {
         const QList<ChatData> messages = FirebaseHelper::chatMessages(QCoro::waitFor(page.get()));
         benchmark::DoNotOptimize(messages.size());
@@ -63,11 +69,7 @@ BENCHMARK(firstPageAsChatData)->Unit(benchmark::kMicrosecond);
 
 void queryAlone(benchmark::State& state)
 {
-    const firebase::Query page = helper()
-                                     .staticDatabaseReference()
-                                     .child(QStringLiteral("helpChats/58213/chats"))
-                                     .orderByChild(QStringLiteral("postedAt"))
-                                     .limitToLast(100);
+    const firebase::Query page = firstPage();
     for (auto _ : state) {
         const firebase::DataSnapshot snapshot = QCoro::waitFor(page.get());
         benchmark::DoNotOptimize(snapshot.childrenCount());

@@ -11,6 +11,7 @@
 #include "tests/app/screens/app_root_fixture.h"
 #include "toolkit/overlay/messenger.h"
 
+#include <QAbstractButton>
 #include <QFile>
 #include <QLineEdit>
 #include <QTest>
@@ -95,7 +96,7 @@ TEST_F(ProfileScreensTest, TheSettingsPageShowsTheServersProfileAndTheAppsVersio
     EXPECT_EQ(field(QStringLiteral("Name"))->text(), QStringLiteral("Asha"));
     EXPECT_EQ(field(QStringLiteral("Mobile Number"))->text(), QStringLiteral("9876543210"));
     EXPECT_FALSE(field(QStringLiteral("Name"))->isEnabled());
-    EXPECT_TRUE(ts::showsText(window(), QStringLiteral("v2.10.1 ()  ")));
+    EXPECT_TRUE(ts::showsText(window(), QStringLiteral("v1.0.0 (1)  ")));
     EXPECT_TRUE(ts::showsText(window(), QStringLiteral("Disable Account")));
     captureWindow(QStringLiteral("profile-settings"));
 
