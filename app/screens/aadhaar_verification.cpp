@@ -19,6 +19,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPointer>
+#include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -77,11 +78,18 @@ QWidget* AadhaarVerification::build()
             if (std::holds_alternative<AadhaarVerified>(state)) {
                 m_awaitingAnswer = false;
                 closeLoader();
-                QWidget* next = m_next ? m_next() : nullptr;
-                const tk::Navigator& navigator = tk::Navigator::of(this);
-                moveTo(this, next, {.pushReplacement = true});
-                if (const tk::Route* shown = navigator.currentRoute(); shown && shown->content())
-                    UIHelper::showMessage(shown->content(), QStringLiteral("Successfully updated your Document."));
+                // On the next turn: the replacement ends this screen and its
+                // listener, which is running now.
+                QTimer::singleShot(0, this, [this] {
+                    tk::guarded([this] {
+                        QWidget* next = m_next ? m_next() : nullptr;
+                        const tk::Navigator& navigator = tk::Navigator::of(this);
+                        moveTo(this, next, {.pushReplacement = true});
+                        if (const tk::Route* shown = navigator.currentRoute(); shown && shown->content())
+                            UIHelper::showMessage(shown->content(),
+                                                  QStringLiteral("Successfully updated your Document."));
+                    });
+                });
             } else if (const auto* error = std::get_if<UpdateProfileError>(&state)) {
                 m_awaitingAnswer = false;
                 fail(QStringLiteral("An error occurred: ") + error->message);

@@ -121,18 +121,24 @@ bool showsUpdateProfile()
     }
 }
 
-QCoro::Task<> loadSettingProfile(QPointer<Setting> screen, std::function<void(UserProfile, QString)> loaded)
+// The stored user's full profile and this app's version text; a failure
+// leaves the page on its loading indicator.
+QCoro::Task<> loadSettingProfile(std::function<void(UserProfile, QString)> loaded)
 {
-    const std::optional<SignInData> user = LocalRepo().getUserData();
-    if (!user)
-        co_return;
-    tk::Json queries = tk::Json::object();
-    queries["userid"] = user->userid;
-    const os::PackageInfo package = co_await os::PackageInfo::fromPlatform();
-    UserProfile profile = co_await NetworkHelper().getUserProfile(std::move(queries));
-    if (screen)
+    try {
+        const std::optional<SignInData> user = LocalRepo().getUserData();
+        if (!user)
+            co_return;
+        tk::Json queries = tk::Json::object();
+        queries["userid"] = user->userid;
+        const os::PackageInfo package = co_await os::PackageInfo::fromPlatform();
+        UserProfile profile = co_await NetworkHelper().getUserProfile(std::move(queries));
         loaded(std::move(profile), QStringLiteral("v") + package.version + QStringLiteral(" (") + package.buildNumber +
                                        QStringLiteral(")  "));
+    } catch (...) {
+        qWarning().noquote() << QStringLiteral("The profile could not be loaded: ") +
+                                    QString::fromStdString(tk::describeError(std::current_exception()));
+    }
 }
 
 } // namespace
@@ -148,19 +154,13 @@ void Setting::fetchProfile()
 {
     if (std::exchange(m_fetching, true))
         return;
-    tk::detach([](QPointer<Setting> self) -> QCoro::Task<> {
-        try {
-            co_await loadSettingProfile(self, [self](UserProfile profile, QString version) {
-                self->m_profile = std::move(profile);
-                self->m_version = std::move(version);
-                self->setState();
-            });
-        } catch (...) {
-            // The page keeps its loading indicator.
-            qWarning().noquote() << QStringLiteral("The profile could not be loaded: ") +
-                                        QString::fromStdString(tk::describeError(std::current_exception()));
-        }
-    }(this));
+    tk::detach(loadSettingProfile([self = QPointer<Setting>(this)](UserProfile profile, QString version) {
+        if (!self)
+            return;
+        self->m_profile = std::move(profile);
+        self->m_version = std::move(version);
+        self->setState();
+    }));
 }
 
 QWidget* Setting::build()

@@ -13,6 +13,7 @@
 #include "app/ui/loading.h"
 #include "app/ui/primary_button.h"
 #include "app/ui/profile_update_otp_verification_dialog.h"
+#include "toolkit/async/uncaught_error.h"
 #include "toolkit/navigation/navigator.h"
 #include "toolkit/overlay/dialog_route.h"
 #include "toolkit/provider/provider_scope.h"
@@ -20,6 +21,7 @@
 
 #include <QLineEdit>
 #include <QScrollArea>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace {
@@ -80,13 +82,14 @@ void UpdateProfile::save()
     std::optional<SignInData> user = LocalRepo().getUserData();
     if (!user)
         return;
+    // Shown first: a decision that needs no request arrives within add().
+    UIHelper::showLoaderDialog(this);
+    m_loaderShown = true;
     m_bloc->add(InitiateProfileUpdate{.user = std::move(*user),
                                       .oldName = m_opened.name,
                                       .oldPhone = m_opened.phone,
                                       .newName = nameText(),
                                       .newPhone = phoneText()});
-    UIHelper::showLoaderDialog(this);
-    m_loaderShown = true;
 }
 
 void UpdateProfile::closeLoader()
@@ -107,8 +110,12 @@ void UpdateProfile::react(const UpdateProfileState& state)
         closeLoader();
         tk::Navigator::of(this).pop();
     } else if (const auto* onlyName = std::get_if<UpdateOnlyName>(&state)) {
-        m_bloc->add(UpdateProfileData{
-            .name = nameText(), .phone = phoneText(), .district = m_opened.district, .photoUrl = onlyName->photoUrl});
+        // Sent on the next turn, not while the controller is telling its
+        // listeners about this state.
+        QTimer::singleShot(0, this, [this, photoUrl = onlyName->photoUrl] {
+            m_bloc->add(UpdateProfileData{
+                .name = nameText(), .phone = phoneText(), .district = m_opened.district, .photoUrl = photoUrl});
+        });
     } else if (std::holds_alternative<VerifyPhoneForProfileUpdate>(state)) {
         m_codeDialog =
             new ProfileUpdateOtpVerificationDialog({.phone = phoneText(),
@@ -125,7 +132,13 @@ void UpdateProfile::react(const UpdateProfileState& state)
     } else if (std::holds_alternative<UpdateProfileSuccess>(state)) {
         closeLoader();
         UIHelper::showMessage(this, QStringLiteral("Profile updated successfully"));
-        moveTo(this, ScreenFactories::shared().make({.id = ScreenId::Home}), {.pushReplacement = true});
+        // On the next turn: the replacement ends this form and its listener,
+        // which is running now.
+        QTimer::singleShot(0, this, [this] {
+            tk::guarded([this] {
+                moveTo(this, ScreenFactories::shared().make({.id = ScreenId::Home}), {.pushReplacement = true});
+            });
+        });
     } else if (const auto* error = std::get_if<UpdateProfileError>(&state)) {
         closeLoader();
         UIHelper::showMessage(this, QStringLiteral("Error updating your profile\n") + error->message);

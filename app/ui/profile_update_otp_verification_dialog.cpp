@@ -124,9 +124,9 @@ void ProfileUpdateOtpVerificationDialog::verify()
 {
     if (!m_otpBloc)
         return;
-    m_otpBloc->add(VerifyOtpForProfileUpdate{.otp = m_code->text(), .phone = m_arguments.phone});
     UIHelper::showLoaderDialog(this);
     m_loaderShown = true;
+    m_otpBloc->add(VerifyOtpForProfileUpdate{.otp = m_code->text(), .phone = m_arguments.phone});
 }
 
 void ProfileUpdateOtpVerificationDialog::cancel()
