@@ -43,7 +43,11 @@ QCoro::Task<> FirebaseHelper::onImageUploadButtonPressed(QWidget* context, bool 
         co_await os::ImagePicker::shared().pickImage(os::ImageSource::gallery, context);
     if (!picked)
         co_return;
-    const QString url = co_await BucketFileUploadHelper::uploadFile(chatUploadMessages(context), *picked, Mime::image);
+    // Named, not temporaries inside the awaited call: this compiler's
+    // coroutines destroy those twice.
+    BucketFileUploadHelper::ShowMessage tell = chatUploadMessages(context);
+    const QString path = *picked;
+    const QString url = co_await BucketFileUploadHelper::uploadFile(std::move(tell), path, Mime::image);
     tk::Json image = tk::Json::object();
     image["image"] = url;
     co_await pushUploadedMessage(root, isFolderCourse, isGroupChat, roomId, std::move(image));
@@ -53,8 +57,8 @@ QCoro::Task<> FirebaseHelper::onAudioUploadButtonPressed(QWidget* context, QStri
                                                          bool isGroupChat, QString roomId) const
 {
     const firebase::DatabaseReference root = m_staticDatabaseReference;
-    const QString url =
-        co_await BucketFileUploadHelper::uploadFile(chatUploadMessages(context), audioFilePath, Mime::audio);
+    BucketFileUploadHelper::ShowMessage tell = chatUploadMessages(context);
+    const QString url = co_await BucketFileUploadHelper::uploadFile(std::move(tell), audioFilePath, Mime::audio);
     tk::Json audio = tk::Json::object();
     audio["url"] = url;
     audio["type"] = "audio";

@@ -43,12 +43,13 @@ QCoro::Task<> pickAndUpload(QPointer<AadhaarVerification> screen, os::ImageSourc
             co_return;
         }
         showLoader();
-        const QString url = co_await BucketFileUploadHelper::uploadFile(
-            [screen](const QString& text) {
-                if (screen)
-                    UIHelper::showMessage(screen, text);
-            },
-            *picked, Mime::image);
+        // Named, not a temporary inside the awaited call (see refusalOf).
+        BucketFileUploadHelper::ShowMessage tell = [screen](const QString& text) {
+            if (screen)
+                UIHelper::showMessage(screen, text);
+        };
+        const QString path = *picked;
+        const QString url = co_await BucketFileUploadHelper::uploadFile(std::move(tell), path, Mime::image);
         if (!screen)
             co_return;
         uploaded(url);

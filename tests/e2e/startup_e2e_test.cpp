@@ -409,7 +409,7 @@ TEST_F(E2eStartup, ASecondStartWithALinkHandsItToTheRunningApp)
 // form is what the page shows when opened again. The drawer that opens
 // Settings is not built yet: App's end-to-end driver opens it as the drawer
 // will.
-TEST_F(E2eStartup, DISABLED_ANameChangedInTheProfileIsShownWhenTheSettingsAreOpenedAgain)
+TEST_F(E2eStartup, ANameChangedInTheProfileIsShownWhenTheSettingsAreOpenedAgain)
 {
     startApp();
     signInToHome();

@@ -27,22 +27,16 @@ SignInData storedUser()
     return std::move(*user);
 }
 
-// Sends `fields` to the profile endpoint; `accepted` runs only when the
-// server took them. Any failure or refusal is UpdateProfileError, and then
-// nothing is stored.
-template<typename Accepted>
-QCoro::Task<UpdateProfileState> sendProfileFields(NetworkHelper api, tk::Json fields, Accepted accepted,
-                                                  UpdateProfileState success)
+// Sends `fields` to the profile endpoint: the server's refusal text, or
+// nothing when it took them. Callers pass only named values here: a
+// temporary with a destructor inside an awaited call is destroyed twice by
+// this compiler's coroutines.
+QCoro::Task<std::optional<QString>> refusalOf(NetworkHelper api, tk::Json fields)
 {
-    // A reply that arrives after a sign-out must not write the old account
-    // back into the store.
-    const SessionFence session;
     const UpdateResponse reply = co_await api.postUpdateProfile(std::move(fields));
     if (reply.status != kProfileAccepted)
-        co_return UpdateProfileError{.message = reply.data};
-    if (session.holds())
-        accepted();
-    co_return success;
+        co_return reply.data;
+    co_return std::nullopt;
 }
 
 // UpdateProfileLoading, then what `work` ends in, or the failure's text.
@@ -74,13 +68,15 @@ QCoro::Task<UpdateProfileState> updateProfile(NetworkHelper api, UpdateProfileDa
     const bool withPhoto = event.photoUrl && !event.photoUrl->isEmpty();
     if (withPhoto)
         fields["photo_url"] = *event.photoUrl;
-    co_return co_await sendProfileFields(
-        api, std::move(fields),
-        [event] {
-            LocalRepo().updateUserData(event.name, event.phone,
-                                       event.photoUrl && !event.photoUrl->isEmpty() ? event.photoUrl : std::nullopt);
-        },
-        UpdateProfileSuccess{});
+    // A reply that arrives after a sign-out must not write the old account
+    // back into the store.
+    const SessionFence session;
+    std::optional<QString> refused = co_await refusalOf(api, std::move(fields));
+    if (refused)
+        co_return UpdateProfileError{.message = std::move(*refused)};
+    if (session.holds())
+        LocalRepo().updateUserData(event.name, event.phone, withPhoto ? event.photoUrl : std::nullopt);
+    co_return UpdateProfileSuccess{};
 }
 
 QCoro::Task<UpdateProfileState> recordAadhaarImage(NetworkHelper api, AadhaarVerificationEvent event)
@@ -94,9 +90,13 @@ QCoro::Task<UpdateProfileState> recordAadhaarImage(NetworkHelper api, AadhaarVer
     fields["mydeviceid"] = co_await Utility().getDeviceId();
     fields["devicetoken"] = user.token;
     fields["aadhar_image_url"] = event.aadhaarImageUrl;
-    co_return co_await sendProfileFields(
-        api, std::move(fields), [url = event.aadhaarImageUrl] { LocalRepo().updateUserProfileData(url); },
-        AadhaarVerified{});
+    const SessionFence session;
+    std::optional<QString> refused = co_await refusalOf(api, std::move(fields));
+    if (refused)
+        co_return UpdateProfileError{.message = std::move(*refused)};
+    if (session.holds())
+        LocalRepo().updateUserProfileData(event.aadhaarImageUrl);
+    co_return AadhaarVerified{};
 }
 
 QCoro::Task<UpdateProfileState> decideProfileUpdate(NetworkHelper api, InitiateProfileUpdate event)

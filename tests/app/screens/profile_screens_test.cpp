@@ -130,7 +130,7 @@ TEST_F(ProfileScreensTest, SavingAnUnchangedFormClosesItWithoutARequest)
     EXPECT_EQ(snackBarText(), QString());
 }
 
-TEST_F(ProfileScreensTest, DISABLED_ANewNameIsSentOnceAndLandsOnHome)
+TEST_F(ProfileScreensTest, ANewNameIsSentOnceAndLandsOnHome)
 {
     openForm();
     field(QStringLiteral("Name"))->setText(QStringLiteral("Asha Menon"));
@@ -145,7 +145,7 @@ TEST_F(ProfileScreensTest, DISABLED_ANewNameIsSentOnceAndLandsOnHome)
     EXPECT_TRUE(ts::waitFor([] { return LocalRepo().getUserData()->name == u"Asha Menon"; }));
 }
 
-TEST_F(ProfileScreensTest, DISABLED_ARefusedUpdateKeepsTheFormWithWhatWasTyped)
+TEST_F(ProfileScreensTest, ARefusedUpdateKeepsTheFormWithWhatWasTyped)
 {
     server.on("POST", kUpdatePath, FakeReply::json({{"status", 400}, {"message", "no"}, {"data", "Name taken"}}));
     openForm();
@@ -156,7 +156,7 @@ TEST_F(ProfileScreensTest, DISABLED_ARefusedUpdateKeepsTheFormWithWhatWasTyped)
     EXPECT_EQ(field(QStringLiteral("Name"))->text(), QStringLiteral("Asha Menon"));
 }
 
-TEST_F(ProfileScreensTest, DISABLED_ANewNumberIsConfirmedByCodeAndEachOutcomeShowsOnce)
+TEST_F(ProfileScreensTest, ANewNumberIsConfirmedByCodeAndEachOutcomeShowsOnce)
 {
     FlavorConfig::instance().profileUpdateRestriction = false;
     server.on("GET", kCodeCheckPath, [](const ts::RecordedRequest& request) {
@@ -179,6 +179,8 @@ TEST_F(ProfileScreensTest, DISABLED_ANewNumberIsConfirmedByCodeAndEachOutcomeSho
     EXPECT_EQ(snackBarText(), QStringLiteral("Invalid OTP"));
     EXPECT_EQ(m_navigator->currentRoute()->content()->isAncestorOf(dialog), true) << "the dialog stays";
     captureWindow(QStringLiteral("profile-code-dialog-error"));
+    // As when its time is up: the next message is not queued behind it.
+    tk::Messenger::of(m_navigator).hideCurrentSnackBar();
 
     dialog->codeField()->setText(QStringLiteral("1234"));
     ASSERT_TRUE(ts::clickText(dialog, QStringLiteral("Verify")));
@@ -192,7 +194,7 @@ TEST_F(ProfileScreensTest, DISABLED_ANewNumberIsConfirmedByCodeAndEachOutcomeSho
     EXPECT_EQ(snackBarText(), QString()) << "the success is told once";
 }
 
-TEST_F(ProfileScreensTest, DISABLED_CancellingTheCodeDialogReturnsToTheFormUnchanged)
+TEST_F(ProfileScreensTest, CancellingTheCodeDialogReturnsToTheFormUnchanged)
 {
     FlavorConfig::instance().profileUpdateRestriction = false;
     openForm();
@@ -253,7 +255,7 @@ private:
     QTemporaryDir m_files;
 };
 
-TEST_F(AadhaarScreenTest, DISABLED_ACancelledPickUploadsNothingAndSaysSo)
+TEST_F(AadhaarScreenTest, ACancelledPickUploadsNothingAndSaysSo)
 {
     auto picker = std::make_unique<FakeImagePicker>(std::nullopt);
     FakeImagePicker* fake = picker.get();
@@ -267,7 +269,7 @@ TEST_F(AadhaarScreenTest, DISABLED_ACancelledPickUploadsNothingAndSaysSo)
     EXPECT_EQ(routeNames(), QStringList{u"AadhaarVerification"_qs});
 }
 
-TEST_F(AadhaarScreenTest, DISABLED_TheCourseOpensOnceTheServerHasRecordedTheImage)
+TEST_F(AadhaarScreenTest, TheCourseOpensOnceTheServerHasRecordedTheImage)
 {
     os::ImagePicker::setSharedForTesting(std::make_unique<FakeImagePicker>(imageFile()));
     open();
@@ -279,7 +281,7 @@ TEST_F(AadhaarScreenTest, DISABLED_TheCourseOpensOnceTheServerHasRecordedTheImag
               QStringLiteral("https://cdn.example.com/card.png"));
 }
 
-TEST_F(AadhaarScreenTest, DISABLED_ARefusedImageIsShownAndTheScreenStays)
+TEST_F(AadhaarScreenTest, ARefusedImageIsShownAndTheScreenStays)
 {
     server.on("POST", kUpdatePath, FakeReply::json({{"status", 400}, {"message", "no"}, {"data", "Image unreadable"}}));
     os::ImagePicker::setSharedForTesting(std::make_unique<FakeImagePicker>(imageFile()));
