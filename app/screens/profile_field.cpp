@@ -7,9 +7,9 @@
 
 #include <QLineEdit>
 
-LabelWithInput* profileField(const QString& label, const QString& text, bool editable)
+LabelWithInput* profileField(const QString& label, const QString& text, KeyboardType kind, bool editable)
 {
-    auto* field = new LabelWithInput({.label = label, .enabled = editable});
+    auto* field = new LabelWithInput({.label = label, .keyboardType = kind, .enabled = editable});
     field->inputField()->lineEdit()->setText(text);
     field->inputField()->setObjectName(label);
     return field;

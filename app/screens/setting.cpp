@@ -190,9 +190,9 @@ QWidget* Setting::profileBody()
     column->setContentsMargins(kSettingPadding, kSettingPadding, kSettingPadding, kSettingPadding);
     column->setSpacing(kSettingGap);
     column->addWidget(buildImageUploadWidget());
-    column->addWidget(profileField(QStringLiteral("Name"), m_profile->name));
-    column->addWidget(profileField(QStringLiteral("Mobile Number"), m_profile->phone));
-    column->addWidget(profileField(QStringLiteral("Email Address"), m_profile->email));
+    column->addWidget(profileField(QStringLiteral("Name"), m_profile->name, KeyboardType::name));
+    column->addWidget(profileField(QStringLiteral("Mobile Number"), m_profile->phone, KeyboardType::phone));
+    column->addWidget(profileField(QStringLiteral("Email Address"), m_profile->email, KeyboardType::emailAddress));
     auto* version = new QLabel(m_version.value_or(QString()));
     version->setObjectName(QStringLiteral("settingVersion"));
     version->setStyleSheet(QStringLiteral("color: #9E9E9E;"));

@@ -62,12 +62,12 @@ QWidget* UpdateProfile::build()
     auto* photo = new QWidget;
     photo->setVisible(false);
     column->addWidget(photo);
-    m_name = profileField(QStringLiteral("Name"), nameText(), true);
+    m_name = profileField(QStringLiteral("Name"), nameText(), KeyboardType::name, true);
     column->addWidget(m_name);
     const bool phoneLocked = FlavorConfig::instance().profileUpdateRestriction.value_or(false);
-    m_phone = profileField(QStringLiteral("Mobile Number"), phoneText(), !phoneLocked);
+    m_phone = profileField(QStringLiteral("Mobile Number"), phoneText(), KeyboardType::phone, !phoneLocked);
     column->addWidget(m_phone);
-    column->addWidget(profileField(QStringLiteral("Email Address"), m_opened.email));
+    column->addWidget(profileField(QStringLiteral("Email Address"), m_opened.email, KeyboardType::emailAddress));
     column->addStretch();
     column->addWidget(new PrimaryButton({.onPressed = [this] { save(); }, .title = QStringLiteral("Save Changes")}));
     auto* scroll = new QScrollArea;

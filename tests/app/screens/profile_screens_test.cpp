@@ -97,6 +97,8 @@ TEST_F(ProfileScreensTest, TheSettingsPageShowsTheServersProfileAndTheAppsVersio
     EXPECT_EQ(field(QStringLiteral("Name"))->text(), QStringLiteral("Asha"));
     EXPECT_EQ(field(QStringLiteral("Mobile Number"))->text(), QStringLiteral("9876543210"));
     EXPECT_FALSE(field(QStringLiteral("Name"))->isEnabled());
+    for (const QString& label : {u"Name"_qs, u"Mobile Number"_qs, u"Email Address"_qs})
+        EXPECT_EQ(field(label)->echoMode(), QLineEdit::Normal) << label.toStdString() << " is not a password";
     EXPECT_TRUE(ts::showsText(window(), QStringLiteral("v1.0.0 (1)  ")));
     EXPECT_TRUE(ts::showsText(window(), QStringLiteral("Disable Account")));
     captureWindow(QStringLiteral("profile-settings"));
