@@ -17,7 +17,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
-#include <QScrollArea>
 #include <QVBoxLayout>
 
 namespace {
@@ -67,13 +66,12 @@ ProfileUpdateOtpVerificationDialog::ProfileUpdateOtpVerificationDialog(Arguments
     buttons->addWidget(verifyButton);
     column->addLayout(buttons);
 
-    auto* scroll = new QScrollArea;
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setWidgetResizable(true);
-    scroll->setWidget(content);
-    scroll->setMinimumSize(content->sizeHint());
-    (new QVBoxLayout(this))->addWidget(scroll);
-    layout()->setContentsMargins(0, 0, 0, 0);
+    // Sized to what it holds: the title, the boxes, the error line and both
+    // buttons always show whole.
+    auto* outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    outer->setSizeConstraint(QLayout::SetMinimumSize);
+    outer->addWidget(content);
 }
 
 ProfileUpdateOtpVerificationDialog::~ProfileUpdateOtpVerificationDialog() = default;
