@@ -438,6 +438,8 @@ TEST_F(E2eStartup, ANameChangedInTheProfileIsShownWhenTheSettingsAreOpenedAgain)
             return shown && shown->text() == u"Aarav K. Sharma";
         },
         kStartTimeout);
+    // The page transition runs on; the screenshot shows where it ends.
+    (void)waitForText(QStringLiteral("Update Profile"));
     screenshot(QStringLiteral("26-settings-reopened"));
     EXPECT_TRUE(reopened) << "the reopened settings do not show the new name";
 }
