@@ -18,7 +18,6 @@ constexpr ScreenId kPlaceholderScreens[] = {
     ScreenId::VideoTimetable,
     ScreenId::MyPurchases,
     ScreenId::AppCategoriesScreen,
-    ScreenId::Setting,
     ScreenId::Search,
     ScreenId::NavDrawer,
     ScreenId::QuickLinkCard,

@@ -20,6 +20,7 @@
 #include "app/blocs/test_series/test_series_bloc.h"
 #include "app/blocs/test_series/translate_question/translation_question_bloc.h"
 #include "app/blocs/test_titles/test_title_bloc.h"
+#include "app/blocs/update_profile/update_profile_bloc.h"
 #include "app/blocs/workshop/work_shop_session_bloc.h"
 #include "app/blocs/workshop/workshop_bloc.h"
 #include "app/helpers/ui_helper_messages.h"
@@ -62,6 +63,7 @@ void provideFeatureControllers(tk::ProviderScope& scope)
         return bloc;
     });
     scope.provide<OtpAuthenticationBloc>(withApiClient<OtpAuthenticationBloc>(api));
+    scope.provide<UpdateProfileBloc>(withApiClient<UpdateProfileBloc>(api));
     scope.provide<PaidCoursesBloc>(withApiClient<PaidCoursesBloc>(api));
     // The dashboard hands each configuration it loads to the tile controller
     // of the dashboard that asked.

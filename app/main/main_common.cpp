@@ -14,6 +14,7 @@
 #include "app/screens/my_web_view/my_web_view.h"
 #include "app/screens/notifications/notification_history_screen.h"
 #include "app/screens/onboarding/client_welcome_screens.h"
+#include "app/screens/profile_screens.h"
 #include "app/screens/saved_questions_screen/saved_questions_screen.h"
 #include "app/ui/network_image_cache.h"
 #include "app/ui/zoomable_network_image.h"
@@ -36,6 +37,7 @@ void registerScreens(ScreenFactories& factories)
     addMyWebView(factories);
     addClientWelcomeScreens(factories);
     addSavedQuestionsScreens(factories);
+    addProfileScreens(factories);
 }
 
 } // namespace

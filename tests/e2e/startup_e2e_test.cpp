@@ -96,6 +96,30 @@ protected:
         return ok;
     }
 
+    // Writes `json` at `path` in the platform's database as another client
+    // (the institute's side) would.
+    bool putInDatabase(const QString& path, const QByteArray& json)
+    {
+        QNetworkAccessManager network;
+        QNetworkRequest request(QUrl(m_platform->origin() + QStringLiteral("/db/") + path + QStringLiteral(".json")));
+        request.setHeader(QNetworkRequest::ContentTypeHeader, QStringLiteral("application/json"));
+        QNetworkReply* reply = network.put(request, json);
+        const bool finished = ts::waitFor([reply] { return reply->isFinished(); }, kStartTimeout);
+        const bool ok = finished && reply->error() == QNetworkReply::NoError;
+        delete reply;
+        return ok;
+    }
+
+    // The visible text field labelled `label`.
+    QLineEdit* visibleField(const QString& label) const
+    {
+        for (QWidget* field : m_window->findChildren<QWidget*>(label))
+            if (field->isVisible())
+                if (auto* edit = field->findChild<QLineEdit*>())
+                    return edit;
+        return nullptr;
+    }
+
     // The demo student signed in with the password, on Home.
     void signInToHome()
     {
@@ -531,6 +555,64 @@ TEST_F(E2eStartup, ASecondStartWithALinkHandsItToTheRunningApp)
     const bool opened = waitForText(QStringLiteral("LiveClassRedirectionScreen"));
     screenshot(QStringLiteral("22-deep-link-live-class"));
     EXPECT_TRUE(opened) << "the running app did not open the linked live class";
+}
+
+// The settings page shows the server's profile; the name changed in the
+// form is what the page shows when opened again. The drawer that opens
+// Settings is not built yet: App's end-to-end driver opens it as the drawer
+// will.
+TEST_F(E2eStartup, ANameChangedInTheProfileIsShownWhenTheSettingsAreOpenedAgain)
+{
+    startApp();
+    signInToHome();
+    ASSERT_TRUE(drive("open-settings"));
+    const bool settings = waitForText(QStringLiteral("Update Profile"));
+    screenshot(QStringLiteral("23-settings"));
+    ASSERT_TRUE(settings) << "the settings page did not show the profile";
+    ASSERT_TRUE(visibleField(QStringLiteral("Name")));
+    EXPECT_EQ(visibleField(QStringLiteral("Name"))->text(), QStringLiteral("Aarav Sharma"));
+    ASSERT_TRUE(ts::clickText(m_window.get(), QStringLiteral("Update Profile")));
+    ASSERT_TRUE(waitForText(QStringLiteral("Save Changes")));
+    QLineEdit* name = visibleField(QStringLiteral("Name"));
+    ASSERT_TRUE(name && name->isEnabled());
+    name->clear();
+    QTest::keyClicks(name, QStringLiteral("Aarav K. Sharma"));
+    screenshot(QStringLiteral("24-profile-form"));
+    ASSERT_TRUE(ts::clickText(m_window.get(), QStringLiteral("Save Changes")));
+    const bool home = waitForText(QStringLiteral("Profile updated successfully"));
+    screenshot(QStringLiteral("25-profile-updated-home"));
+    ASSERT_TRUE(home) << "the update did not land on Home";
+
+    ASSERT_TRUE(drive("open-settings"));
+    const bool reopened = ts::waitFor(
+        [&] {
+            const QLineEdit* shown = visibleField(QStringLiteral("Name"));
+            return shown && shown->text() == u"Aarav K. Sharma";
+        },
+        kStartTimeout);
+    // The page transition runs on; the screenshot shows where it ends.
+    (void)waitForText(QStringLiteral("Update Profile"));
+    screenshot(QStringLiteral("26-settings-reopened"));
+    EXPECT_TRUE(reopened) << "the reopened settings do not show the new name";
+}
+
+// A message the institute writes into the student's help chat reaches the
+// app through the database's event stream. The help chat's list is not
+// built yet: App's end-to-end driver follows the chat as it will and shows
+// the newest message.
+TEST_F(E2eStartup, AHelpChatMessageWrittenToTheDatabaseArrivesThroughTheEventStream)
+{
+    startApp();
+    signInToHome();
+    ASSERT_TRUE(drive("follow-help-chat"));
+    ASSERT_TRUE(waitForText(QStringLiteral("Please update the app and try again.")))
+        << "the stored chat did not arrive";
+    ASSERT_TRUE(putInDatabase(QStringLiteral("helpChats/58213/chats/-Nq2help0099"),
+                              R"({"userComment":"Your notes are fixed now.","postedAt":1781600000000,)"
+                              R"("userFlag":"1","userId":"-1","userName":"Admin","readStatus":"0"})"));
+    const bool arrived = waitForText(QStringLiteral("Your notes are fixed now."));
+    screenshot(QStringLiteral("27-help-chat-live-message"));
+    EXPECT_TRUE(arrived) << "the new message did not arrive through the event stream";
 }
 
 // A start-up fault: the splash stays with the app's error message and the
