@@ -102,7 +102,8 @@ std::vector<std::pair<QString, QString>> picturesNamedInTheSources()
             const QString text = QString::fromUtf8(file.readAll());
             for (const QRegularExpressionMatch& match : pictureText.globalMatch(text)) {
                 const QString picture = match.captured(1);
-                if (picture.startsWith(u'/') || picture.contains(QStringLiteral("://")))
+                // A path of its own or a file name template names no picture the app ships.
+                if (picture.startsWith(u'/') || picture.contains(QStringLiteral("://")) || picture.contains(u'%'))
                     continue;
                 named.emplace_back(picture, root.relativeFilePath(file.fileName()));
             }
