@@ -23,8 +23,11 @@ void forEachOption(Paper& paper, PaperJson& json, Visit visit)
     auto& sectionsJson = json.at("test_sections");
     for (qsizetype s = 0; s < paper.testSections.size(); ++s) {
         auto& section = paper.testSections[s];
-        for (auto [questions, list] :
+        for (const auto& part :
              {std::pair(&section.questions, "questions"), std::pair(&section.translation, "translation")}) {
+            // Named copies: a lambda may not capture a structured binding in every compiler this builds with.
+            auto* const questions = part.first;
+            const char* const list = part.second;
             auto& questionsJson = sectionsJson.at(std::size_t(s)).at(list);
             for (qsizetype q = 0; q < questions->size(); ++q) {
                 auto& options = (*questions)[q].options;
