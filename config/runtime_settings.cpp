@@ -43,4 +43,9 @@ QString secureTokenRoot()
     return fromEnvironment("LINDMAR_SECURE_TOKEN_ROOT", kFirebaseSecureTokenRoot);
 }
 
+QString ntpServer()
+{
+    return fromEnvironment("LINDMAR_NTP_SERVER", kNtpServer);
+}
+
 } // namespace settings

@@ -16,5 +16,8 @@ namespace settings {
 // The Firebase custom-token sign-in and token refresh services.
 [[nodiscard]] QString identityToolkitRoot();
 [[nodiscard]] QString secureTokenRoot();
+// The network-time server ("host" or "host:port"); LINDMAR_NTP_SERVER
+// replaces it, so the local platform's server can stand in.
+[[nodiscard]] QString ntpServer();
 
 } // namespace settings

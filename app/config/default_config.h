@@ -3,16 +3,22 @@
 #include "app/api/header_list.h"
 #include "app/config/records/course_tab_ordering.h"
 #include "app/config/records/nav_drawer_item.h"
+#include "app/config/records/tile_type.h"
+#include "app/config/screen_request.h"
 
 #include <QList>
 #include <QStringList>
+
+#include <optional>
 
 #include <qcoro/qcorotask.h>
 
 class QWidget;
 struct ConfigurationModel;
 struct HalvorineData;
+struct SecondaryHomeConfig;
 struct SignInData;
+struct TileModel;
 
 // The app-wide modes and the review account. Review mode is test mode or
 // guest mode; in it, requests of a signed-in user carry the review account's
@@ -27,6 +33,23 @@ public:
     // Home, My Zone, Invoices, Select Class, Settings, the flavor's items,
     // Rate, Share and Logout.
     [[nodiscard]] static QList<NavDrawerItem> navItems(QList<NavDrawerItem> flavorItems);
+    // The built-in home tiles, made afresh on each call: one record per kind,
+    // in the table's order, titled from `config`, each carrying the screen it
+    // opens (default_config_tiles.cpp).
+    [[nodiscard]] static QList<TileModel> defaultHomeTiles(const SecondaryHomeConfig& config);
+    // The kinds left out of the built-in tiles in review mode.
+    [[nodiscard]] static const QList<TileType>& paidTiles();
+    // The screen a tile of the remote app settings opens, by its kind; none for
+    // the kinds that open nothing. Writes the tile to the debug log.
+    [[nodiscard]] static std::optional<ScreenRequest> getScreenByTileTypeForRemoteAppSettings(const TileModel& tile);
+    // The catalogue a course-filter tile opens: the exam's filtered catalogue,
+    // else the tile's folder, else the top of the folder tree.
+    [[nodiscard]] static ScreenRequest getFolderFilterScreen(const TileModel& tile);
+    // Opens `tile` over `context`: its carried screen, or for a remote tile
+    // the screen of its kind; nothing when there is none. A web tile opens
+    // outside the app when the remote configuration asks for that, with "No
+    // URL found" for an empty link (widget code, default_config_tile_navigation.cpp).
+    static QCoro::Task<> handleTilesNavigation(QWidget* context, TileModel tile);
     // The course tab set the flavor entry hands to FlavorConfig; made on
     // first use.
     [[nodiscard]] static const CourseTabOrdering& courseTabOrdering();

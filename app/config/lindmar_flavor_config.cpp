@@ -150,11 +150,11 @@ TileStyle tileStyle()
             .boxShadow =
                 QList<BoxShadow>{
                     {.color = tk::Color(0x401E3039), .offset = QPointF(0, 4), .blurRadius = 4, .spreadRadius = 0}},
-            .position11 = false,
-            .position13 = true,
-            .position17 = false,
-            .position18 = false,
-            .position19 = true};
+            .showArrow = false,
+            .hideBorder = true,
+            .keptSwitch1 = false,
+            .keptSwitch2 = false,
+            .keptSwitch3 = true};
 }
 
 } // namespace

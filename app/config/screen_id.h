@@ -106,6 +106,38 @@
     X(CoursePurchaseHelper)                                                                                            \
     X(NotificationHistoryScreen)                                                                                       \
     X(GroupChatByIdScreen)                                                                                             \
+    X(FreeCourses)                                                                                                     \
+    X(FreePaidCourse)                                                                                                  \
+    X(WorkshopScreen)                                                                                                  \
+    X(RecordedVideoPlayer)                                                                                             \
+    X(CourseRecordedPDFCard)                                                                                           \
+    X(LiveTag)                                                                                                         \
+    X(PaymentHelper)                                                                                                   \
+    X(CounsellingPage)                                                                                                 \
+    X(Audio)                                                                                                           \
+    X(TimeTablePdf)                                                                                                    \
+    X(InstantDoubts)                                                                                                   \
+    X(FreeFolderCoursesScreen)                                                                                         \
+    X(PreviousYear)                                                                                                    \
+    X(TestSeriesWithTab)                                                                                               \
+    X(FeaturedClasses)                                                                                                 \
+    X(QuickLinks)                                                                                                      \
+    X(CurrentAffairBytes)                                                                                              \
+    X(Blogs)                                                                                                           \
+    X(QuizSeries)                                                                                                      \
+    X(PedometerScreen)                                                                                                 \
+    X(DynamicNotes)                                                                                                    \
+    X(CurrentAffairs)                                                                                                  \
+    X(JobAlertsCombinedScreen)                                                                                         \
+    X(JobAlertVacancy)                                                                                                 \
+    X(JobAlertAdmitCard)                                                                                               \
+    X(JobAlertResult)                                                                                                  \
+    X(LiveTestSeries)                                                                                                  \
+    X(SavedQuestionsScreen)                                                                                            \
+    X(TestMakerHomeScreen)                                                                                             \
+    X(CategoryWiseFolderCoursesScreen)                                                                                 \
+    X(RecentActivityScreen)                                                                                            \
+    X(StudyMaterialScreen)                                                                                             \
     X(MainTestTitle)
 
 enum class ScreenId {

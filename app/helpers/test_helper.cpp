@@ -1,8 +1,11 @@
 #include "app/helpers/test_helper.h"
 
+#include "app/helpers/paper_item_options.h"
 #include "toolkit/json/format_error.h"
 #include "toolkit/json/json.h"
 #include "toolkit/text/number_parse.h"
+
+#include <QSet>
 
 #include <algorithm>
 #include <array>
@@ -16,18 +19,7 @@ namespace {
 
 using PaperItem = TestQuestionPaperResponse;
 
-constexpr std::array<std::pair<QString PaperItem::*, QString PaperItem::*>, 10> kPaperItemOptionMembers = {{
-    {&PaperItem::option1, &PaperItem::optionImage1},
-    {&PaperItem::option2, &PaperItem::optionImage2},
-    {&PaperItem::option3, &PaperItem::optionImage3},
-    {&PaperItem::option4, &PaperItem::optionImage4},
-    {&PaperItem::option5, &PaperItem::optionImage5},
-    {&PaperItem::option6, &PaperItem::optionImage6},
-    {&PaperItem::option7, &PaperItem::optionImage7},
-    {&PaperItem::option8, &PaperItem::optionImage8},
-    {&PaperItem::option9, &PaperItem::optionImage9},
-    {&PaperItem::option10, &PaperItem::optionImage10},
-}};
+using paper_item_options::kItemOptions;
 
 // The option `number` of a question, or none once neither its text nor its
 // image holds more than blanks.
@@ -59,7 +51,9 @@ std::optional<QString> optionMapText(const tk::Json& question, const std::string
     return QString::fromStdString(found->get<std::string>());
 }
 
-QuestionDetails unansweredQuestionOf(const PaperItem& item, qint64 number)
+// The answer-paper question of `item`, numbered `number`, in `state`,
+// holding `options`.
+QuestionDetails questionOfItem(const PaperItem& item, qint64 number, qint64 state, QList<Option> options)
 {
     return {.questionUiType = item.questionUiType,
             .answer = item.answer,
@@ -76,9 +70,9 @@ QuestionDetails unansweredQuestionOf(const PaperItem& item, qint64 number)
             .questionNumber = number,
             .questionType = item.questionType,
             .reportCount = item.reportCount,
-            .state = 1,
+            .state = state,
             .subject = item.subject,
-            .options = TestHelper::getOptionsList(item),
+            .options = std::move(options),
             .timeConsumed = 0,
             .topic = item.topic,
             .questionHeading = item.questionHeading,
@@ -162,7 +156,7 @@ QList<Option> TestHelper::getOptionsList(const TestQuestionPaperResponse& questi
 {
     QList<Option> options;
     qint64 number = 1;
-    for (const auto& [text, image] : kPaperItemOptionMembers) {
+    for (const auto& [text, image] : kItemOptions) {
         std::optional<Option> option = listedOption(question.*text, question.*image, number++);
         if (!option) {
             break;
@@ -179,7 +173,7 @@ QList<QuestionDetails> TestHelper::getQuestionDetailsList(const QList<TestQuesti
     questions.reserve(items.size());
     qint64 number = firstNumber;
     for (const PaperItem& item : items) {
-        questions.push_back(unansweredQuestionOf(item, number++));
+        questions.push_back(questionOfItem(item, number++, 1, getOptionsList(item)));
     }
     return questions;
 }
@@ -293,6 +287,22 @@ bool TestHelper::isSectionChanged(qint64 number, bool forward, const TestAnswerP
     return current != neighbour;
 }
 
+bool TestHelper::isMaxQuestionAttempted(qint64 number, const TestAnswerSection& section, const TestAnswerPaper& paper)
+{
+    if (section.maxQuestion <= 0)
+        return false;
+    QSet<qint64> answered;
+    for (const TestAnswerSection& candidate : paper.testSections) {
+        if (candidate.sectionId != section.sectionId)
+            continue;
+        for (const QuestionDetails& question : candidate.questions) {
+            if (question.isAnswered())
+                answered.insert(question.questionNumber);
+        }
+    }
+    return answered.size() >= section.maxQuestion && !answered.contains(number);
+}
+
 QList<UnansweredSectionCount> TestHelper::unansweredQuestionsPerSection(const TestAnswerPaper& paper)
 {
     QList<UnansweredSectionCount> unanswered;
@@ -308,4 +318,24 @@ QList<UnansweredSectionCount> TestHelper::unansweredQuestionsPerSection(const Te
         }
     }
     return unanswered;
+}
+
+QuestionDetails TestHelper::convertToQuestionDetails(const TestQuestionPaperResponse& item, qint64 number)
+{
+    QList<Option> options;
+    for (qsizetype slot = 0; slot < 5; ++slot) {
+        const auto& [text, image] = kItemOptions[std::size_t(slot)];
+        if (slot == 0 || !(item.*text).isEmpty()) {
+            options.append(Option{.option = item.*text,
+                                  .optionImage = item.*image,
+                                  .optionNumber = slot + 1,
+                                  .optionval = item.*text,
+                                  .selected = false});
+        }
+    }
+    QuestionDetails question = questionOfItem(item, number, 0, std::move(options));
+    question.headers.reset();
+    question.testSeriesTitle.reset();
+    question.testTitle.reset();
+    return question;
 }

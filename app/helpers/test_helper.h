@@ -1,11 +1,14 @@
 #pragma once
 
+#include "app/helpers/section_title_map.h"
 #include "app/models/tests/option.h"
+#include "app/models/tests/overview_entity.h"
 #include "app/models/tests/question_details.h"
 #include "app/models/tests/section_details.h"
 #include "app/models/tests/test_answer_paper.h"
 #include "app/models/tests/test_answer_section.h"
 #include "app/models/tests/test_question_paper_response.h"
+#include "app/models/tests/test_question_solution_model.h"
 #include "toolkit/json/json_fwd.h"
 
 #include <QList>
@@ -19,6 +22,7 @@ class QWidget;
 struct AllCourseData;
 struct TestOmrModel;
 struct TestPDFData;
+struct TestQuestionSolution;
 struct TestSeriesData;
 struct TestTitleData;
 
@@ -33,9 +37,79 @@ struct UnansweredSectionCount final {
 
 // The rules of a test paper: how an answer paper is assembled from a
 // question paper and a section list, and what the exam asks of a paper while
-// it runs. The operations keep no state between calls.
+// it runs. The static operations keep no state between calls; an instance
+// holds the result of one computation (prepareTestData), so each
+// computation uses a new TestHelper.
 class TestHelper final {
 public:
+    using QuestionsByTitle = SectionTitleMap<QList<QuestionDetails>>;
+
+    // Result computation (test_helper_result.cpp).
+
+    // The whole-test summary.
+    OverviewEntity overviewEntity;
+    // The questions of each outcome per section title, in paper order, and
+    // the second-language twins of each.
+    QuestionsByTitle correctQuestionsMap;
+    QuestionsByTitle incorrectQuestionsMap;
+    QuestionsByTitle unattemptedQuestionsMap;
+    QuestionsByTitle correctTranslationQuestionsMap;
+    QuestionsByTitle incorrectTranslationQuestionsMap;
+    QuestionsByTitle unattemptedTranslationQuestionsMap;
+    SectionTitleMap<qint64> sectionQuestionCountMap;
+    // The solution fields of the question paper and of its second language.
+    QList<TestQuestionSolutionModel> solutionList;
+    QList<TestQuestionSolutionModel> translationSolutionList;
+
+    // Scores `answerPaper` against its question papers (the second one may
+    // be empty) and returns overviewEntity, filling the maps and the
+    // solution lists on the way. A question's choices are its selected
+    // options by option_number; a typed answer is never a listed choice
+    // (flagged, or, in a paper read back from a file, not matching the
+    // question item's option of its number), so it is chosen but wrong.
+    // With `partialMarking` "1", a choice counts by its text among the
+    // answer's comma parts and earns its share of the marks; otherwise the
+    // chosen set must equal the answer's. The running score is rounded to 2
+    // decimals after every question; section scores are not. Empty question
+    // texts are filled in `answerPaper` from the solutions. Throws
+    // tk::FormatError when "marks", a "positive_marks" or a needed
+    // "negative_marks" is not a number, an answer part compared as an
+    // integer is none, or an empty-text question has no solution; the state
+    // is then left as far as it got and must not be shown.
+    OverviewEntity prepareTestData(const QString& partialMarking, TestAnswerPaper& answerPaper,
+                                   const QList<TestQuestionPaperResponse>& questionPaper,
+                                   const QList<TestQuestionPaperResponse>& translationQuestionPaper);
+    // Sets both solution lists from the papers when `answerPaper` has a
+    // section; otherwise leaves them.
+    void addDataToSolutionList(const TestAnswerPaper& answerPaper,
+                               const QList<TestQuestionPaperResponse>& questionPaper,
+                               const QList<TestQuestionPaperResponse>& translationQuestionPaper);
+    [[nodiscard]] static QList<TestQuestionSolutionModel>
+    convertQuestionUrltoSolution(const QList<TestQuestionPaperResponse>& questionPaper);
+    // `question` with an empty text (no characters) replaced by the question
+    // of the first solution with its "question_id". Throws tk::FormatError
+    // when there is none.
+    [[nodiscard]] static QuestionDetails
+    getQuestionTextFromSolutionList(QuestionDetails question, const QList<TestQuestionSolutionModel>& solutions);
+    // A duration: seconds alone ("7"), "mm:ss" under an hour, else
+    // "hh:mm:ss", each part of two digits at least.
+    [[nodiscard]] static QString secondsToMinutes(qint64 seconds);
+
+    // Test-maker papers (test_helper_test_maker.cpp).
+
+    // The answer-paper question of a generated item, numbered `number`, in
+    // state 0: option 1 always, options 2 to 5 when their text is not empty,
+    // each numbered by its place in the item (so numbers may skip).
+    [[nodiscard]] static QuestionDetails convertToQuestionDetails(const TestQuestionPaperResponse& item, qint64 number);
+    // The question items and the solution records of a stored test-maker
+    // paper, which has no paper file: option k goes to slot k (1 to 5) by its
+    // option_number, a typed answer to none. A question that does not
+    // rebuild is logged and ends the walk: the records made so far are
+    // returned.
+    [[nodiscard]] static QList<TestQuestionPaperResponse>
+    getTestMakerQuestionsFromAnswerPaper(const TestAnswerPaper& paper);
+    [[nodiscard]] static QList<TestQuestionSolution> getTestMakerSolutionsFromAnswerPaper(const TestAnswerPaper& paper);
+
     // The options of one question item in its map form (toJson): numbers 1,
     // 2, … while the option has a text or an image that is not blank; the
     // first option with neither ends the list. Texts stay untrimmed.
@@ -77,6 +151,14 @@ public:
     // Whether moving from question `number` forward (or backward) leaves its
     // section; past either end the neighbour's section id is "".
     [[nodiscard]] static bool isSectionChanged(qint64 number, bool forward, const TestAnswerPaper& paper);
+
+    // Whether answering question `number` would pass `section`'s limit on
+    // answered questions ("max_question", none when 0 or less): the
+    // questions with a selected option, over every section of `paper` with
+    // the same id, have reached the limit and `number` is not among them, so
+    // an answered question can still be changed or cleared.
+    [[nodiscard]] static bool isMaxQuestionAttempted(qint64 number, const TestAnswerSection& section,
+                                                     const TestAnswerPaper& paper);
 
     // Per section, in order, the count of questions with no selected option,
     // for the sections where it is above 0.

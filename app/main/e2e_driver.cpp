@@ -1,13 +1,17 @@
 #include "app/blocs/authentication/authentication_bloc.h"
 #include "app/blocs/notification/notification_bloc.h"
 #include "app/config/screen_factories.h"
+#include "app/firebase/firebase_helper.h"
 #include "app/helpers/page_route.h"
+#include "app/helpers/ui_helper_messages.h"
+#include "app/models/live/chat_data.h"
 #include "app/models/notifications/push_notification.h"
 #include "app/models/tests/test_series_data.h"
 #include "app/screens/courses/my_courses.h"
 #include "app/screens/courses/paid_courses.h"
 #include "app/storage/local_repo.h"
 #include "app/ui/test_card_parts.h"
+#include "platform/firebase/database/value_listener.h"
 #include "toolkit/async/uncaught_error.h"
 #include "toolkit/json/json.h"
 #include "toolkit/navigation/navigator_key.h"
@@ -47,14 +51,32 @@ void openSeriesTests(QWidget* page, const char* json)
                                             test_card::shownValue(request.at("subject_id")), false}}));
 }
 
+// What the help chat will do with its live query: every value shows the
+// newest message, here as a message on the page on screen. One follower for
+// the process; a second command replaces it.
+void followHelpChat()
+{
+    static std::unique_ptr<firebase::ValueListener> follower;
+    follower = FirebaseHelper().chatStream(LocalRepo().getUserId());
+    QObject::connect(follower.get(), &firebase::ValueListener::valueChanged, follower.get(),
+                     [](const firebase::DataSnapshot& snapshot) {
+                         tk::guarded([&] {
+                             const QList<ChatData> messages = FirebaseHelper::chatMessages(snapshot);
+                             QWidget* shown = tk::rootNavigatorKey().currentContext();
+                             if (!messages.isEmpty() && shown)
+                                 UIHelper::showMessage(shown, messages.constLast().userComment.value_or(QString()));
+                         });
+                     });
+}
+
 } // namespace
 
 // For the end-to-end tests, which drive App as Lindmar loads it: the steps
-// whose screens (the settings page's logout, the home tiles "My Courses "
-// and "Paid Batches") are not built yet, done as those screens will do them, on the page the app's navigator shows; and
-// the notifications a push receiver would have stored ("store-notifications:" and a JSON array); a series' tests as
-// the series lists open them ("open-series-tests:" and a JSON object). Returns false for an
-// unknown command, with no page shown, or when the step failed.
+// whose screens (the drawer's "Settings", the help chat's live list, the home tiles "My Courses ", "Paid Batches",
+// "Saved Questions", the free classes and the workshops) are not built yet, done as those screens will do them, on the
+// page the app's navigator shows; the notifications a push receiver would have stored ("store-notifications:" and a
+// JSON array); and a series' tests as the series lists open them ("open-series-tests:" and a JSON object). Returns
+// false for an unknown command, with no page shown, or when the step failed.
 extern "C" Q_DECL_EXPORT bool lindmar_e2e_drive(const char* command)
 {
     QWidget* page = tk::rootNavigatorKey().currentContext();
@@ -67,6 +89,23 @@ extern "C" Q_DECL_EXPORT bool lindmar_e2e_drive(const char* command)
             done = true;
         } else if (std::strcmp(command, "open-batches") == 0) {
             moveTo(page, new PaidCourses);
+            done = true;
+        } else if (std::strcmp(command, "open-free-classes") == 0) {
+            moveTo(page,
+                   ScreenFactories::shared().make({ScreenId::FreeCourses, {QStringLiteral("Free Classes"), true}}));
+            done = true;
+        } else if (std::strcmp(command, "open-workshops") == 0) {
+            moveTo(page, ScreenFactories::shared().make({ScreenId::WorkshopScreen, {QStringLiteral("Workshops")}}));
+            done = true;
+        } else if (std::strcmp(command, "open-saved-questions") == 0) {
+            moveTo(page, ScreenFactories::shared().make(
+                             {.id = ScreenId::SavedQuestionsScreen, .arguments = {QStringLiteral("Saved Questions")}}));
+            done = true;
+        } else if (std::strcmp(command, "open-settings") == 0) {
+            moveTo(page, ScreenFactories::shared().make({.id = ScreenId::Setting}));
+            done = true;
+        } else if (std::strcmp(command, "follow-help-chat") == 0) {
+            followHelpChat();
             done = true;
         } else if (std::strcmp(command, "logout") == 0) {
             tk::read<AuthenticationBloc>(page).add(LogoutUser{.context = page});

@@ -6,9 +6,13 @@
 #include "app/blocs/courses/paid_courses/paid_courses_bloc.h"
 #include "app/blocs/courses/purchased_courses/purchased_course_bloc.h"
 #include "app/blocs/dashboard/dashboard_bloc.h"
+#include "app/blocs/free_courses/free_courses_bloc.h"
+#include "app/blocs/free_paid_course/free_paid_course_bloc.h"
 #include "app/blocs/notification/notification_bloc.h"
 #include "app/blocs/otp_authentication/otp_authentication_bloc.h"
 #include "app/blocs/recorded_player/recorded_player_bloc.h"
+#include "app/blocs/saved_questions/saved_questions_bloc.h"
+#include "app/blocs/secondary_home/secondary_home_bloc.h"
 #include "app/blocs/test_series/attempt_journal/attempt_journal.h"
 #include "app/blocs/test_series/is_attempted/is_attempted_bloc.h"
 #include "app/blocs/test_series/question_number/question_number_bloc.h"
@@ -16,6 +20,9 @@
 #include "app/blocs/test_series/test_series_bloc.h"
 #include "app/blocs/test_series/translate_question/translation_question_bloc.h"
 #include "app/blocs/test_titles/test_title_bloc.h"
+#include "app/blocs/update_profile/update_profile_bloc.h"
+#include "app/blocs/workshop/work_shop_session_bloc.h"
+#include "app/blocs/workshop/workshop_bloc.h"
 #include "app/helpers/ui_helper_messages.h"
 #include "toolkit/navigation/navigator_key.h"
 #include "toolkit/provider/provider_scope.h"
@@ -56,8 +63,18 @@ void provideFeatureControllers(tk::ProviderScope& scope)
         return bloc;
     });
     scope.provide<OtpAuthenticationBloc>(withApiClient<OtpAuthenticationBloc>(api));
+    scope.provide<UpdateProfileBloc>(withApiClient<UpdateProfileBloc>(api));
     scope.provide<PaidCoursesBloc>(withApiClient<PaidCoursesBloc>(api));
-    scope.provide<DashboardBloc>(withApiClient<DashboardBloc>(api));
+    // The dashboard hands each configuration it loads to the tile controller
+    // of the dashboard that asked.
+    scope.provide<DashboardBloc>([api] {
+        return std::make_unique<DashboardBloc>(
+            api, [](QObject* context, const std::optional<ConfigurationModel>& configuration) {
+                if (const auto* dashboard = qobject_cast<const QWidget*>(context))
+                    tk::read<SecondaryHomeBloc>(dashboard).add(LoadDashBoardTiles{configuration});
+            });
+    });
+    scope.provide<SecondaryHomeBloc>(withApiClient<SecondaryHomeBloc>(api));
     // The test attempt's controllers share the answer journal, which is made
     // first and so outlives them.
     scope.provide<AttemptJournal>([] { return std::make_unique<AttemptJournal>(showJournalMessage); });
@@ -73,4 +90,9 @@ void provideFeatureControllers(tk::ProviderScope& scope)
     scope.provide<TestSeriesBloc>(withApiClient<TestSeriesBloc>(api));
     scope.provide<TestTitleBloc>(withApiClient<TestTitleBloc>(api));
     scope.provide<NotificationBloc>([] { return std::make_unique<NotificationBloc>(); });
+    scope.provide<WorkshopBloc>(withApiClient<WorkshopBloc>(api));
+    scope.provide<WorkShopSessionBloc>(withApiClient<WorkShopSessionBloc>(api));
+    scope.provide<FreeCoursesBloc>(withApiClient<FreeCoursesBloc>(api));
+    scope.provide<FreePaidCourseBloc>(withApiClient<FreePaidCourseBloc>(api));
+    scope.provide<SavedQuestionsBloc>(withApiClient<SavedQuestionsBloc>(api));
 }

@@ -9,10 +9,13 @@
 #include "app/main/quorvel.h"
 #include "app/screens/account_screens.h"
 #include "app/screens/courses/course_screens.h"
+#include "app/screens/free_courses/free_course_screens.h"
 #include "app/screens/home/home_screens.h"
 #include "app/screens/my_web_view/my_web_view.h"
 #include "app/screens/notifications/notification_history_screen.h"
 #include "app/screens/onboarding/client_welcome_screens.h"
+#include "app/screens/profile_screens.h"
+#include "app/screens/saved_questions_screen/saved_questions_screen.h"
 #include "app/screens/test_series/test_series_screens.h"
 #include "app/ui/network_image_cache.h"
 #include "app/ui/zoomable_network_image.h"
@@ -30,10 +33,13 @@ void registerScreens(ScreenFactories& factories)
     addZoomableNetworkImage(factories);
     addHomeScreens(factories);
     addCourseScreens(factories);
+    addFreeCourseScreens(factories);
     addNotificationScreens(factories);
     addMyWebView(factories);
     addClientWelcomeScreens(factories);
     addTestSeriesScreens(factories);
+    addSavedQuestionsScreens(factories);
+    addProfileScreens(factories);
 }
 
 } // namespace

@@ -15,6 +15,18 @@ constexpr int kPinMaxWidth = 300;
 constexpr int kPinBoxSide = 50;
 constexpr int kPinTextSize = 20;
 
+QString pinBoxStyle(bool error)
+{
+    const QString border = error ? QStringLiteral("#F44336") : QStringLiteral("#9E9E9E");
+    const QString text = error ? QStringLiteral("#F44336") : QStringLiteral("black");
+    return QStringLiteral("QLineEdit { border: 1px solid %1; border-radius: 6px;"
+                          " font-size: %2px; background: white; color: %3; }"
+                          "QLineEdit:focus { border: 2px solid %4; }")
+        .arg(border)
+        .arg(kPinTextSize)
+        .arg(text, error ? border : QStringLiteral("#2196F3"));
+}
+
 QString digitsOf(const QString& text)
 {
     QString digits;
@@ -38,10 +50,7 @@ PinCodeField::PinCodeField(int length, QWidget* parent) : QWidget(parent)
         box->setAlignment(Qt::AlignCenter);
         box->setFixedSize(kPinBoxSide, kPinBoxSide);
         box->setInputMethodHints(Qt::ImhDigitsOnly);
-        box->setStyleSheet(QStringLiteral("QLineEdit { border: 1px solid #9E9E9E; border-radius: 6px;"
-                                          " font-size: %1px; background: white; color: black; }"
-                                          "QLineEdit:focus { border: 2px solid #2196F3; }")
-                               .arg(kPinTextSize));
+        box->setStyleSheet(pinBoxStyle(false));
         box->installEventFilter(this);
         // Keys are taken in eventFilter; what still edits a box (its menu's
         // paste, an input method) fills the boxes from it.
@@ -70,6 +79,13 @@ void PinCodeField::setText(const QString& code)
     for (QLineEdit* box : std::as_const(m_boxes))
         box->clear();
     fillFrom(0, code);
+}
+
+void PinCodeField::setErrorLook(bool on)
+{
+    m_errorLook = on;
+    for (QLineEdit* box : std::as_const(m_boxes))
+        box->setStyleSheet(pinBoxStyle(on));
 }
 
 void PinCodeField::fillFrom(int box, const QString& typed)

@@ -24,6 +24,9 @@ public:
     // not fit is dropped.
     void setText(const QString& code);
     [[nodiscard]] const QList<QLineEdit*>& boxes() const { return m_boxes; }
+    // Red borders and digits while a refused code is shown.
+    void setErrorLook(bool on);
+    [[nodiscard]] bool hasErrorLook() const { return m_errorLook; }
 
 Q_SIGNALS:
     void textChanged(const QString& code);
@@ -36,4 +39,5 @@ private:
     void focusBox(int box);
 
     QList<QLineEdit*> m_boxes;
+    bool m_errorLook = false;
 };

@@ -8,6 +8,7 @@
 #include "toolkit/async/detach.h"
 #include "toolkit/async/uncaught_error.h"
 
+#include <QPalette>
 #include <QPointer>
 #include <QTextDocument>
 
@@ -22,7 +23,10 @@ PlainHtmlView::PlainHtmlView(const QString& fragment, QString text, const std::o
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
     viewport()->setAutoFillBackground(false);
-    setStyleSheet(QStringLiteral("QTextBrowser { background: transparent; }"));
+    // A palette, not a style sheet: a list of many views stays cheap to make.
+    QPalette transparent = palette();
+    transparent.setColor(QPalette::Base, Qt::transparent);
+    setPalette(transparent);
     document()->setDocumentMargin(0);
     if (style)
         applyTextStyle(this, *style);
@@ -47,16 +51,23 @@ PlainHtmlView::PlainHtmlView(const QString& fragment, QString text, const std::o
 void PlainHtmlView::showText()
 {
     setHtml(m_text);
+    m_measuredWidth = -1;
     updateGeometry();
 }
 
 int PlainHtmlView::heightForWidth(int width) const
 {
+    // Layouts ask again and again for the same width; each answer lays the
+    // text out twice.
+    if (width == m_measuredWidth)
+        return m_measuredHeight;
     QTextDocument* text = document();
     const qreal kept = text->textWidth();
     text->setTextWidth(width);
     const int height = int(std::ceil(text->size().height()));
     text->setTextWidth(kept);
+    m_measuredWidth = width;
+    m_measuredHeight = height;
     return height;
 }
 

@@ -42,4 +42,7 @@ private:
     bool m_fontsLoaded = false;
     // Pictures of the text by address; a null one is on its way or failed.
     std::map<QUrl, QImage> m_images;
+    // The last height asked for, by width; -1 once the text changed.
+    mutable int m_measuredWidth = -1;
+    mutable int m_measuredHeight = 0;
 };

@@ -4,6 +4,8 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
 #include <QRegularExpression>
 #include <QUrl>
 
@@ -35,14 +37,22 @@ function sendHeight() {
         height = document.body.scrollHeight;
     postHeight(String(height));
 }
+// One observer for the page's life: a pooled page takes fragment after
+// fragment (showFragmentInPlace) and measures each again.
+var observingSize = false;
 function sendHeightOnNextFrame() {
     requestAnimationFrame(function () {
         sendHeight();
+        if (observingSize)
+            return;
+        observingSize = true;
         new ResizeObserver(function () { requestAnimationFrame(sendHeight); })
             .observe(document.documentElement);
     });
 }
+var katexPoll = null;
 function waitForKaTeXAndSendHeight() {
+    clearInterval(katexPoll);
     // KaTeX renders while the page starts, so its output is looked for at
     // once as well, not only from the first poll on.
     if (document.querySelector('.katex')) {
@@ -51,15 +61,15 @@ function waitForKaTeXAndSendHeight() {
     }
     var counter = 0;
     var limit = 20;
-    var poll = setInterval(function () {
+    katexPoll = setInterval(function () {
         if (document.querySelector('.katex') || counter >= limit) {
-            clearInterval(poll);
+            clearInterval(katexPoll);
             sendHeightOnNextFrame();
         }
         counter += 1;
     }, 100);
 }
-document.addEventListener('DOMContentLoaded', function () {
+function renderFragment() {
     renderMathInElement(document.body, {
         delimiters: [
             {left: '$$', right: '$$', display: true},
@@ -67,7 +77,22 @@ document.addEventListener('DOMContentLoaded', function () {
         ]
     });
     waitForKaTeXAndSendHeight();
-});
+}
+// The next fragment in place of this one, with KaTeX as it is compiled
+// already, if this page is the app's load numbered `load` and has been
+// read to its end; whether it was put in. An empty one leaves the page
+// blank and idle.
+function showFragmentInPlace(load, fragment) {
+    if (document.documentElement.dataset.load !== load || document.readyState === 'loading')
+        return false;
+    clearInterval(katexPoll);
+    document.body.innerHTML = fragment;
+    window.scrollTo(0, 0);
+    if (fragment !== '')
+        renderFragment();
+    return true;
+}
+document.addEventListener('DOMContentLoaded', renderFragment);
 )");
 
 QString resourceText(const QString& path)
@@ -116,14 +141,30 @@ QString safeBackground(const QString& background)
 
 } // namespace
 
-QString fragmentPage(const QString& fragment, const QString& background)
+QString fragmentPage(const QString& fragment, const QString& background, quint64 load)
 {
-    return QStringLiteral("<!DOCTYPE html>\n<html><head><meta charset=\"UTF-8\">\n"
-                          "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1.0\">\n"
+    return QStringLiteral("<!DOCTYPE html>\n<html data-load=\"%1\"><head><meta charset=\"UTF-8\">\n").arg(load) +
+           QStringLiteral("<meta name=\"viewport\" content=\"width=device-width, initial-scale=1.0\">\n"
                           "<style>html, body { margin: 0 !important; padding: 0 !important; background: ") +
            safeBackground(background) +
            QStringLiteral(" !important; }\n.math-block { margin: 16px 0; }</style>\n</head><body>") + fragment +
            QStringLiteral("\n<script>") + kFragmentPageScript + QStringLiteral("</script></body></html>");
+}
+
+bool canShowInPlace(const QString& fragment)
+{
+    static const QRegularExpression scripting(
+        QStringLiteral(R"(<\s*(script|iframe|frame|object|embed)\b|javascript:|[\s/"']on[a-z]+\s*=)"),
+        QRegularExpression::CaseInsensitiveOption);
+    return !fragment.contains(scripting);
+}
+
+QString fragmentInPlaceScript(const QString& fragment, quint64 load)
+{
+    // A JSON string is a JavaScript string literal.
+    const QByteArray quoted = QJsonDocument(QJsonArray{fragment}).toJson(QJsonDocument::Compact);
+    return QStringLiteral("typeof showFragmentInPlace === 'function' && showFragmentInPlace('%1', ").arg(load) +
+           QString::fromUtf8(quoted.sliced(1, quoted.size() - 2)) + QStringLiteral(");");
 }
 
 const QString& fragmentPageLibraries(const KatexFiles& katex)

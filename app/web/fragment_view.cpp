@@ -71,15 +71,36 @@ void FragmentPage::show(const FragmentViewOptions& options)
     m_options = options;
     m_showing = true;
     m_userActionPending = false;
+    ++m_requests;
+    if (m_lastLoad && m_lastLoad->takesFragmentsInPlace && m_lastLoad->background == options.background &&
+        m_lastLoad->katex == options.katex && canShowInPlace(options.fragment)) {
+        showInPlace(options.fragment);
+        return;
+    }
     useLibraries(options.katex);
-    load(fragmentPage(options.fragment, options.background));
+    load(options.fragment, options.background);
 }
 
 void FragmentPage::clear()
 {
     m_options = {};
     m_showing = false;
-    load(QString());
+    ++m_requests;
+    if (m_lastLoad && m_lastLoad->takesFragmentsInPlace)
+        showInPlace(QString());
+    else
+        load(QString(), m_lastLoad ? m_lastLoad->background : QString());
+}
+
+void FragmentPage::showInPlace(const QString& fragment)
+{
+    // The page last loaded may not be shown yet, or its renderer may have
+    // started again blank: then the script finds no such page and says so.
+    runJavaScript(fragmentInPlaceScript(fragment, m_loads),
+                  [this, lifetime = std::weak_ptr(m_lifetime), request = m_requests, fragment](const QVariant& shown) {
+                      if (!lifetime.expired() && !shown.toBool() && request == m_requests)
+                          tk::guarded([&] { load(fragment, m_lastLoad->background); });
+                  });
 }
 
 void FragmentPage::useLibraries(const KatexFiles& katex)
@@ -99,10 +120,11 @@ void FragmentPage::useLibraries(const KatexFiles& katex)
     m_libraries = katex;
 }
 
-void FragmentPage::load(const QString& page)
+void FragmentPage::load(const QString& fragment, const QString& background)
 {
+    m_lastLoad = LoadedPage{background, m_libraries, canShowInPlace(fragment)};
     ++m_ownLoadsPending;
-    setHtml(page);
+    setHtml(fragmentPage(fragment, background, ++m_loads));
 }
 
 void FragmentPage::receiveHeightMessage(const QString& message)

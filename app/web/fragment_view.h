@@ -5,6 +5,7 @@
 #include <QPointer>
 #include <QWebEnginePage>
 
+#include <memory>
 #include <optional>
 
 class QWebEngineView;
@@ -15,7 +16,8 @@ class QWebEngineView;
 // instead, at most one for each press of a key, a mouse button or a touch on
 // the view, so the page's scripts cannot send the desktop anywhere), lets frames load web addresses only, opens no
 // window and reaches no file or remote resource from local content. Pages are reused for one fragment after another
-// (fragment_view_pool.h).
+// (fragment_view_pool.h): a loaded page takes the next fragment of the same background and KaTeX files in place of its
+// own by script, so KaTeX is compiled once per page, not once per fragment.
 class FragmentPage final : public QWebEnginePage {
     Q_OBJECT
 
@@ -35,8 +37,20 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // What the page last loaded was made with.
+    struct LoadedPage {
+        QString background;
+        std::optional<KatexFiles> katex;
+        // Whether its own script is as it was made (canShowInPlace), so it
+        // may take the next fragment.
+        bool takesFragmentsInPlace = false;
+    };
+
     void useLibraries(const KatexFiles& katex);
-    void load(const QString& page);
+    void load(const QString& fragment, const QString& background);
+    // Puts `fragment` into the page last loaded, or loads a new page with it
+    // if that page is not shown (yet).
+    void showInPlace(const QString& fragment);
     void receiveHeightMessage(const QString& message);
 
     friend class ResizeChannel;
@@ -52,6 +66,15 @@ private:
     // clear() and the next show() can both be); any other navigation of the
     // main frame is refused.
     int m_ownLoadsPending = 0;
+    // Loads this object started, the last one numbered so, and what it was
+    // made with.
+    quint64 m_loads = 0;
+    std::optional<LoadedPage> m_lastLoad;
+    // Counts show() and clear(): a fragment that could not be put in place
+    // is loaded only if nothing has been asked since.
+    quint64 m_requests = 0;
+    // Gone with the page, for the replies of its scripts.
+    std::shared_ptr<int> m_lifetime = std::make_shared<int>();
     QPointer<QWebEngineView> m_view;
     // Set by the user's press on the view, cleared by the link it lets out.
     bool m_userActionPending = false;

@@ -8,14 +8,10 @@
 
 #include "app/blocs/test_series/attempt_journal/attempt_journal.h"
 #include "app/blocs/test_series/test_paper_bloc/test_paper_bloc.h"
-#include "app/config/flavor_config.h"
 #include "app/models/tests/test_attempt_journal.h"
 #include "app/storage/local_repo.h"
 #include "app/storage/local_repo_keys.h"
-#include "app/storage/shared_store.h"
-#include "bench/test_paper/paper_text.h"
-#include "platform/os/package_info.h"
-#include "tools/loopback-http/fake_http_server.h"
+#include "bench/test_paper/attempt_bench.h"
 
 #include <QCoreApplication>
 #include <QSqlDatabase>
@@ -23,56 +19,13 @@
 #include <QSqlQuery>
 #include <QTemporaryDir>
 
-#include <algorithm>
-#include <chrono>
 #include <cstdio>
-#include <functional>
-#include <vector>
 
 namespace {
 
 constexpr int kQuestions = 200;
 constexpr int kSections = 4;
 constexpr int kRounds = 60;
-
-void runUntil(const std::function<bool()>& done)
-{
-    while (!done())
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-}
-
-double medianMicroseconds(std::vector<double> times)
-{
-    std::ranges::sort(times);
-    return times[times.size() / 2];
-}
-
-template<typename Work>
-double medianOf(Work work)
-{
-    std::vector<double> times;
-    for (int round = 0; round < kRounds; ++round) {
-        const auto start = std::chrono::steady_clock::now();
-        work(round);
-        times.push_back(std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count());
-    }
-    return medianMicroseconds(std::move(times));
-}
-
-TestTitleData benchTest()
-{
-    return TestTitleData::fromJson({{"id", "301"},
-                                    {"title", "Mock"},
-                                    {"test_series_id", "7"},
-                                    {"time", "120"},
-                                    {"questions", "200"},
-                                    {"marks", "400"},
-                                    {"shuffle_questions", "1"},
-                                    {"is_completed", false},
-                                    {"is_test_attempted", false},
-                                    {"date_time", "2024-05-01T10:00:00"},
-                                    {"enddatetime", "2024-05-02T10:00:00"}});
-}
 
 } // namespace
 
@@ -81,31 +34,20 @@ int main(int argc, char* argv[])
     QCoreApplication application(argc, argv);
     QTemporaryDir folder(QDir::homePath() + QStringLiteral("/.option-tap-bench-XXXXXX"));
     ts::FakeHttpServer server;
-    server.on("GET", QStringLiteral("/paper"),
-              ts::FakeReply::jsonText(QByteArray::fromStdString(bench::paperText("en", kQuestions, kSections))));
-    server.on("GET", QStringLiteral("/api/Test_Series/test_section"),
-              ts::FakeReply::jsonText(QByteArray::fromStdString(bench::sectionsText(kSections))));
-    os::PackageInfo::setSourceForTesting([] { return os::PackageInfo{.version = QStringLiteral("1.0.0")}; });
-    FlavorConfig::create({}).baseUrl = server.url(QStringLiteral("api/")).toString();
-    SharedStore::useFileForTesting(folder.filePath(QStringLiteral("preferences.sqlite")));
-    (void)LocalRepo::writeText(local_repo_keys::kUserId, QStringLiteral("41"));
+    bench::prepareAttempt(server, kQuestions, kSections, folder.filePath(QStringLiteral("preferences.sqlite")));
 
     AttemptJournal journal([](const QString& text) { std::fprintf(stderr, "%s\n", qPrintable(text)); });
     TestPaperBloc bloc(NetworkHelper(), journal);
-    bloc.add(UpdateTestsubmissionEvent{.submitted = false});
-    bloc.add(UpdateQuestionDetailsEvent{.url = server.url(QStringLiteral("paper")).toString()});
-    bloc.add(UpdateTranslationQuestionDetailsEvent{.url = QString()});
-    runUntil([&bloc] { return std::holds_alternative<TestQuestionsLoaded>(bloc.state()); });
-    bloc.add(GetJsonModelEvent{.test = benchTest()});
+    bench::loadAttempt(bloc, server, bench::attemptTest("120", "1"));
     const auto written = [&journal] { return journal.state().saved >= journal.state().recorded; };
-    runUntil([&] { return std::holds_alternative<TestPaperLoaded>(bloc.state()) && written(); });
+    bench::runUntil(written);
 
-    const double tap = medianOf([&](int round) {
+    const double tap = bench::medianMicroseconds(kRounds, [&](int round) {
         bloc.add(UpdateOptionEvent{.questionNumber = round % kQuestions + 1,
                                    .optionNumber = round % 4 + 1,
                                    .selected = true,
                                    .kind = UpdateOptionEvent::kChoose});
-        runUntil(written);
+        bench::runUntil(written);
     });
     if (journal.state().notSaved) {
         std::fprintf(stderr, "the journal was not saved\n");
@@ -123,7 +65,7 @@ int main(int argc, char* argv[])
             std::fprintf(stderr, "no bare database: %s\n", qPrintable(database.lastError().text()));
             return 1;
         }
-        bare = medianOf([&](int) {
+        bare = bench::medianMicroseconds(kRounds, [&](int) {
             database.transaction();
             query.prepare(QStringLiteral("INSERT OR REPLACE INTO entries (key, value) VALUES (?, ?)"));
             query.addBindValue(key);

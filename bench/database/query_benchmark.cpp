@@ -5,6 +5,7 @@
 
 #include "platform/firebase/database/firebase_database.h"
 
+#include "bench/recording_reporter.h"
 #include "toolkit/json/json.h"
 
 #include <QCoreApplication>
@@ -13,7 +14,6 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <map>
 #include <random>
 #include <string>
 #include <vector>
@@ -76,26 +76,6 @@ void sortAndTakeLast(benchmark::State& state)
     }
 }
 BENCHMARK(sortAndTakeLast)->Unit(benchmark::kMicrosecond);
-
-// Prints as usual and keeps the time per iteration of each benchmark.
-class RecordingReporter final : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override
-    {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run& run : runs)
-            m_microseconds[run.benchmark_name()] = run.GetAdjustedRealTime();
-    }
-
-    [[nodiscard]] double microseconds(const std::string& name) const
-    {
-        const auto found = m_microseconds.find(name);
-        return found == m_microseconds.end() ? 0.0 : found->second;
-    }
-
-private:
-    std::map<std::string, double> m_microseconds;
-};
 
 } // namespace
 

@@ -23,6 +23,7 @@
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QProcess>
+#include <QScrollArea>
 #include <QTabBar>
 #include <QTemporaryDir>
 #include <QTest>
@@ -30,7 +31,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -93,6 +97,30 @@ protected:
         const bool ok = finished && reply->error() == QNetworkReply::NoError;
         delete reply;
         return ok;
+    }
+
+    // Writes `json` at `path` in the platform's database as another client
+    // (the institute's side) would.
+    bool putInDatabase(const QString& path, const QByteArray& json)
+    {
+        QNetworkAccessManager network;
+        QNetworkRequest request(QUrl(m_platform->origin() + QStringLiteral("/db/") + path + QStringLiteral(".json")));
+        request.setHeader(QNetworkRequest::ContentTypeHeader, QStringLiteral("application/json"));
+        QNetworkReply* reply = network.put(request, json);
+        const bool finished = ts::waitFor([reply] { return reply->isFinished(); }, kStartTimeout);
+        const bool ok = finished && reply->error() == QNetworkReply::NoError;
+        delete reply;
+        return ok;
+    }
+
+    // The visible text field labelled `label`.
+    QLineEdit* visibleField(const QString& label) const
+    {
+        for (QWidget* field : m_window->findChildren<QWidget*>(label))
+            if (field->isVisible())
+                if (auto* edit = field->findChild<QLineEdit*>())
+                    return edit;
+        return nullptr;
     }
 
     // The demo student signed in with the password, on Home.
@@ -198,6 +226,63 @@ TEST_F(E2eStartup, PasswordSignInReachesHomeAndSignOutReturnsToTheWelcomeScreen)
     EXPECT_FALSE(ts::showsText(m_window.get(), QStringLiteral("Doubt AI")));
 }
 
+// Every tile of the demo Home, from the platform's app settings, opens the
+// screen of its kind, or its placeholder while that screen is not built, and
+// Escape brings the dashboard back. The test-pass tile shows, as the demo
+// student's pass is active.
+TEST_F(E2eStartup, EachHomeTileOpensItsScreenOrItsPlaceholder)
+{
+    startApp();
+    signInToHome();
+    const std::vector<std::pair<QString, QString>> tiles = {{"My Courses", "PaidCourses"},
+                                                            {"Free Courses", "FreeCourses"},
+                                                            {"Test Series", "TestSeriesWithTab"},
+                                                            {"Study Material", "StudyMaterialScreen"},
+                                                            {"Daily Quiz", "DailyQuiz"},
+                                                            {"Current Affairs", "CurrentAffairs"},
+                                                            {"NEET 2027 Course", "FilterFolderCoursesScreen"},
+                                                            {"Test Pass", "TestPassScreen"},
+                                                            {"Progress Report", "StudentReport"},
+                                                            {"Blogs", "Blogs"},
+                                                            {"My Zone", "MyZone"},
+                                                            {"Downloads", "Downloads"}};
+    const auto cards = [this] {
+        QList<QWidget*> shown;
+        for (QWidget* card : m_window->findChildren<QWidget*>(QStringLiteral("TileCard")))
+            if (card->isVisibleTo(m_window.get()))
+                shown.push_back(card);
+        return shown;
+    };
+    const auto showsScreen = [this](const QString& name) {
+        const QList<QWidget*> screens = m_window->findChildren<QWidget*>(name);
+        return std::any_of(screens.begin(), screens.end(), [](const QWidget* each) { return each->isVisible(); });
+    };
+    ASSERT_TRUE(ts::waitFor([&] { return cards().size() == qsizetype(tiles.size()); }, kStartTimeout))
+        << "the dashboard showed " << cards().size() << " tiles";
+    (void)ts::waitFor([] { return false; }, kSettle);
+    screenshot(QStringLiteral("14-home-tiles"));
+    for (const auto& [title, screen] : tiles) {
+        SCOPED_TRACE(title.toStdString());
+        const QList<QWidget*> shown = cards();
+        const auto card = std::find_if(shown.begin(), shown.end(),
+                                       [&title](const QWidget* each) { return each->accessibleName() == title; });
+        ASSERT_NE(card, shown.end());
+        if (auto* page = m_window->findChild<QScrollArea*>())
+            page->ensureWidgetVisible(*card);
+        QTest::mouseClick(*card, Qt::LeftButton, {}, (*card)->rect().center());
+        ASSERT_TRUE(ts::waitFor([&] { return showsScreen(screen); }, kStartTimeout)) << "no " << screen.toStdString();
+        (void)ts::waitFor([] { return false; }, kSettle);
+        if (screen == u"StudentReport") {
+            // The empty-state panel, which shows this flavor's own text whatever the page passes.
+            EXPECT_TRUE(ts::showsText(m_window.get(), QStringLiteral("No content available")));
+            screenshot(QStringLiteral("15-student-report"));
+        }
+        QTest::keyClick(m_window->focusWidget() ? m_window->focusWidget() : m_window.get(), Qt::Key_Escape);
+        ASSERT_TRUE(ts::waitFor([&] { return !showsScreen(screen); }, kStartTimeout));
+        ASSERT_TRUE(waitForText(QStringLiteral("Hello, Aarav Sharma"), ts::TextMatch::Contains));
+    }
+}
+
 // The student's courses, a classic course walked down from its subjects to
 // a topic's concepts and back, then a catalogue course's details. The home
 // tiles that open My Courses and the batches page are not built yet: App's
@@ -298,6 +383,55 @@ TEST_F(E2eStartup, ASeriesOpensItsTestsOnTabsAndACardStartsItsTest)
     const bool attempt = waitForText(QStringLiteral("startTest"));
     screenshot(QStringLiteral("34-series-tests-attempt"));
     EXPECT_TRUE(attempt) << "the card's Attempt did not open the attempt";
+}
+
+// The free-class catalogue down to a topic's recorded classes, then a
+// workshop's details. The home tiles that open them are not built yet: App's
+// end-to-end driver opens them as the tiles will.
+TEST_F(E2eStartup, FreeClassesWalkDownAnExamAndAWorkshopShowsItsDetails)
+{
+    startApp();
+    ASSERT_TRUE(waitForText(kWelcome));
+    ASSERT_TRUE(drive("open-free-classes"));
+    const bool exams = waitForText(QStringLiteral("JEE Main"));
+    screenshot(QStringLiteral("30-free-classes"));
+    ASSERT_TRUE(exams) << "the free-class catalogue showed no exams";
+    EXPECT_FALSE(ts::showsText(m_window.get(), QStringLiteral("CUET")));
+
+    ASSERT_TRUE(ts::clickText(m_window.get(), QStringLiteral("JEE Main")));
+    const bool live = waitForText(QStringLiteral("Free Doubt Session: Kinematics"));
+    screenshot(QStringLiteral("31-free-exam-live"));
+    ASSERT_TRUE(live) << "the exam's live and upcoming classes did not show";
+    EXPECT_TRUE(waitForText(QStringLiteral("Live at 18 Dec 2026 17:30")));
+
+    ASSERT_TRUE(ts::clickText(m_window.get(), QStringLiteral("Recorded")));
+    ASSERT_TRUE(waitForText(QStringLiteral("Chemistry"))) << "the exam's subjects did not show";
+    ASSERT_TRUE(ts::clickText(m_window.get(), QStringLiteral("Physics")));
+    ASSERT_TRUE(waitForText(QStringLiteral("Select Chapter")));
+    ASSERT_TRUE(ts::clickText(m_window.get(), QStringLiteral("Units and Measurements")));
+    const bool recorded = waitForText(QStringLiteral("Significant Figures in Practice"));
+    screenshot(QStringLiteral("32-free-recorded"));
+    ASSERT_TRUE(recorded) << "the topic's recorded classes did not show";
+
+    for (const char* shown : {"Units and Measurements", "Chemistry", "JEE Main"}) {
+        QTest::keyClick(m_window->focusWidget() ? m_window->focusWidget() : m_window.get(), Qt::Key_Escape);
+        ASSERT_TRUE(waitForText(QString::fromUtf8(shown))) << "back did not return to " << shown;
+    }
+
+    ASSERT_TRUE(drive("open-workshops"));
+    ASSERT_TRUE(waitForText(QStringLiteral("Exam Strategy Masterclass")));
+    screenshot(QStringLiteral("33-workshops"));
+    EXPECT_TRUE(ts::showsText(m_window.get(), QStringLiteral("₹ 499")));
+    QWidget* card = ts::findWidget(m_window.get(), QStringLiteral("Exam Strategy Masterclass"));
+    while (card && card->objectName() != u"WorkshopCard")
+        card = card->parentWidget();
+    ASSERT_TRUE(card);
+    ASSERT_TRUE(ts::clickText(card, QStringLiteral("View")));
+    const bool details = waitForText(QStringLiteral("Buy Now"));
+    screenshot(QStringLiteral("34-workshop-details"));
+    ASSERT_TRUE(details) << "the workshop's details did not open";
+    EXPECT_TRUE(ts::showsText(m_window.get(), QStringLiteral("1hr per session")));
+    EXPECT_TRUE(ts::showsText(m_window.get(), QStringLiteral("50% Off")));
 }
 
 // A number the platform does not know signs up: the code goes to it, the
@@ -401,6 +535,48 @@ TEST_F(E2eStartup, TheBellShowsTheUnreadCountAndOpensTheNotificationHistory)
         ts::showsText(m_window.get(), QStringLiteral("Welcome to Lindmar, Aarav Sharma!"), ts::TextMatch::Contains));
 }
 
+TEST_F(E2eStartup, SavedQuestionsArePractisedAndUnsaved)
+{
+    startApp();
+    signInToHome();
+    ASSERT_TRUE(drive("open-saved-questions"));
+    ASSERT_TRUE(waitForText(QStringLiteral("Question 3"))) << "the saved questions are not listed";
+    EXPECT_TRUE(ts::showsText(m_window.get(), QStringLiteral("Banking Mock Series->Mock Test 1")));
+    screenshot(QStringLiteral("21-saved-questions"));
+
+    ASSERT_TRUE(ts::clickText(m_window.get(), QStringLiteral("Question 1")));
+    ASSERT_TRUE(waitForText(QStringLiteral("Choose Option:")));
+    const QList<QWidget*> options = [this] {
+        QList<QWidget*> found;
+        for (QWidget* widget : m_window->findChildren<QWidget*>(QStringLiteral("SavedQuestionOptionCard"))) {
+            if (widget->isVisible())
+                found.append(widget);
+        }
+        return found;
+    }();
+    ASSERT_EQ(options.size(), 4);
+    QTest::mouseClick(options.at(0), Qt::LeftButton);
+    ASSERT_TRUE(waitForText(QStringLiteral("Solution : "))) << "a choice does not show the solution";
+    screenshot(QStringLiteral("22-saved-question-practice"));
+    ASSERT_TRUE(ts::clickText(m_window.get(), QStringLiteral("Submit")));
+
+    ASSERT_TRUE(waitForText(QStringLiteral("Question 3")));
+    QWidget* bookmark = nullptr;
+    for (QWidget* widget : m_window->findChildren<QWidget*>(QStringLiteral("SaveQuestionStatusWidget"))) {
+        if (widget->isVisible() &&
+            (!bookmark || widget->mapTo(m_window.get(), QPoint()).y() < bookmark->mapTo(m_window.get(), QPoint()).y()))
+            bookmark = widget;
+    }
+    ASSERT_TRUE(bookmark) << "the cards have no bookmark";
+    QTest::mouseClick(bookmark, Qt::LeftButton);
+    EXPECT_TRUE(
+        ts::waitFor([this] { return !ts::showsText(m_window.get(), QStringLiteral("Question 3")); }, kStartTimeout))
+        << "the unsaved question stays listed";
+    (void)ts::waitFor([] { return false; }, kSettle);
+    screenshot(QStringLiteral("23-saved-question-unsaved"));
+    EXPECT_TRUE(ts::showsText(m_window.get(), QStringLiteral("Question 2")));
+}
+
 // Lindmar started again with a link while it runs hands the link over and
 // ends; the running app opens the linked live class.
 TEST_F(E2eStartup, ASecondStartWithALinkHandsItToTheRunningApp)
@@ -421,6 +597,64 @@ TEST_F(E2eStartup, ASecondStartWithALinkHandsItToTheRunningApp)
     const bool opened = waitForText(QStringLiteral("LiveClassRedirectionScreen"));
     screenshot(QStringLiteral("22-deep-link-live-class"));
     EXPECT_TRUE(opened) << "the running app did not open the linked live class";
+}
+
+// The settings page shows the server's profile; the name changed in the
+// form is what the page shows when opened again. The drawer that opens
+// Settings is not built yet: App's end-to-end driver opens it as the drawer
+// will.
+TEST_F(E2eStartup, ANameChangedInTheProfileIsShownWhenTheSettingsAreOpenedAgain)
+{
+    startApp();
+    signInToHome();
+    ASSERT_TRUE(drive("open-settings"));
+    const bool settings = waitForText(QStringLiteral("Update Profile"));
+    screenshot(QStringLiteral("23-settings"));
+    ASSERT_TRUE(settings) << "the settings page did not show the profile";
+    ASSERT_TRUE(visibleField(QStringLiteral("Name")));
+    EXPECT_EQ(visibleField(QStringLiteral("Name"))->text(), QStringLiteral("Aarav Sharma"));
+    ASSERT_TRUE(ts::clickText(m_window.get(), QStringLiteral("Update Profile")));
+    ASSERT_TRUE(waitForText(QStringLiteral("Save Changes")));
+    QLineEdit* name = visibleField(QStringLiteral("Name"));
+    ASSERT_TRUE(name && name->isEnabled());
+    name->clear();
+    QTest::keyClicks(name, QStringLiteral("Aarav K. Sharma"));
+    screenshot(QStringLiteral("24-profile-form"));
+    ASSERT_TRUE(ts::clickText(m_window.get(), QStringLiteral("Save Changes")));
+    const bool home = waitForText(QStringLiteral("Profile updated successfully"));
+    screenshot(QStringLiteral("25-profile-updated-home"));
+    ASSERT_TRUE(home) << "the update did not land on Home";
+
+    ASSERT_TRUE(drive("open-settings"));
+    const bool reopened = ts::waitFor(
+        [&] {
+            const QLineEdit* shown = visibleField(QStringLiteral("Name"));
+            return shown && shown->text() == u"Aarav K. Sharma";
+        },
+        kStartTimeout);
+    // The page transition runs on; the screenshot shows where it ends.
+    (void)waitForText(QStringLiteral("Update Profile"));
+    screenshot(QStringLiteral("26-settings-reopened"));
+    EXPECT_TRUE(reopened) << "the reopened settings do not show the new name";
+}
+
+// A message the institute writes into the student's help chat reaches the
+// app through the database's event stream. The help chat's list is not
+// built yet: App's end-to-end driver follows the chat as it will and shows
+// the newest message.
+TEST_F(E2eStartup, AHelpChatMessageWrittenToTheDatabaseArrivesThroughTheEventStream)
+{
+    startApp();
+    signInToHome();
+    ASSERT_TRUE(drive("follow-help-chat"));
+    ASSERT_TRUE(waitForText(QStringLiteral("Please update the app and try again.")))
+        << "the stored chat did not arrive";
+    ASSERT_TRUE(putInDatabase(QStringLiteral("helpChats/58213/chats/-Nq2help0099"),
+                              R"({"userComment":"Your notes are fixed now.","postedAt":1781600000000,)"
+                              R"("userFlag":"1","userId":"-1","userName":"Admin","readStatus":"0"})"));
+    const bool arrived = waitForText(QStringLiteral("Your notes are fixed now."));
+    screenshot(QStringLiteral("27-help-chat-live-message"));
+    EXPECT_TRUE(arrived) << "the new message did not arrive through the event stream";
 }
 
 // A start-up fault: the splash stays with the app's error message and the

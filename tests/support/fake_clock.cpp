@@ -74,6 +74,13 @@ void FakeClock::advance(milliseconds by)
     moveTo(std::max(m_elapsed, target));
 }
 
+void FakeClock::suspend(milliseconds by)
+{
+    moveTo(m_elapsed + std::max(by, milliseconds::zero()));
+    for (const auto& timer : m_timers)
+        timer->due = std::max(timer->due, m_elapsed);
+}
+
 int FakeClock::pendingTimers() const
 {
     return static_cast<int>(std::ranges::count_if(m_timers, [](const auto& timer) { return timer->active; }));

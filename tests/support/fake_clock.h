@@ -16,7 +16,8 @@ namespace ts {
 //
 // Two times are kept apart, as on a real system: the wall-clock time now()
 // reports, which setNow() may change freely, and the elapsed time timers run
-// on, which only advance() moves. Setting the wall clock fires no timer.
+// on and monotonic() reports, which only advance() and suspend() move.
+// Setting the wall clock fires no timer.
 class FakeClock final : public tk::Clock {
 public:
     explicit FakeClock(QDateTime start = defaultStart());
@@ -36,6 +37,13 @@ public:
     // (queued signals, resumed work) are delivered after each callback; no
     // other event is processed, so real time cannot leak in.
     void advance(std::chrono::milliseconds by);
+    // Moves both times forward by `by` without firing anything, as a stalled
+    // event loop or a sleeping machine does. Every timer that fell due on the
+    // way fires once, on the next advance(), as a real timer catches up; a
+    // repeating one then goes on one interval after that.
+    void suspend(std::chrono::milliseconds by);
+
+    [[nodiscard]] std::chrono::milliseconds monotonic() const override { return m_elapsed; }
 
     // Active timers: started, not cancelled, and for single-shot ones not fired yet.
     [[nodiscard]] int pendingTimers() const;

@@ -1,14 +1,18 @@
+#include "platform/os/sntp_client.h"
 #include "tests/support/platform_process.h"
 #include "tests/support/qt_printers.h"
+#include "tests/support/run_task.h"
 #include "tests/support/wait.h"
 
 #include <QElapsedTimer>
+#include <QRegularExpression>
 #include <QTcpSocket>
 #include <QUrl>
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <cstdlib>
 #include <memory>
 
 namespace {
@@ -137,6 +141,18 @@ INSTANTIATE_TEST_SUITE_P(Media, LocalPlatformRanges,
                                            RangeCase{"otherunitisignored", "items=0-1", 200, 0, 0},
                                            RangeCase{"severalrangesareignored", "bytes=0-1,5-6", 200, 0, 0}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(LocalPlatform, AnswersNetworkTimeOnTheSameLoopbackAddress)
+{
+    static const QRegularExpression announced(QStringLiteral(R"(network time on (127\.0\.0\.1:\d+) \(SNTP\))"));
+    const QRegularExpressionMatch match = announced.match(QString::fromUtf8(platform->output()));
+    ASSERT_TRUE(match.hasMatch());
+    const std::optional<os::SntpServer> server = os::SntpServer::parse(match.captured(1));
+    ASSERT_TRUE(server.has_value());
+    const auto offset = ts::runTask(os::SntpClient::networkOffset(*server));
+    ASSERT_TRUE(offset.has_value());
+    EXPECT_LT(std::abs(offset->count()), 1000);
+}
 
 TEST_F(LocalPlatform, ServesTheWebFontOfQuestionHtml)
 {

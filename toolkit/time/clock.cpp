@@ -5,6 +5,8 @@
 
 #include <QTimer>
 
+#include <time.h>
+
 namespace tk {
 namespace {
 
@@ -31,6 +33,16 @@ private:
 class SystemClock final : public Clock {
 public:
     [[nodiscard]] QDateTime now() const override { return QDateTime::currentDateTime(); }
+
+    [[nodiscard]] std::chrono::milliseconds monotonic() const override
+    {
+        // CLOCK_BOOTTIME, unlike CLOCK_MONOTONIC, includes time spent suspended:
+        // an exam's countdown must not stand still while the lid is closed.
+        timespec reading{};
+        clock_gettime(CLOCK_BOOTTIME, &reading);
+        return std::chrono::seconds(reading.tv_sec) +
+               std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::nanoseconds(reading.tv_nsec));
+    }
 
     [[nodiscard]] std::unique_ptr<Timer> startTimer(std::chrono::milliseconds interval, bool repeating,
                                                     std::function<void()> callback) override

@@ -28,6 +28,11 @@ public:
     // Wall-clock time, in local time.
     [[nodiscard]] virtual QDateTime now() const = 0;
 
+    // Time since an arbitrary fixed start that only moves forward: a change
+    // of the wall clock leaves it alone, and it goes on counting while the
+    // machine sleeps, so a span measured on it is the time that really passed.
+    [[nodiscard]] virtual std::chrono::milliseconds monotonic() const = 0;
+
     // Calls `callback` after `interval`, and again every `interval` when
     // `repeating`. Exceptions from the callback go to the uncaught-error handler.
     [[nodiscard]] virtual std::unique_ptr<Timer> startTimer(std::chrono::milliseconds interval, bool repeating,
@@ -42,6 +47,11 @@ void setClock(Clock* replacement);
 [[nodiscard]] inline QDateTime now()
 {
     return clock().now();
+}
+
+[[nodiscard]] inline std::chrono::milliseconds monotonic()
+{
+    return clock().monotonic();
 }
 
 [[nodiscard]] std::unique_ptr<Timer> singleShot(std::chrono::milliseconds interval, std::function<void()> callback);

@@ -98,6 +98,13 @@ std::optional<FakeReply> AccountRoutes::answer(const QString& endpoint, const Re
         return changePassword(request);
     if (endpoint == u"post/update_profile")
         return completeSignUp(request);
+    if (endpoint == u"post/update_profilev3")
+        return updateProfile(request);
+    if (endpoint == u"get/otpverifywithoutuser") {
+        if (fieldOf(request, u"otp") != QLatin1StringView(kDemoCode))
+            return refusal("Invalid OTP");
+        return envelope(200, "OTP verified");
+    }
     if (endpoint == u"get/get_user_dt")
         return profile(request);
     if (endpoint == u"post/disableUserAccount")
@@ -179,6 +186,27 @@ FakeReply AccountRoutes::completeSignUp(const RecordedRequest& request)
     m_signedUp[provisional->second] = user;
     m_provisional.erase(provisional);
     return envelope(200, "Profile updated");
+}
+
+// The profile form, the phone change and the Aadhaar upload: the demo
+// student's name, phone and Aadhaar image change for the run.
+FakeReply AccountRoutes::updateProfile(const RecordedRequest& request)
+{
+    tk::Json& user = m_account["user"];
+    if (!user.is_object() || fieldOf(request, u"userid").toStdString() != user.value("userid", std::string()))
+        return refusal("No such user");
+    const QString name = fieldOf(request, u"name");
+    if (name.isEmpty())
+        return refusal("Name is required");
+    tk::Json& profile = m_account["profile"];
+    for (const char* key : {"name", "phone"}) {
+        const std::string value = fieldOf(request, QString::fromLatin1(key)).toStdString();
+        user[key] = value;
+        profile[key] = value;
+    }
+    if (const QString aadhaar = fieldOf(request, u"aadhar_image_url"); !aadhaar.isEmpty())
+        profile["aadhar_image"] = aadhaar.toStdString();
+    return FakeReply::json({{"status", 200}, {"message", "Profile updated"}, {"data", "Profile updated"}});
 }
 
 FakeReply AccountRoutes::changePassword(const RecordedRequest& request)

@@ -14,7 +14,7 @@ namespace platform_demo {
 
 // The demo student's account on the local platform: the password login, the
 // existing-user check, the sign-in and reset codes, the sign-up completion
-// and the profile; also the review account of the build settings, which the
+// the profile and its updates; also the review account of the build settings, which the
 // guest login uses. Codes are not sent anywhere: every code is kDemoCode.
 // A new password and the accounts signed up by code last for the run.
 class AccountRoutes final {
@@ -37,6 +37,7 @@ private:
     ts::FakeReply verifyCode(const ts::RecordedRequest& request);
     [[nodiscard]] tk::Json provisionalUser(const QString& identifier);
     ts::FakeReply completeSignUp(const ts::RecordedRequest& request);
+    ts::FakeReply updateProfile(const ts::RecordedRequest& request);
     ts::FakeReply changePassword(const ts::RecordedRequest& request);
     ts::FakeReply profile(const ts::RecordedRequest& request) const;
 

@@ -82,6 +82,8 @@ int main(int argc, char** argv)
     try {
         const platform_demo::Platform platform(std::move(options));
         const QString origin = platform.origin();
+        // Before the line that says the platform is ready.
+        std::printf("lindmar-platform network time on %s (SNTP)\n", qUtf8Printable(platform.sntpServer()));
         std::printf("lindmar-platform listening on %s/ (API %s/api/, database %s/db/)\n", qUtf8Printable(origin),
                     qUtf8Printable(origin), qUtf8Printable(origin));
         std::fflush(stdout);

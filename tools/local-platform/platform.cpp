@@ -43,7 +43,8 @@ Platform::Platform(PlatformOptions options)
       m_uploads(m_origin),
       m_faults(std::move(options.faults), options.slowReply),
       m_auth(std::make_unique<AuthTokens>(jsonFile(m_fixtures, QStringLiteral("accounts/demo_student")))),
-      m_accounts(jsonFile(m_fixtures, QStringLiteral("accounts/demo_student")))
+      m_accounts(jsonFile(m_fixtures, QStringLiteral("accounts/demo_student"))),
+      m_sntp(options.address)
 {
     m_database.setValue(QString(), jsonFile(m_fixtures, QStringLiteral("database")));
     addRoutes();

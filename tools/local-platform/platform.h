@@ -9,6 +9,7 @@
 #include "tools/local-platform/uploads.h"
 #include "tools/loopback-http/fake_database_server.h"
 #include "tools/loopback-http/fake_http_server.h"
+#include "tools/loopback-http/fake_sntp_server.h"
 
 #include <QHostAddress>
 #include <QString>
@@ -37,6 +38,8 @@ public:
 
     // "http://127.0.0.1:PORT" or "http://[::1]:PORT".
     [[nodiscard]] const QString& origin() const { return m_origin; }
+    // "127.0.0.1:PORT": the network-time server on the same address (UDP).
+    [[nodiscard]] QString sntpServer() const { return m_sntp.address(); }
 
 private:
     void addRoutes();
@@ -54,6 +57,7 @@ private:
     AccountRoutes m_accounts;
     RouteTable m_routes;
     QTimer m_housekeeping;
+    ts::FakeSntpServer m_sntp;
 };
 
 } // namespace platform_demo

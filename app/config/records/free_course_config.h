@@ -1,11 +1,18 @@
 #pragma once
 
-#include <optional>
+#include "toolkit/json/json_fwd.h"
 
-// Sections of the free-class catalogue. Minimal form: only the fields this flavor sets.
+#include <QString>
+
+// Sections of the free-class catalogue; read when an exam is opened.
 struct FreeCourseConfig final {
-    std::optional<bool> showLive;
-    std::optional<bool> showRecorded;
+    bool showLive = false;
+    bool showRecorded = false;
+
+    // {"showLive": …, "showRecorded": …} with the boolean values.
+    [[nodiscard]] tk::Json toJson() const;
+    // "FreeCourseConfig(showLive: true, showRecorded: false)".
+    [[nodiscard]] QString toString() const;
 
     friend bool operator==(const FreeCourseConfig&, const FreeCourseConfig&) = default;
 };

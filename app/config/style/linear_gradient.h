@@ -5,8 +5,8 @@
 
 #include <QList>
 
-// A gradient along the line from `begin` to `end`, with `colors` spread evenly
-// over it.
+// A gradient along the line from `begin` to `end`, with `colors` at `stops`
+// (fractions of the line), or spread evenly over it without stops.
 struct LinearGradient final {
     // What the gradient paints beyond its two ends.
     enum class TileMode {
@@ -14,6 +14,7 @@ struct LinearGradient final {
     };
 
     QList<tk::Color> colors;
+    QList<double> stops;
     Alignment begin = Alignment::centerLeft();
     Alignment end = Alignment::centerRight();
     TileMode tileMode = TileMode::Clamp;

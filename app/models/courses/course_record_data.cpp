@@ -1,5 +1,6 @@
 #include "app/models/courses/course_record_data.h"
 
+#include "app/models/courses/free_course_recorded_data.h"
 #include "app/models/library/audio_data.h"
 #include "app/models/record_fields.h"
 #include "toolkit/text/dart_text.h"
@@ -123,6 +124,27 @@ CourseRecordData CourseRecordData::fromAudioData(const AudioData& audio)
 {
     CourseRecordData item;
     item.id = audio.id;
+    return item;
+}
+
+CourseRecordData CourseRecordData::fromFreeCourseRecordedData(const FreeCourseRecordedData& free)
+{
+    CourseRecordData item;
+    item.id = free.id;
+    item.title = free.title;
+    item.materialType = free.materialType;
+    item.fileLink = free.fileLink;
+    item.thumbnail = free.thumbnail;
+    item.liveStatus = free.liveStatus;
+    item.subject = free.subject;
+    item.topic = free.topic;
+    item.concept_ = free.concept_;
+    item.section = free.section;
+    item.pdfLink = free.fileLink;
+    item.dateAndTime = free.dateAndTime;
+    item.downloadLink = free.downloadLink;
+    item.recordingSchedule = free.recordingSchedule;
+    item.saveFlag = free.saveFlag;
     return item;
 }
 

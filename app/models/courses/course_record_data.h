@@ -9,6 +9,7 @@
 #include <QString>
 
 struct AudioData;
+struct FreeCourseRecordedData;
 
 // One content item of a course: a recorded or live class, a PDF, a test, a
 // quiz, a link or, in a folder course, a folder of such items. Members other
@@ -100,6 +101,11 @@ struct CourseRecordData final {
     // The item an audio class plays as: its id, the low-latency switch off,
     // the four lists empty and nothing else.
     [[nodiscard]] static CourseRecordData fromAudioData(const AudioData& audio);
+    // The item a recorded free class opens as: the free record's own keys,
+    // its video link also as the PDF link, the low-latency switch off, the
+    // four lists empty and nothing else (its exam and its two PDF links are
+    // not carried).
+    [[nodiscard]] static CourseRecordData fromFreeCourseRecordedData(const FreeCourseRecordedData& free);
     // Every member but "is_purchased", in the order of the fields above; the
     // link lists as their links' maps, an empty list for no download links.
     [[nodiscard]] tk::Json toJson() const;

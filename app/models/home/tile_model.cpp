@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <string>
+#include <type_traits>
 
 namespace {
 
@@ -175,4 +176,25 @@ tk::Json TileModel::toJson() const
             {"exam_id", jsonOrNull(examId)},
             {"folder_id", jsonOrNull(folderId)},
             {"remote", remote}};
+}
+
+QString TileModel::toString() const
+{
+    const auto orNull = [](const auto& value) -> QString {
+        if (!value)
+            return QStringLiteral("null");
+        if constexpr (std::is_same_v<std::decay_t<decltype(*value)>, QString>)
+            return *value;
+        else if constexpr (std::is_same_v<std::decay_t<decltype(*value)>, tk::Color>)
+            return QStringLiteral("Color(0x%1)").arg(value->argb(), 8, 16, QLatin1Char('0'));
+        else
+            return QString::number(*value);
+    };
+    const auto flag = [](bool on) { return on ? QStringLiteral("true") : QStringLiteral("false"); };
+    return QStringLiteral("TileModel(title: ") + title + QStringLiteral(", type: ") + wireText(type) +
+           QStringLiteral(", remote: ") + flag(remote) + QStringLiteral(", position: ") + orNull(position) +
+           QStringLiteral(", isGradient: ") + flag(isGradient) + QStringLiteral(", backgroundColor: ") +
+           orNull(backgroundColor) + QStringLiteral(", iconPath: ") + orNull(iconPath) + QStringLiteral(", link: ") +
+           orNull(link) + QStringLiteral(", examId: ") + orNull(examId) + QStringLiteral(", folderId: ") +
+           orNull(folderId) + u')';
 }

@@ -66,6 +66,9 @@ struct TileModel final {
     // The eighteen keys from "title" to "remote" (no screen); "type" as its
     // wire text, colours as 32-bit ARGB integers, empty members as null.
     [[nodiscard]] tk::Json toJson() const;
+    // The kind, origin, position, fill, icon, link and ids on one line, for
+    // the debug log.
+    [[nodiscard]] QString toString() const;
 
     friend bool operator==(const TileModel&, const TileModel&) = default;
 };

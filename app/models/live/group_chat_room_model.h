@@ -1,5 +1,7 @@
 #pragma once
 
+#include "toolkit/json/json_fwd.h"
+
 #include <QString>
 #include <QtGlobal>
 
@@ -13,6 +15,11 @@ struct GroupChatRoomModel final {
     bool onlyAdminCanMessage = false;
     // Milliseconds since 1970.
     qint64 createdAt = 0;
+
+    // A room child of the database; absent keys give the defaults. Throws
+    // tk::FormatError, naming the key, when `map` is not an object or a key
+    // holds another kind ("created_at" must be an integer).
+    [[nodiscard]] static GroupChatRoomModel fromRTDB(const tk::Json& map);
 
     friend bool operator==(const GroupChatRoomModel&, const GroupChatRoomModel&) = default;
 };

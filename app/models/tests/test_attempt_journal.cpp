@@ -23,8 +23,11 @@ void forEachOption(Paper& paper, PaperJson& json, Visit visit)
     auto& sectionsJson = json.at("test_sections");
     for (qsizetype s = 0; s < paper.testSections.size(); ++s) {
         auto& section = paper.testSections[s];
-        for (auto [questions, list] :
+        for (const auto& part :
              {std::pair(&section.questions, "questions"), std::pair(&section.translation, "translation")}) {
+            // Named copies: a lambda may not capture a structured binding in every compiler this builds with.
+            auto* const questions = part.first;
+            const char* const list = part.second;
             auto& questionsJson = sectionsJson.at(std::size_t(s)).at(list);
             for (qsizetype q = 0; q < questions->size(); ++q) {
                 auto& options = (*questions)[q].options;
@@ -62,7 +65,8 @@ TestAttemptJournal TestAttemptJournal::fromJson(const tk::Json& json)
     const tk::StrictReader read(json);
     TestAttemptJournal journal{.paper = read.record("paper", &TestAnswerPaper::fromJson),
                                .attempted = attemptedFlags(read.raw("attempted")),
-                               .seed = read.integer("seed")};
+                               .seed = read.integer("seed"),
+                               .clock = read.optRecord("clock", &ExamClockRecord::fromJson)};
     forEachOption(journal.paper, read.raw("paper"), [](Option& option, const tk::Json& json, const auto& path) {
         const tk::Json& mark = tk::memberOrNull(json, kTypedAnswerKey);
         if (!mark.is_null() && !mark.is_boolean())
@@ -79,6 +83,8 @@ tk::Json TestAttemptJournal::toJson() const
     for (const bool flag : attempted)
         flags.push_back(flag);
     tk::Json json = {{"paper", paper.toJson()}, {"attempted", std::move(flags)}, {"seed", seed}};
+    if (clock)
+        json["clock"] = clock->toJson();
     forEachOption(paper, json.at("paper"), [](const Option& option, tk::Json& optionJson, const auto&) {
         if (option.isSubjectiveAnswer)
             optionJson[kTypedAnswerKey] = true;

@@ -1,13 +1,17 @@
 #pragma once
 
+#include "app/models/tests/exam_clock_record.h"
 #include "app/models/tests/test_answer_paper.h"
 #include "toolkit/json/json_fwd.h"
 
 #include <QList>
 
+#include <optional>
+
 // What the device keeps of a running test attempt so that it survives a
 // crash or a kill: the answer paper as last changed, one "attempted" flag per
-// question and the shuffle seed the paper was assembled with. Stored on the
+// question, the shuffle seed the paper was assembled with and where the
+// countdown stood (absent before its first note). Stored on the
 // device only; its JSON form is a stored format.
 struct TestAttemptJournal final {
     // Unlike the uploaded answer file, it keeps which option holds a typed
@@ -16,11 +20,12 @@ struct TestAttemptJournal final {
     QList<bool> attempted;
     // -1 when the paper was not shuffled.
     qint64 seed = -1;
+    std::optional<ExamClockRecord> clock;
 
     // Throws tk::FormatError, naming the key, for a member that is missing
     // or of the wrong kind.
     [[nodiscard]] static TestAttemptJournal fromJson(const tk::Json& json);
-    // "paper", "attempted", "seed".
+    // "paper", "attempted", "seed" and, once noted, "clock".
     [[nodiscard]] tk::Json toJson() const;
 
     friend bool operator==(const TestAttemptJournal&, const TestAttemptJournal&) = default;

@@ -151,12 +151,7 @@ QWidget* CourseDetails::courseView(const AllCourseData& course)
     column->addLayout(inset);
     column->addStretch();
 
-    auto* scroll = new QScrollArea;
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setWidgetResizable(true);
-    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    scroll->setWidget(content);
-    return scroll;
+    return course_widgets::verticalScroll(content);
 }
 
 QWidget* CourseDetails::priceLine(const AllCourseData& course) const

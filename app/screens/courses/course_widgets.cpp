@@ -5,6 +5,8 @@
 #include "app/ui/text_style_apply.h"
 
 #include <QLabel>
+#include <QPixmap>
+#include <QScrollArea>
 
 namespace course_widgets {
 
@@ -33,6 +35,25 @@ QWidget* centredText(const QString& text)
     made->setAlignment(Qt::AlignCenter);
     made->setWordWrap(true);
     return made;
+}
+
+QLabel* assetIcon(const QString& asset, int size)
+{
+    auto* icon = new QLabel;
+    icon->setFixedSize(size, size);
+    icon->setScaledContents(true);
+    icon->setPixmap(QPixmap(QStringLiteral(":/") + asset));
+    return icon;
+}
+
+QScrollArea* verticalScroll(QWidget* content)
+{
+    auto* scroll = new QScrollArea;
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidgetResizable(true);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scroll->setWidget(content);
+    return scroll;
 }
 
 void paintAsCard(QWidget* widget, double radius)

@@ -5,6 +5,7 @@
 #include <QString>
 
 class QLabel;
+class QScrollArea;
 class QWidget;
 
 // Small parts the course screens and cards are made of.
@@ -19,6 +20,13 @@ namespace course_widgets {
 
 // A failure's text in the middle of the space given.
 [[nodiscard]] QWidget* centredText(const QString& text);
+
+// A square asset picture (an asset path such as "assets/images/time.png")
+// of `size`.
+[[nodiscard]] QLabel* assetIcon(const QString& asset, int size);
+
+// `content` scrolling up and down at the width of the area, without a frame.
+[[nodiscard]] QScrollArea* verticalScroll(QWidget* content);
 
 // `widget` as a white card with a grey edge and rounded corners.
 void paintAsCard(QWidget* widget, double radius);

@@ -2,6 +2,6 @@
 
 class ScreenFactories;
 
-// Registers the home screen, its dashboard tab and the in-app web page the
-// dashboard's banners open.
+// Registers the home screen, its dashboard tab with its tile grid, and the
+// progress report a home tile opens.
 void addHomeScreens(ScreenFactories& factories);

@@ -6,6 +6,7 @@
 #include "app/helpers/ui_helper_messages.h"
 #include "app/ui/image_builder.h"
 #include "app/ui/text_style_apply.h"
+#include "app/ui/tiles/notification_text_view.h"
 #include "config/build_settings.h"
 #include "toolkit/async/uncaught_error.h"
 
@@ -20,6 +21,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <memory>
 #include <stdexcept>
 #include <utility>
 #include <vector>
@@ -95,32 +97,42 @@ void openNotificationLink(const QPointer<QWidget>& context, const QString& link)
     }
 }
 
-QLabel* textLabel(const QString& text, Qt::TextFormat format, const TextStyle& style)
+QWidget* textView(const QString& html, const TextStyle& style)
+{
+    auto document = std::make_unique<ResourcelessDocument>();
+    document->setHtml(html);
+    auto* view = new NotificationTextView(std::move(document), html);
+    applyTextStyle(view, style);
+    QObject::connect(view, &NotificationTextView::linkActivated, view,
+                     [view = QPointer<QWidget>(view)](const QString& link) {
+                         tk::guarded([&] { openNotificationLink(view, link); });
+                     });
+    return view;
+}
+
+QLabel* plainLabel(const QString& text, const TextStyle& style)
 {
     auto* label = new QLabel(text);
-    label->setTextFormat(format);
+    label->setTextFormat(Qt::PlainText);
     label->setWordWrap(true);
-    label->setTextInteractionFlags(format == Qt::PlainText ? Qt::NoTextInteraction : Qt::LinksAccessibleByMouse);
+    label->setTextInteractionFlags(Qt::NoTextInteraction);
     applyTextStyle(label, style);
-    QObject::connect(label, &QLabel::linkActivated, label, [label = QPointer<QWidget>(label)](const QString& link) {
-        tk::guarded([&] { openNotificationLink(label, link); });
-    });
     return label;
 }
 
 QWidget* richText(const QString& text, const TextStyle& style)
 {
     if (!UIHelper::isHTML(text))
-        return textLabel(linkified(text), Qt::RichText, style);
+        return textView(linkified(text), style);
     const SafeHtml safe = safeHtml(text);
-    QLabel* label = textLabel(safe.html, Qt::RichText, style);
+    QWidget* shown = textView(safe.html, style);
     if (safe.pictures.isEmpty())
-        return label;
+        return shown;
     auto* column = new QWidget;
     auto* layout = new QVBoxLayout(column);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(kPictureGap);
-    layout->addWidget(label);
+    layout->addWidget(shown);
     for (const QString& picture : safe.pictures)
         layout->addWidget(new ImageBuilder({.imageUrl = picture, .height = kPictureHeight, .aspectRatio = 16.0 / 9}));
     return column;
@@ -206,7 +218,7 @@ QWidget* build(const QString& text, const TextStyle& style, const QString& userN
     } catch (...) {
         dLog(QStringLiteral("Error parsing HTML: ") +
              QString::fromStdString(tk::describeError(std::current_exception())));
-        return textLabel(named, Qt::PlainText, style);
+        return plainLabel(named, style);
     }
 }
 

@@ -15,9 +15,17 @@
 #include "app/models/courses/course_record_data.h"
 #include "app/models/courses/course_subject_data.h"
 #include "app/models/courses/course_topic_data.h"
+#include "app/models/courses/free_course_live_upcoming_data.h"
+#include "app/models/courses/free_course_recorded_data.h"
+#include "app/models/courses/free_course_subject_data.h"
+#include "app/models/courses/free_course_topic_data.h"
+#include "app/models/courses/free_courses_exam_data.h"
 #include "app/models/courses/my_course_data.h"
+#include "app/models/courses/work_shop_response.h"
+#include "app/models/courses/work_shop_session.h"
 #include "app/models/home/app_category_data.h"
 #include "app/models/home/slider_data.h"
+#include "app/models/home/tile_model.h"
 #include "app/models/live/course_live_data.h"
 #include "app/models/notifications/push_notification.h"
 #include "app/models/quizzes/daily_quiz_data.h"
@@ -110,6 +118,20 @@ TEST_F(PlatformFixtures, TheDashboardsListsAndBannersAreRead)
     EXPECT_EQ(run(api.getTestimonials()).size(), 2);
     EXPECT_EQ(run(api.getRecentCourses()).size(), 3);
     EXPECT_FALSE(run(api.getCourseCategories()).isEmpty());
+}
+
+TEST_F(PlatformFixtures, TheDemoHomeTilesAndTheBoughtTestPassAreRead)
+{
+    qputenv("LINDMAR_TEST_PASS_API_ROOT", (platform->origin() + QStringLiteral("/test-pass/")).toUtf8());
+    ASSERT_TRUE(run(api.getAppSettings()));
+    const QList<TileModel> tiles = LocalRepo().getAppSettingsData();
+    ASSERT_EQ(tiles.size(), 12);
+    EXPECT_EQ(tiles.at(6).type, TileType::folderFilter1);
+    EXPECT_EQ(tiles.at(6).gradientAngle, 90);
+    const std::optional<TestPassData> pass = run(api.loadTestPass());
+    ASSERT_TRUE(pass);
+    EXPECT_EQ(pass->isPaid, 1);
+    EXPECT_TRUE(pass->expiryDate);
 }
 
 TEST_F(PlatformFixtures, FoldersOpenWithTheirContents)
@@ -230,4 +252,23 @@ TEST_F(PlatformFixtures, TheClassicCourseTreeAndTheCatalogueAreRead)
     ASSERT_FALSE(physics.isEmpty());
     for (const AllCourseData& course : physics)
         EXPECT_EQ(course.subExamCategory, "Physics");
+}
+
+TEST_F(PlatformFixtures, TheFreeClassCatalogueAndTheWorkshopsAreRead)
+{
+    EXPECT_EQ(run(api.getFreeExam(tk::Json::object())).size(), 3);
+    EXPECT_EQ(run(api.getFreeCoursesSubject(tk::Json({{"examid", "41"}}))).size(), 3);
+    EXPECT_EQ(run(api.getFreeCoursesTopics(tk::Json({{"subjectid", "411"}, {"examid", "41"}}))).size(), 2);
+    const QList<FreeCourseRecordedData> recorded = run(api.getFreeCoursesRecorded(
+        tk::Json({{"subjectid", "411"}, {"examid", "41"}, {"topicid", "4111"}, {"start", "-1"}})));
+    ASSERT_EQ(recorded.size(), 3);
+    EXPECT_EQ(recorded.back().materialType, "PDF");
+    EXPECT_EQ(run(api.getFreeCoursesLiveUpcoming(tk::Json({{"start", "0"}, {"examid", "41"}}))).size(), 2);
+    EXPECT_EQ(run(api.getFreeCoursesLive(tk::Json({{"start", "0"}, {"examid", "41"}, {"type", "1"}}))).size(), 1);
+    EXPECT_EQ(run(api.getFreePaidCourse(tk::Json::object())).size(), 2);
+    const WorkShopResponse workshops = run(api.getWorkShopList());
+    ASSERT_TRUE(workshops.data);
+    ASSERT_EQ(workshops.data->size(), 2);
+    EXPECT_TRUE(workshops.data->front().description->contains(QStringLiteral("<h3>")));
+    EXPECT_EQ(run(api.getWorkShopSessionList(tk::Json({{"workshopId", "72"}}))).size(), 2);
 }

@@ -4,6 +4,7 @@
 #include "config/build_settings.h"
 #include "tests/app/config/lindmar_config_fixture.h"
 #include "tests/support/qt_printers.h"
+#include "toolkit/json/json.h"
 
 #include <gtest/gtest.h>
 
@@ -151,6 +152,20 @@ TEST(FlavorConfig, EnumerationsArePositionedAndPrintedByName)
     for (const auto& [text, expected] : texts) {
         EXPECT_EQ(text, QString::fromUtf8(expected));
     }
+}
+
+} // namespace
+
+namespace {
+
+TEST(FlavorConfig, TheFreeClassSwitchesAreBothOnAndPrintAsTheyAre)
+{
+    const FreeCourseConfig config = lindmarConfig().freeCourseConfig.value();
+    EXPECT_EQ(config, (FreeCourseConfig{.showLive = true, .showRecorded = true}));
+    EXPECT_NE(config, (FreeCourseConfig{.showLive = true, .showRecorded = false}));
+    EXPECT_EQ(config.toString(), u"FreeCourseConfig(showLive: true, showRecorded: true)");
+    EXPECT_EQ(tk::dumpJson(FreeCourseConfig{.showLive = false, .showRecorded = true}.toJson()),
+              R"({"showLive":false,"showRecorded":true})");
 }
 
 } // namespace

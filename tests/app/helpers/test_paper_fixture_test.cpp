@@ -4,6 +4,7 @@
 
 #include "app/api/network_helper.h"
 #include "app/helpers/test_helper.h"
+#include "app/models/tests/test_maker_generate_questions_response.h"
 #include "tests/app/api/api_fixture.h"
 #include "tests/support/fixture_file.h"
 #include "tests/support/platform_process.h"
@@ -112,6 +113,39 @@ TEST(TestPaperAnswerFixture, TheDemoAnswerFileReadsBack)
     // back, the typed "42" counts as a second text option.
     EXPECT_FALSE(paper.testSections[0].questions[2].isSubjectiveQuestion());
     EXPECT_EQ(paper.testSections[0].questions[2].isAnswered()->optionval, QStringLiteral("42"));
+}
+
+// The scored demo answer file: q1 and q2 right, the typed "42" kept as a
+// second option of q3 wrong (the paper's q3 has no option 2), q4 and q5 open.
+TEST(TestPaperAnswerFixture, TheDemoAnswerFileScores)
+{
+    TestAnswerPaper paper = TestAnswerPaper::fromJson(ts::fixtureJson(QStringLiteral("tests/answer_paper.json")));
+    const QList<TestQuestionPaperResponse> english =
+        TestQuestionPaperResponse::listFromJson(ts::fixtureJson(QStringLiteral("tests/question_paper_en.json")));
+    TestHelper helper;
+    const OverviewEntity overview = helper.prepareTestData(QStringLiteral("0"), paper, english, {});
+    EXPECT_DOUBLE_EQ(overview.score, 3.5);
+    EXPECT_DOUBLE_EQ(overview.total, 10);
+    EXPECT_EQ(overview.correct, 2);
+    EXPECT_EQ(overview.incorrect, 1);
+    EXPECT_EQ(overview.unattempted, 2);
+    EXPECT_EQ(overview.correctAnswerTimeConsumed, 85);
+    EXPECT_EQ(overview.wrongAnswerTimeConsumed, 20);
+    ASSERT_EQ(overview.sectionOverviewEntityList.size(), 2);
+    EXPECT_EQ(overview.sectionOverviewEntityList[0].total, 6);
+    EXPECT_EQ(overview.sectionOverviewEntityList[1].cutoffScore, QStringLiteral("1"));
+}
+
+// The platform's generated test-maker paper: the demo questions in their two
+// sections.
+TEST_F(TestPaperFixture, TheServedTestMakerPaperReads)
+{
+    const TestMakerGenerateQuestionsResponse reply = ts::runTask(NetworkHelper().generateTestMakerQuestions(
+        tk::Json{{"test_series_id", "7"}, {"test_sections", tk::Json::array()}, {"total_time", "30"}}));
+    EXPECT_EQ(reply.status, 200);
+    EXPECT_EQ(TestQuestionPaperResponse::listFromJson(reply.data["questions"]).size(), 5);
+    ASSERT_EQ(reply.data["sections"].size(), 2u);
+    EXPECT_EQ(reply.data["sections"][0]["section_id"], "s1");
 }
 
 } // namespace

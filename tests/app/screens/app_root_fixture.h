@@ -18,6 +18,8 @@
 #include "tests/support/widget_lookup.h"
 #include "toolkit/navigation/navigator.h"
 #include "toolkit/navigation/page_route.h"
+#include "toolkit/navigation/route.h"
+#include "toolkit/overlay/messenger.h"
 #include "toolkit/provider/provider_scope.h"
 #include "toolkit/time/animation.h"
 #include "tools/loopback-http/fake_http_server.h"
@@ -127,6 +129,22 @@ protected:
             QDir().mkpath(folder);
             EXPECT_TRUE(picture.save(QDir(folder).filePath(name + QStringLiteral(".png"))));
         }
+    }
+
+    // The page on top, by name, and every page below it.
+    [[nodiscard]] QStringList routeNames() const
+    {
+        QStringList names;
+        for (const tk::Route* route : m_navigator->routes())
+            names.append(route->content()->objectName());
+        return names;
+    }
+
+    // The snack bar showing now; empty when none.
+    [[nodiscard]] QString snackBarText() const
+    {
+        const std::optional<tk::SnackBar>& shown = tk::Messenger::of(m_navigator).currentSnackBar();
+        return shown ? shown->text : QString();
     }
 
     [[nodiscard]] bool onSplash() const { return m_navigator->routes().size() == 1 && m_window->findChild<Splash*>(); }

@@ -6,12 +6,16 @@
 #include "app/storage/local_repo_keys.h"
 #include "app/ui/no_data.h"
 #include "app/ui/notification_button.h"
+#include "app/ui/text_style_apply.h"
 #include "app/ui/tiles/notification_history_tile.h"
 #include "app/ui/tiles/notification_rich_text.h"
+#include "app/ui/tiles/notification_text_view.h"
 #include "app/ui/tiles/orlenby_notification_history_tile.h"
 #include "tests/app/screens/app_root_fixture.h"
 
 #include <QLabel>
+#include <QTest>
+#include <QTextDocument>
 #include <QToolButton>
 
 namespace {
@@ -33,6 +37,19 @@ QList<PushNotification> cardsShown(const QWidget* window)
     for (const NotificationCard* card : window->findChildren<NotificationCard*>())
         shown.append(card->notification());
     return shown;
+}
+
+// The middle of the first link drawn in `view`.
+std::optional<QPoint> linkPoint(const NotificationTextView& view)
+{
+    QRect link;
+    for (int y = 0; y < view.height(); ++y)
+        for (int x = 0; x < view.width(); ++x)
+            if (!view.anchorAt({x, y}).isEmpty())
+                link |= QRect(x, y, 1, 1);
+    if (link.isEmpty() || view.anchorAt(link.center()).isEmpty())
+        return std::nullopt;
+    return link.center();
 }
 
 class NotificationScreensTest : public fixture::AppRootTest {
@@ -132,10 +149,10 @@ TEST(NotificationRichText, TakesPicturesOutOfMarkupAndShowsMarkupTooLongToLayOut
 
     const std::unique_ptr<QWidget> html(
         NotificationRichText::build(QStringLiteral("<p>Hi {name}</p>"), {.fontSize = 15}, QStringLiteral("<Asha>")));
-    auto* label = qobject_cast<QLabel*>(html.get());
-    ASSERT_TRUE(label);
-    EXPECT_EQ(label->textFormat(), Qt::RichText);
-    EXPECT_TRUE(label->text().contains(QStringLiteral("&lt;Asha&gt;")));
+    auto* view = qobject_cast<NotificationTextView*>(html.get());
+    ASSERT_TRUE(view) << "markup is shown as rich text";
+    EXPECT_TRUE(view->markup().contains(QStringLiteral("&lt;Asha&gt;")));
+    EXPECT_EQ(view->toPlainText(), QStringLiteral("Hi <Asha>"));
 
     const QString tooLong = QStringLiteral("<p>") + QString(NotificationRichText::kMaxMarkupLength, u'x');
     const std::unique_ptr<QWidget> plain(NotificationRichText::build(tooLong, {}, QString()));
@@ -145,17 +162,81 @@ TEST(NotificationRichText, TakesPicturesOutOfMarkupAndShowsMarkupTooLongToLayOut
     EXPECT_EQ(plainLabel->text(), tooLong);
 }
 
+TEST(NotificationTextView, SizesAndDrawsAsAWordWrappedRichTextLabel)
+{
+    const char* const markups[] = {
+        "<p><b>Live class 7</b> for Asha</p>",
+        "<p>Join <i>Quadratic Equations</i> at 6 PM. Notes: <a href=\"https://lindmar.example/n\">chapter 7</a></p>"
+        "<p>A second paragraph that wraps onto more lines than one.</p>",
+        "Questions? Write to <a style=\"color:#2196F3; text-decoration:none\" href=\"mailto:a@b.example\">"
+        "a@b.example</a> or call +91 98765 43210 today, tomorrow or any day this week.",
+    };
+    const TextStyle style{.color = tk::Color(0xFF757575), .fontSize = 15, .fontWeight = 500};
+    for (const char* markup : markups) {
+        for (const int width : {90, 180, 400}) {
+            SCOPED_TRACE(std::string(markup) + " at " + std::to_string(width));
+            const std::unique_ptr<QWidget> built(NotificationRichText::build(QString::fromUtf8(markup), style, {}));
+            auto* view = qobject_cast<NotificationTextView*>(built.get());
+            ASSERT_TRUE(view);
+            QLabel label(view->markup());
+            label.setTextFormat(Qt::RichText);
+            label.setWordWrap(true);
+            applyTextStyle(&label, style);
+            const int height = label.heightForWidth(width);
+            EXPECT_EQ(view->heightForWidth(width), height);
+            // Taller than the text, which then stands in the middle.
+            for (QWidget* shown : {static_cast<QWidget*>(&label), static_cast<QWidget*>(view)})
+                shown->resize(width, height + 25);
+            EXPECT_EQ(view->grab().toImage(), label.grab().toImage());
+        }
+    }
+
+    // A larger font, as a theme change sets, takes more room at a width
+    // already measured.
+    const std::unique_ptr<QWidget> view(NotificationRichText::build(QString::fromUtf8(markups[1]), style, {}));
+    const int before = view->heightForWidth(180);
+    applyTextStyle(view.get(), {.fontSize = 30});
+    EXPECT_GT(view->heightForWidth(180), before);
+}
+
+TEST(NotificationTextView, APressAndReleaseOnALinkOpensItAndAPressElsewhereGoesToTheCard)
+{
+    struct Card final : QWidget {
+        int presses = 0;
+        void mousePressEvent(QMouseEvent*) override { ++presses; }
+    } card;
+    auto document = std::make_unique<QTextDocument>();
+    const QString markup = QStringLiteral(R"(Notes: <a href="https://lindmar.example/n">chapter 7</a>)");
+    document->setHtml(markup);
+    auto* view = new NotificationTextView(std::move(document), markup, &card);
+    view->resize(300, 40);
+    QStringList opened;
+    QObject::connect(view, &NotificationTextView::linkActivated, [&](const QString& link) { opened << link; });
+
+    const std::optional<QPoint> link = linkPoint(*view);
+    ASSERT_TRUE(link);
+    QTest::mouseClick(view, Qt::LeftButton, {}, *link);
+    EXPECT_EQ(opened, QStringList{QStringLiteral("https://lindmar.example/n")});
+    EXPECT_EQ(card.presses, 0);
+
+    QTest::mouseClick(view, Qt::LeftButton, {}, QPoint(2, 2));
+    EXPECT_EQ(opened.size(), 1);
+    EXPECT_EQ(card.presses, 1);
+}
+
 TEST_F(NotificationScreensTest, ARefusedLinkSaysItCouldNotBeOpened)
 {
     store({storedNotification(QStringLiteral("A"), QStringLiteral("<p><a href=\"javascript:alert(1)\">go</a></p>"))});
     start(new NotificationHistoryScreen);
     ASSERT_TRUE(ts::waitFor([&] { return cardsShown(window()).size() == 1; }));
-    QLabel* link = nullptr;
-    for (QLabel* label : window()->findChildren<QLabel*>())
-        if (label->text().contains(QStringLiteral("javascript:")))
-            link = label;
+    NotificationTextView* body = nullptr;
+    for (NotificationTextView* view : window()->findChildren<NotificationTextView*>())
+        if (view->markup().contains(QStringLiteral("javascript:")))
+            body = view;
+    ASSERT_TRUE(body);
+    const std::optional<QPoint> link = linkPoint(*body);
     ASSERT_TRUE(link);
-    Q_EMIT link->linkActivated(QStringLiteral("javascript:alert(1)"));
+    QTest::mouseClick(body, Qt::LeftButton, {}, *link);
     EXPECT_TRUE(shows(QStringLiteral("Could not open javascript:alert(1)")));
 }
 

@@ -102,7 +102,8 @@ std::vector<std::pair<QString, QString>> picturesNamedInTheSources()
             const QString text = QString::fromUtf8(file.readAll());
             for (const QRegularExpressionMatch& match : pictureText.globalMatch(text)) {
                 const QString picture = match.captured(1);
-                if (picture.startsWith(u'/') || picture.contains(QStringLiteral("://")))
+                // A path of its own or a file name template names no picture the app ships.
+                if (picture.startsWith(u'/') || picture.contains(QStringLiteral("://")) || picture.contains(u'%'))
                     continue;
                 named.emplace_back(picture, root.relativeFilePath(file.fileName()));
             }
@@ -119,9 +120,10 @@ TEST_F(AssetHelperTest, EveryPictureTheCodeNamesIsAmongTheResources)
     EXPECT_GT(named.size(), 150U);
     QStringList missing;
     for (const auto& [picture, source] : named) {
-        const bool found = picture.contains(u'/') ? QFile::exists(QStringLiteral(":/") + picture)
-                                                  : QFile::exists(QStringLiteral(":/assets/images/") + picture) ||
-                                                        QFile::exists(flavorFolder + picture);
+        const bool found = picture.startsWith(QStringLiteral(":/")) ? QFile::exists(picture)
+                           : picture.contains(u'/')                 ? QFile::exists(QStringLiteral(":/") + picture)
+                                                    : QFile::exists(QStringLiteral(":/assets/images/") + picture) ||
+                                                          QFile::exists(flavorFolder + picture);
         if (!found)
             missing << picture + QStringLiteral(" (") + source + u')';
     }

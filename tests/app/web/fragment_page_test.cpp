@@ -49,6 +49,24 @@ TEST(FragmentPageRulesTest, ABackgroundThatIsNoColourBecomesTransparent)
                     .contains(u"background: transparent !important"));
 }
 
+TEST(FragmentPageRulesTest, OnlyFragmentsThatRunNoScriptAreShownInPlace)
+{
+    const std::pair<const char*, bool> cases[] = {
+        {"<p>\\(x^2\\) and $$y$$</p>", true},
+        {"<p>Based on the graph, is x = 2?</p>", true},
+        {"<style>p { color: red; }</style><p>Red</p>", true},
+        {"<script>x()</script>", false},
+        {"<SCRIPT src=a.js></SCRIPT>", false},
+        {"<img src=x onerror=\"x()\">", false},
+        {"<svg/onload=x()>", false},
+        {"<a href=\"JavaScript:x()\">a</a>", false},
+        {"<iframe srcdoc=\"x\"></iframe>", false},
+        {"<object data=x></object>", false},
+    };
+    for (const auto& [fragment, inPlace] : cases)
+        EXPECT_EQ(canShowInPlace(QString::fromUtf8(fragment)), inPlace) << fragment;
+}
+
 // A fragment page in a view on the display, its reports recorded.
 class FragmentPageTest : public ::testing::Test {
 protected:
@@ -137,6 +155,28 @@ TEST_F(FragmentPageTest, AMessageThatIsNoPositiveNumberIsDropped)
     // refused messages does.
     for (const double height : heights)
         EXPECT_TRUE(std::isfinite(height) && height > 0) << height;
+}
+
+TEST_F(FragmentPageTest, ALoadedPageTakesTheNextFragmentInPlaceAndOneThatRunsScriptInANewPage)
+{
+    show(QStringLiteral("<p>First \\(a\\)</p>"));
+    const QVariant firstLoad = run(QStringLiteral("document.documentElement.dataset.load"));
+    // Quotes, a backslash and a closing script tag stay text; the maths is
+    // rendered and measured again.
+    heights.clear();
+    show(QStringLiteral(R"(<p id="next">It's "quoted" \ </script> $$\frac{1}{2}$$</p>)"));
+    EXPECT_EQ(run(QStringLiteral("document.documentElement.dataset.load")), firstLoad) << "no new page";
+    EXPECT_EQ(run(QStringLiteral("document.getElementById('next').firstChild.textContent")),
+              QVariant(QStringLiteral(R"(It's "quoted" \  )")));
+    EXPECT_EQ(run(QStringLiteral("document.querySelectorAll('#next .katex-display').length")), QVariant(1));
+
+    page->clear();
+    EXPECT_TRUE(ts::waitFor([&] { return run(QStringLiteral("document.body.innerHTML")) == QVariant(QString()); }));
+
+    heights.clear();
+    show(QStringLiteral("<p id=\"own\">Own page</p><script>window.ranOwnScript = true;</script>"));
+    EXPECT_NE(run(QStringLiteral("document.documentElement.dataset.load")), firstLoad);
+    EXPECT_EQ(run(QStringLiteral("window.ranOwnScript === true")), QVariant(true));
 }
 
 } // namespace

@@ -123,6 +123,30 @@ TEST_F(FakeClockTest, SettingTheWallClockFiresNothing)
     EXPECT_EQ(tk::now(), newYear.addMSecs(100));
 }
 
+TEST_F(FakeClockTest, MonotonicTimeFollowsAdvanceAndSuspendButNotTheWallClock)
+{
+    const std::chrono::milliseconds start = tk::monotonic();
+    clock.setNow(clock.defaultStart().addDays(-3));
+    EXPECT_EQ(tk::monotonic(), start);
+    clock.advance(250ms);
+    clock.suspend(1h);
+    EXPECT_EQ(tk::monotonic() - start, 1h + 250ms);
+    EXPECT_EQ(tk::now(), clock.defaultStart().addDays(-3).addMSecs(3600250));
+}
+
+TEST_F(FakeClockTest, TimersThatFellDueDuringASuspendFireOnceOnTheNextAdvance)
+{
+    const auto tick = tk::periodic(1s, record("tick"));
+    const auto once = tk::singleShot(500ms, record("once"));
+    clock.suspend(10s);
+    EXPECT_TRUE(fired.empty());
+    clock.advance(0ms);
+    EXPECT_EQ(fired, (std::vector<Firing>{{"tick", 10000}, {"once", 10000}}));
+    clock.advance(1s);
+    EXPECT_EQ(fired.back(), (Firing{"tick", 11000}));
+    EXPECT_EQ(fired.size(), 3u);
+}
+
 TEST(FakeClock, InstallsItselfWhileItLivesAndOutlivedHandlesStayHarmless)
 {
     tk::Clock* const before = &tk::clock();

@@ -81,6 +81,13 @@ TEST(Clock, NowFollowsTheInstalledClock)
     EXPECT_EQ(tk::now(), start.addMSecs(1500));
 }
 
+TEST(Clock, TheSystemClocksMonotonicTimeMovesForward)
+{
+    const std::chrono::milliseconds before = tk::monotonic();
+    EXPECT_GT(before.count(), 0);
+    EXPECT_TRUE(ts::waitFor([before] { return tk::monotonic() - before >= 20ms; }));
+}
+
 TEST(Clock, TheSystemClockGuardsItsCallbacks)
 {
     ts::UncaughtErrors errors;

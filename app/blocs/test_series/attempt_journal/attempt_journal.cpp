@@ -93,6 +93,11 @@ std::optional<QList<bool>> AttemptJournal::resumedAttempted(qsizetype count) con
     return m_resumed->attempted;
 }
 
+std::optional<ExamClockRecord> AttemptJournal::resumedClock() const
+{
+    return m_resumed ? m_resumed->clock : std::nullopt;
+}
+
 void AttemptJournal::recordAnswer(const TestAnswerPaper& paper)
 {
     if (!m_record)
@@ -109,6 +114,20 @@ void AttemptJournal::recordTimes(const TestAnswerPaper& paper)
     m_record->paper = paper;
     m_hasPaper = true;
     countChange(false);
+    writeSoon();
+}
+
+void AttemptJournal::recordClock(const ExamClockRecord& clock)
+{
+    if (!m_record)
+        return;
+    m_record->clock = clock;
+    countChange(false);
+    writeSoon();
+}
+
+void AttemptJournal::writeSoon()
+{
     if (m_timesTimer && m_timesTimer->isActive())
         return;
     m_timesTimer = tk::singleShot(kTimesInterval, [this] {

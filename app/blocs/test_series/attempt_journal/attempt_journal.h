@@ -59,12 +59,17 @@ public:
     void end();
     // The flags of the resumed journal when it holds `count` of them.
     [[nodiscard]] std::optional<QList<bool>> resumedAttempted(qsizetype count) const;
+    // Where the resumed journal's countdown stood, when it was noted.
+    [[nodiscard]] std::optional<ExamClockRecord> resumedClock() const;
 
     // The changes of the running attempt; ignored when none runs.
     void recordAnswer(const TestAnswerPaper& paper);
     void recordTimes(const TestAnswerPaper& paper);
     void recordAttempted(const QList<bool>& attempted);
     void recordSeed(qint64 seed);
+    // Goes out like the question times: with the next write, or within
+    // kTimesInterval.
+    void recordClock(const ExamClockRecord& clock);
     // Completes once everything recorded so far is in the file (true) or the
     // write failed (false). True at once when no attempt runs.
     [[nodiscard]] QCoro::Task<bool> commit();
@@ -73,6 +78,8 @@ private:
     [[nodiscard]] std::optional<TestAttemptJournal> readStored(const QString& key);
     void setAside(const QString& key, const char* problem);
     void countChange(bool answer);
+    // A write within kTimesInterval, unless one is already due.
+    void writeSoon();
     // The write that carries the changes of this turn, made at its end.
     [[nodiscard]] tk::Completer<bool>::Future nextWrite();
     void writeNow();

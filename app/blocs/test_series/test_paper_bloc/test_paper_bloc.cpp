@@ -79,6 +79,8 @@ TestPaperBloc::TestPaperBloc(NetworkHelper networkHelper, AttemptJournal& journa
     handle(&TestPaperBloc::updateQuestionState);
     handle(&TestPaperBloc::updateTimeConsumed);
     handle(&TestPaperBloc::updateTestSubmissionTime);
+    handle(&TestPaperBloc::generateTestMakerQuestions);
+    handle(&TestPaperBloc::getTestMakerJsonModel);
 }
 
 QCoro::Task<> TestPaperBloc::updateTestSubmitted(UpdateTestsubmissionEvent event, Emit emit)

@@ -33,6 +33,11 @@ struct SectionDetails;
 // Each change goes to the paper the controller holds, is announced as a new
 // TestPaperLoaded and committed to the journal before the handler ends;
 // question times are committed every few seconds or with the next answer.
+//
+// A test-maker attempt starts with GenerateTestMakerQuestionsEvent, which
+// makes the generated items the shared question list and announces
+// TestMakerQuestionsGenerated, then GetTestMakerJsonModelEvent builds its
+// paper. A generated paper cannot be drawn again, so it keeps no journal.
 class TestPaperBloc final : public tk::Bloc<TestPaperEvent, TestPaperState> {
 public:
     TestPaperBloc(NetworkHelper networkHelper, AttemptJournal& journal);
@@ -59,6 +64,9 @@ private:
     QCoro::Task<> updateQuestionState(UpdateQuestionStateEvent event, Emit emit);
     QCoro::Task<> updateTimeConsumed(UpdateTimeConsumedEvent event, Emit emit);
     QCoro::Task<> updateTestSubmissionTime(UpdateTotalTimeRemainingEvent event, Emit emit);
+    // Test-maker papers (test_paper_bloc_test_maker.cpp).
+    QCoro::Task<> generateTestMakerQuestions(GenerateTestMakerQuestionsEvent event, Emit emit);
+    QCoro::Task<> getTestMakerJsonModel(GetTestMakerJsonModelEvent event, Emit emit);
 
     // Announces and commits `next` as the attempt's paper.
     QCoro::Task<> commitChange(TestAnswerPaper next, Emit emit);

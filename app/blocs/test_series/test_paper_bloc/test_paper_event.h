@@ -1,8 +1,11 @@
 #pragma once
 
 #include "app/models/tests/option.h"
+#include "app/models/tests/test_answer_section.h"
 #include "app/models/tests/test_title_data.h"
+#include "toolkit/json/json.h"
 
+#include <QList>
 #include <QString>
 
 #include <optional>
@@ -71,6 +74,22 @@ struct UpdateTotalTimeRemainingEvent {
     bool operator==(const UpdateTotalTimeRemainingEvent&) const = default;
 };
 
-using TestPaperEvent = std::variant<UpdateTestsubmissionEvent, UpdateQuestionDetailsEvent,
-                                    UpdateTranslationQuestionDetailsEvent, GetJsonModelEvent, UpdateOptionEvent,
-                                    UpdateQuestionStateEvent, UpdateTimeConsumedEvent, UpdateTotalTimeRemainingEvent>;
+// A test-maker test has no paper file: the server draws its questions from
+// the request `body` ("test_series_id", "test_sections", "total_time").
+struct GenerateTestMakerQuestionsEvent {
+    tk::Json body;
+    bool operator==(const GenerateTestMakerQuestionsEvent&) const = default;
+};
+// Builds the answer paper of a test-maker test from its generated sections
+// and its total marks (decimal text).
+struct GetTestMakerJsonModelEvent {
+    TestTitleData test;
+    QString marks;
+    QList<TestAnswerSection> sections;
+    bool operator==(const GetTestMakerJsonModelEvent&) const = default;
+};
+
+using TestPaperEvent =
+    std::variant<UpdateTestsubmissionEvent, UpdateQuestionDetailsEvent, UpdateTranslationQuestionDetailsEvent,
+                 GetJsonModelEvent, UpdateOptionEvent, UpdateQuestionStateEvent, UpdateTimeConsumedEvent,
+                 UpdateTotalTimeRemainingEvent, GenerateTestMakerQuestionsEvent, GetTestMakerJsonModelEvent>;

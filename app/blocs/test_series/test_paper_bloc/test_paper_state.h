@@ -34,13 +34,25 @@ struct TestPaperSubmission {
     bool submitted = false;
     bool operator==(const TestPaperSubmission&) const = default;
 };
-// A file or the section list could not be fetched or read, or the test's
-// time does not read: the attempt cannot start. The exam offers Retry (the
+// A file or the section list could not be fetched or read, the test's
+// time does not read, or a test-maker paper could not be generated: the
+// attempt cannot start. The exam offers Retry (the
 // start events again) and Back.
 struct TestPaperError {
     QString message;
     bool operator==(const TestPaperError&) const = default;
 };
 
+// A test-maker paper came from the server: its question items, its sections
+// numbered 1 to N across them, the server's message and the total marks of
+// every item (also those of no section).
+struct TestMakerQuestionsGenerated {
+    QList<TestQuestionPaperResponse> questions;
+    QList<TestAnswerSection> sections;
+    QString message;
+    double totalMarks = 0;
+    bool operator==(const TestMakerQuestionsGenerated&) const = default;
+};
+
 using TestPaperState = std::variant<TestPaperInitial, TestPaperLoading, TestQuestionsLoaded, TestPaperLoaded,
-                                    TestPaperSubmission, TestPaperError>;
+                                    TestPaperSubmission, TestPaperError, TestMakerQuestionsGenerated>;

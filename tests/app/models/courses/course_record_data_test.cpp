@@ -1,5 +1,7 @@
 #include "app/models/courses/course_record_data.h"
 
+#include "app/models/courses/free_course_recorded_data.h"
+
 #include "tests/app/models/courses/course_samples.h"
 #include "tests/app/models/format_error_path.h"
 
@@ -78,6 +80,38 @@ TEST(CourseRecordData, AFreePreviewIsAFlagTwoOnAnItemNotBought)
         item["is_purchased"] = purchased;
         EXPECT_EQ(CourseRecordData::fromJson(item).isPreviewEnabled(), preview) << item.dump();
     }
+}
+
+} // namespace
+
+namespace {
+
+TEST(CourseRecordData, AFreeRecordedClassOpensAsItsOwnKeysWithItsVideoLinkAsThePdfLink)
+{
+    FreeCourseRecordedData free;
+    free.id = QStringLiteral("9101");
+    free.title = QStringLiteral("Units");
+    free.materialType = QStringLiteral("PDF");
+    free.fileLink = QStringLiteral("cipher:iv");
+    free.examId = QStringLiteral("41");
+    free.dateAndTime = QStringLiteral("2026-12-01 10:00");
+    free.ypdfLink = QStringLiteral("pdf:iv");
+    free.ypdfLink2 = QStringLiteral("pdf2:iv");
+    free.saveFlag = QStringLiteral("1");
+
+    const CourseRecordData item = CourseRecordData::fromFreeCourseRecordedData(free);
+    const tk::Json written = item.toJson();
+    EXPECT_EQ(written["id"], "9101");
+    EXPECT_EQ(written["material_type"], "PDF");
+    EXPECT_EQ(written["pdf_link"], "cipher:iv");
+    EXPECT_EQ(written["date_and_time"], "2026-12-01 10:00");
+    EXPECT_EQ(written["save_flag"], "1");
+    EXPECT_FALSE(item.lowLatencyEnabled);
+    EXPECT_TRUE(item.livestreamLinks.isEmpty() && item.links.isEmpty() && item.encryptedLinks.isEmpty() &&
+                item.downloadLinks.isEmpty());
+    // The exam and the two PDF links stay behind; what it does not carry is null.
+    for (const char* key : {"exam", "pdf_link2", "course_id", "strtotime", "free_flag"})
+        EXPECT_TRUE(written[key].is_null()) << key;
 }
 
 } // namespace

@@ -1,0 +1,299 @@
+#include "app/helpers/test_helper.h"
+
+#include "toolkit/json/format_error.h"
+#include "toolkit/text/fixed_decimal.h"
+#include "toolkit/text/number_parse.h"
+
+#include <QHash>
+#include <QVarLengthArray>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <optional>
+#include <string>
+#include <utility>
+
+namespace {
+
+// The order of the class lists in prepareTestData.
+enum class ResultClass { correct, incorrect, unattempted };
+
+// A mark or the paper's marks read as a number, surrounding blanks ignored.
+double resultNumber(const QString& text, const char* what)
+{
+    if (const std::optional<double> value = tk::parseDouble(QStringView(text).trimmed())) {
+        return *value;
+    }
+    throw tk::FormatError("expected a number, got \"" + text.toStdString() + '"', what);
+}
+
+// The whole part of a question's positive marks, towards zero.
+qint64 wholeMarks(double marks)
+{
+    if (!std::isfinite(marks) || std::abs(marks) >= 9.2e18) {
+        throw tk::FormatError("positive marks out of range", "positive_marks");
+    }
+    return qint64(std::trunc(marks));
+}
+
+// The running score to 2 decimals, as its fixed-point text reads back; a
+// value that is no number, or of 1e21 or more, stays as it is.
+double roundedScore(double score)
+{
+    if (!std::isfinite(score) || std::abs(score) >= 1e21) {
+        return score;
+    }
+    return tk::parseDouble(tk::toStringAsFixed(score, 2)).value_or(score);
+}
+
+// Whether `option` is one of the question item's listed options: the item
+// holds its text and image under its number. A typed answer (number 2)
+// differs from the item's option 2, which it never replaces.
+bool matchesItemOption(const Option& option, const TestQuestionPaperResponse& item)
+{
+    const QString* const texts[] = {&item.option1, &item.option2, &item.option3, &item.option4, &item.option5,
+                                    &item.option6, &item.option7, &item.option8, &item.option9, &item.option10};
+    const QString* const images[] = {&item.optionImage1, &item.optionImage2, &item.optionImage3, &item.optionImage4,
+                                     &item.optionImage5, &item.optionImage6, &item.optionImage7, &item.optionImage8,
+                                     &item.optionImage9, &item.optionImage10};
+    if (option.optionNumber < 1 || option.optionNumber > 10) {
+        return false;
+    }
+    const qsizetype slot = qsizetype(option.optionNumber - 1);
+    const QString& text = *texts[slot];
+    const QString& image = *images[slot];
+    const bool emptySlot = text.isEmpty() && QStringView(image).trimmed().isEmpty();
+    const bool sameText = option.option ? *option.option == text : text.isEmpty();
+    return (slot == 0 || !emptySlot) && sameText && option.optionImage == image;
+}
+
+// The chosen options of a question: the option_number of each selected
+// listed option, and none for a selected typed answer, which matches no
+// answer part.
+using ChosenNumbers = QVarLengthArray<std::optional<qint64>, 10>;
+
+ChosenNumbers chosenNumbers(const QuestionDetails& question, const TestQuestionPaperResponse* item)
+{
+    ChosenNumbers chosen;
+    for (const Option& option : question.options) {
+        if (!option.selected) {
+            continue;
+        }
+        const bool listed = !option.isSubjectiveAnswer && (!item || matchesItemOption(option, *item));
+        chosen.append(listed ? std::optional<qint64>(option.optionNumber) : std::nullopt);
+    }
+    return chosen;
+}
+
+struct QuestionOutcome {
+    ResultClass resultClass = ResultClass::unattempted;
+    double scoreChange = 0;
+};
+
+QuestionOutcome questionOutcome(bool partialMarking, const QuestionDetails& question, const ChosenNumbers& chosen,
+                                double positiveMarks)
+{
+    if (chosen.isEmpty()) {
+        return {};
+    }
+    const QList<QStringView> parts = QStringView(question.answer).split(u',');
+    bool correct = false;
+    double reward = positiveMarks;
+    if (partialMarking) {
+        correct = std::ranges::all_of(chosen, [&](const std::optional<qint64>& number) {
+            return number && parts.contains(QString::number(*number));
+        });
+        reward = double(chosen.size()) / double(parts.size()) * positiveMarks;
+    } else if (chosen.size() == parts.size()) {
+        correct = std::ranges::all_of(parts, [&](QStringView part) {
+            const std::optional<qint64> number = tk::parseInteger(part.trimmed());
+            if (!number) {
+                throw tk::FormatError("expected an integer answer part, got \"" + part.toString().toStdString() + '"',
+                                      "answer");
+            }
+            return chosen.contains(std::optional<qint64>(*number));
+        });
+    }
+    if (correct) {
+        return {.resultClass = ResultClass::correct, .scoreChange = reward};
+    }
+    return {.resultClass = ResultClass::incorrect,
+            .scoreChange = -resultNumber(question.negativeMarks, "negative_marks")};
+}
+
+// Adds one question of `outcome` and `seconds` to a summary's counters.
+template<typename Summary>
+void countQuestion(Summary& summary, ResultClass outcome, qint64 seconds)
+{
+    switch (outcome) {
+    case ResultClass::correct:
+        ++summary.correct;
+        summary.correctAnswerTimeConsumed += seconds;
+        break;
+    case ResultClass::incorrect:
+        ++summary.incorrect;
+        summary.wrongAnswerTimeConsumed += seconds;
+        break;
+    case ResultClass::unattempted:
+        ++summary.unattempted;
+        summary.unAttemptedAnswerTimeConsumed += seconds;
+        break;
+    }
+    summary.totalTimeConsumed += seconds;
+}
+
+} // namespace
+
+OverviewEntity TestHelper::prepareTestData(const QString& partialMarking, TestAnswerPaper& answerPaper,
+                                           const QList<TestQuestionPaperResponse>& questionPaper,
+                                           const QList<TestQuestionPaperResponse>& translationQuestionPaper)
+{
+    overviewEntity.correctAnswerTimeConsumed = 0;
+    overviewEntity.wrongAnswerTimeConsumed = 0;
+    overviewEntity.unAttemptedAnswerTimeConsumed = 0;
+    overviewEntity.totalTimeConsumed = 0;
+    overviewEntity.total = resultNumber(answerPaper.marks, "marks");
+    addDataToSolutionList(answerPaper, questionPaper, translationQuestionPaper);
+    if (answerPaper.testSections.isEmpty()) {
+        return overviewEntity;
+    }
+
+    // The question items by id, the first of each id, which tell a paper's
+    // listed options from a typed answer.
+    QHash<QString, const TestQuestionPaperResponse*> items;
+    items.reserve(questionPaper.size());
+    for (const TestQuestionPaperResponse& item : questionPaper) {
+        if (!items.contains(item.id)) {
+            items.insert(item.id, &item);
+        }
+    }
+
+    const bool partial = partialMarking == QLatin1String("1");
+    double runningScore = 0;
+    for (qsizetype s = 0; s < answerPaper.testSections.size(); ++s) {
+        // A copy shares the paper's lists, which are written (and so copied)
+        // only where a question text is filled in.
+        const TestAnswerSection section = answerPaper.testSections.at(s);
+        const QString& title = section.sectionTitle;
+        // This section's lists of each class, in ResultClass order; no entry
+        // is added to a map while they are in use.
+        const auto freshList = [&title](QuestionsByTitle& map) {
+            map.put(title, {});
+            return map.find(title);
+        };
+        const std::array<QList<QuestionDetails>*, 3> classLists = {
+            freshList(correctQuestionsMap), freshList(incorrectQuestionsMap), freshList(unattemptedQuestionsMap)};
+        const std::array<QList<QuestionDetails>*, 3> twinLists = {freshList(correctTranslationQuestionsMap),
+                                                                  freshList(incorrectTranslationQuestionsMap),
+                                                                  freshList(unattemptedTranslationQuestionsMap)};
+        sectionQuestionCountMap.put(title, section.questions.size());
+        SectionOverviewEntity summary{
+            .sectionName = title, .sectionId = section.sectionId, .cutoffScore = section.cutoffScore};
+
+        const auto hasTwin = [&](qsizetype j) {
+            return !translationSolutionList.isEmpty() && j < section.translation.size();
+        };
+        const auto filled = [&answerPaper, s]() -> const TestAnswerSection& {
+            return std::as_const(answerPaper.testSections).at(s);
+        };
+        // The questions are scored first and then copied into their class
+        // lists, each reserved to its size.
+        QVarLengthArray<ResultClass, 128> outcomes;
+        std::array<qsizetype, 3> classCounts{};
+        for (qsizetype j = 0; j < section.questions.size(); ++j) {
+            if (section.questions.at(j).question.isEmpty()) {
+                answerPaper.testSections[s].questions[j] =
+                    getQuestionTextFromSolutionList(section.questions.at(j), solutionList);
+            }
+            if (hasTwin(j) && section.translation.at(j).question.isEmpty()) {
+                answerPaper.testSections[s].translation[j] =
+                    getQuestionTextFromSolutionList(section.translation.at(j), translationSolutionList);
+            }
+            const QuestionDetails& question = filled().questions.at(j);
+            const double positiveMarks = resultNumber(question.positiveMarks, "positive_marks");
+            summary.total += wholeMarks(positiveMarks);
+            const auto item = items.constFind(question.questionId);
+            const QuestionOutcome outcome = questionOutcome(
+                partial, question, chosenNumbers(question, item == items.cend() ? nullptr : *item), positiveMarks);
+            summary.score += outcome.scoreChange;
+            runningScore = roundedScore(runningScore + outcome.scoreChange);
+            countQuestion(overviewEntity, outcome.resultClass, question.timeConsumed);
+            countQuestion(summary, outcome.resultClass, question.timeConsumed);
+            outcomes.append(outcome.resultClass);
+            ++classCounts[std::size_t(outcome.resultClass)];
+        }
+        for (std::size_t index = 0; index < classCounts.size(); ++index) {
+            classLists[index]->reserve(classCounts[index]);
+            if (hasTwin(0)) {
+                twinLists[index]->reserve(classCounts[index]);
+            }
+        }
+        for (qsizetype j = 0; j < outcomes.size(); ++j) {
+            const auto index = std::size_t(outcomes[j]);
+            classLists[index]->append(filled().questions.at(j));
+            if (hasTwin(j)) {
+                twinLists[index]->append(filled().translation.at(j));
+            }
+        }
+        overviewEntity.sectionOverviewEntityList.append(std::move(summary));
+    }
+    overviewEntity.score = runningScore;
+    return overviewEntity;
+}
+
+void TestHelper::addDataToSolutionList(const TestAnswerPaper& answerPaper,
+                                       const QList<TestQuestionPaperResponse>& questionPaper,
+                                       const QList<TestQuestionPaperResponse>& translationQuestionPaper)
+{
+    // Converting once per section gives the same lists as once.
+    if (answerPaper.testSections.isEmpty()) {
+        return;
+    }
+    solutionList = convertQuestionUrltoSolution(questionPaper);
+    translationSolutionList = convertQuestionUrltoSolution(translationQuestionPaper);
+}
+
+QList<TestQuestionSolutionModel>
+TestHelper::convertQuestionUrltoSolution(const QList<TestQuestionPaperResponse>& questionPaper)
+{
+    QList<TestQuestionSolutionModel> solutions;
+    solutions.reserve(questionPaper.size());
+    for (const TestQuestionPaperResponse& item : questionPaper) {
+        solutions.append(TestQuestionSolutionModel::fromPaperItem(item));
+    }
+    return solutions;
+}
+
+QuestionDetails TestHelper::getQuestionTextFromSolutionList(QuestionDetails question,
+                                                            const QList<TestQuestionSolutionModel>& solutions)
+{
+    if (!question.question.isEmpty()) {
+        return question;
+    }
+    for (const TestQuestionSolutionModel& solution : solutions) {
+        if (solution.id == question.questionId) {
+            question.question = solution.question.value_or(QString());
+            return question;
+        }
+    }
+    throw tk::FormatError("no question text for question \"" + question.questionId.toStdString() + '"', "question");
+}
+
+QString TestHelper::secondsToMinutes(qint64 seconds)
+{
+    const auto twoDigits = [](qint64 value) {
+        const QString text = QString::number(value);
+        return text.size() == 1 ? u'0' + text : text;
+    };
+    const QString hours = twoDigits(seconds / 3600);
+    const QString minutes = twoDigits(seconds % 3600 / 60);
+    const QString rest = twoDigits(seconds % 60);
+    if (hours == u"00" && minutes == u"00") {
+        return QString::number(seconds % 60);
+    }
+    if (hours == u"00") {
+        return minutes + u':' + rest;
+    }
+    return hours + u':' + minutes + u':' + rest;
+}

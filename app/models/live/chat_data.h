@@ -1,0 +1,50 @@
+#pragma once
+
+#include "toolkit/json/json_fwd.h"
+
+#include <QString>
+#include <QStringList>
+#include <QtGlobal>
+
+#include <optional>
+
+// One message of the help chat or of a course group chat, as its Realtime
+// Database child holds it. The app's own messages are written key by key by
+// FirebaseHelper; this record is only read.
+struct ChatData final {
+    // "-1" marks the institute.
+    std::optional<QString> userId;
+    std::optional<QString> userName;
+    // The text, or an attachment's caption.
+    std::optional<QString> userComment;
+    std::optional<QString> userPhone;
+    // "0" in every message a student writes.
+    std::optional<QString> userFlag;
+    std::optional<QString> userEmail;
+    std::optional<QString> readStatus;
+    std::optional<QString> image;
+    // The sender's clock time, "hh:mm aa"; never shown.
+    std::optional<QString> userTime;
+    // Absent for text and images; "audio", "video", "pdf", "live_video", "poll".
+    std::optional<QString> type;
+    std::optional<QString> url;
+    // Milliseconds since the epoch; the order of every chat query and list.
+    qint64 postedAt = 0;
+    // Broadcasts only: the push topics of the courses they are meant for.
+    std::optional<QStringList> topics;
+    std::optional<QString> videoId;
+    std::optional<QString> courseId;
+    std::optional<bool> ytFlag;
+    std::optional<bool> folderWiseCourse;
+    std::optional<QString> pollId;
+    std::optional<QString> pollStatus;
+    std::optional<QString> question;
+
+    // None when `map` has no "postedAt" (or it is null): not a message.
+    // Throws tk::FormatError, naming the key, when `map` is not an object,
+    // "postedAt" is not an integer, a text key holds something else, "topics"
+    // is not a list of texts, or a flag is not a boolean.
+    [[nodiscard]] static std::optional<ChatData> fromRTDB(const tk::Json& map);
+
+    friend bool operator==(const ChatData&, const ChatData&) = default;
+};

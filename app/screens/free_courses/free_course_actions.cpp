@@ -1,0 +1,91 @@
+#include "app/screens/free_courses/free_course_actions.h"
+
+#include "app/config/screen_factories.h"
+#include "app/helpers/cipher_error.h"
+#include "app/helpers/page_route.h"
+#include "app/helpers/security.h"
+#include "app/helpers/ui_helper_noe.h"
+#include "app/helpers/ui_helper_youtube.h"
+#include "app/models/courses/free_course_live_upcoming_data.h"
+#include "app/models/courses/free_course_recorded_data.h"
+#include "app/screens/my_web_view/my_web_view.h"
+
+#include <QVariant>
+
+namespace free_course_actions {
+namespace {
+
+void open(const QWidget* context, ScreenId id, QVariantList arguments)
+{
+    moveTo(context, ScreenFactories::shared().make({id, std::move(arguments)}));
+}
+
+// A Vimeo page in the in-app browser, any other video in the YouTube player.
+void watchVideoPage(const QWidget* context, const QString& link, const QString& title)
+{
+    if (isVimeoLink(link)) {
+        moveTo(context, new MyWebView({.url = link, .showAppBar = true, .sideInset = 0}));
+        return;
+    }
+    open(context, ScreenId::PlayerOneYoutube, {link, title});
+}
+
+} // namespace
+
+std::optional<QString> decipheredLink(const QString& link)
+{
+    try {
+        return Security::decrypt(link);
+    } catch (const CipherError&) {
+        return std::nullopt;
+    }
+}
+
+bool isVimeoLink(const QString& link)
+{
+    return link.contains(QStringLiteral("vimeo.com"), Qt::CaseInsensitive);
+}
+
+QString cardPicture(const QString& thumbnail, const QString& fileLink)
+{
+    if (!UIHelper::isStringNOE(thumbnail))
+        return thumbnail;
+    return UIHelper::getThumbnail(decipheredLink(fileLink).value_or(QString()));
+}
+
+void watchLive(const QWidget* context, const FreeCourseLiveUpcomingData& item)
+{
+    if (const std::optional<QString> link = decipheredLink(item.fileLink))
+        watchVideoPage(context, *link, item.title);
+}
+
+void watchRecorded(const QWidget* context, const FreeCourseRecordedData& item)
+{
+    const std::optional<QString> link = decipheredLink(item.fileLink);
+    if (!link)
+        return;
+    if (UIHelper::isStringNOE(*link)) {
+        const std::optional<QString> file = decipheredLink(item.downloadLink);
+        if (!file)
+            return;
+        // (id, URL, title, landscape): no picture, course or content item.
+        open(context, ScreenId::RecordedVideoPlayer, {item.id, *file, item.title, true});
+        return;
+    }
+    watchVideoPage(context, *link, item.title);
+}
+
+void viewPdf(const QWidget* context, const PdfToView& pdf)
+{
+    const std::optional<QString> link = decipheredLink(pdf.ypdfLink);
+    if (!link)
+        return;
+    // The download grouping: the item's picture, its title as the name and
+    // its id as the kind.
+    const QVariantMap grouping{{QStringLiteral("thumbnail"), pdf.thumbnail},
+                               {QStringLiteral("name"), pdf.title},
+                               {QStringLiteral("type"), pdf.id}};
+    open(context, ScreenId::MyPDFViewer, {grouping, pdf.title, pdf.id, *link, pdf.saveFlag});
+}
+
+} // namespace free_course_actions

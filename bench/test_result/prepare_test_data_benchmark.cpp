@@ -1,0 +1,118 @@
+// Scores a 500-question paper in two languages with TestHelper::prepareTestData
+// and compares the time with a bare loop over the same answer paper that only
+// finds each question's chosen options, classifies it and sums marks and
+// times. Prints both times; the last line is "ratio: <scoring / bare loop>".
+
+#include "app/helpers/test_helper.h"
+#include "app/models/tests/test_question_paper_response.h"
+#include "app/models/tests/test_section_response.h"
+#include "bench/test_paper/paper_text.h"
+#include "toolkit/json/json.h"
+
+#include <QCoreApplication>
+#include <QStringList>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <optional>
+#include <vector>
+
+namespace {
+
+constexpr int kQuestions = 500;
+constexpr int kSections = 5;
+constexpr int kRounds = 31;
+
+// The median time of `work`, each round after an untimed `prepare`.
+template<typename Prepare, typename Work>
+double medianMicroseconds(Prepare prepare, Work work)
+{
+    std::vector<double> times;
+    for (int round = 0; round < kRounds; ++round) {
+        prepare();
+        const auto start = std::chrono::steady_clock::now();
+        work();
+        times.push_back(std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count());
+    }
+    std::ranges::sort(times);
+    return times[times.size() / 2];
+}
+
+// Answers question k: the right option for k % 3 == 0, a wrong one for
+// k % 3 == 1, none otherwise; 20 + k % 40 seconds each.
+void answerPaper(TestAnswerPaper& paper)
+{
+    qint64 k = 0;
+    for (TestAnswerSection& section : paper.testSections) {
+        for (QuestionDetails& question : section.questions) {
+            const qint64 right = question.answer.split(u',').first().toLongLong();
+            for (Option& option : question.options) {
+                option.selected = (k % 3 == 0 && option.optionNumber == right) ||
+                                  (k % 3 == 1 && option.optionNumber == right % 4 + 1);
+            }
+            question.timeConsumed = 20 + k % 40;
+            ++k;
+        }
+    }
+}
+
+// The bare work: chosen numbers, the exact-set test, the marks and times.
+double bareScore(const TestAnswerPaper& paper, qint64& seconds)
+{
+    double score = 0;
+    for (const TestAnswerSection& section : paper.testSections) {
+        for (const QuestionDetails& question : section.questions) {
+            QList<qint64> chosen;
+            for (const Option& option : question.options) {
+                if (option.selected)
+                    chosen.append(option.optionNumber);
+            }
+            seconds += question.timeConsumed;
+            if (chosen.isEmpty())
+                continue;
+            const QStringList parts = question.answer.split(u',');
+            const bool correct = chosen.size() == parts.size() && std::ranges::all_of(parts, [&](const QString& part) {
+                                     return chosen.contains(part.trimmed().toLongLong());
+                                 });
+            score += correct ? question.positiveMarks.toDouble() : -question.negativeMarks.toDouble();
+        }
+    }
+    return score;
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    QCoreApplication application(argc, argv);
+    const QList<TestQuestionPaperResponse> items = TestQuestionPaperResponse::listFromJson(
+        tk::parseJson(QByteArray::fromStdString(bench::paperText("en", kQuestions, kSections))));
+    const QList<TestQuestionPaperResponse> translated = TestQuestionPaperResponse::listFromJson(
+        tk::parseJson(QByteArray::fromStdString(bench::paperText("hi", kQuestions, kSections))));
+    const TestSectionResponse sections =
+        TestSectionResponse::fromJson(tk::parseJson(QByteArray::fromStdString(bench::sectionsText(kSections))));
+    TestAnswerPaper paper{.marks = QStringLiteral("1000"), .time = QStringLiteral("60")};
+    paper.testSections = TestHelper::getTestAnswerSectionsList(items, sections.data, true, 4711, translated);
+    answerPaper(paper);
+
+    // A new helper for each round, the previous one let go untimed.
+    std::optional<TestHelper> helper;
+    TestAnswerPaper copy;
+    double scored = 0;
+    const double scoring = medianMicroseconds(
+        [&] {
+            helper.emplace();
+            copy = paper;
+        },
+        [&] { scored += helper->prepareTestData(QStringLiteral("0"), copy, items, translated).score; });
+    double bare = 0;
+    qint64 seconds = 0;
+    const double loop = medianMicroseconds([] {}, [&] { bare += bareScore(paper, seconds); });
+    std::printf("scoring: %.1f us per prepareTestData of %d questions in two languages\n", scoring, kQuestions);
+    std::printf("bare loop: %.1f us per classify-and-sum pass over the same paper\n", loop);
+    std::printf("checks: %.2f scored, %.2f bare, %lld seconds\n", scored / kRounds, bare / kRounds,
+                static_cast<long long>(seconds / kRounds));
+    std::printf("ratio: %.2f\n", loop > 0 ? scoring / loop : 0.0);
+    return 0;
+}
