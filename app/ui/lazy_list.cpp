@@ -1,6 +1,7 @@
 #include "app/ui/lazy_list.h"
 
 #include "app/ui/layout_size.h"
+#include "app/ui/list_scroll_bar.h"
 #include "toolkit/async/uncaught_error.h"
 
 #include <QBoxLayout>
@@ -23,6 +24,8 @@ LazyList::LazyList(qsizetype itemCount, ItemBuilder itemBuilder, Axis direction,
         throw std::invalid_argument("LazyList: no item builder");
 
     const bool vertical = direction == Axis::Vertical;
+    setVerticalScrollBar(new ListScrollBar(Qt::Vertical));
+    setHorizontalScrollBar(new ListScrollBar(Qt::Horizontal));
     setFrameShape(QFrame::NoFrame);
     setWidgetResizable(true);
     if (vertical)

@@ -113,6 +113,11 @@ TabLayout::TabLayout(Properties properties, QWidget* parent)
 
 TabLayout::~TabLayout() = default;
 
+TabPages* TabLayout::tabController() const
+{
+    return m_pages;
+}
+
 QWidget* TabLayout::build()
 {
     QWidget* page = m_nestedHeader ? nestedPage() : plainPage();

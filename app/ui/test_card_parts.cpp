@@ -8,6 +8,7 @@
 #include "app/models/tests/test_pdf_data.h"
 #include "app/models/tests/test_series_data.h"
 #include "app/ui/material_icon_view.h"
+#include "app/ui/test_card_figures.h"
 #include "app/ui/widget_colors.h"
 #include "toolkit/async/uncaught_error.h"
 #include "toolkit/json/json.h"
@@ -17,11 +18,10 @@
 
 #include <QEvent>
 #include <QFontMetrics>
-#include <QGridLayout>
-#include <QHBoxLayout>
 #include <QHash>
 #include <QIcon>
 #include <QLabel>
+#include <QPainter>
 #include <QPixmap>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -31,55 +31,14 @@ namespace test_card {
 namespace {
 
 const QColor kCardColor{0xFF, 0xFF, 0xFF};
-const QColor kCaptionColor{0x75, 0x75, 0x75};
+const QColor kCardBorderColor{0xE0, 0xE0, 0xE0};
+constexpr int kCardRadius = 10;
 const QColor kStatusColor{0xE5, 0x39, 0x35};
 const QColor kLockColor{0x9E, 0x9E, 0x9E};
 constexpr MaterialIcon kLockIcon{0xE897};
-constexpr int kFigureIconSide = 24;
 constexpr double kTitleSize = 16;
 constexpr double kValueSize = 14;
 constexpr double kCaptionSize = 12;
-
-QLabel* figureIcon(const QString& asset)
-{
-    auto* icon = new QLabel;
-    icon->setFixedSize(kFigureIconSide, kFigureIconSide);
-    icon->setScaledContents(true);
-    // Each picture is read once for all the cards.
-    static QHash<QString, QPixmap> pictures;
-    auto found = pictures.find(asset);
-    if (found == pictures.end())
-        found = pictures.insert(asset, QPixmap(AssetHelper::commonImage(asset).resourcePath()));
-    icon->setPixmap(*found);
-    return icon;
-}
-
-QWidget* figure(const QString& asset, const QString& value, const QString& caption, FigureLayout layout)
-{
-    auto* box = new QWidget;
-    auto* valueText = new QLabel(value);
-    tk::setThemeFont(valueText, kValueSize, QFont::DemiBold);
-    auto* captionText = new QLabel(caption);
-    tk::setThemeFont(captionText, kCaptionSize);
-    setTextColor(captionText, kCaptionColor);
-    if (layout == FigureLayout::stacked) {
-        auto* column = new QVBoxLayout(box);
-        column->setContentsMargins(0, 0, 0, 0);
-        column->setSpacing(2);
-        column->addWidget(figureIcon(asset), 0, Qt::AlignHCenter);
-        column->addWidget(valueText, 0, Qt::AlignHCenter);
-        column->addWidget(captionText, 0, Qt::AlignHCenter);
-        return box;
-    }
-    auto* grid = new QGridLayout(box);
-    grid->setContentsMargins(0, 0, 0, 0);
-    grid->setHorizontalSpacing(6);
-    grid->setVerticalSpacing(0);
-    grid->addWidget(figureIcon(asset), 0, 0, 2, 1, Qt::AlignVCenter);
-    grid->addWidget(valueText, 0, 1);
-    grid->addWidget(captionText, 1, 1);
-    return box;
-}
 
 // Keeps the lock over the whole card as the card is laid out.
 class LockOverlay final : public QWidget {
@@ -109,30 +68,83 @@ protected:
     }
 };
 
-// The card's rounded, bordered background, kept under the contents at the
-// card's size.
+// The card's four rounded corners, drawn once: a quarter each of a circle of
+// the card's radius with its border.
+const QPixmap& cardCorners(qreal pixelRatio)
+{
+    static QPixmap corners;
+    if (corners.isNull() || !qFuzzyCompare(corners.devicePixelRatio(), pixelRatio)) {
+        const int side = 2 * kCardRadius;
+        corners = QPixmap(QSize(side, side) * pixelRatio);
+        corners.setDevicePixelRatio(pixelRatio);
+        corners.fill(Qt::transparent);
+        QPainter painter(&corners);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(QPen(kCardBorderColor, 1));
+        painter.setBrush(kCardColor);
+        painter.drawEllipse(QRectF(0.5, 0.5, side - 1, side - 1));
+    }
+    return corners;
+}
+
+// The white, rounded and bordered card, painted by the card itself from
+// the drawn corners and plain rectangles: a list shows many cards, and a
+// layer, a style sheet or a stroked outline per card costs more than that.
 class CardSurface final : public QWidget {
 public:
-    explicit CardSurface(QWidget* card) : QWidget(card)
+    CardSurface() { setObjectName(QStringLiteral("testCard")); }
+
+protected:
+    void paintEvent(QPaintEvent*) override
     {
-        setObjectName(QStringLiteral("testCardSurface"));
-        setAttribute(Qt::WA_TransparentForMouseEvents);
-        setAttribute(Qt::WA_StyledBackground);
-        setStyleSheet(
-            QStringLiteral("#testCardSurface { background: %1; border: 1px solid #E0E0E0; border-radius: 10px; }")
-                .arg(kCardColor.name()));
-        card->installEventFilter(this);
-        setGeometry(card->rect());
-        lower();
+        QPainter painter(this);
+        const int r = kCardRadius;
+        const QRect all = rect();
+        if (all.width() < 2 * r || all.height() < 2 * r)
+            return;
+        painter.fillRect(all.adjusted(r, 0, -r, 0), kCardColor);
+        painter.fillRect(all.adjusted(0, r, 0, -r), kCardColor);
+        painter.fillRect(QRect(r, 0, all.width() - 2 * r, 1), kCardBorderColor);
+        painter.fillRect(QRect(r, all.height() - 1, all.width() - 2 * r, 1), kCardBorderColor);
+        painter.fillRect(QRect(0, r, 1, all.height() - 2 * r), kCardBorderColor);
+        painter.fillRect(QRect(all.width() - 1, r, 1, all.height() - 2 * r), kCardBorderColor);
+        const QPixmap& corners = cardCorners(devicePixelRatioF());
+        const qreal ratio = corners.devicePixelRatio();
+        const auto corner = [&](int x, int y, int fromX, int fromY) {
+            painter.drawPixmap(QRectF(x, y, r, r), corners, QRectF(fromX * ratio, fromY * ratio, r * ratio, r * ratio));
+        };
+        corner(0, 0, 0, 0);
+        corner(all.width() - r, 0, r, 0);
+        corner(0, all.height() - r, 0, r);
+        corner(all.width() - r, all.height() - r, r, r);
+    }
+};
+
+// A test's name wraps, so each layout pass asks its height for a width. The
+// answer is kept per width: shaping the text again for every pass is what a
+// long list of cards spent most of its time on. The name is set once.
+class CardTitle final : public QLabel {
+public:
+    using QLabel::QLabel;
+
+    [[nodiscard]] int heightForWidth(int width) const override
+    {
+        auto found = m_heights.constFind(width);
+        if (found == m_heights.cend())
+            found = m_heights.insert(width, QLabel::heightForWidth(width));
+        return *found;
     }
 
 protected:
-    bool eventFilter(QObject* watched, QEvent* event) override
+    void changeEvent(QEvent* event) override
     {
-        if (event->type() == QEvent::Resize && watched == parentWidget())
-            setGeometry(parentWidget()->rect());
-        return false;
+        if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange)
+            m_heights.clear();
+        QLabel::changeEvent(event);
     }
+
+private:
+    mutable QHash<int, int> m_heights;
 };
 
 } // namespace
@@ -164,11 +176,7 @@ QString shownValue(const tk::Json& value)
 
 QWidget* cardSurface(QBoxLayout*& column)
 {
-    auto* card = new QWidget;
-    card->setObjectName(QStringLiteral("testCard"));
-    // The rounded surface is a childless layer under the contents, so its
-    // style sheet is not carried down to every widget of the card.
-    (void)new CardSurface(card);
+    auto* card = new CardSurface;
     column = new QVBoxLayout(card);
     column->setContentsMargins(14, 12, 14, 12);
     column->setSpacing(10);
@@ -177,7 +185,7 @@ QWidget* cardSurface(QBoxLayout*& column)
 
 QLabel* titleText(const QString& title)
 {
-    auto* text = new QLabel(title);
+    auto* text = new CardTitle(title);
     text->setObjectName(QStringLiteral("testCardTitle"));
     tk::setThemeFont(text, kTitleSize, QFont::DemiBold);
     text->setWordWrap(true);
@@ -188,15 +196,10 @@ QLabel* titleText(const QString& title)
 
 QWidget* figuresRow(const QString& minutes, const QString& questions, const QString& marks, FigureLayout layout)
 {
-    auto* row = new QWidget;
-    auto* line = new QHBoxLayout(row);
-    line->setContentsMargins(0, 0, 0, 0);
-    line->addWidget(figure(QStringLiteral("test_minutes.png"), minutes, QStringLiteral("Minutes"), layout));
-    line->addStretch();
-    line->addWidget(figure(QStringLiteral("test_questions.png"), questions, QStringLiteral("Questions"), layout));
-    line->addStretch();
-    line->addWidget(figure(QStringLiteral("test_marks.png"), marks, QStringLiteral("Marks"), layout));
-    return row;
+    return new TestCardFigures({{{QStringLiteral("test_minutes.png"), minutes, QStringLiteral("Minutes")},
+                                 {QStringLiteral("test_questions.png"), questions, QStringLiteral("Questions")},
+                                 {QStringLiteral("test_marks.png"), marks, QStringLiteral("Marks")}}},
+                               layout);
 }
 
 void addHead(QBoxLayout* column, const CardHead& head)

@@ -14,8 +14,9 @@
 namespace ts {
 namespace {
 
-// Properties that hold text a user reads, by their Qt names.
-constexpr const char* kTextProperties[] = {"text", "placeholderText", "plainText", "title", "currentText"};
+// Properties that hold text a user reads, by their Qt names; "texts" is
+// the list of a widget that paints several.
+constexpr const char* kTextProperties[] = {"text", "placeholderText", "plainText", "title", "currentText", "texts"};
 
 // A button shows "&Save" as "Save" with an underline and "&&" as "&".
 QString withoutMnemonics(const QString& text)
@@ -84,6 +85,12 @@ QStringList textsOf(const QWidget* widget)
         if (index < 0)
             continue;
         const QVariant value = meta->property(index).read(widget);
+        if (value.typeId() == QMetaType::QStringList) {
+            for (const QString& text : value.toStringList())
+                if (!text.isEmpty())
+                    texts.append(text);
+            continue;
+        }
         if (value.typeId() != QMetaType::QString)
             continue;
         const QString text = asRead(widget, value.toString());
