@@ -7,7 +7,7 @@ struct CommonPaymentModel;
 
 // The payment entry every buyer hands its purchase request to. The payment
 // sheet, the test-pass offer and the gateways are the checkout's own part of
-// the app; until it is in, both entries open a page that names them.
+// the app; until it is in, both entries open the checkout's stand-in page.
 class PaymentHelper final {
 public:
     // Buys `model`'s item, going on with startIndividualPayment.

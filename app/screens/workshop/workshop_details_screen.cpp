@@ -1,12 +1,12 @@
 #include "app/screens/workshop/workshop_details_screen.h"
 
 #include "app/blocs/workshop/work_shop_session_bloc.h"
-#include "app/config/screen_factories.h"
-#include "app/helpers/page_route.h"
+#include "app/helpers/payment_helper.h"
 #include "app/helpers/strings.h"
 #include "app/helpers/ui_helper_links.h"
 #include "app/models/courses/course_text.h"
 #include "app/models/courses/work_shop.h"
+#include "app/models/payments/common_payment_model.h"
 #include "app/models/payments/payment_item_type.h"
 #include "app/screens/courses/course_style.h"
 #include "app/screens/courses/course_widgets.h"
@@ -36,23 +36,16 @@
 
 namespace {
 
-// Starts the checkout of the workshop, with the purchase's fields as the
-// checkout takes them.
+// Starts the checkout of the workshop, with no test-pass offer.
 void buyWorkshop(const QWidget* context, const WorkShop& workshop)
 {
-    const QVariantMap payment{
-        {QStringLiteral("itemId"), workshop.id.value_or(QString())},
-        {QStringLiteral("itemType"), int(PaymentItemType::workshop)},
-        {QStringLiteral("title"), workshop.title.value_or(QString())},
-        {QStringLiteral("amount"), courseText(workshop.price)},
-        {QStringLiteral("image"), workshop.image.value_or(QString())},
-        {QStringLiteral("kicker"), QString()},
-        {QStringLiteral("isStudyMaterialSelected"), false},
-        {QStringLiteral("isBookSelected"), false},
-        {QStringLiteral("showCouponInput"), false},
-    };
-    const bool ignoreTestpass = true;
-    moveTo(context, ScreenFactories::shared().make({ScreenId::PaymentHelper, {payment, ignoreTestpass}}));
+    PaymentHelper::handlePurchase(context,
+                                  {.itemId = workshop.id.value_or(QString()),
+                                   .itemType = PaymentItemType::workshop,
+                                   .title = workshop.title.value_or(QString()),
+                                   .amount = courseText(workshop.price),
+                                   .image = workshop.image.value_or(QString())},
+                                  true);
 }
 
 // The panel over the bottom of the page: the price and "Buy Now" while the
