@@ -187,7 +187,7 @@ TEST_F(PlatformFixtures, TheTestCatalogueAndTheViewLimitAreRead)
     const std::optional<TestPassData> testPass = run(api.loadTestPass());
     ASSERT_TRUE(testPass);
     EXPECT_EQ(testPass->courseName, QStringLiteral("Lindmar Test Pass"));
-    EXPECT_EQ(testPass->isPaid, 0);
+    EXPECT_EQ(testPass->isPaid, 1);
     EXPECT_TRUE(testPass->expiryDate.has_value());
 
     const VideoRestrictionResponseModel limit = run(api.checkVideoRestriction({{"course_id", "101"}}));
