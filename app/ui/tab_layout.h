@@ -49,7 +49,7 @@ public:
     Q_DISABLE_COPY_MOVE(TabLayout)
 
     // The tab controller: the pages, in tab order, and the current one.
-    [[nodiscard]] TabPages* tabController() const { return m_pages; }
+    [[nodiscard]] TabPages* tabController() const;
 
 protected:
     [[nodiscard]] QWidget* build() override;
