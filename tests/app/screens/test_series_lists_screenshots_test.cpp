@@ -10,6 +10,7 @@
 #include "app/screens/test_series/test_series_lists.h"
 #include "app/screens/test_series/test_series_subjects.h"
 #include "app/storage/local_repo.h"
+#include "app/ui/no_data.h"
 #include "tests/app/screens/test_series_fixture.h"
 
 #include <QFile>

@@ -3,6 +3,7 @@
 // standing for the API and a store of the test's own.
 
 #include "app/helpers/test_helper.h"
+#include "app/main/route_observer.h"
 #include "app/models/configuration/configuration_model.h"
 #include "app/models/tests/test_series_subject_data_model.h"
 #include "app/screens/courses/subject_card.h"
@@ -18,6 +19,7 @@
 #include "app/ui/test_title_card.h"
 #include "tests/app/screens/test_series_fixture.h"
 #include "toolkit/navigation/route.h"
+#include "toolkit/navigation/route_observer.h"
 
 #include <algorithm>
 
@@ -97,7 +99,7 @@ protected:
     {
         QStringList titles;
         for (TestSeriesCard* card : topPage()->findChildren<TestSeriesCard*>())
-            titles.append(ts::textsOf(card));
+            titles.append(ts::shownTexts(card));
         return titles;
     }
 
@@ -249,6 +251,8 @@ TEST_F(TestSeriesLists, ATapOpensTheTestsOfTheOneSubjectTheSubjectsOfSeveralOrAl
         {"none", FakeReply::json(listReply(tk::Json::array())), "MainTestTitle", "-1"},
         {"failed", FakeReply::json({{"status", 500}, {"message", "down"}}, 500), "MainTestTitle", "-1"},
     };
+    (void)LocalRepo().setConfiguration(ConfigurationModel::fromServerJson(fixture::configurationReply()["data"]));
+    FlavorConfig::instance().remoteAppConfig.reset();
     open(ScreenId::AllTestSeries);
     ASSERT_TRUE(ts::waitFor([this] { return shownSeries() == QStringList{"Mocks"}; }));
     for (const auto& testCase : cases) {
@@ -384,6 +388,7 @@ TEST_F(TestSeriesLists, TheSubjectsWaitForTheConfigurationWhichMayHideTheUncateg
         tk::Json data = fixture::configurationReply()["data"];
         data["test"]["SHOW_UNCATEGORIZED_SUBJECT"] = testCase.switchValue;
         (void)LocalRepo().setConfiguration(ConfigurationModel::fromServerJson(data));
+        FlavorConfig::instance().remoteAppConfig.reset();
         openSubjects();
         ASSERT_TRUE(ts::waitFor([&] { return topPage()->findChildren<SubjectCard*>().size() == testCase.tiles; }));
         m_navigator->pop();
@@ -404,6 +409,8 @@ TEST_F(TestSeriesLists, ATestByIdIsFetchedAgainWhenThePageOverItCloses)
     test["free_flag"] = "0";
     server.on("GET", "/api/get/test_title_by_id",
               FakeReply::json({{"status", 200}, {"message", "ok"}, {"data", test}}));
+    // As the root has it, so pages hear when they are on top again.
+    m_navigator->addObserver(&routeObserver());
     TestHelper::openTest(m_navigator, true, QStringLiteral("7001"), QStringLiteral("thumb.png"));
     ASSERT_TRUE(ts::waitFor([this] { return holdsA<TestTitleCard>(topPage()); }));
     const ts::RecordedRequest asked = server.requestsTo(u"/api/get/test_title_by_id").constFirst();
