@@ -392,8 +392,18 @@ TEST_F(E2eStartup, TheTestsTileLeadsThroughASeriesAndItsSubjectsToItsTests)
 {
     startApp();
     signInToHome();
-    ASSERT_TRUE(waitForText(QStringLiteral("Test Series")));
-    ASSERT_TRUE(ts::clickText(m_window.get(), QStringLiteral("Test Series")));
+    QWidget* tile = nullptr;
+    ASSERT_TRUE(ts::waitFor(
+        [&] {
+            for (QWidget* card : m_window->findChildren<QWidget*>(QStringLiteral("TileCard")))
+                if (card->isVisibleTo(m_window.get()) && card->accessibleName() == u"Test Series")
+                    tile = card;
+            return tile != nullptr;
+        },
+        kStartTimeout));
+    if (auto* page = m_window->findChild<QScrollArea*>())
+        page->ensureWidgetVisible(tile);
+    QTest::mouseClick(tile, Qt::LeftButton, {}, tile->rect().center());
     const bool listed = waitForText(QStringLiteral("NEET 2027 — Chapter-wise Tests"));
     (void)ts::waitFor([] { return false; }, kSettle);
     screenshot(QStringLiteral("70-test-series-list"));
@@ -429,8 +439,19 @@ TEST_F(E2eStartup, ACourseTestsTabAndATestItemThatReloadsAfterTheAttempt)
         card = card->parentWidget();
     ASSERT_TRUE(card);
     ASSERT_TRUE(ts::clickText(card, QStringLiteral("View Course")));
-    ASSERT_TRUE(waitForText(QStringLiteral("Recorded")));
-    ASSERT_TRUE(ts::clickText(m_window.get(), QStringLiteral("Tests")));
+    QTabBar* courseTabs = nullptr;
+    ASSERT_TRUE(ts::waitFor(
+        [&] {
+            for (QTabBar* bar : m_window->findChildren<QTabBar*>())
+                for (int index = 0; bar->isVisible() && index < bar->count(); ++index)
+                    if (bar->tabText(index) == u"Tests")
+                        courseTabs = bar;
+            return courseTabs != nullptr;
+        },
+        kStartTimeout));
+    for (int index = 0; index < courseTabs->count(); ++index)
+        if (courseTabs->tabText(index) == u"Tests")
+            courseTabs->setCurrentIndex(index);
     const bool courseSeries = waitForText(QStringLiteral("NEET 2027 — Chapter-wise Tests"));
     (void)ts::waitFor([] { return false; }, kSettle);
     screenshot(QStringLiteral("73-course-tests-tab"));

@@ -4,6 +4,7 @@
 #include "app/models/configuration/configuration_model.h"
 #include "app/models/tests/test_series_data.h"
 #include "app/models/tests/test_series_subject_data_model.h"
+#include "app/screens/courses/course_widgets.h"
 #include "app/screens/courses/subject_card.h"
 #include "app/screens/courses/subject_grid.h"
 #include "app/screens/custom_scaffold.h"
@@ -152,11 +153,7 @@ QWidget* TestSeriesSubjects::testPassBody(QWidget* subjectList) const
     column->addWidget(boldLabel(QStringLiteral("Mock Tests"), kMockTestsSize));
     column->addWidget(subjectList);
     column->addStretch();
-    auto* scroll = new QScrollArea;
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setWidgetResizable(true);
-    scroll->setWidget(content);
-    return scroll;
+    return course_widgets::verticalScroll(content);
 }
 
 void TestSeriesSubjects::openSubject(const TestSeriesSubjectDataModel& subject)
