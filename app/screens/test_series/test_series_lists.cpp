@@ -17,6 +17,7 @@
 #include "toolkit/async/detach.h"
 #include "toolkit/provider/provider_scope.h"
 #include "toolkit/widgets/bloc_builder.h"
+#include "toolkit/widgets/post_frame_callback.h"
 
 struct TestSeriesList::Rules {
     using Store = LocalRepo::Persisted (LocalRepo::*)(const QList<TestSeriesData>&) const;
@@ -197,10 +198,17 @@ QWidget* TestSeriesList::listArea(const TestSeriesState& state)
 
 QWidget* TestSeriesList::shownList(const QList<TestSeriesData>& series)
 {
-    (void)(LocalRepo().*m_rules->store)(series);
     const QList<TestSeriesData> shown = m_rules->shown(series);
+    // Storing the list and syncing its topics are not waited for: they go
+    // right after the list's first frame, which they would only hold up.
+    QStringList topics;
     if (m_rules->topics == Rules::Topics::ofShown)
-        syncTopics(shown, m_rules->topicGroup, true);
+        topics = series_fields::topics(shown, true);
+    tk::addPostFrameCallback(this, [rules = m_rules.get(), series, topics] {
+        (void)(LocalRepo().*rules->store)(series);
+        if (rules->topics == Rules::Topics::ofShown)
+            tk::detach(NotificationHelper::syncTopicSubscriptions(topics, rules->topicGroup));
+    });
     return seriesCardList(shown, m_opening);
 }
 

@@ -132,7 +132,7 @@ TEST_F(TestSeriesLists, FirstRunAsksTwiceThenShowsTheSeriesForSaleAndStoresTheWh
     EXPECT_EQ(shownSeries(), (QStringList{"Priced", "Special", "Pdf only"}));
     EXPECT_EQ(requestsTo(u"/api/get/test_series"), 2) << "once from the build, once for the empty stored list";
     EXPECT_EQ(server.requestsTo(u"/api/get/test_series").constFirst().queryValue(u"start"), QStringLiteral("-1"));
-    EXPECT_EQ(LocalRepo().getAllTestSeries(), records(series)) << "stored unfiltered";
+    EXPECT_TRUE(ts::waitFor([&] { return LocalRepo().getAllTestSeries() == records(series); })) << "stored unfiltered";
     const QString package = FlavorConfig::instance().packageName.value_or(QString());
     ASSERT_TRUE(ts::waitFor([&] { return storedTopics(keys::kAllTestsSlugsList).size() == 3; }));
     EXPECT_EQ(storedTopics(keys::kAllTestsSlugsList),
@@ -184,7 +184,7 @@ TEST_F(TestSeriesLists, EachListShowsItsStoredSeriesThenTheServersAndKeepsTheSto
         open(testCase.screen, testCase.arguments);
         ASSERT_TRUE(ts::waitFor([this] { return shownSeries() == QStringList{"Stored"}; }));
         ASSERT_TRUE(ts::waitFor([&] { return shownSeries() == testCase.shown; }));
-        EXPECT_EQ((LocalRepo().*testCase.stored)(), records(fresh));
+        EXPECT_TRUE(ts::waitFor([&] { return (LocalRepo().*testCase.stored)() == records(fresh); }));
 
         server.on("GET", testCase.endpoint, FakeReply::json({{"status", 500}, {"message", "down"}}, 500));
         m_navigator->pop();
@@ -192,7 +192,7 @@ TEST_F(TestSeriesLists, EachListShowsItsStoredSeriesThenTheServersAndKeepsTheSto
         ASSERT_TRUE(ts::waitFor([&] { return requestsTo(QString::fromLatin1(testCase.endpoint)) == 2; }));
         settle();
         EXPECT_EQ(shownSeries(), testCase.shown) << "the failure leaves the stored list";
-        EXPECT_EQ((LocalRepo().*testCase.stored)(), records(fresh));
+        EXPECT_TRUE(ts::waitFor([&] { return (LocalRepo().*testCase.stored)() == records(fresh); }));
         m_navigator->pop();
     }
 }
