@@ -46,8 +46,6 @@ constexpr ScreenId kPlaceholderScreens[] = {
     ScreenId::ConnectYouTubeWidget,
     ScreenId::WendlecrowVideoDisclaimerScreen,
     // Tests.
-    ScreenId::TestSeriesCard,
-    ScreenId::CourseTestSeries,
     ScreenId::OmrResultScreen,
     ScreenId::MyPDFViewer,
     // Checkout.
@@ -66,7 +64,6 @@ constexpr ScreenId kPlaceholderScreens[] = {
     // Screens that app links open.
     ScreenId::FolderLevelCoursesScreen,
     ScreenId::FolderCourseById,
-    ScreenId::AllTestSeries,
     ScreenId::DailyQuiz,
     ScreenId::EBooks,
     ScreenId::Syllabus,
@@ -78,7 +75,6 @@ constexpr ScreenId kPlaceholderScreens[] = {
     // Opened by the home screen's bottom bar and the dashboard's banners.
     ScreenId::VideoShorts,
     ScreenId::TestPassAttempts,
-    ScreenId::TestSeriesById,
     ScreenId::PlayerOneYoutube,
     ScreenId::ProductInfoById,
     ScreenId::TestPassScreen,
@@ -98,8 +94,6 @@ constexpr ScreenId kPlaceholderScreens[] = {
     ScreenId::TimeTablePdf,
     ScreenId::InstantDoubts,
     ScreenId::FreeFolderCoursesScreen,
-    ScreenId::PreviousYear,
-    ScreenId::TestSeriesWithTab,
     ScreenId::FeaturedClasses,
     ScreenId::QuickLinks,
     ScreenId::CurrentAffairBytes,
@@ -112,7 +106,6 @@ constexpr ScreenId kPlaceholderScreens[] = {
     ScreenId::JobAlertVacancy,
     ScreenId::JobAlertAdmitCard,
     ScreenId::JobAlertResult,
-    ScreenId::LiveTestSeries,
     ScreenId::TestMakerHomeScreen,
     ScreenId::CategoryWiseFolderCoursesScreen,
     ScreenId::RecentActivityScreen,

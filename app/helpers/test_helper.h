@@ -195,4 +195,8 @@ public:
     // Opens the subjective test `testId` of `series`.
     static void openSubjectiveTest(const QWidget* context, const std::optional<AllCourseData>& course,
                                    const TestSeriesData& series, const QString& testId, bool fromCourse = false);
+    // A test item of a course: the test `testId` on a page of its own, for
+    // the signed-in user, with the course's or item's picture; `bought`
+    // unlocks it whatever its free flag (test_helper_open_test.cpp).
+    static void openTest(const QWidget* context, bool bought, const QString& testId, const QString& thumbnail);
 };

@@ -3,6 +3,7 @@
 #include "app/config/screen_factories.h"
 #include "app/firebase/firebase_helper.h"
 #include "app/helpers/page_route.h"
+#include "app/helpers/test_helper.h"
 #include "app/helpers/ui_helper_messages.h"
 #include "app/models/live/chat_data.h"
 #include "app/models/notifications/push_notification.h"
@@ -26,6 +27,7 @@ namespace {
 
 constexpr char kStoreNotifications[] = "store-notifications:";
 constexpr char kOpenSeriesTests[] = "open-series-tests:";
+constexpr char kOpenTestById[] = "open-test-by-id:";
 
 // What a push receiver would do with the JSON array of notifications after
 // the command's prefix: store them and have the bell count them again; this
@@ -75,7 +77,8 @@ void followHelpChat()
 // whose screens (the drawer's "Settings", the help chat's live list, the home tiles "My Courses ", "Paid Batches",
 // "Saved Questions", the free classes and the workshops) are not built yet, done as those screens will do them, on the
 // page the app's navigator shows; the notifications a push receiver would have stored ("store-notifications:" and a
-// JSON array); and a series' tests as the series lists open them ("open-series-tests:" and a JSON object). Returns
+// JSON array); a series' tests as the series lists open them ("open-series-tests:" and a JSON object); and a test
+// item of a bought course as the course content opens it ("open-test-by-id:" and the test's id). Returns
 // false for an unknown command, with no page shown, or when the step failed.
 extern "C" Q_DECL_EXPORT bool lindmar_e2e_drive(const char* command)
 {
@@ -112,6 +115,10 @@ extern "C" Q_DECL_EXPORT bool lindmar_e2e_drive(const char* command)
             done = true;
         } else if (std::strncmp(command, kOpenSeriesTests, std::strlen(kOpenSeriesTests)) == 0) {
             openSeriesTests(page, command + std::strlen(kOpenSeriesTests));
+            done = true;
+        } else if (std::strncmp(command, kOpenTestById, std::strlen(kOpenTestById)) == 0) {
+            // What a bought course's content router does with a test item.
+            TestHelper::openTest(page, true, QString::fromUtf8(command + std::strlen(kOpenTestById)), QString());
             done = true;
         } else if (std::strncmp(command, kStoreNotifications, std::strlen(kStoreNotifications)) == 0) {
             storeNotifications(page, command + std::strlen(kStoreNotifications));

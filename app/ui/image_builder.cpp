@@ -7,6 +7,7 @@
 #include "app/ui/box_fit_rect.h"
 #include "app/ui/network_image_cache.h"
 
+#include <QHash>
 #include <QPainter>
 #include <QPainterPath>
 #include <QRegion>
@@ -32,6 +33,17 @@ QPainterPath roundedBox(const QRectF& box, double radius)
     return path;
 }
 
+// The app logo, decoded once per resource: every card without a picture of
+// its own shows it, and a list makes many cards at once.
+QImage decodedLogo(const QString& resourcePath)
+{
+    static QHash<QString, QImage> decoded;
+    const auto found = decoded.constFind(resourcePath);
+    if (found != decoded.constEnd())
+        return *found;
+    return *decoded.insert(resourcePath, QImage(resourcePath));
+}
+
 } // namespace
 
 ImageBuilder::ImageBuilder(Properties properties, QWidget* parent)
@@ -47,7 +59,7 @@ ImageBuilder::ImageBuilder(Properties properties, QWidget* parent)
         }
     }
     if (!m_placeholder)
-        m_logo = QImage(AssetHelper::appLogo().resourcePath());
+        m_logo = decodedLogo(AssetHelper::appLogo().resourcePath());
     if (m_properties.aspectRatio && !m_properties.width && !m_properties.height) {
         QSizePolicy policy(QSizePolicy::Preferred, QSizePolicy::Preferred);
         policy.setHeightForWidth(true);

@@ -111,6 +111,12 @@ TabLayout::TabLayout(Properties properties, QWidget* parent)
     m_pages->setCurrentIndex(properties.initialIndex);
 }
 
+// Out of line: the guarded pointer needs the complete TabPages.
+TabPages* TabLayout::tabController() const
+{
+    return m_pages;
+}
+
 TabLayout::~TabLayout() = default;
 
 TabPages* TabLayout::tabController() const

@@ -22,6 +22,7 @@
 #include <QLineEdit>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
+#include <QPointer>
 #include <QProcess>
 #include <QScrollArea>
 #include <QTabBar>
@@ -383,6 +384,91 @@ TEST_F(E2eStartup, ASeriesOpensItsTestsOnTabsAndACardStartsItsTest)
     const bool attempt = waitForText(QStringLiteral("startTest"));
     screenshot(QStringLiteral("34-series-tests-attempt"));
     EXPECT_TRUE(attempt) << "the card's Attempt did not open the attempt";
+}
+
+// Home's tests tile lists the platform's series for sale; a series of two
+// subjects opens its subjects, and a subject its tests.
+TEST_F(E2eStartup, TheTestsTileLeadsThroughASeriesAndItsSubjectsToItsTests)
+{
+    startApp();
+    signInToHome();
+    QWidget* tile = nullptr;
+    ASSERT_TRUE(ts::waitFor(
+        [&] {
+            for (QWidget* card : m_window->findChildren<QWidget*>(QStringLiteral("TileCard")))
+                if (card->isVisibleTo(m_window.get()) && card->accessibleName() == u"Test Series")
+                    tile = card;
+            return tile != nullptr;
+        },
+        kStartTimeout));
+    if (auto* page = m_window->findChild<QScrollArea*>())
+        page->ensureWidgetVisible(tile);
+    QTest::mouseClick(tile, Qt::LeftButton, {}, tile->rect().center());
+    const bool listed = waitForText(QStringLiteral("NEET 2027 — Chapter-wise Tests"));
+    (void)ts::waitFor([] { return false; }, kSettle);
+    screenshot(QStringLiteral("70-test-series-list"));
+    ASSERT_TRUE(listed) << "the tests tile showed no series";
+    EXPECT_FALSE(ts::showsText(m_window.get(), QStringLiteral("JEE Main — Previous Year Papers (Free)")))
+        << "a free series is not for sale";
+
+    ASSERT_TRUE(ts::clickText(m_window.get(), QStringLiteral("JEE Main 2027 — Full Mock Test Series")));
+    const bool subjects = waitForText(QStringLiteral("Mathematics"));
+    (void)ts::waitFor([] { return false; }, kSettle);
+    screenshot(QStringLiteral("71-test-series-subjects"));
+    ASSERT_TRUE(subjects) << "a series of two subjects did not show them";
+    EXPECT_FALSE(ts::showsText(m_window.get(), QStringLiteral("Please wait...")));
+
+    ASSERT_TRUE(ts::clickText(m_window.get(), QStringLiteral("Physics")));
+    const bool tests = waitForText(QStringLiteral("Question Papers"));
+    screenshot(QStringLiteral("72-test-series-subject-tests"));
+    ASSERT_TRUE(tests) << "the subject did not open the series' tests";
+}
+
+// A classic course's "Tests" tab lists the course's series; a test item of a
+// bought course opens as its card (the course content's router is not built
+// yet: App's end-to-end driver opens it as the router will), "Attempt" opens
+// the attempt, still a placeholder, and coming back fetches the test again.
+TEST_F(E2eStartup, ACourseTestsTabAndATestItemThatReloadsAfterTheAttempt)
+{
+    startApp();
+    ASSERT_TRUE(waitForText(kWelcome));
+    ASSERT_TRUE(drive("open-my-courses"));
+    ASSERT_TRUE(waitForText(QStringLiteral("NEET 2027 — Physics Foundation")));
+    QWidget* card = ts::findWidget(m_window.get(), QStringLiteral("NEET 2027 — Physics Foundation"));
+    while (card && card->objectName() != u"MyCourseCard")
+        card = card->parentWidget();
+    ASSERT_TRUE(card);
+    ASSERT_TRUE(ts::clickText(card, QStringLiteral("View Course")));
+    QTabBar* courseTabs = nullptr;
+    ASSERT_TRUE(ts::waitFor(
+        [&] {
+            for (QTabBar* bar : m_window->findChildren<QTabBar*>())
+                for (int index = 0; bar->isVisible() && index < bar->count(); ++index)
+                    if (bar->tabText(index) == u"Tests")
+                        courseTabs = bar;
+            return courseTabs != nullptr;
+        },
+        kStartTimeout));
+    for (int index = 0; index < courseTabs->count(); ++index)
+        if (courseTabs->tabText(index) == u"Tests")
+            courseTabs->setCurrentIndex(index);
+    const bool courseSeries = waitForText(QStringLiteral("NEET 2027 — Chapter-wise Tests"));
+    (void)ts::waitFor([] { return false; }, kSettle);
+    screenshot(QStringLiteral("73-course-tests-tab"));
+    ASSERT_TRUE(courseSeries) << "the course's tests tab listed no series";
+
+    ASSERT_TRUE(drive("open-test-by-id:7101"));
+    const QString title = QStringLiteral("Course Mock Test — Algebra");
+    const bool shown = waitForText(title);
+    (void)ts::waitFor([] { return false; }, kSettle);
+    screenshot(QStringLiteral("74-test-by-id"));
+    ASSERT_TRUE(shown) << "the test item did not show its card";
+    const QPointer<QWidget> firstCard = ts::findWidget(m_window.get(), title);
+    ASSERT_TRUE(ts::clickText(m_window.get(), QStringLiteral("Attempt")));
+    ASSERT_TRUE(waitForText(QStringLiteral("startTest"))) << "a bought course's locked test did not start";
+    QTest::keyClick(m_window->focusWidget() ? m_window->focusWidget() : m_window.get(), Qt::Key_Escape);
+    EXPECT_TRUE(ts::waitFor([&] { return firstCard.isNull() && ts::showsText(m_window.get(), title); }))
+        << "coming back did not fetch the test again";
 }
 
 // The free-class catalogue down to a topic's recorded classes, then a

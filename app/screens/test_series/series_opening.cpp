@@ -1,0 +1,57 @@
+#include "app/screens/test_series/series_opening.h"
+
+#include "app/blocs/test_series/test_series_bloc.h"
+#include "app/helpers/ui_helper_messages.h"
+#include "app/screens/test_series/main_test_title.h"
+#include "app/screens/test_series/test_series_subjects.h"
+#include "app/ui/test_card_parts.h"
+#include "toolkit/navigation/navigator.h"
+#include "toolkit/provider/provider_scope.h"
+
+namespace series_opening {
+
+void openTests(const QWidget* context, const TestSeriesData& series, const QString& subjectId, bool isTestPass,
+               MoveToOptions options)
+{
+    moveTo(context,
+           new MainTestTitle(test_card::shownValue(series.logo), test_card::shownValue(series.title), series, subjectId,
+                             isTestPass),
+           options);
+}
+
+void openSubjects(const QWidget* context, const TestSeriesData& series,
+                  const QList<TestSeriesSubjectDataModel>& subjects, MoveToOptions options)
+{
+    if (subjects.size() == 1) {
+        openTests(context, series, subjects.front().subjectid, false, options);
+        return;
+    }
+    moveTo(context,
+           new TestSeriesSubjects(test_card::shownValue(series.logo), test_card::shownValue(series.title), series,
+                                  subjects, false),
+           options);
+}
+
+} // namespace series_opening
+
+SeriesOpening::SeriesOpening(const QWidget* screen, Loader loader) : m_screen(screen), m_loader(loader)
+{}
+
+SeriesOpening::~SeriesOpening() = default;
+
+void SeriesOpening::open(const TestSeriesData& series)
+{
+    if (m_loader == Loader::shown)
+        UIHelper::showLoaderDialog(m_screen);
+    m_selectedItem = std::make_unique<TestSeriesData>(series);
+    m_request.send(tk::read<TestSeriesBloc>(m_screen),
+                   LoadTestSeriesSubjects{.testSeriesId = test_card::shownValue(series.id)},
+                   [this](const TestSeriesState& answer) {
+                       if (m_loader == Loader::shown)
+                           tk::Navigator::of(m_screen).pop();
+                       if (const auto* loaded = std::get_if<TestSeriesSubjectLoaded>(&answer))
+                           series_opening::openSubjects(m_screen, *m_selectedItem, loaded->subjects);
+                       else
+                           series_opening::openTests(m_screen, *m_selectedItem, series_opening::kAllSubjects, false);
+                   });
+}

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "app/blocs/test_series/test_series_state.h"
+#include "app/helpers/page_route.h"
+#include "app/screens/test_series/subjects_request.h"
+
+#include <QList>
+#include <QString>
+
+#include <memory>
+
+class QWidget;
+
+// How a test series leads to its tests: through its subjects. One subject
+// opens the series' tests for it, several the subjects screen; none, or a
+// failed lookup, opens the tests of every subject ("-1").
+namespace series_opening {
+
+// The subject that stands for all of a series' tests.
+inline const QString kAllSubjects = QStringLiteral("-1");
+
+// The tests of `series` for `subjectId`.
+void openTests(const QWidget* context, const TestSeriesData& series, const QString& subjectId, bool isTestPass,
+               MoveToOptions options = {});
+// The tests of the one subject, or the subjects screen for several.
+void openSubjects(const QWidget* context, const TestSeriesData& series,
+                  const QList<TestSeriesSubjectDataModel>& subjects, MoveToOptions options = {});
+
+} // namespace series_opening
+
+// What a tap on a series card does in the series lists and a course's tests
+// tab: the series is remembered, its subjects are asked for, and the answer
+// to that request (and no other screen's) opens them as above. The lists
+// block the page with the "Please wait..." loader meanwhile and close it
+// before opening.
+class SeriesOpening final {
+public:
+    enum class Loader { shown, none };
+
+    SeriesOpening(const QWidget* screen, Loader loader);
+    ~SeriesOpening();
+    Q_DISABLE_COPY_MOVE(SeriesOpening)
+
+    void open(const TestSeriesData& series);
+
+private:
+    const QWidget* m_screen;
+    Loader m_loader;
+    // The series tapped last.
+    std::unique_ptr<TestSeriesData> m_selectedItem;
+    SubjectsRequest m_request;
+};
