@@ -9,12 +9,14 @@
 #include "app/screens/courses/my_courses.h"
 #include "app/screens/courses/paid_courses.h"
 #include "app/storage/local_repo.h"
+#include "app/ui/aspect_ratio_box.h"
 #include "platform/firebase/database/value_listener.h"
 #include "toolkit/async/uncaught_error.h"
 #include "toolkit/json/json.h"
 #include "toolkit/navigation/navigator_key.h"
 #include "toolkit/provider/provider_scope.h"
 
+#include <QVBoxLayout>
 #include <QtGlobal>
 
 #include <cstring>
@@ -22,6 +24,22 @@
 namespace {
 
 constexpr char kStoreNotifications[] = "store-notifications:";
+constexpr char kOpenDemoVideo[] = "open-demo-video:";
+
+// What a folder course's overview will do with its demo video: the general
+// player inline, in a 16:9 box at the top of a page.
+void openDemoVideo(QWidget* page, const char* url)
+{
+    auto* overview = new QWidget;
+    overview->setObjectName(QStringLiteral("demoVideoPage"));
+    auto* column = new QVBoxLayout(overview);
+    auto* player =
+        ScreenFactories::shared().make({ScreenId::GeneralVideoPlayer, {QString::fromUtf8(url), false, true}});
+    player->setObjectName(QStringLiteral("demoVideo"));
+    column->addWidget(new AspectRatioBox(16.0 / 9.0, player));
+    column->addStretch(1);
+    moveTo(page, overview);
+}
 
 // What a push receiver would do with the JSON array of notifications after
 // the command's prefix: store them and have the bell count them again; this
@@ -57,7 +75,8 @@ void followHelpChat()
 // whose screens (the drawer's "Settings", the help chat's live list, the home tiles "My Courses ", "Paid Batches",
 // "Saved Questions", the free classes and the workshops) are not built yet, done as those screens will do them, on the
 // page the app's navigator shows; and the notifications a push receiver would have stored ("store-notifications:" and a
-// JSON array). Returns false for an unknown command, with no page shown, or when the step failed.
+// JSON array), and a folder course's demo video playing inline ("open-demo-video:" and its address). Returns false for
+// an unknown command, with no page shown, or when the step failed.
 extern "C" Q_DECL_EXPORT bool lindmar_e2e_drive(const char* command)
 {
     QWidget* page = tk::rootNavigatorKey().currentContext();
@@ -90,6 +109,9 @@ extern "C" Q_DECL_EXPORT bool lindmar_e2e_drive(const char* command)
             done = true;
         } else if (std::strcmp(command, "logout") == 0) {
             tk::read<AuthenticationBloc>(page).add(LogoutUser{.context = page});
+            done = true;
+        } else if (std::strncmp(command, kOpenDemoVideo, std::strlen(kOpenDemoVideo)) == 0) {
+            openDemoVideo(page, command + std::strlen(kOpenDemoVideo));
             done = true;
         } else if (std::strncmp(command, kStoreNotifications, std::strlen(kStoreNotifications)) == 0) {
             storeNotifications(page, command + std::strlen(kStoreNotifications));
