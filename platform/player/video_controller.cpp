@@ -9,7 +9,7 @@ namespace player {
 
 QCoro::Task<> VideoController::initialize()
 {
-    if (!m_initializeStarted) {
+    if (!m_initializeStarted && !m_value.isInitialized) {
         m_initializeStarted = true;
         startInitialize();
     }

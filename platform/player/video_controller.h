@@ -64,7 +64,8 @@ public:
     // Called with every new value until the subscription goes.
     [[nodiscard]] tk::Subscription addListener(Listener listener) { return m_listeners.add(std::move(listener)); }
 
-    // Opens the media. Completes once its length is known; throws
+    // Opens the media. Completes once it is open (a file's length is known
+    // by then, a stream's may follow); throws
     // std::runtime_error with the reason when it cannot be opened (the value
     // then carries the same reason). A second call waits for the first.
     QCoro::Task<> initialize();

@@ -99,24 +99,23 @@ void OnPlayerSeekControls::seekForward()
     const double target = value.position + kJumpSeconds;
     // A length not known yet (0) is no end to stop at.
     m_controller.seekTo(value.duration > 0 ? std::min(target, value.duration) : target);
-    m_forwardTotal += int(kJumpSeconds);
-    m_forwardText->setText(QStringLiteral("+%1 secs").arg(m_forwardTotal));
-    m_forwardFade->fadeTo(true, kFadeIn);
-    m_forwardDebouncer->run([this] {
-        m_forwardTotal = 0;
-        m_forwardFade->fadeTo(false, kFadeOut);
-    });
+    showJump(m_forwardTotal, QStringLiteral("+%1 secs"), *m_forwardText, *m_forwardFade, *m_forwardDebouncer);
 }
 
 void OnPlayerSeekControls::seekBackward()
 {
-    const player::VideoPlayerValue& value = m_controller.value();
-    m_controller.seekTo(std::max(value.position - kJumpSeconds, 0.0));
-    m_backwardTotal += int(kJumpSeconds);
-    m_backwardText->setText(QStringLiteral("-%1 secs").arg(m_backwardTotal));
-    m_backwardFade->fadeTo(true, kFadeIn);
-    m_backwardDebouncer->run([this] {
-        m_backwardTotal = 0;
-        m_backwardFade->fadeTo(false, kFadeOut);
+    m_controller.seekTo(std::max(m_controller.value().position - kJumpSeconds, 0.0));
+    showJump(m_backwardTotal, QStringLiteral("-%1 secs"), *m_backwardText, *m_backwardFade, *m_backwardDebouncer);
+}
+
+void OnPlayerSeekControls::showJump(int& total, const QString& format, QLabel& text, OpacityFade& fade,
+                                    tk::Debouncer& debouncer)
+{
+    total += int(kJumpSeconds);
+    text.setText(format.arg(total));
+    fade.fadeTo(true, kFadeIn);
+    debouncer.run([&total, &fade] {
+        total = 0;
+        fade.fadeTo(false, kFadeOut);
     });
 }

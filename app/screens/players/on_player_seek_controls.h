@@ -45,6 +45,9 @@ protected:
 private:
     void seekForward();
     void seekBackward();
+    // Adds a jump to the side's total, shows it and fades it a second after
+    // the side's last jump.
+    static void showJump(int& total, const QString& format, QLabel& text, OpacityFade& fade, tk::Debouncer& debouncer);
 
     player::VideoController& m_controller;
     int m_forwardTotal = 0;

@@ -17,38 +17,23 @@ public:
 
     void play() override
     {
-        calls.append(QStringLiteral("play"));
-        player::VideoPlayerValue next = value();
-        next.isPlaying = true;
-        setValue(next);
+        record(QStringLiteral("play"), [](auto& next) { next.isPlaying = true; });
     }
     void pause() override
     {
-        calls.append(QStringLiteral("pause"));
-        player::VideoPlayerValue next = value();
-        next.isPlaying = false;
-        setValue(next);
+        record(QStringLiteral("pause"), [](auto& next) { next.isPlaying = false; });
     }
     void seekTo(double seconds) override
     {
-        calls.append(QStringLiteral("seek %1").arg(seconds));
-        player::VideoPlayerValue next = value();
-        next.position = seconds;
-        setValue(next);
+        record(QStringLiteral("seek %1").arg(seconds), [seconds](auto& next) { next.position = seconds; });
     }
     void setVolume(double volume) override
     {
-        calls.append(QStringLiteral("volume %1").arg(volume));
-        player::VideoPlayerValue next = value();
-        next.volume = volume;
-        setValue(next);
+        record(QStringLiteral("volume %1").arg(volume), [volume](auto& next) { next.volume = volume; });
     }
     void setPlaybackSpeed(double speed) override
     {
-        calls.append(QStringLiteral("speed %1").arg(speed));
-        player::VideoPlayerValue next = value();
-        next.playbackSpeed = speed;
-        setValue(next);
+        record(QStringLiteral("speed %1").arg(speed), [speed](auto& next) { next.playbackSpeed = speed; });
     }
     void release() override { calls.append(QStringLiteral("release")); }
     [[nodiscard]] QWidget* makeView(QWidget* parent) override { return new QWidget(parent); }
@@ -58,21 +43,29 @@ public:
 protected:
     void startInitialize() override
     {
-        calls.append(QStringLiteral("initialize"));
-        if (failInitialize) {
-            player::VideoPlayerValue next = value();
-            next.errorDescription = QStringLiteral("loading failed");
-            setValue(next);
-            return;
-        }
-        player::VideoPlayerValue next = value();
-        next.isInitialized = true;
-        next.duration = next.duration > 0 ? next.duration : 100;
-        setValue(next);
+        record(QStringLiteral("initialize"), [this](auto& next) {
+            if (failInitialize) {
+                next.errorDescription = QStringLiteral("loading failed");
+                return;
+            }
+            next.isInitialized = true;
+            next.duration = next.duration > 0 ? next.duration : 100;
+        });
     }
 
 public:
     bool failInitialize = false;
+
+private:
+    // Notes the call, then reports the value `change` makes of the present one.
+    template<typename Change>
+    void record(const QString& call, Change change)
+    {
+        calls.append(call);
+        player::VideoPlayerValue next = value();
+        change(next);
+        setValue(next);
+    }
 };
 
 } // namespace ts

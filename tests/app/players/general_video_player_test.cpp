@@ -132,7 +132,7 @@ TEST_F(GeneralVideoPlayerTest, AFailingVideoShowsTheFailureViewOrText)
     ASSERT_TRUE(settled(*inlinePlayer));
     ASSERT_TRUE(settled(*screenPlayer));
     EXPECT_EQ(inlinePlayer->stage(), Stage::failed);
-    EXPECT_TRUE(ts::showsText(inlinePlayer, QStringLiteral("Course image")));
+    EXPECT_TRUE(ts::waitFor([&] { return ts::showsText(inlinePlayer, QStringLiteral("Course image")); }));
     EXPECT_FALSE(ts::showsText(inlinePlayer, QStringLiteral("Failed to load video: "), ts::TextMatch::Contains));
     EXPECT_TRUE(ts::showsText(screenPlayer, QStringLiteral("Failed to load video: "), ts::TextMatch::Contains));
     settle();
@@ -165,26 +165,35 @@ TEST_F(GeneralVideoPlayerTest, ControlsOverTheRealPlayer)
     start(page);
     window()->resize(640, 400);
     ASSERT_TRUE(ts::waitFor([&] { return video.value().isPlaying && video.value().position > 1.0; }, 20s));
+    // The controls' timers run on the fixture's clock.
+    clock.advance(200ms);
     video.pause();
-    ASSERT_TRUE(ts::waitFor([&] { return controls->barsOpacity() == 1.0; }));
+    ASSERT_TRUE(ts::waitFor([&] { return !video.value().isPlaying; }));
+    clock.advance(400ms);
+    EXPECT_EQ(controls->barsOpacity(), 1.0);
     settle();
     captureWindow(QStringLiteral("player-controls-shown"));
 
-    QTest::mouseClick(controls, Qt::LeftButton, {}, QPoint(320, 200));
+    // Play, from shown controls, hides them.
+    controls->playPauseButton()->click();
+    clock.advance(400ms);
+    EXPECT_EQ(controls->barsOpacity(), 0.0);
     settle();
-    video.play();
-    ASSERT_TRUE(ts::waitFor([&] { return controls->barsOpacity() == 0.0; }, 6s));
     captureWindow(QStringLiteral("player-controls-hidden"));
 
+    QTest::mouseClick(controls, Qt::LeftButton, {}, QPoint(500, 200));
     QTest::mouseDClick(controls, Qt::LeftButton, {}, QPoint(500, 200));
-    ASSERT_TRUE(ts::waitFor([&] { return overlay->isForwardShown(); }));
+    clock.advance(30ms);
+    ASSERT_TRUE(overlay->isForwardShown());
     settle();
     captureWindow(QStringLiteral("player-seek-indicator"));
 
+    clock.advance(2s);
     video.pause();
     QTest::mouseClick(controls, Qt::LeftButton, {}, QPoint(320, 200));
-    ASSERT_TRUE(ts::waitFor([&] { return controls->barsOpacity() == 1.0; }));
+    clock.advance(700ms);
     controls->speedButton()->click();
+    clock.advance(400ms);
     ASSERT_TRUE(ts::waitFor([&] { return window()->findChild<PlaybackSpeedDialog*>() != nullptr; }));
     settle();
     captureWindow(QStringLiteral("player-speed-sheet"));

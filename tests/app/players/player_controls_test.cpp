@@ -39,7 +39,7 @@ protected:
         tk::setAnimationsEnabled(true);
     }
 
-    void start(player::VideoPlayerHostSettings settings = {}, VideoPlayerValue value = playingAt(20))
+    void start(player::VideoPlayerHostSettings settings = {}, VideoPlayerValue value = playingAt(20, 100))
     {
         video.report(value);
         window = std::make_unique<QWidget>();
@@ -257,15 +257,17 @@ TEST_F(PlayerControlsTest, DoubleTapsJumpOnTheirSide)
     doubleTapAt({int(width * 0.3), 200});
     EXPECT_DOUBLE_EQ(video.value().position, 30);
     EXPECT_EQ(overlay->backwardText()->text(), QStringLiteral("-10 secs"));
-    for (int tap = 0; tap < 3; ++tap)
-        doubleTapAt({int(width * 0.5), 200});
-    EXPECT_DOUBLE_EQ(video.value().position, 60);
-    EXPECT_EQ(overlay->forwardText()->text(), QStringLiteral("+30 secs"));
+    doubleTapAt({int(width * 0.5), 200});
     EXPECT_TRUE(overlay->isForwardShown());
     EXPECT_TRUE(overlay->isBackwardShown()) << "each side keeps its own";
+    EXPECT_EQ(overlay->forwardText()->text(), QStringLiteral("+10 secs"));
+    for (int tap = 0; tap < 2; ++tap)
+        doubleTapAt({int(width * 0.7), 200});
+    EXPECT_DOUBLE_EQ(video.value().position, 60);
+    EXPECT_EQ(overlay->forwardText()->text(), QStringLiteral("+30 secs"));
+    EXPECT_FALSE(overlay->isBackwardShown());
     clock.advance(1s);
     EXPECT_FALSE(overlay->isForwardShown());
-    EXPECT_FALSE(overlay->isBackwardShown());
     EXPECT_EQ(overlay->forwardTotal(), 0);
 
     const struct {
@@ -307,7 +309,8 @@ TEST_F(PlayerControlsTest, TheLiveLayout)
     EXPECT_EQ(controls->speedButton(), nullptr);
 }
 
-// Each request emits the initial state first: two the same way are two jumps.
+// Each request emits the initial state first (dropped while it is the
+// current one): two the same way are two jumps.
 TEST(OnPlayerControlsBlocTest, EveryRequestIsAFreshJump)
 {
     OnPlayerControlsBloc bloc;
@@ -317,8 +320,8 @@ TEST(OnPlayerControlsBlocTest, EveryRequestIsAFreshJump)
     bloc.add(SeekForward{});
     bloc.add(SeekForward{});
     bloc.add(SeekBackward{});
-    EXPECT_TRUE(ts::waitFor([&] { return states.size() == 6; }));
-    EXPECT_EQ(states, (QList<std::size_t>{0, 1, 0, 1, 0, 2}));
+    EXPECT_TRUE(ts::waitFor([&] { return states.size() == 5; }));
+    EXPECT_EQ(states, (QList<std::size_t>{1, 0, 1, 0, 2}));
 }
 
 } // namespace

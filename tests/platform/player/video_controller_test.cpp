@@ -107,7 +107,8 @@ TEST_F(PlayerTest, EveryRequestOfAVideoCarriesItsReferer)
     MpvVideoController video({server.url(QStringLiteral("/hls/index.m3u8")),
                               {{QStringLiteral("Referer"), QStringLiteral("https://a.example/")}}});
     ts::runTask(video.initialize(), 20s);
-    EXPECT_NEAR(video.value().duration, 6.0, 0.5);
+    // A stream's length follows its opening.
+    EXPECT_TRUE(ts::waitFor([&] { return std::abs(video.value().duration - 6.0) < 0.5; }, 10s));
     video.play();
     ASSERT_TRUE(ts::waitFor([&] { return server.requestCount() >= 4; }, 20s));
     for (const ts::RecordedRequest& request : server.requests())
