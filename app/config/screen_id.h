@@ -138,7 +138,8 @@
     X(CategoryWiseFolderCoursesScreen)                                                                                 \
     X(RecentActivityScreen)                                                                                            \
     X(StudyMaterialScreen)                                                                                             \
-    X(MainTestTitle)
+    X(MainTestTitle)                                                                                                   \
+    X(GeneralVideoPlayer)
 
 enum class ScreenId {
 #define LINDMAR_SCREEN_VALUE(name) name,

@@ -11,6 +11,7 @@
 #include "app/screens/courses/my_courses.h"
 #include "app/screens/courses/paid_courses.h"
 #include "app/storage/local_repo.h"
+#include "app/ui/aspect_ratio_box.h"
 #include "app/ui/test_card_parts.h"
 #include "platform/firebase/database/value_listener.h"
 #include "toolkit/async/uncaught_error.h"
@@ -18,6 +19,7 @@
 #include "toolkit/navigation/navigator_key.h"
 #include "toolkit/provider/provider_scope.h"
 
+#include <QVBoxLayout>
 #include <QVariant>
 #include <QtGlobal>
 
@@ -28,6 +30,22 @@ namespace {
 constexpr char kStoreNotifications[] = "store-notifications:";
 constexpr char kOpenSeriesTests[] = "open-series-tests:";
 constexpr char kOpenTestById[] = "open-test-by-id:";
+constexpr char kOpenDemoVideo[] = "open-demo-video:";
+
+// What a folder course's overview will do with its demo video: the general
+// player inline, in a 16:9 box at the top of a page.
+void openDemoVideo(QWidget* page, const char* url)
+{
+    auto* overview = new QWidget;
+    overview->setObjectName(QStringLiteral("demoVideoPage"));
+    auto* column = new QVBoxLayout(overview);
+    auto* player =
+        ScreenFactories::shared().make({ScreenId::GeneralVideoPlayer, {QString::fromUtf8(url), false, true}});
+    player->setObjectName(QStringLiteral("demoVideo"));
+    column->addWidget(new AspectRatioBox(16.0 / 9.0, player));
+    column->addStretch(1);
+    moveTo(page, overview);
+}
 
 // What a push receiver would do with the JSON array of notifications after
 // the command's prefix: store them and have the bell count them again; this
@@ -77,9 +95,10 @@ void followHelpChat()
 // whose screens (the drawer's "Settings", the help chat's live list, the home tiles "My Courses ", "Paid Batches",
 // "Saved Questions", the free classes and the workshops) are not built yet, done as those screens will do them, on the
 // page the app's navigator shows; the notifications a push receiver would have stored ("store-notifications:" and a
-// JSON array); a series' tests as the series lists open them ("open-series-tests:" and a JSON object); and a test
-// item of a bought course as the course content opens it ("open-test-by-id:" and the test's id). Returns
-// false for an unknown command, with no page shown, or when the step failed.
+// JSON array); a series' tests as the series lists open them ("open-series-tests:" and a JSON object); a test
+// item of a bought course as the course content opens it ("open-test-by-id:" and the test's id); and a folder course's
+// demo video playing inline ("open-demo-video:" and its address). Returns false for an unknown command, with no page
+// shown, or when the step failed.
 extern "C" Q_DECL_EXPORT bool lindmar_e2e_drive(const char* command)
 {
     QWidget* page = tk::rootNavigatorKey().currentContext();
@@ -119,6 +138,9 @@ extern "C" Q_DECL_EXPORT bool lindmar_e2e_drive(const char* command)
         } else if (std::strncmp(command, kOpenTestById, std::strlen(kOpenTestById)) == 0) {
             // What a bought course's content router does with a test item.
             TestHelper::openTest(page, true, QString::fromUtf8(command + std::strlen(kOpenTestById)), QString());
+            done = true;
+        } else if (std::strncmp(command, kOpenDemoVideo, std::strlen(kOpenDemoVideo)) == 0) {
+            openDemoVideo(page, command + std::strlen(kOpenDemoVideo));
             done = true;
         } else if (std::strncmp(command, kStoreNotifications, std::strlen(kStoreNotifications)) == 0) {
             storeNotifications(page, command + std::strlen(kStoreNotifications));

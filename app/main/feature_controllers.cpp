@@ -9,6 +9,7 @@
 #include "app/blocs/free_courses/free_courses_bloc.h"
 #include "app/blocs/free_paid_course/free_paid_course_bloc.h"
 #include "app/blocs/notification/notification_bloc.h"
+#include "app/blocs/on_player_controls/on_player_controls_bloc.h"
 #include "app/blocs/otp_authentication/otp_authentication_bloc.h"
 #include "app/blocs/recorded_player/recorded_player_bloc.h"
 #include "app/blocs/saved_questions/saved_questions_bloc.h"
@@ -95,4 +96,5 @@ void provideFeatureControllers(tk::ProviderScope& scope)
     scope.provide<FreeCoursesBloc>(withApiClient<FreeCoursesBloc>(api));
     scope.provide<FreePaidCourseBloc>(withApiClient<FreePaidCourseBloc>(api));
     scope.provide<SavedQuestionsBloc>(withApiClient<SavedQuestionsBloc>(api));
+    scope.provide<OnPlayerControlsBloc>([] { return std::make_unique<OnPlayerControlsBloc>(); });
 }

@@ -14,6 +14,7 @@
 #include "app/screens/my_web_view/my_web_view.h"
 #include "app/screens/notifications/notification_history_screen.h"
 #include "app/screens/onboarding/client_welcome_screens.h"
+#include "app/screens/players/player_screens.h"
 #include "app/screens/profile_screens.h"
 #include "app/screens/saved_questions_screen/saved_questions_screen.h"
 #include "app/screens/test_series/test_series_screens.h"
@@ -40,6 +41,7 @@ void registerScreens(ScreenFactories& factories)
     addTestSeriesScreens(factories);
     addSavedQuestionsScreens(factories);
     addProfileScreens(factories);
+    addPlayerScreens(factories);
 }
 
 } // namespace

@@ -47,16 +47,30 @@ void OpenGlVideoSurface::detach()
         return;
     // The renderer's GL objects belong to this widget's context.
     makeCurrent();
-    mpv_render_context_free(m_render);
-    m_render = nullptr;
+    freeRenderer();
     doneCurrent();
     update();
 }
 
 void OpenGlVideoSurface::initializeGL()
 {
+    // Moved into another window, the widget gets a new context: the renderer
+    // goes with the old one and initializeGL makes it again.
+    connect(context(), &QOpenGLContext::aboutToBeDestroyed, this, [this] {
+        makeCurrent();
+        freeRenderer();
+        doneCurrent();
+    });
     if (m_player && !m_render)
         createRenderer();
+}
+
+void OpenGlVideoSurface::freeRenderer()
+{
+    if (!m_render)
+        return;
+    mpv_render_context_free(m_render);
+    m_render = nullptr;
 }
 
 void OpenGlVideoSurface::createRenderer()

@@ -29,6 +29,8 @@ protected:
 
 private:
     void createRenderer();
+    // With the widget's context current.
+    void freeRenderer();
     void frameAvailable();
 
     Player* m_player = nullptr;

@@ -8,6 +8,7 @@
 
 #include <mpv/client.h>
 
+#include <algorithm>
 #include <atomic>
 #include <stdexcept>
 
@@ -107,9 +108,10 @@ Player::Player(QObject* parent)
         throw std::runtime_error("the media player could not be started");
     }
     mpv_request_log_messages(m_handle, logLevelName(globalPlayerOptions().logLevel));
-    for (const char* property : {"pause", "seeking", "eof-reached"})
+    for (const char* property : {"pause", "seeking", "eof-reached", "paused-for-cache"})
         mpv_observe_property(m_handle, 0, property, MPV_FORMAT_FLAG);
-    mpv_observe_property(m_handle, 0, "duration", MPV_FORMAT_DOUBLE);
+    for (const char* property : {"duration", "time-pos", "demuxer-cache-duration", "volume", "speed"})
+        mpv_observe_property(m_handle, 0, property, MPV_FORMAT_DOUBLE);
 
     mpv_set_wakeup_callback(
         m_handle,
@@ -291,6 +293,44 @@ void Player::finishSeeks(bool finished)
         tk::guarded([&] { seek->completion(finished); });
 }
 
+void Player::setVolume(double volume)
+{
+    double value = std::clamp(volume, 0.0, 100.0);
+    mpv_set_property(m_handle, "volume", MPV_FORMAT_DOUBLE, &value);
+}
+
+void Player::setSpeed(double speed)
+{
+    double value = std::clamp(speed, 0.01, 100.0);
+    mpv_set_property(m_handle, "speed", MPV_FORMAT_DOUBLE, &value);
+}
+
+void Player::storeObserved(const mpv_event_property& change)
+{
+    const bool isFlag = change.format == MPV_FORMAT_FLAG;
+    const bool flagValue = isFlag && *static_cast<int*>(change.data) != 0;
+    // A property without a value (no file open) reads as its default.
+    const bool isNumber = change.format == MPV_FORMAT_DOUBLE;
+    const double number = isNumber ? *static_cast<double*>(change.data) : 0.0;
+    const QLatin1StringView name(change.name);
+    if (name == QLatin1String("duration"))
+        m_duration = number;
+    else if (name == QLatin1String("time-pos"))
+        m_observed.position = number;
+    else if (name == QLatin1String("demuxer-cache-duration"))
+        m_observed.bufferedAhead = number;
+    else if (name == QLatin1String("paused-for-cache"))
+        m_observed.waitingForData = flagValue;
+    else if (name == QLatin1String("pause"))
+        m_observed.paused = flagValue;
+    else if (name == QLatin1String("eof-reached"))
+        m_observed.atEnd = flagValue;
+    else if (name == QLatin1String("volume") && isNumber)
+        m_observed.volume = number;
+    else if (name == QLatin1String("speed") && isNumber)
+        m_observed.speed = number;
+}
+
 QString Player::optionValue(const QString& name) const
 {
     char* value = mpv_get_property_string(m_handle, ("options/" + name).toUtf8().constData());
@@ -345,20 +385,23 @@ void Player::drainEvents()
                 Q_EMIT stateChanged();
             break;
         case MPV_EVENT_START_FILE:
-        case MPV_EVENT_END_FILE:
+        case MPV_EVENT_END_FILE: {
             m_playbackStarted = false;
             m_duration = 0.0;
+            m_observed.position = 0.0;
             finishSeeks(false);
+            const auto* end =
+                event->event_id == MPV_EVENT_END_FILE ? static_cast<mpv_event_end_file*>(event->data) : nullptr;
+            if (alive && end && end->reason == MPV_END_FILE_REASON_ERROR)
+                Q_EMIT failed(QString::fromUtf8(mpv_error_string(end->error)));
             if (alive)
                 Q_EMIT stateChanged();
             break;
-        case MPV_EVENT_PROPERTY_CHANGE: {
-            const auto* change = static_cast<mpv_event_property*>(event->data);
-            if (qstrcmp(change->name, "duration") == 0)
-                m_duration = change->format == MPV_FORMAT_DOUBLE ? *static_cast<double*>(change->data) : 0.0;
+        }
+        case MPV_EVENT_PROPERTY_CHANGE:
+            storeObserved(*static_cast<mpv_event_property*>(event->data));
             Q_EMIT stateChanged();
             break;
-        }
         default:
             break;
         }

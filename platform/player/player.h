@@ -12,6 +12,7 @@
 #include <vector>
 
 struct mpv_handle;
+struct mpv_event_property;
 
 namespace player {
 
@@ -55,6 +56,27 @@ public:
     // has restarted there (or the seek was cut short).
     void seek(double seconds, SeekCompletion completion);
 
+    // What libmpv last reported, observed rather than read, so none of these
+    // waits on libmpv (see m_playbackStarted).
+    struct Observed {
+        // Seconds; 0 until playback has started.
+        double position = 0.0;
+        // Seconds of media buffered ahead, from the position.
+        double bufferedAhead = 0.0;
+        // Paused to fill the cache (the network is slower than playback).
+        bool waitingForData = false;
+        bool paused = false;
+        bool atEnd = false;
+        // 0 to 100.
+        double volume = 100.0;
+        double speed = 1.0;
+    };
+    [[nodiscard]] const Observed& observed() const { return m_observed; }
+    // 0 to 100, clamped.
+    void setVolume(double volume);
+    // Clamped to libmpv's range, 0.01 to 100.
+    void setSpeed(double speed);
+
     // The current value of a libmpv option, as text ("" when unknown): lets
     // callers check what the player was set up with.
     [[nodiscard]] QString optionValue(const QString& name) const;
@@ -66,12 +88,16 @@ Q_SIGNALS:
     // The media is open; its duration follows with stateChanged.
     void fileLoaded();
     void stateChanged();
+    // The media could not be opened or broke off while playing; `reason` is
+    // libmpv's.
+    void failed(const QString& reason);
 
 private:
     void applyProcessOptions();
     void applyResourceOptions(const MediaResource& resource);
     void drainEvents();
     void finishSeeks(bool finished);
+    void storeObserved(const mpv_event_property& change);
     [[nodiscard]] bool flag(const char* property) const;
 
     mpv_handle* m_handle = nullptr;
@@ -82,6 +108,7 @@ private:
     // before playback has (re)started, and the duration is observed.
     bool m_playbackStarted = false;
     double m_duration = 0.0;
+    Observed m_observed;
     // Seeks sent and not yet completed, by the id of their command.
     struct PendingSeek;
     std::vector<std::unique_ptr<PendingSeek>> m_seeks;

@@ -1,6 +1,7 @@
 #include "platform/player/player_control_bar.h"
 
 #include "platform/player/player.h"
+#include "platform/player/video_icon_button.h"
 
 #include "toolkit/time/clock.h"
 
@@ -21,11 +22,6 @@ constexpr char32_t kPauseGlyph = 0xe034;
 
 constexpr int kIconPixels = 22;
 constexpr std::chrono::milliseconds kRefreshInterval{250};
-
-QString glyphText(char32_t glyph)
-{
-    return QString::fromUcs4(&glyph, 1);
-}
 
 // "m:ss", or "h:mm:ss" from an hour on.
 QString clockText(double seconds)
@@ -79,14 +75,7 @@ PlayerControlBar::~PlayerControlBar() = default;
 
 QToolButton* PlayerControlBar::makeButton(char32_t glyph, QWidget* parent)
 {
-    auto* button = new QToolButton(parent);
-    QFont font(QStringLiteral("Material Icons"));
-    font.setPixelSize(kIconPixels);
-    button->setFont(font);
-    button->setText(glyphText(glyph));
-    button->setAutoRaise(true);
-    button->setStyleSheet(QStringLiteral("QToolButton { color: white; border: none; }"));
-    return button;
+    return makeVideoIconButton(glyph, kIconPixels, Qt::white, parent);
 }
 
 void PlayerControlBar::setPlayer(Player* player)
@@ -112,7 +101,7 @@ void PlayerControlBar::addTrailingItem(QWidget* item)
 void PlayerControlBar::refresh()
 {
     const bool playing = m_player && m_player->state() == Player::State::playing;
-    m_playPause->setText(glyphText(playing ? kPauseGlyph : kPlayGlyph));
+    m_playPause->setText(videoIconText(playing ? kPauseGlyph : kPlayGlyph));
     const double position = m_player ? m_player->currentTime() : 0.0;
     const double duration = m_player ? m_player->duration() : 0.0;
     m_position->setText(clockText(position));

@@ -724,6 +724,26 @@ TEST_F(E2eStartup, ANameChangedInTheProfileIsShownWhenTheSettingsAreOpenedAgain)
     EXPECT_TRUE(reopened) << "the reopened settings do not show the new name";
 }
 
+// A folder course's overview plays its demo video inline, from the
+// platform's stream that demands the app's Referer. The overview is not built
+// yet: App's end-to-end driver places the video as the overview will.
+TEST_F(E2eStartup, AFolderCoursesDemoVideoPlaysInline)
+{
+    startApp();
+    signInToHome();
+    const QString url = m_platform->origin() + QStringLiteral("/media/protected/hls/master.m3u8");
+    ASSERT_TRUE(drive(("open-demo-video:" + url).toUtf8().constData()));
+    const bool playing = ts::waitFor(
+        [&] {
+            const auto* position = m_window->findChild<QLabel*>(QStringLiteral("videoPosition"));
+            return position && position->text() != u"00:00";
+        },
+        kStartTimeout);
+    (void)ts::waitFor([] { return false; }, kSettle);
+    screenshot(QStringLiteral("65-demo-video-inline"));
+    EXPECT_TRUE(playing) << "the demo video did not play";
+}
+
 // A message the institute writes into the student's help chat reaches the
 // app through the database's event stream. The help chat's list is not
 // built yet: App's end-to-end driver follows the chat as it will and shows

@@ -165,6 +165,29 @@ TEST_F(LocalPlatform, ServesTheWebFontOfQuestionHtml)
     EXPECT_EQ(request("GET", "/fonts/other.ttf").status, 404);
 }
 
+// The protected media (an MP4, an HLS stream in two qualities) go only to
+// requests with the app's Referer; the same files stay open under /media/.
+TEST_F(LocalPlatform, ProtectedMediaDemandTheAppsReferer)
+{
+    const struct {
+        const char* target;
+        const char* referer;
+        int status;
+    } cases[] = {
+        {"/media/protected/demo.mp4", "https://lindmar.example.com/", 200},
+        {"/media/protected/hls/master.m3u8", "https://lindmar.example.com/", 200},
+        {"/media/protected/hls/180p/index.m3u8", "https://lindmar.example.com/", 200},
+        {"/media/protected/demo.mp4", "https://other.example/", 403},
+        {"/media/protected/hls/index.m3u8", nullptr, 403},
+        {"/media/hls/master.m3u8", nullptr, 200},
+    };
+    for (const auto& [target, referer, status] : cases) {
+        const QByteArray header = referer ? "Referer: " + QByteArray(referer) + "\r\n" : QByteArray();
+        EXPECT_EQ(request("GET", target, header).status, status) << target << ' ' << (referer ? referer : "none");
+    }
+    EXPECT_TRUE(request("GET", "/media/hls/master.m3u8").body.contains("180p/index.m3u8"));
+}
+
 TEST_F(LocalPlatform, UploadsTakePlainFileNamesOnly)
 {
     EXPECT_EQ(request("PUT", "/upload/recording-01.m4a", {}, "audio").status, 200);

@@ -103,7 +103,7 @@ MediaLibrary::MediaLibrary()
     : m_dir(QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation) +
             QStringLiteral("/lindmar-platform/media"))
 {
-    QDir().mkpath(m_dir.filePath(QStringLiteral("hls")));
+    QDir().mkpath(m_dir.filePath(QStringLiteral("hls/180p")));
     makePdf();
     makeVideo();
     makeBanners();
@@ -111,7 +111,15 @@ MediaLibrary::MediaLibrary()
 
 ts::FakeReply MediaLibrary::serve(const ts::RecordedRequest& request) const
 {
-    const QString name = request.path.mid(QStringLiteral("/media/").size());
+    QString name = request.path.mid(QStringLiteral("/media/").size());
+    // The same media behind a check of the Referer, as a media host that
+    // serves only the app's players does.
+    static const QString kProtected = QStringLiteral("protected/");
+    if (name.startsWith(kProtected)) {
+        if (request.header("Referer") != kMediaReferer)
+            return jsonMessage(403, QStringLiteral("This media is served to the app's players only"));
+        name = name.mid(kProtected.size());
+    }
     if (const std::optional<QByteArray> content = file(name))
         return fileReply(request, *content, mediaTypeOf(name));
     return jsonMessage(404, QStringLiteral("No media named ") + name);
@@ -119,7 +127,7 @@ ts::FakeReply MediaLibrary::serve(const ts::RecordedRequest& request) const
 
 std::optional<QByteArray> MediaLibrary::file(const QString& name) const
 {
-    static const QRegularExpression safe(QStringLiteral(R"(^(hls/)?[A-Za-z0-9_-]+\.(mp4|pdf|m3u8|ts|png)$)"));
+    static const QRegularExpression safe(QStringLiteral(R"(^(hls/(180p/)?)?[A-Za-z0-9_-]+\.(mp4|pdf|m3u8|ts|png)$)"));
     if (!safe.match(name).hasMatch())
         return std::nullopt;
     return readFile(m_dir.filePath(name));
@@ -164,6 +172,7 @@ void MediaLibrary::makeVideo() const
 {
     const QString mp4 = m_dir.filePath(QStringLiteral("demo.mp4"));
     const QString playlist = m_dir.filePath(QStringLiteral("hls/index.m3u8"));
+    const QString smallPlaylist = m_dir.filePath(QStringLiteral("hls/180p/index.m3u8"));
     const QStringList source = {
         QStringLiteral("-hide_banner"), QStringLiteral("-loglevel"),
         QStringLiteral("error"),        QStringLiteral("-y"),
@@ -174,12 +183,26 @@ void MediaLibrary::makeVideo() const
         QStringLiteral("-c:v"),         QStringLiteral("libx264"),
         QStringLiteral("-pix_fmt"),     QStringLiteral("yuv420p"),
         QStringLiteral("-c:a"),         QStringLiteral("aac")};
+    const QStringList hls = {QStringLiteral("-f"),
+                             QStringLiteral("hls"),
+                             QStringLiteral("-hls_time"),
+                             QStringLiteral("2"),
+                             QStringLiteral("-hls_list_size"),
+                             QStringLiteral("0")};
     if (!QFile::exists(mp4))
         runFfmpeg(source + QStringList{QStringLiteral("-movflags"), QStringLiteral("+faststart"), mp4});
     if (!QFile::exists(playlist))
-        runFfmpeg(source + QStringList{QStringLiteral("-f"), QStringLiteral("hls"), QStringLiteral("-hls_time"),
-                                       QStringLiteral("2"), QStringLiteral("-hls_list_size"), QStringLiteral("0"),
-                                       playlist});
+        runFfmpeg(source + hls + QStringList{playlist});
+    // The same stream in a second, smaller quality, and a master playlist
+    // offering both, as an adaptive stream does.
+    if (!QFile::exists(smallPlaylist))
+        runFfmpeg(source + QStringList{QStringLiteral("-vf"), QStringLiteral("scale=320:180")} + hls +
+                  QStringList{smallPlaylist});
+    QFile master(m_dir.filePath(QStringLiteral("hls/master.m3u8")));
+    if (!master.exists() && master.open(QIODevice::WriteOnly))
+        master.write("#EXTM3U\n"
+                     "#EXT-X-STREAM-INF:BANDWIDTH=900000,RESOLUTION=640x360\nindex.m3u8\n"
+                     "#EXT-X-STREAM-INF:BANDWIDTH=300000,RESOLUTION=320x180\n180p/index.m3u8\n");
 }
 
 void MediaLibrary::makeBanners() const

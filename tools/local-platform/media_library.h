@@ -34,14 +34,21 @@ struct RangeAsk {
 [[nodiscard]] ts::FakeReply fileReply(const ts::RecordedRequest& request, const QByteArray& content,
                                       const QByteArray& type);
 
+// The Referer the protected media demand: the configuration fixture's
+// PLAYER_REFERAL_CODE, which the app's players send.
+inline constexpr QByteArrayView kMediaReferer("https://lindmar.example.com/");
+
 // The demo media, made once and kept in the user's cache folder: a short
-// MP4, the same video as an HLS stream (both made with the ffmpeg program),
+// MP4, the same video as an HLS stream in two qualities with a master
+// playlist (all made with the ffmpeg program),
 // a PDF of chapter notes and the dashboard's banner pictures.
 class MediaLibrary {
 public:
     MediaLibrary();
 
-    // GET /media/<name>, for instance /media/demo.mp4 or /media/hls/index.m3u8.
+    // GET /media/<name>, for instance /media/demo.mp4, /media/hls/index.m3u8
+    // or /media/hls/master.m3u8; under /media/protected/ the same files, for
+    // requests with the app's Referer only (403 for any other).
     [[nodiscard]] ts::FakeReply serve(const ts::RecordedRequest& request) const;
     // GET /fonts/<name>: the web fonts question HTML links, taken from
     // Debian's font packages: /fonts/lindmar-serif.ttf (DejaVu Serif).

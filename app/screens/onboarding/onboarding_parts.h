@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/config/style/screen_part.h"
 #include "app/helpers/asset_image.h"
 #include "app/helpers/button_style.h"
 #include "toolkit/color/color.h"
@@ -16,8 +17,7 @@
 
 // A view the opening screen is handed: its first argument takes the place of
 // its "Login to continue" label, its second goes below its input field.
-using OpeningView = std::function<QWidget*()>;
-Q_DECLARE_METATYPE(OpeningView)
+using OpeningView = ScreenPart;
 
 namespace onboarding {
 

@@ -2,8 +2,10 @@
 
 #include "platform/player/player_options.h"
 #include "tests/support/media/test_media.h"
+#include "tools/loopback-http/fake_http_server.h"
 
 #include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -42,5 +44,27 @@ private:
     inline static QString s_clip;
     player::GlobalPlayerOptions m_saved;
 };
+
+// Serves the files of `folder` under `prefix`; 404 for any other.
+inline void serveFolder(FakeHttpServer& server, const QString& prefix, const QString& folder)
+{
+    server.onPrefix("GET", prefix, [prefix, folder](const RecordedRequest& request) {
+        QFile file(QDir(folder).filePath(request.path.mid(prefix.size())));
+        if (!file.open(QIODevice::ReadOnly))
+            return FakeReply::empty(404);
+        return FakeReply{200, {{"Content-Type", "application/octet-stream"}}, file.readAll()};
+    });
+}
+
+// The values of every Referer line of `request`, in order.
+inline QList<QByteArray> refererLines(const RecordedRequest& request)
+{
+    QList<QByteArray> lines;
+    for (const auto& [name, value] : request.headers) {
+        if (name.compare("Referer", Qt::CaseInsensitive) == 0)
+            lines.append(value);
+    }
+    return lines;
+}
 
 } // namespace ts

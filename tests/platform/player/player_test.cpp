@@ -24,6 +24,8 @@ namespace {
 using player::MediaResource;
 using player::Player;
 using ts::PlayerTest;
+using ts::refererLines;
+using ts::serveFolder;
 using namespace std::chrono_literals;
 
 MediaResource resourceFor(QUrl url, QString referer = {})
@@ -157,16 +159,6 @@ TEST_F(PlayerTest, CutsShortASeekThatANewerOneReplaces)
 }
 
 // Serves the files of an HLS folder under `prefix`.
-void serveFolder(ts::FakeHttpServer& server, const QString& prefix, const QString& folder)
-{
-    server.onPrefix("GET", prefix, [prefix, folder](const ts::RecordedRequest& request) {
-        QFile file(QDir(folder).filePath(request.path.mid(prefix.size())));
-        if (!file.open(QIODevice::ReadOnly))
-            return ts::FakeReply::empty(404);
-        return ts::FakeReply{200, {{"Content-Type", "application/octet-stream"}}, file.readAll()};
-    });
-}
-
 // Tells whether a file has been opened or read since the watch began
 // (inotify), without touching the file itself.
 class FileOpenWatch final {
@@ -195,17 +187,6 @@ QByteArray fileContents(const QString& path)
     if (!file.open(QIODevice::ReadOnly))
         throw std::runtime_error("the file cannot be read");
     return file.readAll();
-}
-
-// The values of every Referer line of `request`, in order.
-QList<QByteArray> refererLines(const ts::RecordedRequest& request)
-{
-    QList<QByteArray> lines;
-    for (const auto& [name, value] : request.headers) {
-        if (name.compare("Referer", Qt::CaseInsensitive) == 0)
-            lines.append(value);
-    }
-    return lines;
 }
 
 TEST_F(PlayerTest, EveryRequestOfAStreamCarriesItsPlayersReferer)

@@ -1,0 +1,14 @@
+#include "app/ui/aspect_ratio_box.h"
+
+#include "platform/player/aspect_fit.h"
+
+AspectRatioBox::AspectRatioBox(double aspectRatio, QWidget* child, QWidget* parent)
+    : QWidget(parent), m_aspectRatio(aspectRatio), m_child(child)
+{
+    child->setParent(this);
+}
+
+void AspectRatioBox::resizeEvent(QResizeEvent*)
+{
+    m_child->setGeometry(player::aspectFit(size(), m_aspectRatio));
+}
