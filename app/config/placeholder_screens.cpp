@@ -117,6 +117,8 @@ constexpr ScreenId kPlaceholderScreens[] = {
     ScreenId::CategoryWiseFolderCoursesScreen,
     ScreenId::RecentActivityScreen,
     ScreenId::StudyMaterialScreen,
+    // The solution videos of the result screens.
+    ScreenId::GeneralVideoPlayer,
 };
 
 } // namespace

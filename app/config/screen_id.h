@@ -137,7 +137,8 @@
     X(TestMakerHomeScreen)                                                                                             \
     X(CategoryWiseFolderCoursesScreen)                                                                                 \
     X(RecentActivityScreen)                                                                                            \
-    X(StudyMaterialScreen)
+    X(StudyMaterialScreen)                                                                                             \
+    X(GeneralVideoPlayer)
 
 enum class ScreenId {
 #define LINDMAR_SCREEN_VALUE(name) name,
