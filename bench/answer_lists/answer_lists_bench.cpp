@@ -8,6 +8,8 @@
 #include "app/config/flavor_config.h"
 #include "app/models/configuration/configuration_model.h"
 #include "app/screens/test_series/test_results/answers_summary_tab.h"
+#include "bench/best_of.h"
+#include "bench/train_question_text.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -29,14 +31,6 @@ constexpr int kRuns = 5;
 constexpr int kScrollStep = 300;
 const QSize kWindow(420, 900);
 
-QString questionText(int index)
-{
-    return QStringLiteral("<p><b>Q%1.</b> A train covers <i>%2 km</i> in 3 hours. What is its average speed in "
-                          "km/h? Choose the closest value.</p>")
-        .arg(index + 1)
-        .arg(120 + index);
-}
-
 AnswersSummaryTab::QuestionsByTitle incorrectQuestions()
 {
     QList<QuestionDetails> questions;
@@ -44,7 +38,7 @@ AnswersSummaryTab::QuestionsByTitle incorrectQuestions()
         QuestionDetails question;
         question.questionId = QStringLiteral("q%1").arg(i);
         question.questionNumber = i + 1;
-        question.question = questionText(i);
+        question.question = trainQuestionText(i);
         question.answer = QStringLiteral("2");
         questions.append(question);
     }
@@ -69,17 +63,17 @@ void scrollToEnd(QScrollArea& area)
     } while (bar->value() < bar->maximum());
 }
 
-qint64 bestOf(const std::function<std::unique_ptr<QScrollArea>()>& make, const std::function<void(QScrollArea&)>& check)
+// The best time of making an area with `make`, scrolling it to its end and
+// checking it with `check` (not timed).
+qint64 timeScrolling(const std::function<std::unique_ptr<QScrollArea>()>& make,
+                     const std::function<void(QScrollArea&)>& check)
 {
-    qint64 best = std::numeric_limits<qint64>::max();
-    for (int run = 0; run < kRuns; ++run) {
-        QElapsedTimer timer;
-        timer.start();
-        std::unique_ptr<QScrollArea> area = make();
-        scrollToEnd(*area);
-        best = std::min(best, timer.nsecsElapsed());
-        check(*area);
-    }
+    std::unique_ptr<QScrollArea> last;
+    const qint64 best = bestOf(kRuns, [&] {
+        last = make();
+        scrollToEnd(*last);
+    });
+    check(*last);
     return best;
 }
 
@@ -93,7 +87,7 @@ int main(int argc, char* argv[])
     FlavorConfig::create({}).remoteAppConfig = ConfigurationModel();
     const AnswersSummaryTab::QuestionsByTitle questions = incorrectQuestions();
 
-    const qint64 tabTime = bestOf(
+    const qint64 tabTime = timeScrolling(
         [&questions] {
             auto tab = std::make_unique<AnswersSummaryTab>(
                 AnswersSummaryTab::Properties{.questions = questions, .kind = AnswerSummaryType::incorrect});
@@ -105,7 +99,7 @@ int main(int argc, char* argv[])
                 qFatal("the tab made %d of %d rows", static_cast<AnswersSummaryTab&>(area).renderedRowCount(),
                        kQuestions);
         });
-    const qint64 labelsTime = bestOf(
+    const qint64 labelsTime = timeScrolling(
         [&questions] {
             auto area = std::make_unique<QScrollArea>();
             area->setWidgetResizable(true);

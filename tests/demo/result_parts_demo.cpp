@@ -27,7 +27,9 @@
 #include "app/screens/test_series/new_test_result/rank_predictor.h"
 #include "app/screens/test_series/test_results/answers_summary_tab.h"
 #include "app/storage/shared_store.h"
+#include "app/ui/widget_colors.h"
 #include "tests/support/platform_process.h"
+#include "toolkit/async/detach.h"
 #include "toolkit/async/uncaught_error.h"
 #include "toolkit/engine/application_setup.h"
 #include "toolkit/navigation/navigator.h"
@@ -54,6 +56,15 @@ namespace {
 
 constexpr int kDemoSettleMs = 1500;
 
+// The query naming the demo test under `key`; made outside the coroutine,
+// whose frame the compiler cannot build from a braced JSON list.
+tk::Json demoTestQuery(const char* key)
+{
+    tk::Json query = tk::Json::object();
+    query[key] = "501";
+    return query;
+}
+
 struct DemoAttempt {
     TestHelper result;
     QList<TestQuestionSolution> solutions;
@@ -69,7 +80,7 @@ QCoro::Task<DemoAttempt> loadAttempt(QString origin)
     const QString hindi = origin + QStringLiteral("/documents/tests/question_paper_hi");
     const QList<TestQuestionPaperResponse> paper = co_await api.getQuestionPaper(english);
     const QList<TestQuestionPaperResponse> translation = co_await api.getQuestionPaper(hindi);
-    const QList<SectionDetails> sections = co_await api.getTestSectionList(tk::Json{{"test_title_id", "501"}});
+    const QList<SectionDetails> sections = co_await api.getTestSectionList(demoTestQuery("test_title_id"));
 
     TestAnswerPaper answers;
     answers.id = QStringLiteral("501");
@@ -93,11 +104,23 @@ QCoro::Task<DemoAttempt> loadAttempt(QString origin)
     attempt.solutions = co_await api.getTestSolutions(english);
     attempt.translationSolutions = co_await api.getTestSolutions(hindi);
     try {
-        attempt.analysis = co_await api.getTestResultAnalysis(tk::Json{{"test_id", "501"}});
+        attempt.analysis = co_await api.getTestResultAnalysis(demoTestQuery("test_id"));
     } catch (...) {
         attempt.analysisError = QString::fromStdString(tk::describeError(std::current_exception()));
     }
     co_return attempt;
+}
+
+// Loads the attempt into `attempt`, or its failure's text into `error`,
+// then ends the event loop.
+QCoro::Task<> loadInto(QString origin, std::optional<DemoAttempt>* attempt, QString* error)
+{
+    try {
+        *attempt = co_await loadAttempt(std::move(origin));
+    } catch (...) {
+        *error = QString::fromStdString(tk::describeError(std::current_exception()));
+    }
+    QCoreApplication::exit(0);
 }
 
 QWidget* scrolling(QWidget* content)
@@ -112,7 +135,7 @@ QWidget* scrolling(QWidget* content)
 QWidget* analysisCards(const DemoAttempt& attempt)
 {
     auto* column = new QWidget;
-    column->setStyleSheet(QStringLiteral("background: white;"));
+    fillBackground(column, Qt::white);
     auto* layout = new QVBoxLayout(column);
     if (!attempt.analysis) {
         layout->addWidget(new QLabel(attempt.analysisError.isEmpty() ? QStringLiteral("No analysis for this test")
@@ -198,14 +221,7 @@ int main(int argc, char* argv[])
 
     std::optional<DemoAttempt> attempt;
     QString loadError;
-    tk::detach([&]() -> QCoro::Task<> {
-        try {
-            attempt = co_await loadAttempt(origin);
-        } catch (...) {
-            loadError = QString::fromStdString(tk::describeError(std::current_exception()));
-        }
-        QCoreApplication::exit(0);
-    }());
+    tk::detach(loadInto(origin, &attempt, &loadError));
     application.exec();
     if (!attempt)
         return fail(QStringLiteral("the attempt did not load: ") + loadError);

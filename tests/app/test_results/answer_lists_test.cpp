@@ -7,11 +7,11 @@
 #include "app/screens/test_series/test_results/answers_summary_tab.h"
 #include "app/screens/test_series/test_results/show_solution.h"
 #include "app/screens/test_series/test_results/solution_pager.h"
-#include "app/ui/elided_text.h"
 #include "app/ui/lazy_html_view.h"
 #include "app/ui/plain_html_view.h"
 #include "tests/app/test_results/result_fixture.h"
 
+#include <QLabel>
 #include <QTest>
 
 namespace {
@@ -248,7 +248,7 @@ protected:
     [[nodiscard]] static QStringList sectionNames(const AnswerSummary* summary)
     {
         QStringList names;
-        for (const ElidedText* name : summary->findChildren<ElidedText*>(QStringLiteral("solutionCardSection")))
+        for (const QLabel* name : summary->findChildren<QLabel*>(QStringLiteral("solutionCardSection")))
             names.append(name->text());
         return names;
     }
@@ -270,7 +270,8 @@ TEST_F(AnswerSummaryTest, TheFiltersListTheirOutcomeBySectionAndSkipEmptySection
     EXPECT_EQ(shownNumbers(summary), QList<qint64>({3, 4}));
     summary->selectFilter(AnswerSummary::kUnattempted);
     EXPECT_EQ(shownNumbers(summary), QList<qint64>({5}));
-    EXPECT_EQ(sectionNames(summary), QStringList({QStringLiteral("Section B")}));
+    // The page built before goes on the next turn.
+    EXPECT_TRUE(ts::waitFor([&] { return sectionNames(summary) == QStringList({QStringLiteral("Section B")}); }));
 
     // Any other label merges the outcomes section by section; the result's
     // own lists stay as they were.

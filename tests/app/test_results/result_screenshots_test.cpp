@@ -9,6 +9,7 @@
 #include "app/screens/test_series/test_results/answers_summary_tab.h"
 #include "app/screens/test_series/test_results/show_solution.h"
 #include "app/screens/test_series/test_results/solution_pager.h"
+#include "app/ui/widget_colors.h"
 #include "tests/app/test_results/result_fixture.h"
 
 #include <QScrollArea>
@@ -75,8 +76,7 @@ TEST_F(ResultScreenshots, TheThreeAnalysisCards)
     auto* scroll = new QScrollArea;
     scroll->setWidgetResizable(true);
     scroll->setWidget(column);
-    column->setStyleSheet(QStringLiteral("background: white;"));
-    window()->resize(520, 1000);
+    fillBackground(column, Qt::white);
     start(scroll);
     window()->resize(520, 1000);
     settle();

@@ -160,12 +160,14 @@ QWidget* AnswerSummary::build()
         applyTextStyle(text, {.color = tk::Color(0xFF000000), .fontSize = 18, .fontWeight = 500});
         layout->addWidget(text, 0, Qt::AlignHCenter);
         layout->addSpacing(40);
+        layout->addStretch();
         return column;
     }
     for (const auto& entry : m_selected.entries()) {
         if (!entry.second.isEmpty())
             layout->addWidget(sectionBlock(entry.first));
     }
+    layout->addStretch();
     return column;
 }
 

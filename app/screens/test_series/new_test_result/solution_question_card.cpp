@@ -3,7 +3,6 @@
 #include "app/config/style/material_icon.h"
 #include "app/screens/test_series/result_colors.h"
 #include "app/screens/test_series/result_pill_button.h"
-#include "app/ui/elided_text.h"
 #include "app/ui/lazy_html_view.h"
 #include "app/ui/material_icon_view.h"
 #include "app/ui/save_question_status_widget.h"
@@ -140,10 +139,15 @@ SolutionQuestionCard::SolutionQuestionCard(Properties properties, QWidget* paren
     auto* sectionBox = new SolutionCardBox(tk::toQColor(ResultColors::lightBlue), 20, false);
     auto* sectionLayout = new QVBoxLayout(sectionBox);
     sectionLayout->setContentsMargins(12, 6, 12, 6);
-    auto* section = new ElidedText(properties.sectionName,
-                                   {.color = ResultColors::blueAccent, .fontSize = 14, .fontWeight = 700}, 2);
+    auto* section = new QLabel(properties.sectionName);
     section->setObjectName(QStringLiteral("solutionCardSection"));
-    sectionLayout->addWidget(section, 0, Qt::AlignHCenter);
+    section->setTextFormat(Qt::PlainText);
+    section->setWordWrap(true);
+    section->setAlignment(Qt::AlignCenter);
+    applyTextStyle(section, {.color = ResultColors::blueAccent, .fontSize = 14, .fontWeight = 700});
+    // Two lines at the most.
+    section->setMaximumHeight(section->fontMetrics().lineSpacing() * 2 + 2);
+    sectionLayout->addWidget(section);
     cardLayout->addWidget(sectionBox);
 
     cardLayout->addWidget(
