@@ -14,6 +14,7 @@
 #include "app/blocs/recorded_player/recorded_player_bloc.h"
 #include "app/blocs/saved_questions/saved_questions_bloc.h"
 #include "app/blocs/secondary_home/secondary_home_bloc.h"
+#include "app/blocs/test_result/test_result_bloc.h"
 #include "app/blocs/test_series/attempt_journal/attempt_journal.h"
 #include "app/blocs/test_series/is_attempted/is_attempted_bloc.h"
 #include "app/blocs/test_series/question_number/question_number_bloc.h"
@@ -97,4 +98,5 @@ void provideFeatureControllers(tk::ProviderScope& scope)
     scope.provide<FreePaidCourseBloc>(withApiClient<FreePaidCourseBloc>(api));
     scope.provide<SavedQuestionsBloc>(withApiClient<SavedQuestionsBloc>(api));
     scope.provide<OnPlayerControlsBloc>([] { return std::make_unique<OnPlayerControlsBloc>(); });
+    scope.provide<TestResultBloc>(withApiClient<TestResultBloc>(api));
 }

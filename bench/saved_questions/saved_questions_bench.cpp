@@ -10,6 +10,7 @@
 #include "app/models/configuration/configuration_model.h"
 #include "app/ui/lazy_list.h"
 #include "app/ui/saved_question_card.h"
+#include "bench/train_question_text.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -28,14 +29,6 @@ constexpr int kRuns = 5;
 constexpr int kScrollStep = 300;
 const QSize kWindow(420, 900);
 
-QString questionText(int index)
-{
-    return QStringLiteral("<p><b>Q%1.</b> A train covers <i>%2 km</i> in 3 hours. What is its average speed in "
-                          "km/h? Choose the closest value.</p>")
-        .arg(index + 1)
-        .arg(120 + index);
-}
-
 QList<QuestionDetails> savedQuestions()
 {
     QList<QuestionDetails> questions;
@@ -43,7 +36,7 @@ QList<QuestionDetails> savedQuestions()
         QuestionDetails question;
         question.questionId = QStringLiteral("q%1").arg(i);
         question.questionNumber = i + 1;
-        question.question = questionText(i);
+        question.question = trainQuestionText(i);
         question.testId = QStringLiteral("301");
         question.testSeriesId = QStringLiteral("7");
         question.testSeriesTitle = QStringLiteral("Banking Mock Series");
