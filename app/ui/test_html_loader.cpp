@@ -123,8 +123,12 @@ void TestHtmlLoader::setShownHeight(double height)
 void TestHtmlLoader::layOutView()
 {
     m_loading->setGeometry(rect());
+    if (!m_view)
+        return;
     // The page is laid out at its final height while the box grows to it; it
-    // measures itself the same at any height of the view.
-    if (m_view)
-        m_view->setGeometry(0, 0, width(), std::max(1, pixelsOf(m_height.value_or(0))));
+    // measures itself the same at any height of the view. Until a height is
+    // known the view lies just above the box, which clips it away: its page
+    // is shown and measures itself, but its frames cost the window no redraw.
+    const int viewHeight = std::max(1, pixelsOf(m_height.value_or(0)));
+    m_view->setGeometry(0, m_height ? 0 : -viewHeight, width(), viewHeight);
 }
