@@ -60,7 +60,7 @@ public:
         auto* actions = new QHBoxLayout;
         actions->addStretch();
         QPushButton* cancel = dialogAction(QStringLiteral("Cancel"));
-        QObject::connect(cancel, &QPushButton::clicked, this, [this] { close(); });
+        QObject::connect(cancel, &QPushButton::clicked, this, [this] { dismiss(); });
         actions->addWidget(cancel);
         QPushButton* report = dialogAction(QStringLiteral("Report"));
         QObject::connect(report, &QPushButton::clicked, this, [this] { submit(); });
@@ -107,7 +107,7 @@ private:
             co_await UIHelper::showSuccessDialog(navigator, kReportedText);
     }
 
-    void close()
+    void dismiss()
     {
         if (tk::Route* route = tk::Route::of(this); route && route->isCurrent())
             route->navigator()->pop();

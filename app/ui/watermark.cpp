@@ -42,18 +42,6 @@ Watermark::Watermark(bool wholeHeight, QWidget* parent) : QWidget(parent)
     new WatermarkBuilder(user->phone, wholeHeight, this);
 }
 
-void Watermark::changeEvent(QEvent* event)
-{
-    QWidget::changeEvent(event);
-    if (event->type() == QEvent::ParentAboutToChange && parentWidget())
-        parentWidget()->removeEventFilter(this);
-    if (event->type() == QEvent::ParentChange) {
-        if (parentWidget())
-            parentWidget()->installEventFilter(this);
-        coverParent();
-    }
-}
-
 bool Watermark::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == parentWidget() && event->type() == QEvent::Resize)
@@ -80,7 +68,7 @@ WatermarkBuilder::WatermarkBuilder(QString text, bool wholeHeight, QWidget* pare
     m_text->adjustSize();
     if (parent)
         setGeometry(parent->rect());
-    m_timer = tk::periodic(std::chrono::milliseconds(kMovePeriodMs), [this] { move(); });
+    m_timer = tk::periodic(std::chrono::milliseconds(kMovePeriodMs), [this] { jump(); });
     place();
 }
 
@@ -95,7 +83,7 @@ double WatermarkBuilder::randomPosition(QSize window, bool vertical, bool wholeH
     return tk::randomSource().nextDouble() * range;
 }
 
-void WatermarkBuilder::move()
+void WatermarkBuilder::jump()
 {
     const QSize size = window()->size();
     m_left = randomPosition(size, false, m_wholeHeight);

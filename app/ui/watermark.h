@@ -20,13 +20,13 @@ class Watermark final : public QWidget {
 
 public:
     // `wholeHeight`: the text may reach the whole window's height (the PDF
-    // viewer); players leave it clear.
+    // viewer); players leave it clear. It covers `parent`, the content's
+    // stack, and follows its size.
     explicit Watermark(bool wholeHeight = false, QWidget* parent = nullptr);
     Q_DISABLE_COPY_MOVE(Watermark)
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
-    void changeEvent(QEvent* event) override;
 
 private:
     void coverParent();
@@ -57,7 +57,7 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
-    void move();
+    void jump();
     void place();
 
     bool m_wholeHeight;

@@ -11,7 +11,13 @@
 #include <optional>
 #include <utility>
 
-using namespace comment_replies;
+using comment_replies::AddReply;
+using comment_replies::CommentRepliesError;
+using comment_replies::CommentRepliesInitial;
+using comment_replies::CommentRepliesLoaded;
+using comment_replies::CommentRepliesLoading;
+using comment_replies::LoadReplies;
+using comment_replies::ReplyAdded;
 
 CommentRepliesBloc::CommentRepliesBloc() : tk::Bloc<Event, State>(CommentRepliesInitial{})
 {

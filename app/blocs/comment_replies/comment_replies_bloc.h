@@ -28,7 +28,9 @@ public:
     [[nodiscard]] static QList<CommonCommentReply> repliesOf(const firebase::DataSnapshot& snapshot);
 
 private:
-    using Emit = tk::Emitter<comment_replies::State>;
+    using Event = comment_replies::Event;
+    using State = comment_replies::State;
+    using Emit = tk::Emitter<State>;
 
     QCoro::Task<> loadReplies(comment_replies::LoadReplies event, Emit emit);
     QCoro::Task<> addReply(comment_replies::AddReply event, Emit emit);

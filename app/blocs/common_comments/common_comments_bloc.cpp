@@ -11,7 +11,13 @@
 #include <optional>
 #include <utility>
 
-using namespace common_comments;
+using common_comments::AddComment;
+using common_comments::CommentAdded;
+using common_comments::CommonCommentsError;
+using common_comments::CommonCommentsInitial;
+using common_comments::CommonCommentsLoaded;
+using common_comments::CommonCommentsLoading;
+using common_comments::LoadComments;
 
 CommonCommentsBloc::CommonCommentsBloc() : tk::Bloc<Event, State>(CommonCommentsInitial{})
 {

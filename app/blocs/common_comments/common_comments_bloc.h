@@ -28,7 +28,9 @@ public:
     [[nodiscard]] static QList<CommonCommentData> commentsOf(const firebase::DataSnapshot& snapshot);
 
 private:
-    using Emit = tk::Emitter<common_comments::State>;
+    using Event = common_comments::Event;
+    using State = common_comments::State;
+    using Emit = tk::Emitter<State>;
 
     QCoro::Task<> loadComments(common_comments::LoadComments event, Emit emit);
     QCoro::Task<> addComment(common_comments::AddComment event, Emit emit);

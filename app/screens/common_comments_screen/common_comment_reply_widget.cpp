@@ -14,11 +14,17 @@
 #include <QScrollArea>
 #include <QVBoxLayout>
 
-using namespace comment_replies;
+using comment_replies::AddReply;
+using comment_replies::CommentRepliesError;
+using comment_replies::CommentRepliesLoaded;
+using comment_replies::CommentRepliesLoading;
+using comment_replies::LoadReplies;
+using comment_replies::ReplyAdded;
+using RepliesState = comment_replies::State;
 
 namespace {
 
-bool rebuildsReplyList(const State&, const State& current)
+bool rebuildsReplyList(const RepliesState&, const RepliesState& current)
 {
     return std::holds_alternative<CommentRepliesLoading>(current) ||
            std::holds_alternative<CommentRepliesLoaded>(current) ||
@@ -56,9 +62,9 @@ QWidget* CommonCommentReplyWidget::build()
     column->setSpacing(0);
     column->addWidget(new CommonCommentCard(m_comment, m_threadId, m_isFolderCourse, m_isFeedPost, false));
     column->addSpacing(8);
-    auto* cards = new tk::BlocBuilder<State>(
+    auto* cards = new tk::BlocBuilder<RepliesState>(
         *m_bloc,
-        [](const State& state, QWidget*) {
+        [](const RepliesState& state, QWidget*) {
             QList<QWidget*> shown;
             if (const auto* loaded = std::get_if<CommentRepliesLoaded>(&state)) {
                 for (const CommonCommentReply& reply : loaded->replies)
@@ -71,13 +77,14 @@ QWidget* CommonCommentReplyWidget::build()
     column->addWidget(m_list, 1);
     m_input = new CommentInput(QStringLiteral("Add a reply"), [this](const QString& text) { addReply(text); });
     column->addWidget(m_input);
-    new tk::BlocListener<State>(
+    new tk::BlocListener<RepliesState>(
         *m_bloc,
-        [this](const State&) {
+        [this](const RepliesState&) {
             m_input->lineEdit()->clear();
             comment_list::scrollToNewest(m_list);
         },
-        [](const State&, const State& current) { return std::holds_alternative<ReplyAdded>(current); }, body);
+        [](const RepliesState&, const RepliesState& current) { return std::holds_alternative<ReplyAdded>(current); },
+        body);
     return new CustomScaffold({.body = body, .title = QString()});
 }
 

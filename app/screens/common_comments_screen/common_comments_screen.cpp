@@ -17,12 +17,18 @@
 #include <QScrollArea>
 #include <QVBoxLayout>
 
-using namespace common_comments;
+using common_comments::AddComment;
+using common_comments::CommentAdded;
+using common_comments::CommonCommentsError;
+using common_comments::CommonCommentsLoaded;
+using common_comments::CommonCommentsLoading;
+using common_comments::LoadComments;
+using CommentsState = common_comments::State;
 
 namespace {
 
 // The panel shows the list only for these; CommentAdded leaves it as it is.
-bool rebuildsCommentList(const State&, const State& current)
+bool rebuildsCommentList(const CommentsState&, const CommentsState& current)
 {
     return std::holds_alternative<CommonCommentsLoading>(current) ||
            std::holds_alternative<CommonCommentsLoaded>(current) ||
@@ -81,9 +87,9 @@ QWidget* CommonCommentsScreen::commentsView()
         column->addWidget(commentsHeader([this] { viewAll(); }));
 
     const Properties thread = m_properties;
-    auto* cards = new tk::BlocBuilder<State>(
+    auto* cards = new tk::BlocBuilder<CommentsState>(
         *m_bloc,
-        [thread](const State& state, QWidget*) {
+        [thread](const CommentsState& state, QWidget*) {
             QList<QWidget*> shown;
             if (const auto* loaded = std::get_if<CommonCommentsLoaded>(&state)) {
                 for (const CommonCommentData& comment : loaded->comments)
@@ -98,13 +104,16 @@ QWidget* CommonCommentsScreen::commentsView()
 
     m_input = new CommentInput(QStringLiteral("Add a comment"), [this](const QString& text) { addComment(text); });
     column->addWidget(m_input);
-    new tk::BlocListener<State>(
+    new tk::BlocListener<CommentsState>(
         *m_bloc,
-        [this](const State&) {
+        [this](const CommentsState&) {
             m_input->lineEdit()->clear();
             comment_list::scrollToNewest(m_list);
         },
-        [](const State&, const State& current) { return std::holds_alternative<CommentAdded>(current); }, view);
+        [](const CommentsState&, const CommentsState& current) {
+            return std::holds_alternative<CommentAdded>(current);
+        },
+        view);
     return view;
 }
 

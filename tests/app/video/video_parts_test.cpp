@@ -53,7 +53,7 @@ TEST_F(VideoPartsTest, TheChapterListSeeksItsHostAndShowsNothingWithoutChapters)
 
 TEST_F(VideoPartsTest, TheCompletionChipFollowsTheServersAnswer)
 {
-    (void)ts::runTask(LocalRepo().toggleVideoCompletion(QStringLiteral("12"), {QStringLiteral("901")}));
+    (void)LocalRepo().toggleVideoCompletion(QStringLiteral("12"), {QStringLiteral("901")});
     showPage({new MarkAsCompleteButton(video(), course("0")), new MarkAsCompleteButton(video(), course("1"))});
     EXPECT_EQ(window()->findChildren<QWidget*>(QStringLiteral("PlayerActionChip")).size(), 1)
         << "none for a free course";
