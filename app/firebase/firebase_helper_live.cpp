@@ -184,8 +184,12 @@ std::optional<tk::Json> withReply(const tk::Json& current, const tk::Json& recor
 
 QCoro::Task<> addReplyAt(firebase::DatabaseReference replies, tk::Json record, qint64 firstIndex)
 {
-    const firebase::TransactionResult result = co_await replies.runTransaction(
-        [record, firstIndex](const tk::Json& current) { return withReply(current, record, firstIndex); });
+    // Named, not a temporary argument of the awaited call, which this
+    // compiler would destroy twice.
+    const firebase::TransactionHandler handler = [record, firstIndex](const tk::Json& current) {
+        return withReply(current, record, firstIndex);
+    };
+    const firebase::TransactionResult result = co_await replies.runTransaction(handler);
     if (!result.committed)
         throw firebase::DatabaseException(QStringLiteral("invalid-value"),
                                           QStringLiteral("the comment's replies are not a list"));

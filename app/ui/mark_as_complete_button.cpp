@@ -59,17 +59,16 @@ QCoro::Task<> MarkAsCompleteButton::toggle()
     const QString courseId = tk::dartText(m_course.id);
     tk::Json body = toggleBody(m_item, m_course);
     const NetworkHelper api;
-    QStringList completed;
     try {
-        completed = co_await api.markVideoAsComplete(std::move(body));
+        const QStringList completed = co_await api.markVideoAsComplete(std::move(body));
+        // The server's answer replaces the stored list at once (its save goes
+        // on in the background), and the chip follows it.
+        (void)LocalRepo().toggleVideoCompletion(courseId, completed);
     } catch (...) {
         if (self)
             UIHelper::showMessage(self, kToggleFailed);
         co_return;
     }
-    // The server's answer replaces the stored list at once (its save goes on
-    // in the background), and the chip follows it.
-    (void)LocalRepo().toggleVideoCompletion(courseId, completed);
     if (self)
         self->rebuild();
 }

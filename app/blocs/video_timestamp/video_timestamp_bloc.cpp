@@ -30,7 +30,10 @@ QCoro::Task<> VideoTimestampBloc::getVideoTimestamp(FetchVideoTimestampEvent eve
         query["video_id"] = event.videoId;
         query["item_type"] = event.itemType;
         const NetworkHelper api = m_networkHelper;
-        next = VideoTimestampLoaded{.timestamps = co_await api.getVideoTimestamp(std::move(query))};
+        // Named first: this compiler destroys a temporary inside an awaited
+        // expression twice.
+        QList<VideoTimestampModel> timestamps = co_await api.getVideoTimestamp(std::move(query));
+        next = VideoTimestampLoaded{.timestamps = std::move(timestamps)};
     } catch (...) {
         next = VideoTimestampError{};
     }

@@ -167,6 +167,7 @@ TEST_F(VideoPartsTest, ThePanelListsSendsAndOpensTheFullPageAndTheReplies)
     ASSERT_TRUE(ts::clickText(window(), QStringLiteral("View all")));
     ASSERT_TRUE(ts::waitFor([this] { return topPage() == QStringLiteral("CommonCommentsScreen"); }));
     EXPECT_FALSE(ts::showsText(window(), QStringLiteral("View all"))) << "the full page has no header";
+    ASSERT_TRUE(shows(QStringLiteral("Thanks, that helps"))) << "its own live list";
     ASSERT_TRUE(ts::clickText(window(), QStringLiteral("Why is the discriminant 49?")));
     ASSERT_TRUE(ts::waitFor([this] { return topPage() == QStringLiteral("CommonCommentReplyWidget"); }));
     EXPECT_TRUE(shows(QStringLiteral("7 squared")));
