@@ -226,7 +226,8 @@ public:
     // body.
     [[nodiscard]] QCoro::Task<QList<VideoTimestampModel>> getVideoTimestamp(tk::Json queries) const;
     // Toggles a video's completion mark; gives the ids of the course's
-    // completed videos.
+    // completed videos. A "data" that is not an object throws
+    // tk::FormatError.
     [[nodiscard]] QCoro::Task<QStringList> markVideoAsComplete(tk::Json body) const;
     // The ids of a course's completed videos.
     [[nodiscard]] QCoro::Task<QStringList> getPlayedVideos(tk::Json queries) const;

@@ -244,6 +244,11 @@ QCoro::Task<QList<VideoTimestampModel>> NetworkHelper::getVideoTimestamp(tk::Jso
 QCoro::Task<QStringList> NetworkHelper::markVideoAsComplete(tk::Json body) const
 {
     const tk::Json reply = co_await callEndpoint(kMarkVideoAsComplete, std::move(body));
+    // The answer replaces the stored list: one that lists nothing readable
+    // is a failed toggle, not a course with no completed videos.
+    const tk::Json& completion = endpoint_result::data(reply);
+    if (!completion.is_object())
+        throw tk::FormatError("expected an object, got " + std::string(tk::describeKind(completion)), "data");
     co_return completedVideoIds(reply);
 }
 

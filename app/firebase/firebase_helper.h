@@ -236,11 +236,17 @@ public:
     [[nodiscard]] std::unique_ptr<firebase::ValueListener>
     recordedVideoCommentsStream(const QString& videoId, bool isFolderCourse, bool all) const;
     [[nodiscard]] std::unique_ptr<firebase::ValueListener> feedCommentsStream(const QString& postId, bool all) const;
+    // A reply goes into the comment's "replies" at the decimal index
+    // `firstIndex` or, when the stored list already reaches it, one past its
+    // highest index. The index is taken in a transaction on "replies", so two
+    // replies sent at once, or a reply to a comment with more replies than
+    // were loaded, never overwrite one another; the indexes stay "0", "1",
+    // ..., which the database hands back as an array.
     [[nodiscard]] QCoro::Task<> pushMessagesToRecordedVideoCommentRepoly(QString commentKey, QString videoId,
                                                                          bool isFolderCourse, CommentPost reply,
-                                                                         QString replyKey) const;
+                                                                         qint64 firstIndex) const;
     [[nodiscard]] QCoro::Task<> addReplyToFeedPostComment(QString commentKey, CommentPost reply, QString postId,
-                                                          QString replyKey) const;
+                                                          qint64 firstIndex) const;
     // The newest 50 replies by key.
     [[nodiscard]] std::unique_ptr<firebase::ValueListener>
     recordedVideoCommentsReplyStream(const QString& commentKey, const QString& videoId, bool isFolderCourse) const;

@@ -14,6 +14,9 @@
 
 #include <QDebug>
 
+#include <algorithm>
+#include <string>
+
 namespace {
 
 constexpr int kLiveChatWindow = 30;
@@ -144,6 +147,52 @@ std::unique_ptr<firebase::ValueListener> commentsOf(const firebase::DatabaseRefe
 firebase::DatabaseReference repliesOf(const firebase::DatabaseReference& comments, const QString& commentKey)
 {
     return FirebaseHelper::childOf(comments, commentKey).child(QStringLiteral("replies"));
+}
+
+// The replies stored at `current` (as the database hands them out: an array,
+// an object of decimal indexes when sparse, or null) with `record` added at
+// `firstIndex` or one past the highest index present. None when `current`
+// is not a list of replies, which is left alone.
+std::optional<tk::Json> withReply(const tk::Json& current, const tk::Json& record, qint64 firstIndex)
+{
+    tk::Json next = tk::Json::object();
+    qint64 freeIndex = firstIndex;
+    const auto keep = [&next, &freeIndex](qint64 index, const tk::Json& stored) {
+        next[std::to_string(index)] = stored;
+        freeIndex = std::max(freeIndex, index + 1);
+    };
+    if (current.is_array()) {
+        for (std::size_t index = 0; index < current.size(); ++index) {
+            if (!current[index].is_null())
+                keep(qint64(index), current[index]);
+        }
+    } else if (current.is_object()) {
+        for (const auto& [key, stored] : current.items()) {
+            bool decimal = false;
+            const qint64 index = QString::fromStdString(key).toLongLong(&decimal);
+            if (decimal && index >= 0)
+                keep(index, stored);
+            else
+                next[key] = stored;
+        }
+    } else if (!current.is_null()) {
+        return std::nullopt;
+    }
+    next[std::to_string(freeIndex)] = record;
+    return next;
+}
+
+QCoro::Task<> addReplyAt(firebase::DatabaseReference replies, tk::Json record, qint64 firstIndex)
+{
+    // Named, not a temporary argument of the awaited call, which this
+    // compiler would destroy twice.
+    const firebase::TransactionHandler handler = [record, firstIndex](const tk::Json& current) {
+        return withReply(current, record, firstIndex);
+    };
+    const firebase::TransactionResult result = co_await replies.runTransaction(handler);
+    if (!result.committed)
+        throw firebase::DatabaseException(QStringLiteral("invalid-value"),
+                                          QStringLiteral("the comment's replies are not a list"));
 }
 
 } // namespace
@@ -341,18 +390,20 @@ std::unique_ptr<firebase::ValueListener> FirebaseHelper::feedCommentsStream(cons
 
 QCoro::Task<> FirebaseHelper::pushMessagesToRecordedVideoCommentRepoly(QString commentKey, QString videoId,
                                                                        bool isFolderCourse, CommentPost reply,
-                                                                       QString replyKey) const
+                                                                       qint64 firstIndex) const
 {
     const firebase::DatabaseReference replies =
         repliesOf(recordedComments(m_staticDatabaseReference, videoId, isFolderCourse), commentKey);
-    co_await childOf(replies, replyKey).set(commentRecord(reply));
+    const tk::Json record = commentRecord(reply);
+    co_await addReplyAt(replies, record, firstIndex);
 }
 
 QCoro::Task<> FirebaseHelper::addReplyToFeedPostComment(QString commentKey, CommentPost reply, QString postId,
-                                                        QString replyKey) const
+                                                        qint64 firstIndex) const
 {
     const firebase::DatabaseReference replies = repliesOf(feedComments(m_staticDatabaseReference, postId), commentKey);
-    co_await childOf(replies, replyKey).set(commentRecord(reply));
+    const tk::Json record = commentRecord(reply);
+    co_await addReplyAt(replies, record, firstIndex);
 }
 
 std::unique_ptr<firebase::ValueListener> FirebaseHelper::recordedVideoCommentsReplyStream(const QString& commentKey,

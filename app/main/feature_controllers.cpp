@@ -11,6 +11,7 @@
 #include "app/blocs/notification/notification_bloc.h"
 #include "app/blocs/on_player_controls/on_player_controls_bloc.h"
 #include "app/blocs/otp_authentication/otp_authentication_bloc.h"
+#include "app/blocs/pdf_on_player/pdf_on_player_bloc.h"
 #include "app/blocs/recorded_player/recorded_player_bloc.h"
 #include "app/blocs/saved_questions/saved_questions_bloc.h"
 #include "app/blocs/secondary_home/secondary_home_bloc.h"
@@ -23,6 +24,7 @@
 #include "app/blocs/test_series/translate_question/translation_question_bloc.h"
 #include "app/blocs/test_titles/test_title_bloc.h"
 #include "app/blocs/update_profile/update_profile_bloc.h"
+#include "app/blocs/video_timestamp/video_timestamp_bloc.h"
 #include "app/blocs/workshop/work_shop_session_bloc.h"
 #include "app/blocs/workshop/workshop_bloc.h"
 #include "app/helpers/ui_helper_messages.h"
@@ -89,6 +91,8 @@ void provideFeatureControllers(tk::ProviderScope& scope)
     scope.provide<PurchasedCourseBloc>(withApiClient<PurchasedCourseBloc>(api));
     scope.provide<LinkedCoursesBloc>(withApiClient<LinkedCoursesBloc>(api));
     scope.provide<RecordedPlayerBloc>(withApiClient<RecordedPlayerBloc>(api));
+    scope.provide<PdfOnPlayerBloc>([] { return std::make_unique<PdfOnPlayerBloc>(); });
+    scope.provide<VideoTimestampBloc>(withApiClient<VideoTimestampBloc>(api));
     scope.provide<TestSeriesBloc>(withApiClient<TestSeriesBloc>(api));
     scope.provide<TestTitleBloc>(withApiClient<TestTitleBloc>(api));
     scope.provide<NotificationBloc>([] { return std::make_unique<NotificationBloc>(); });

@@ -3,6 +3,10 @@
 #include "toolkit/json/json.h"
 #include "toolkit/json/strict_reader.h"
 
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
 VideoTimestampModel VideoTimestampModel::fromJson(const tk::Json& json)
 {
     const tk::StrictReader read(json);
@@ -12,4 +16,19 @@ VideoTimestampModel VideoTimestampModel::fromJson(const tk::Json& json)
 tk::Json VideoTimestampModel::toJson() const
 {
     return {{"from_time", fromTime}, {"to_time", toTime}, {"title", title}};
+}
+
+bool VideoTimestampModel::startsOnWholeSeconds() const
+{
+    return !fromTime.isEmpty() &&
+           std::all_of(fromTime.begin(), fromTime.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
+}
+
+qint64 VideoTimestampModel::startSeconds() const
+{
+    bool number = false;
+    const double seconds = fromTime.trimmed().toDouble(&number);
+    if (!number || !std::isfinite(seconds) || seconds < 0 || seconds >= double(std::numeric_limits<qint64>::max()))
+        return 0;
+    return qint64(std::floor(seconds));
 }

@@ -145,8 +145,7 @@ TEST_F(LiveTest, CommentsOfAFolderCoursesVideoGoUnderItsOwnKeyWithTheirReplies)
     EXPECT_EQ(valueAt(QStringLiteral("recordedComments/42")).size(), 1U);
 
     const QString commentKey = QString::fromStdString(folder.begin().key());
-    ts::runTask(helper.pushMessagesToRecordedVideoCommentRepoly(commentKey, QStringLiteral("42"), true, comment,
-                                                                QStringLiteral("0")));
+    ts::runTask(helper.pushMessagesToRecordedVideoCommentRepoly(commentKey, QStringLiteral("42"), true, comment, 0));
     EXPECT_EQ(valueAt(QStringLiteral("recordedComments/42_f/") + commentKey + QStringLiteral("/replies/0/userComment")),
               "Nice");
     const auto replies = helper.recordedVideoCommentsReplyStream(commentKey, QStringLiteral("42"), true);
