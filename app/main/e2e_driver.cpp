@@ -8,13 +8,17 @@
 #include "app/models/notifications/push_notification.h"
 #include "app/screens/courses/my_courses.h"
 #include "app/screens/courses/paid_courses.h"
+#include "app/screens/custom_scaffold.h"
+#include "app/ui/test_title_card.h"
 #include "app/storage/local_repo.h"
 #include "platform/firebase/database/value_listener.h"
 #include "toolkit/async/uncaught_error.h"
 #include "toolkit/json/json.h"
 #include "toolkit/navigation/navigator_key.h"
 #include "toolkit/provider/provider_scope.h"
+#include "toolkit/text/dart_text.h"
 
+#include <QVBoxLayout>
 #include <QtGlobal>
 
 #include <cstring>
@@ -22,6 +26,23 @@
 namespace {
 
 constexpr char kStoreNotifications[] = "store-notifications:";
+constexpr char kOpenTestCard[] = "open-test-card:";
+
+// What the tests of a series will show: the card of the test record in the
+// JSON after the command's prefix, in a bought series, on a page of its own.
+void openTestCard(QWidget* page, const char* json)
+{
+    const TestTitleData test = TestTitleData::fromJson(tk::parseJson(QString::fromUtf8(json)));
+    auto* list = new QWidget;
+    auto* column = new QVBoxLayout(list);
+    column->addWidget(new TestTitleCard({.test = test,
+                                         .thumbnail = QString(),
+                                         .bought = true,
+                                         .subjectId = QStringLiteral("-1"),
+                                         .seriesId = tk::dartText(test.testSeriesId)}));
+    column->addStretch();
+    moveTo(page, new CustomScaffold({.body = list, .title = QStringLiteral("Tests")}));
+}
 
 // What a push receiver would do with the JSON array of notifications after
 // the command's prefix: store them and have the bell count them again; this
@@ -55,7 +76,8 @@ void followHelpChat()
 
 // For the end-to-end tests, which drive App as Lindmar loads it: the steps
 // whose screens (the drawer's "Settings", the help chat's live list, the home tiles "My Courses ", "Paid Batches",
-// "Saved Questions", the free classes and the workshops) are not built yet, done as those screens will do them, on the
+// "Saved Questions", the free classes, the workshops and the tests of a series with their cards ("open-test-card:"
+// and a JSON test record)) are not built yet, done as those screens will do them, on the
 // page the app's navigator shows; and the notifications a push receiver would have stored ("store-notifications:" and a
 // JSON array). Returns false for an unknown command, with no page shown, or when the step failed.
 extern "C" Q_DECL_EXPORT bool lindmar_e2e_drive(const char* command)
@@ -90,6 +112,9 @@ extern "C" Q_DECL_EXPORT bool lindmar_e2e_drive(const char* command)
             done = true;
         } else if (std::strcmp(command, "logout") == 0) {
             tk::read<AuthenticationBloc>(page).add(LogoutUser{.context = page});
+            done = true;
+        } else if (std::strncmp(command, kOpenTestCard, std::strlen(kOpenTestCard)) == 0) {
+            openTestCard(page, command + std::strlen(kOpenTestCard));
             done = true;
         } else if (std::strncmp(command, kStoreNotifications, std::strlen(kStoreNotifications)) == 0) {
             storeNotifications(page, command + std::strlen(kStoreNotifications));

@@ -19,6 +19,7 @@
 #include "app/blocs/test_series/test_paper_bloc/test_paper_bloc.h"
 #include "app/blocs/test_series/test_series_bloc.h"
 #include "app/blocs/test_series/translate_question/translation_question_bloc.h"
+#include "app/blocs/test_terms/test_terms_bloc.h"
 #include "app/blocs/test_titles/test_title_bloc.h"
 #include "app/blocs/update_profile/update_profile_bloc.h"
 #include "app/blocs/workshop/work_shop_session_bloc.h"
@@ -95,4 +96,5 @@ void provideFeatureControllers(tk::ProviderScope& scope)
     scope.provide<FreeCoursesBloc>(withApiClient<FreeCoursesBloc>(api));
     scope.provide<FreePaidCourseBloc>(withApiClient<FreePaidCourseBloc>(api));
     scope.provide<SavedQuestionsBloc>(withApiClient<SavedQuestionsBloc>(api));
+    scope.provide<TestTermsBloc>(withApiClient<TestTermsBloc>(api));
 }

@@ -51,6 +51,9 @@ QString StopwatchWidget::shownText() const
 
 void StopwatchWidget::tick()
 {
+    // The pager keeps the pages it has shown; only the one on screen counts.
+    if (!isVisible())
+        return;
     ++m_seconds;
     m_label->setText(secondsToTimeConsumed(m_seconds));
     m_paperBloc.add(UpdateTimeConsumedEvent{.questionNumber = m_questionNumber, .seconds = m_seconds});
