@@ -18,6 +18,7 @@
 #include "app/storage/local_repo.h"
 #include "app/storage/local_repo_keys.h"
 #include "app/ui/pretest_data_collection_sheet.h"
+#include "app/ui/test_card_parts.h"
 #include "app/ui/test_password_dialog.h"
 #include "toolkit/async/detach.h"
 #include "toolkit/async/uncaught_error.h"
@@ -35,16 +36,11 @@ namespace {
 
 constexpr qint64 kAllowedClockOffsetMs = 5000;
 
-QString gateText(const tk::Json& value)
-{
-    return value.is_null() ? QString() : tk::dartText(value);
-}
-
 // Whether the signed-in user has an unfinished attempt of `test` on this
 // device: it is resumed, whatever the window or the questionnaire say now.
 bool resumesAttempt(const TestTitleData& test)
 {
-    const QString key = local_repo_keys::testAttemptJournal(LocalRepo().getUserId(), gateText(test.id));
+    const QString key = local_repo_keys::testAttemptJournal(LocalRepo().getUserId(), test_card::shownValue(test.id));
     return LocalRepo().getTestAttemptJournal(key).has_value();
 }
 
@@ -59,11 +55,11 @@ QCoro::Task<> TestHelper::runStartGate(const QWidget* context, QString subjectId
 {
     const QPointer<const QWidget> screen(context);
 
-    if (const QString password = gateText(test.password).trimmed(); !password.isEmpty()) {
+    if (const QString password = test_card::shownValue(test.password).trimmed(); !password.isEmpty()) {
         if (!co_await showPasswordDialog(context, password) || !screen)
             co_return;
     }
-    if (gateText(test.attemptEnabled) == QLatin1String("0")) {
+    if (test_card::shownValue(test.attemptEnabled) == QLatin1String("0")) {
         UIHelper::showMessage(screen, kNotStartedMessage);
         co_return;
     }
@@ -80,7 +76,7 @@ QCoro::Task<> TestHelper::runStartGate(const QWidget* context, QString subjectId
     NetworkClock::handOn(offset);
 
     const bool resumed = resumesAttempt(test);
-    const QString seriesId = gateText(test.testSeriesId);
+    const QString seriesId = test_card::shownValue(test.testSeriesId);
     const std::optional<ConfigurationModel>& remote = FlavorConfig::instance().remoteAppConfig;
     if (!resumed && remote && remote->testRemoteConfig.collectsPretestDataFor(seriesId)) {
         const std::optional<PretestData> answers = co_await showPretestDataCollectionSheet(screen);
@@ -101,7 +97,7 @@ QCoro::Task<> TestHelper::runStartGate(const QWidget* context, QString subjectId
     bool allowed = false;
     // Built member by member: GCC's coroutines reject a braced JSON here.
     tk::Json query = tk::Json::object();
-    query["test_id"] = gateText(test.id);
+    query["test_id"] = test_card::shownValue(test.id);
     query["user_id"] = LocalRepo().getUserId();
     try {
         allowed = co_await NetworkHelper().checkTestAttempts(std::move(query));
@@ -117,7 +113,7 @@ QCoro::Task<> TestHelper::runStartGate(const QWidget* context, QString subjectId
         UIHelper::showMessage(screen, kAttemptLimitMessage);
         co_return;
     }
-    if (gateText(test.testQuestionsUrl).trimmed().isEmpty()) {
+    if (test_card::shownValue(test.testQuestionsUrl).trimmed().isEmpty()) {
         UIHelper::showMessage(screen, kNotPublishedMessage);
         co_return;
     }
@@ -170,16 +166,16 @@ std::optional<QString> TestHelper::generateUrlForWebview(const TestTitleData& te
         site = FlavorConfig::instance().websiteDomainUrl.value_or(QString()).trimmed();
     // The address carries the user's token: it goes to a secure site only.
     QUrl address(site + (result ? QStringLiteral("test-results") : QStringLiteral("test-attempt")));
-    if (site.isEmpty() || !address.isValid() || address.scheme().compare(QLatin1String("https"), Qt::CaseInsensitive) != 0 ||
-        address.host().isEmpty())
+    if (site.isEmpty() || !address.isValid() ||
+        address.scheme().compare(QLatin1String("https"), Qt::CaseInsensitive) != 0 || address.host().isEmpty())
         return std::nullopt;
     QUrlQuery query;
     const auto add = [&query](const char* key, const QString& value) {
         query.addQueryItem(QString::fromLatin1(key), QString::fromUtf8(QUrl::toPercentEncoding(value)));
     };
-    add("testSeriesId", gateText(test.testSeriesId));
-    add("testId", gateText(test.id));
-    add("uiType", gateText(test.uiType));
+    add("testSeriesId", test_card::shownValue(test.testSeriesId));
+    add("testId", test_card::shownValue(test.id));
+    add("uiType", test_card::shownValue(test.uiType));
     add("userId", user->userid);
     add("token", user->token);
     add("baseUrl", FlavorConfig::instance().baseUrl.value_or(QString()));

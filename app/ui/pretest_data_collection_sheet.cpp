@@ -139,7 +139,8 @@ PretestDataCollectionSheet::PretestDataCollectionSheet(QWidget* parent) : QWidge
     column->addSpacing(16);
     column->addWidget(sheetText(QStringLiteral("Before You Begin"), 18, 600, kSheetText));
     column->addSpacing(4);
-    column->addWidget(sheetText(QStringLiteral("Please fill in the details below to continue."), 13, 400, kSheetDimmed));
+    column->addWidget(
+        sheetText(QStringLiteral("Please fill in the details below to continue."), 13, 400, kSheetDimmed));
     column->addSpacing(20);
     column->addWidget(dropdownField(QStringLiteral("District"), QStringLiteral("Select District"), districts()));
     column->addSpacing(16);

@@ -662,12 +662,13 @@ TEST_F(E2eStartup, ATestCardLeadsThroughTheGateTheSheetAndTheInstructionsIntoThe
     const QString paper = m_platform->origin() + QStringLiteral("/documents/tests/question_paper_en");
     const QByteArray card =
         QByteArrayLiteral("open-test-card:") +
-        QStringLiteral(R"({"id":"7101","title":"Sectional Mock 1","test_series_id":"40","free_flag":"1",)"
-                       R"("time":"20+30","questions":"5","marks":"10","partial_marking":"0","is_completed":false,)"
-                       R"("is_test_attempted":false,"show_result":"1","show_pause":"0","attempt_enabled":"1",)"
-                       R"("attempt_mandatory":"0","date_time":"2026-01-01T09:00:00","enddatetime":"2030-12-31T21:00:00",)"
-                       R"("shuffle_questions":"0","password":"","ui_type":"","test_questions_url":"%1",)"
-                       R"("test_questions_url_2":""})")
+        QStringLiteral(
+            R"({"id":"7101","title":"Sectional Mock 1","test_series_id":"40","free_flag":"1",)"
+            R"("time":"20+30","questions":"5","marks":"10","partial_marking":"0","is_completed":false,)"
+            R"("is_test_attempted":false,"show_result":"1","show_pause":"0","attempt_enabled":"1",)"
+            R"("attempt_mandatory":"0","date_time":"2026-01-01T09:00:00","enddatetime":"2030-12-31T21:00:00",)"
+            R"("shuffle_questions":"0","password":"","ui_type":"","test_questions_url":"%1",)"
+            R"("test_questions_url_2":""})")
             .arg(paper)
             .toUtf8();
     ASSERT_TRUE(drive(card.constData()));

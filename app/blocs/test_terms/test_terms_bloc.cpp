@@ -10,7 +10,8 @@
 TestTermsBloc::TestTermsBloc(NetworkHelper networkHelper)
     : Bloc(TestTermsInitial{}), m_networkHelper(std::move(networkHelper))
 {
-    on<LoadTestTerms>([this](LoadTestTerms event, Emit emit) { return loadTestTerms(std::move(event), std::move(emit)); });
+    on<LoadTestTerms>(
+        [this](LoadTestTerms event, Emit emit) { return loadTestTerms(std::move(event), std::move(emit)); });
 }
 
 QCoro::Task<> TestTermsBloc::loadTestTerms(LoadTestTerms event, Emit emit)

@@ -26,4 +26,5 @@ struct TestTermsError {
     bool operator==(const TestTermsError&) const = default;
 };
 
-using TestTermsState = std::variant<TestTermsInitial, TestTermsLoading, TestTermsLoaded, TestTermsNoData, TestTermsError>;
+using TestTermsState =
+    std::variant<TestTermsInitial, TestTermsLoading, TestTermsLoaded, TestTermsNoData, TestTermsError>;

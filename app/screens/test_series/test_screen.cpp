@@ -17,6 +17,7 @@
 #include "app/ui/primary_button.h"
 #include "app/ui/secondary_button.h"
 #include "app/ui/tappable_card.h"
+#include "app/ui/test_card_parts.h"
 #include "app/ui/test_title/end_drawer.h"
 #include "app/ui/test_title/exam_navigation.h"
 #include "app/ui/test_title/question_page_settings.h"
@@ -27,8 +28,8 @@
 #include "toolkit/bloc/subscription.h"
 #include "toolkit/navigation/navigator.h"
 #include "toolkit/provider/provider_scope.h"
-#include "toolkit/widgets/bloc_builder.h"
 #include "toolkit/text/dart_text.h"
+#include "toolkit/widgets/bloc_builder.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -42,17 +43,12 @@ namespace {
 
 constexpr MaterialIcon kExamArrowBack{0xE5C4};
 constexpr MaterialIcon kExamArrowForward{0xE5C8};
-constexpr tk::Color kTabHighlight{0xFF166BF5};
+const QColor kTabHighlight(0x16, 0x6B, 0xF5);
 const QColor kTabIdle(0xEE, 0xEE, 0xEE);
 constexpr int kTabMinWidth = 120;
 constexpr int kTabMaxWidth = 220;
 constexpr int kTabHeight = 40;
 constexpr int kDrawerWidth = 320;
-
-QString examText(const tk::Json& value)
-{
-    return value.is_null() ? QString() : tk::dartText(value);
-}
 
 // The largest type from 13 down to 10 at which `text` fits two lines of
 // `width`; at 10 what does not fit is cut with an ellipsis.
@@ -78,10 +74,9 @@ QWidget* sectionTab(const QString& title, bool current, bool dimmed, std::functi
 {
     auto* tab = new TappableCard(std::move(onTap));
     tab->setObjectName(current ? QStringLiteral("currentSectionTab") : QStringLiteral("sectionTab"));
-    const QString color = current ? QColor(QRgb(kTabHighlight.value)).name() : kTabIdle.name();
-    tab->setStyleSheet(QStringLiteral("TappableCard { background: %1; border-radius: %2px; }")
-                           .arg(color)
-                           .arg(kTabHeight / 2));
+    const QString color = current ? kTabHighlight.name() : kTabIdle.name();
+    tab->setStyleSheet(
+        QStringLiteral("TappableCard { background: %1; border-radius: %2px; }").arg(color).arg(kTabHeight / 2));
     tab->setAttribute(Qt::WA_StyledBackground);
     auto* label = new QLabel;
     label->setTextFormat(Qt::PlainText);
@@ -112,7 +107,9 @@ QWidget* arrowButton(MaterialIcon icon, const char* name, bool shown, std::funct
     QSizePolicy policy = arrow->sizePolicy();
     policy.setRetainSizeWhenHidden(true);
     arrow->setSizePolicy(policy);
-    arrow->setVisible(shown);
+    // Hidden before it has a parent; shown with its row.
+    if (!shown)
+        arrow->hide();
     return arrow;
 }
 
@@ -134,8 +131,8 @@ TestScreen::~TestScreen() = default;
 QWidget* TestScreen::build()
 {
     TestPaperBloc& papers = tk::read<TestPaperBloc>(this);
-    m_paperListener = std::make_unique<tk::Subscription>(
-        papers.subscribe([this](const TestPaperState& state) { react(state); }));
+    m_paperListener =
+        std::make_unique<tk::Subscription>(papers.subscribe([this](const TestPaperState& state) { react(state); }));
     m_numberListener = std::make_unique<tk::Subscription>(
         tk::read<QuestionNumberBloc>(this).subscribe([this](const QuestionNumberState&) { redrawControls(); }));
     initializeTest();
@@ -155,7 +152,7 @@ QWidget* TestScreen::build()
     m_scrim->setAttribute(Qt::WA_StyledBackground);
     m_scrim->setStyleSheet(QStringLiteral("background: rgba(0, 0, 0, 90);"));
     m_scrim->hide();
-    m_drawer = new TestEndDrawer({.attemptMandatory = examText(m_test.attemptMandatory),
+    m_drawer = new TestEndDrawer({.attemptMandatory = test_card::shownValue(m_test.attemptMandatory),
                                   .close = [this] { closeEndDrawer(); },
                                   .moveTo = [this](qint64 number) { moveToQuestion(number); },
                                   .submitTest =
@@ -176,8 +173,8 @@ void TestScreen::initializeTest()
         papers.add(GenerateTestMakerQuestionsEvent{.body = m_testMakerRequest.value_or(tk::Json::object())});
         return;
     }
-    papers.add(UpdateQuestionDetailsEvent{.url = examText(m_test.testQuestionsUrl)});
-    papers.add(UpdateTranslationQuestionDetailsEvent{.url = examText(m_test.testQuestionsUrl2)});
+    papers.add(UpdateQuestionDetailsEvent{.url = test_card::shownValue(m_test.testQuestionsUrl)});
+    papers.add(UpdateTranslationQuestionDetailsEvent{.url = test_card::shownValue(m_test.testQuestionsUrl2)});
 }
 
 void TestScreen::react(const TestPaperState& state)
@@ -248,16 +245,16 @@ QWidget* TestScreen::examLayout(const TestAnswerPaper& paper)
     column->setSpacing(0);
 
     AttemptJournal* journal = &tk::read<AttemptJournal>(this);
-    m_timerBar = new TimerSectionWidget(
-        {.paperBloc = tk::read<TestPaperBloc>(this),
-         .questionNumberBloc = tk::read<QuestionNumberBloc>(this),
-         .translationBloc = tk::read<TranslationQuestionBloc>(this),
-         .journal = journal,
-         .openEndDrawer = [this] { openEndDrawer(); },
-         .jumpToPage = [this](qint64 page) { m_pageController.jumpToPage(int(page)); },
-         .openForcedSubmission = [this] { openSubmission(true); },
-         .back = [this] { tk::Navigator::of(this).back(); }},
-        examText(m_test.title), examText(m_test.showPause), paper);
+    m_timerBar =
+        new TimerSectionWidget({.paperBloc = tk::read<TestPaperBloc>(this),
+                                .questionNumberBloc = tk::read<QuestionNumberBloc>(this),
+                                .translationBloc = tk::read<TranslationQuestionBloc>(this),
+                                .journal = journal,
+                                .openEndDrawer = [this] { openEndDrawer(); },
+                                .jumpToPage = [this](qint64 page) { m_pageController.jumpToPage(int(page)); },
+                                .openForcedSubmission = [this] { openSubmission(true); },
+                                .back = [this] { tk::Navigator::of(this).back(); }},
+                               test_card::shownValue(m_test.title), test_card::shownValue(m_test.showPause), paper);
     column->addWidget(m_timerBar);
 
     m_tabSlot = new tk::ChildSlot;
@@ -274,7 +271,8 @@ QWidget* TestScreen::examLayout(const TestAnswerPaper& paper)
     m_exam = exam;
     // The builder places the layout once this returns; the controls read
     // the paper from the controller's state.
-    QMetaObject::invokeMethod(this, [this] { redrawControls(); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        this, [this] { redrawControls(); }, Qt::QueuedConnection);
     return exam;
 }
 
@@ -325,15 +323,15 @@ QWidget* TestScreen::sectionTabBar(const TestAnswerPaper& paper)
 
 QWidget* TestScreen::bottomControlPanel(const TestAnswerPaper& paper)
 {
-    const ExamNavigation navigation(paper, examText(m_test.attemptMandatory), {});
+    const ExamNavigation navigation = navigationOver(paper, false);
     const qint64 number = currentNumber();
     auto* panel = new QWidget;
     panel->setObjectName(QStringLiteral("bottomControlPanel"));
     auto* row = new QHBoxLayout(panel);
     row->setContentsMargins(8, 8, 8, 8);
     row->setSpacing(8);
-    row->addWidget(arrowButton(kExamArrowBack, "previousArrow", navigation.showsPrevious(number),
-                               [this] { tapPrevious(); }));
+    row->addWidget(
+        arrowButton(kExamArrowBack, "previousArrow", navigation.showsPrevious(number), [this] { tapPrevious(); }));
     auto* clear = new SecondaryButton(
         {.onPressed = [this] { tapClearResponse(); }, .title = QStringLiteral("Clear Response"), .fontSize = 14});
     clear->setObjectName(QStringLiteral("clearResponse"));
@@ -342,8 +340,7 @@ QWidget* TestScreen::bottomControlPanel(const TestAnswerPaper& paper)
     saveAndNext->setObjectName(QStringLiteral("saveAndNext"));
     row->addWidget(clear, 1);
     row->addWidget(saveAndNext, 1);
-    row->addWidget(
-        arrowButton(kExamArrowForward, "nextArrow", navigation.showsNext(number), [this] { tapNext(); }));
+    row->addWidget(arrowButton(kExamArrowForward, "nextArrow", navigation.showsNext(number), [this] { tapNext(); }));
     return panel;
 }
 
@@ -373,22 +370,28 @@ void TestScreen::follow(const ExamStep& step)
         openSubmission(false);
 }
 
+ExamNavigation TestScreen::navigationOver(const TestAnswerPaper& paper, bool withFlags) const
+{
+    return ExamNavigation(paper, test_card::shownValue(m_test.attemptMandatory),
+                          withFlags ? attemptedFlags() : QList<bool>());
+}
+
 void TestScreen::tapPrevious()
 {
     if (const std::optional<TestAnswerPaper> paper = loadedPaper())
-        follow(ExamNavigation(*paper, examText(m_test.attemptMandatory), attemptedFlags()).previous(currentNumber()));
+        follow(navigationOver(*paper, true).previous(currentNumber()));
 }
 
 void TestScreen::tapNext()
 {
     if (const std::optional<TestAnswerPaper> paper = loadedPaper())
-        follow(ExamNavigation(*paper, examText(m_test.attemptMandatory), attemptedFlags()).next(currentNumber()));
+        follow(navigationOver(*paper, true).next(currentNumber()));
 }
 
 void TestScreen::tapSaveAndNext()
 {
     if (const std::optional<TestAnswerPaper> paper = loadedPaper())
-        follow(ExamNavigation(*paper, examText(m_test.attemptMandatory), {}).saveAndNext(currentNumber()));
+        follow(navigationOver(*paper, false).saveAndNext(currentNumber()));
 }
 
 void TestScreen::tapSectionTab(qsizetype index)

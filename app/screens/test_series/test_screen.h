@@ -11,6 +11,7 @@
 #include <memory>
 #include <optional>
 
+class ExamNavigation;
 class QuestionPageView;
 class TestEndDrawer;
 class TimerSectionWidget;
@@ -61,8 +62,9 @@ public:
     [[nodiscard]] bool isEndDrawerOpen() const;
 
     [[nodiscard]] TestEndDrawer* endDrawer() const { return m_drawer; }
-    [[nodiscard]] TimerSectionWidget* timerBar() const { return m_timerBar; }
-    [[nodiscard]] QuestionPageView* pager() const { return m_pager; }
+    // Null until the first paper has come.
+    [[nodiscard]] TimerSectionWidget* timerBar() const { return m_exam ? m_timerBar : nullptr; }
+    [[nodiscard]] QuestionPageView* pager() const { return m_exam ? m_pager : nullptr; }
     [[nodiscard]] const QuestionPageController& pageController() const { return m_pageController; }
 
 protected:
@@ -79,6 +81,9 @@ private:
     [[nodiscard]] QWidget* bottomControlPanel(const TestAnswerPaper& paper);
     void redrawControls();
     void follow(const ExamStep& step);
+    // The rules over `paper` for this test, with the attempted flags when
+    // the move reads them.
+    [[nodiscard]] ExamNavigation navigationOver(const TestAnswerPaper& paper, bool withFlags) const;
     void openSubmission(bool forced);
     [[nodiscard]] qint64 currentNumber() const;
     [[nodiscard]] QList<bool> attemptedFlags() const;
@@ -91,8 +96,9 @@ private:
     std::optional<tk::Json> m_testMakerRequest;
     QuestionPageController m_pageController;
     QPointer<QWidget> m_exam;
-    QPointer<TimerSectionWidget> m_timerBar;
-    QPointer<QuestionPageView> m_pager;
+    // Parts of m_exam, valid while it is.
+    TimerSectionWidget* m_timerBar = nullptr;
+    QuestionPageView* m_pager = nullptr;
     QPointer<tk::ChildSlot> m_tabSlot;
     QPointer<tk::ChildSlot> m_controlSlot;
     QWidget* m_scrim = nullptr;

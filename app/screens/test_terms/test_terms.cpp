@@ -14,6 +14,7 @@
 #include "app/ui/loading.h"
 #include "app/ui/offline_text.h"
 #include "app/ui/primary_button.h"
+#include "app/ui/test_card_parts.h"
 #include "app/ui/text_style_apply.h"
 #include "app/web/web_library.h"
 #include "platform/os/url_opener.h"
@@ -29,11 +30,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
-QString termsText(const tk::Json& value)
-{
-    return value.is_null() ? QString() : tk::dartText(value);
-}
 
 QLabel* termsLabel(const QString& text, double size, int weight = 400)
 {
@@ -68,13 +64,14 @@ TestTerms::~TestTerms() = default;
 QWidget* TestTerms::build()
 {
     TestTermsBloc& bloc = tk::read<TestTermsBloc>(this);
-    m_listener = std::make_unique<tk::Subscription>(bloc.subscribe([self = QPointer(this)](const TestTermsState& state) {
-        if (self && std::holds_alternative<TestTermsNoData>(state))
-            self->startTest();
-    }));
-    bloc.add(LoadTestTerms{.testTitleId = termsText(m_test.id)});
-    auto* content =
-        new tk::BlocBuilder<TestTermsState>(bloc, [this](const TestTermsState& state, QWidget*) { return body(state); });
+    m_listener =
+        std::make_unique<tk::Subscription>(bloc.subscribe([self = QPointer(this)](const TestTermsState& state) {
+            if (self && std::holds_alternative<TestTermsNoData>(state))
+                self->startTest();
+        }));
+    bloc.add(LoadTestTerms{.testTitleId = test_card::shownValue(m_test.id)});
+    auto* content = new tk::BlocBuilder<TestTermsState>(
+        bloc, [this](const TestTermsState& state, QWidget*) { return body(state); });
     return new CustomScaffold({.body = content, .showAppBar = true, .showDrawer = false});
 }
 
@@ -100,13 +97,13 @@ QWidget* TestTerms::instructions(const TestTermData& data)
     auto* column = new QVBoxLayout(page);
     column->setContentsMargins(16, 12, 16, 16);
     column->setSpacing(8);
-    QLabel* title = termsLabel(termsText(m_test.title), 17, 700);
+    QLabel* title = termsLabel(test_card::shownValue(m_test.title), 17, 700);
     title->setAlignment(Qt::AlignCenter);
     column->addWidget(title);
-    QLabel* duration = termsLabel(QStringLiteral("Duration: ") + durationText(termsText(m_test.time)), 15);
+    QLabel* duration = termsLabel(QStringLiteral("Duration: ") + durationText(test_card::shownValue(m_test.time)), 15);
     duration->setObjectName(QStringLiteral("testDuration"));
     column->addWidget(duration);
-    QLabel* marks = termsLabel(QStringLiteral("Maximum Marks: ") + termsText(m_test.marks), 15);
+    QLabel* marks = termsLabel(QStringLiteral("Maximum Marks: ") + test_card::shownValue(m_test.marks), 15);
     marks->setObjectName(QStringLiteral("testMarks"));
     column->addWidget(marks);
 
@@ -128,7 +125,8 @@ QWidget* TestTerms::instructions(const TestTermData& data)
         refused->setAlignment(Qt::AlignCenter);
         column->addWidget(refused, 1);
     }
-    auto* agree = new PrimaryButton({.onPressed = [this] { startTest(); }, .title = QStringLiteral("Agree and Continue")});
+    auto* agree =
+        new PrimaryButton({.onPressed = [this] { startTest(); }, .title = QStringLiteral("Agree and Continue")});
     agree->setObjectName(QStringLiteral("agreeAndContinue"));
     column->addWidget(agree);
     return page;

@@ -21,8 +21,8 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QPointer>
 #include <QPainter>
+#include <QPointer>
 #include <QProgressBar>
 #include <QScrollArea>
 #include <QVBoxLayout>
@@ -232,7 +232,8 @@ QWidget* TestEndDrawer::sectionEntry(const TestAnswerPaper& paper, qsizetype ind
     headerColumn->setContentsMargins(0, 0, 0, 0);
     auto* titleRow = new QHBoxLayout;
     titleRow->addWidget(drawerText(section.sectionTitle, 15, 600), 1);
-    titleRow->addWidget(drawerText(m_expanded.contains(index) ? QStringLiteral("\u25B4") : QStringLiteral("\u25BE"), 15));
+    titleRow->addWidget(
+        drawerText(m_expanded.contains(index) ? QStringLiteral("\u25B4") : QStringLiteral("\u25BE"), 15));
     headerColumn->addLayout(titleRow);
     auto* progress = new QProgressBar;
     progress->setObjectName(QStringLiteral("sectionProgress"));
@@ -289,7 +290,8 @@ void TestEndDrawer::tapQuestion(qint64 number)
 {
     if (!m_paper)
         return;
-    const ExamStep step = ExamNavigation(*m_paper, m_hooks.attemptMandatory, {}).questionCircle(number, currentNumber());
+    const ExamStep step =
+        ExamNavigation(*m_paper, m_hooks.attemptMandatory, {}).questionCircle(number, currentNumber());
     if (!step.refusal.isEmpty()) {
         UIHelper::showMessage(this, step.refusal);
         return;
@@ -319,23 +321,23 @@ void TestEndDrawer::confirmSubmitSection()
                                     .title = QStringLiteral("NO"),
                                     .isFullWidth = false});
     no->setObjectName(QStringLiteral("submitSectionNo"));
-    auto* yes = new PrimaryButton({.onPressed =
-                                       [this, dialog] {
-                                           if (dialog)
-                                               tk::Navigator::of(dialog).pop();
-                                           if (!m_paper)
-                                               return;
-                                           const ExamStep step =
-                                               ExamNavigation(*m_paper, m_hooks.attemptMandatory, {})
-                                                   .submitSection(currentNumber());
-                                           m_hooks.close();
-                                           if (step.target)
-                                               m_hooks.moveTo(*step.target);
-                                           else if (step.offersSubmission)
-                                               m_hooks.submitTest();
-                                       },
-                                   .title = QStringLiteral("YES"),
-                                   .isFullWidth = false});
+    auto* yes = new PrimaryButton(
+        {.onPressed =
+             [this, dialog] {
+                 if (dialog)
+                     tk::Navigator::of(dialog).pop();
+                 if (!m_paper)
+                     return;
+                 const ExamStep step =
+                     ExamNavigation(*m_paper, m_hooks.attemptMandatory, {}).submitSection(currentNumber());
+                 m_hooks.close();
+                 if (step.target)
+                     m_hooks.moveTo(*step.target);
+                 else if (step.offersSubmission)
+                     m_hooks.submitTest();
+             },
+         .title = QStringLiteral("YES"),
+         .isFullWidth = false});
     yes->setObjectName(QStringLiteral("submitSectionYes"));
     buttons->addWidget(no);
     buttons->addWidget(yes);

@@ -6,6 +6,8 @@
 #include "app/screens/test_series/test_screen.h"
 #include "tests/app/test_attempt/question_tools_fixture.h"
 
+#include <algorithm>
+
 namespace question_tools {
 
 // The exam screen on the running attempt's paper: the paper is stored as the
@@ -29,12 +31,22 @@ protected:
     {
         TestAttemptJournal journal{.paper = paper, .attempted = {}, .seed = -1};
         (void)LocalRepo().setTestAttemptJournal(local_repo_keys::testAttemptJournal(kUserId, paper.id), journal);
-        server.on("GET", "/papers/501", FakeReply::json(tk::Json::array()));
+        servePaperFile(paper);
         start(new QWidget);
         tk::read<QuestionNumberBloc>(m_navigator).add(UpdateCurrentQuestionNumberEvent{.currQuestionNumber = 1});
         exam = new TestScreen(examOf(paper, attemptMandatory), QStringLiteral("-1"), ConfigurationModel{});
         (void)m_navigator->push(tk::pageRoute(exam));
         ASSERT_TRUE(ts::waitFor([&] { return exam->pager() && exam->pager()->page(0) && control("saveAndNext"); }));
+    }
+
+    // A paper file with as many items as `paper` has questions, so the
+    // attempted flags have one entry each.
+    void servePaperFile(const TestAnswerPaper& paper)
+    {
+        tk::Json items = tk::Json::array();
+        for (qint64 number = 1; number <= paper.questions.toLongLong(); ++number)
+            items.push_back(questionItem(std::to_string(number).c_str(), "<p>Q</p>", {"a", "b"}, "1"));
+        server.on("GET", "/papers/501", FakeReply::json(items));
     }
 
     [[nodiscard]] qint64 current() const
@@ -47,10 +59,12 @@ protected:
         return exam->findChild<QWidget*>(QString::fromLatin1(name));
     }
 
+    // Whether a control of that name is drawn; a replaced one is hidden at
+    // once and goes later.
     [[nodiscard]] bool showsControl(const char* name) const
     {
-        QWidget* found = control(name);
-        return found && !found->isHidden();
+        const QList<QWidget*> found = exam->findChildren<QWidget*>(QString::fromLatin1(name));
+        return std::any_of(found.cbegin(), found.cend(), [](const QWidget* each) { return each->isVisible(); });
     }
 
     // Waits for the current number to become `number` with the controls

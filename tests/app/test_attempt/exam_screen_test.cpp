@@ -57,8 +57,9 @@ INSTANTIATE_TEST_SUITE_P(
     TimeTexts, ExamNavigationRules,
     ::testing::Values(
         // "+": every tab refuses, the current section's too; arrows refuse only at the boundary.
-        NavigationCase{"20+30", "tab0", 1, std::nullopt, kLocked}, NavigationCase{"20+30", "tab1", 1, std::nullopt, kLocked},
-        NavigationCase{"20+30", "next", 2, 3, {}}, NavigationCase{"20+30", "next", 3, std::nullopt, kLocked},
+        NavigationCase{"20+30", "tab0", 1, std::nullopt, kLocked},
+        NavigationCase{"20+30", "tab1", 1, std::nullopt, kLocked}, NavigationCase{"20+30", "next", 2, 3, {}},
+        NavigationCase{"20+30", "next", 3, std::nullopt, kLocked},
         NavigationCase{"20+30", "previous", 4, std::nullopt, kLocked},
         NavigationCase{"20+30", "saveAndNext", 3, std::nullopt, kLocked},
         NavigationCase{"20+30", "circle4", 1, std::nullopt, kLocked}, NavigationCase{"20+30", "circle4", 5, 4, {}},
@@ -109,7 +110,8 @@ TEST(EndDrawerCounts, CountByStateWithProgressOverAnsweredAndMarked)
     EXPECT_EQ(allMarked, (TestEndDrawer::Counts{.marked = 3, .attempted = 0, .unattempted = 0}));
     EXPECT_EQ(allMarked.progress(), 0);
     EXPECT_DOUBLE_EQ(TestEndDrawer::countsOf({2, 2, 3, 1}).progress(), 0.75);
-    EXPECT_EQ(TestEndDrawer::countsOf({0, 0, 1}), (TestEndDrawer::Counts{.marked = 0, .attempted = 0, .unattempted = 1}));
+    EXPECT_EQ(TestEndDrawer::countsOf({0, 0, 1}),
+              (TestEndDrawer::Counts{.marked = 0, .attempted = 0, .unattempted = 1}));
 }
 
 class ExamScreen : public ExamScreenTest {};
@@ -222,8 +224,9 @@ TEST_F(ExamScreen, AFailedStartOffersRetryAndBack)
     EXPECT_FALSE(exam->findChild<QLabel*>(QStringLiteral("examErrorText"))->text().isEmpty());
 
     TestAttemptJournal journal{.paper = twoSectionPaper("60"), .attempted = {}, .seed = -1};
-    (void)LocalRepo().setTestAttemptJournal(local_repo_keys::testAttemptJournal(kUserId, QStringLiteral("501")), journal);
-    server.on("GET", "/papers/501", FakeReply::json(tk::Json::array()));
+    (void)LocalRepo().setTestAttemptJournal(local_repo_keys::testAttemptJournal(kUserId, QStringLiteral("501")),
+                                            journal);
+    servePaperFile(twoSectionPaper("60"));
     QTest::mouseClick(control("examRetry"), Qt::LeftButton);
     EXPECT_TRUE(ts::waitFor([&] { return exam->pager() && exam->pager()->page(0); }));
 }

@@ -77,9 +77,10 @@ TEST_F(ExamScreenshots, ChoiceAndMathsPagesSidePanelAndSectionDialog)
 TEST_F(ExamScreenshots, InstructionsPage)
 {
     const QString page = server.url(QStringLiteral("instructions")).toString();
-    server.on("GET", "/instructions",
-              FakeReply::text("<html><body style='font-family:sans-serif'><h3>General Instructions</h3><ol>"
-                              "<li>Two sections, each timed.</li><li>2 marks for a right answer.</li></ol></body></html>"));
+    server.on(
+        "GET", "/instructions",
+        FakeReply::text("<html><body style='font-family:sans-serif'><h3>General Instructions</h3><ol>"
+                        "<li>Two sections, each timed.</li><li>2 marks for a right answer.</li></ol></body></html>"));
     server.on("GET", "/api/get/get_test_termsV2",
               FakeReply::json({{"status", 200},
                                {"msg", ""},
@@ -97,8 +98,8 @@ TEST_F(ExamScreenshots, PretestSheetWithErrorsAndPasswordDialog)
 {
     start(new QWidget);
     auto* sheet = new PretestDataCollectionSheet;
-    (void)tk::showModalBottomSheet<PretestData>(m_navigator, sheet,
-                                                {.isScrollControlled = true, .backgroundColor = Qt::white, .topCornerRadius = 20});
+    (void)tk::showModalBottomSheet<PretestData>(
+        m_navigator, sheet, {.isScrollControlled = true, .backgroundColor = Qt::white, .topCornerRadius = 20});
     sheet->field(0)->setCurrentIndex(1);
     sheet->submit();
     settle();

@@ -66,12 +66,16 @@ protected:
     // Runs the gate to its end, or to the dialog or sheet it waits on.
     void runGate(const TestTitleData& test)
     {
+        clearMessages();
         finished = false;
         tk::detach([](QWidget* context, TestTitleData record, bool& done) -> QCoro::Task<> {
             co_await TestHelper::runStartGate(context, QStringLiteral("-1"), std::move(record));
             done = true;
         }(page, test, finished));
     }
+
+    // The fake clock never lets a message expire.
+    void clearMessages() const { tk::Messenger::of(m_navigator).hideCurrentSnackBar(); }
 
     bool ends(const QString& message)
     {
@@ -92,12 +96,16 @@ struct Refusal {
 TEST_F(StartGate, RefusesInStepOrder)
 {
     const std::vector<Refusal> refusals = {
-        {"disabled, also before its window", [](TestTitleData& test) {
+        {"disabled, also before its window",
+         [](TestTitleData& test) {
              test.attemptEnabled = "0";
              test.dateTime = kNow.addDays(3);
-         }, TestHelper::kNotStartedMessage},
-        {"before the window", [](TestTitleData& test) { test.dateTime = kNow.addSecs(60); }, TestHelper::kNotStartedMessage},
-        {"after the window", [](TestTitleData& test) { test.enddatetime = kNow.addSecs(-60); }, TestHelper::kEndedMessage},
+         },
+         TestHelper::kNotStartedMessage},
+        {"before the window", [](TestTitleData& test) { test.dateTime = kNow.addSecs(60); },
+         TestHelper::kNotStartedMessage},
+        {"after the window", [](TestTitleData& test) { test.enddatetime = kNow.addSecs(-60); },
+         TestHelper::kEndedMessage},
         {"not published, past the window checks", [](TestTitleData& test) { test.testQuestionsUrl = "  "; },
          TestHelper::kNotPublishedMessage},
     };
@@ -119,9 +127,13 @@ TEST_F(StartGate, TheLiveWindowRules)
         QString refusal;
     };
     const std::vector<Window> windows = {
-        {-60, 60, {}},  {0, 0, {}}, {3600, 3600, {}} /* no window */, {-60, -120, {}} /* no end */,
+        {-60, 60, {}},
+        {0, 0, {}},
+        {3600, 3600, {}} /* no window */,
+        {-60, -120, {}} /* no end */,
         {60, 30, TestHelper::kNotStartedMessage} /* end before start, not yet open */,
-        {60, 120, TestHelper::kNotStartedMessage}, {-120, -60, TestHelper::kEndedMessage},
+        {60, 120, TestHelper::kNotStartedMessage},
+        {-120, -60, TestHelper::kEndedMessage},
     };
     for (const Window& window : windows) {
         TestTitleData test = openTest();
@@ -195,7 +207,8 @@ TEST_F(StartGate, ThePretestSheetOpensForListedSeriesAndKeepsItsAnswers)
     EXPECT_EQ(routeNames().constLast(), u"TestTerms");
     const std::optional<PretestData> stored = LocalRepo().getPretestData(QStringLiteral("12"));
     ASSERT_TRUE(stored);
-    EXPECT_EQ(stored->toJson().dump(), R"({"district":"Lucknow (लखनऊ)","category":"OBC","gender":"Female"})");
+    EXPECT_EQ(stored->toJson().dump(), R"({"district":"Lucknow (लखनऊ)","category":"OBC","gender":"Female"
+})");
 }
 
 TEST_F(StartGate, ADismissedSheetEndsQuietlyAndAResumedAttemptSkipsSheetAndWindow)
@@ -207,8 +220,10 @@ TEST_F(StartGate, ADismissedSheetEndsQuietlyAndAResumedAttemptSkipsSheetAndWindo
     m_navigator->pop();
     EXPECT_TRUE(ends(QString()));
 
-    TestAttemptJournal journal{.paper = paperOf({section("s1", {question(1, fourOptions())})}), .attempted = {}, .seed = -1};
-    (void)LocalRepo().setTestAttemptJournal(local_repo_keys::testAttemptJournal(kUserId, QStringLiteral("501")), journal);
+    TestAttemptJournal journal{
+        .paper = paperOf({section("s1", {question(1, fourOptions())})}), .attempted = {}, .seed = -1};
+    (void)LocalRepo().setTestAttemptJournal(local_repo_keys::testAttemptJournal(kUserId, QStringLiteral("501")),
+                                            journal);
     test.enddatetime = kNow.addSecs(-60);
     runGate(test);
     ASSERT_TRUE(ts::waitFor([&] { return finished; }));
@@ -228,6 +243,7 @@ TEST_F(StartGate, ThePasswordIsAskedFirstAndCheckedOnTheDevice)
     dialog->submit();
     EXPECT_TRUE(ts::waitFor([&] { return snackBarText() == TestPasswordDialog::kInvalidPassword; }));
     EXPECT_FALSE(finished) << "the dialog stays for another try";
+    clearMessages();
     dialog->field()->lineEdit()->setText(QStringLiteral("  open sesame "));
     dialog->submit();
     EXPECT_TRUE(ends(TestHelper::kNotStartedMessage));
@@ -258,12 +274,18 @@ TEST(StartGateSecrets, SameSecretComparesEveryByte)
 TEST(TestUITypeMapping, MapsWithoutCaseOnTheUntrimmedText)
 {
     const std::vector<std::pair<std::optional<QString>, TestUIType>> cases = {
-        {std::nullopt, TestUIType::Default},       {QStringLiteral(""), TestUIType::Default},
-        {QStringLiteral("   "), TestUIType::Default}, {QStringLiteral("GATE"), TestUIType::gate},
-        {QStringLiteral("gate"), TestUIType::gate},   {QStringLiteral("GaTe"), TestUIType::gate},
-        {QStringLiteral(" GATE"), TestUIType::webview}, {QStringLiteral("GATE "), TestUIType::webview},
-        {QStringLiteral("ctet"), TestUIType::ctet},   {QStringLiteral("Kvs"), TestUIType::kvs},
-        {QStringLiteral("default"), TestUIType::Default}, {QStringLiteral("1"), TestUIType::webview},
+        {std::nullopt, TestUIType::Default},
+        {QStringLiteral(""), TestUIType::Default},
+        {QStringLiteral("   "), TestUIType::Default},
+        {QStringLiteral("GATE"), TestUIType::gate},
+        {QStringLiteral("gate"), TestUIType::gate},
+        {QStringLiteral("GaTe"), TestUIType::gate},
+        {QStringLiteral(" GATE"), TestUIType::webview},
+        {QStringLiteral("GATE "), TestUIType::webview},
+        {QStringLiteral("ctet"), TestUIType::ctet},
+        {QStringLiteral("Kvs"), TestUIType::kvs},
+        {QStringLiteral("default"), TestUIType::Default},
+        {QStringLiteral("1"), TestUIType::webview},
         {QStringLiteral("null"), TestUIType::webview},
     };
     for (const auto& [value, type] : cases)
