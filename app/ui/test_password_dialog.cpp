@@ -50,7 +50,6 @@ TestPasswordDialog::TestPasswordDialog(QString encryptedPassword, QWidget* paren
     auto* send = new PrimaryButton({.onPressed = [this] { submit(); }, .title = QStringLiteral("Submit")});
     send->setObjectName(QStringLiteral("passwordSubmit"));
     column->addWidget(send);
-    setMinimumWidth(320);
 }
 
 bool TestPasswordDialog::sameSecret(const QByteArray& left, const QByteArray& right)

@@ -98,7 +98,7 @@ int main(int argc, char* argv[])
             text->setWordWrap(true);
             column->addWidget(text);
             for (const Option& option : question.options)
-                column->addWidget(new QLabel(option.option));
+                column->addWidget(new QLabel(option.option.value_or(QString())));
             column->addStretch();
             stack->addWidget(page);
         }

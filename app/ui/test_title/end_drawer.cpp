@@ -34,6 +34,7 @@ const QColor kDrawerMarked(0xFF, 0xC1, 0x07);
 const QColor kDrawerGrey(0x9E, 0x9E, 0x9E);
 constexpr int kCirclesPerRow = 6;
 constexpr int kCircleSize = 36;
+constexpr EdgeInsets kDialogButtonInsets{.left = 20, .top = 0, .right = 20, .bottom = 0};
 
 // A question's number in the look of its state.
 class DrawerQuestionCircle final : public QWidget {
@@ -319,7 +320,9 @@ void TestEndDrawer::confirmSubmitSection()
                                                 tk::Navigator::of(dialog).pop();
                                         },
                                     .title = QStringLiteral("NO"),
-                                    .isFullWidth = false});
+                                    .isFullWidth = false,
+                                    .fontSize = 14,
+                                    .insets = kDialogButtonInsets});
     no->setObjectName(QStringLiteral("submitSectionNo"));
     auto* yes = new PrimaryButton(
         {.onPressed =
@@ -337,7 +340,10 @@ void TestEndDrawer::confirmSubmitSection()
                      m_hooks.submitTest();
              },
          .title = QStringLiteral("YES"),
-         .isFullWidth = false});
+         .isFullWidth = false,
+         .fontSize = 14,
+         .height = 40,
+         .insets = kDialogButtonInsets});
     yes->setObjectName(QStringLiteral("submitSectionYes"));
     buttons->addWidget(no);
     buttons->addWidget(yes);

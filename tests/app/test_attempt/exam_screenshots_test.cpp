@@ -77,10 +77,11 @@ TEST_F(ExamScreenshots, ChoiceAndMathsPagesSidePanelAndSectionDialog)
 TEST_F(ExamScreenshots, InstructionsPage)
 {
     const QString page = server.url(QStringLiteral("instructions")).toString();
-    server.on(
-        "GET", "/instructions",
+    FakeReply instructions =
         FakeReply::text("<html><body style='font-family:sans-serif'><h3>General Instructions</h3><ol>"
-                        "<li>Two sections, each timed.</li><li>2 marks for a right answer.</li></ol></body></html>"));
+                        "<li>Two sections, each timed.</li><li>2 marks for a right answer.</li></ol></body></html>");
+    instructions.headers = {{"Content-Type", "text/html; charset=utf-8"}};
+    server.on("GET", "/instructions", instructions);
     server.on("GET", "/api/get/get_test_termsV2",
               FakeReply::json({{"status", 200},
                                {"msg", ""},

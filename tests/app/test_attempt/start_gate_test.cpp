@@ -2,10 +2,12 @@
 // refusals in step order, the live window, the pre-test questionnaire, the
 // password, the exam kinds and the web player's address.
 
+#include "app/helpers/security.h"
 #include "app/helpers/test_helper.h"
 #include "app/helpers/test_ui_type.h"
 #include "app/models/accounts/sign_in_data.h"
 #include "app/models/tests/pretest_data.h"
+#include "app/screens/my_web_view/my_web_view.h"
 #include "app/ui/input_field.h"
 #include "app/ui/pretest_data_collection_sheet.h"
 #include "app/ui/test_password_dialog.h"
@@ -161,9 +163,11 @@ TEST_F(StartGate, TheDeviceClockMayBeOffByFiveSecondsAtMost)
 
 TEST_F(StartGate, AFailedTimeQueryOrAttemptCheckEndsQuietly)
 {
-    sntp.answerNext(ts::FakeSntpServer::Answer::Garbled);
+    sntp.answerAlways(ts::FakeSntpServer::Answer::Garbled);
     runGate(openTest());
     EXPECT_TRUE(ends(QString()));
+    EXPECT_EQ(routeNames(), QStringList{QStringLiteral("cards")});
+    sntp.answerAlways(ts::FakeSntpServer::Answer::Time);
     server.on("GET", "/api/Test_Series/check_test_attempts", FakeReply::json({{"message", "down"}}, 500));
     runGate(openTest());
     EXPECT_TRUE(ends(QString()));
@@ -207,8 +211,8 @@ TEST_F(StartGate, ThePretestSheetOpensForListedSeriesAndKeepsItsAnswers)
     EXPECT_EQ(routeNames().constLast(), u"TestTerms");
     const std::optional<PretestData> stored = LocalRepo().getPretestData(QStringLiteral("12"));
     ASSERT_TRUE(stored);
-    EXPECT_EQ(stored->toJson().dump(), R"({"district":"Lucknow (लखनऊ)","category":"OBC","gender":"Female"
-})");
+    const std::string expected = "{\"district\":\"Lucknow (लखनऊ)\",\"category\":\"OBC\",\"gender\":\"Female\"}";
+    EXPECT_EQ(stored->toJson().dump(), expected);
 }
 
 TEST_F(StartGate, ADismissedSheetEndsQuietlyAndAResumedAttemptSkipsSheetAndWindow)
@@ -295,21 +299,27 @@ TEST(TestUITypeMapping, MapsWithoutCaseOnTheUntrimmedText)
 
 class WebPlayerAddress : public StartGate {
 protected:
-    void signIn(const char* site)
+    void SetUp() override
     {
+        StartGate::SetUp();
         SignInData user;
         user.userid = kUserId;
         user.token = QStringLiteral("tok&en=1 +/");
         (void)LocalRepo().setUserData(user);
+    }
+
+    // The cached configuration, with the player's site.
+    static void configureSite(const char* site)
+    {
         ConfigurationModel configuration;
         configuration.basicRemoteConfig.WEBSITE_DOMAIN_URL = QString::fromLatin1(site);
-        (void)LocalRepo().setConfiguration(configuration);
+        fixture::flavor().remoteAppConfig = configuration;
     }
 };
 
 TEST_F(WebPlayerAddress, EncodesEveryValueInItsOrderForAnHttpsSiteOnly)
 {
-    signIn("https://tests.example.com/");
+    configureSite("https://tests.example.com/");
     TestTitleData test = openTest();
     test.testSeriesId = "7&x=1";
     test.uiType = "web player";
@@ -328,12 +338,13 @@ TEST_F(WebPlayerAddress, EncodesEveryValueInItsOrderForAnHttpsSiteOnly)
     EXPECT_TRUE(address->contains(u"token=tok%26en%3D1%20%2B%2F"));
     EXPECT_EQ(QUrl(*TestHelper::generateUrlForWebview(test, true)).path(), u"/test-results");
 
-    signIn("http://tests.example.com/");
+    configureSite("http://tests.example.com/");
     EXPECT_FALSE(TestHelper::generateUrlForWebview(test, false)) << "the token never goes over plain http";
 }
 
 TEST_F(WebPlayerAddress, AWebPlayerTestWithoutACachedConfigurationOpensTheInstructions)
 {
+    fixture::flavor().remoteAppConfig.reset();
     TestTitleData test = openTest();
     test.uiType = nullptr;
     EXPECT_FALSE(TestHelper::generateUrlForWebview(test, false));
@@ -341,10 +352,11 @@ TEST_F(WebPlayerAddress, AWebPlayerTestWithoutACachedConfigurationOpensTheInstru
     ASSERT_TRUE(ts::waitFor([&] { return finished; }));
     EXPECT_EQ(routeNames().constLast(), u"TestTerms");
 
-    signIn("https://tests.example.com/");
+    configureSite("https://tests.example.com/");
     runGate(test);
     ASSERT_TRUE(ts::waitFor([&] { return finished; }));
-    EXPECT_EQ(routeNames().constLast(), u"MyWebView") << "an absent kind opens the web player";
+    EXPECT_TRUE(ts::waitFor([&] { return window()->findChild<MyWebView*>() != nullptr; }))
+        << "an absent kind opens the web player";
 }
 
 } // namespace
