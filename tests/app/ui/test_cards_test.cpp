@@ -205,9 +205,10 @@ TEST_F(TestCardsTest, TheTimedTestCardsButtonsStartTheirFlowsOrRefuse)
          .bought = true});
     (void)shownBelowFigures(open);
     tk::Messenger::of(app.navigator().currentRoute()->content()).hideCurrentSnackBar();
+    const std::size_t routes = app.navigator().routes().size();
     ASSERT_TRUE(ts::clickText(open, QStringLiteral("Attempt")));
     EXPECT_EQ(snackBar(), TestHelper::kNotStartedMessage);
-    EXPECT_EQ(app.navigator().routes().size(), 1u);
+    EXPECT_EQ(app.navigator().routes().size(), routes);
     open->findChild<QPushButton*>(QStringLiteral("view_pdf_dialog.png"))->click();
     const ScreenRequest pdf = screens.requests().back();
     EXPECT_EQ(pdf.id, ScreenId::MyPDFViewer);
