@@ -14,10 +14,13 @@
 #include <QList>
 #include <QString>
 
+#include <qcoro/qcorotask.h>
+
 #include <cstdint>
 #include <optional>
 #include <vector>
 
+class QDateTime;
 class QWidget;
 struct AllCourseData;
 struct TestOmrModel;
@@ -182,8 +185,39 @@ public:
     // number at all counts as no price.
     [[nodiscard]] static bool isTestSeriesPurchased(const TestSeriesData& series);
 
-    // Starts the timed test `test` of subject `subjectId`.
+    // The start gate (test_start_gate.cpp).
+
+    static inline const QString kNotStartedMessage = QStringLiteral("Test hasn't started yet");
+    static inline const QString kEndedMessage = QStringLiteral("Test has ended");
+    static inline const QString kDeviceClockMessage =
+        QStringLiteral("This test requires your device's time to be set automatically. Please adjust your settings "
+                       "and try again.");
+    static inline const QString kAttemptLimitMessage =
+        QStringLiteral("You've reached the limit for the maximum no. of attempts for this test.");
+    static inline const QString kNotPublishedMessage = QStringLiteral("Test not published yet");
+    static inline const QString kUnreadableWindowMessage =
+        QStringLiteral("The dates of this test could not be read, so it cannot be started.");
+
+    // Starts the timed test `test` of subject `subjectId` through the gate
+    // (runStartGate), not waiting for it.
     static void startTest(const QWidget* context, const QString& subjectId, const TestTitleData& test);
+    // The gate, in order: the password, the enabled flag, the device clock
+    // against network time (the offset is kept for the exam), the pre-test
+    // questionnaire, the live window, the attempt limit and the published
+    // paper; then the web test player or the instructions. Each refusal is a
+    // message; a dismissed dialog or sheet, or a failed time query or
+    // attempt check, ends it quietly. An attempt this device holds unfinished
+    // skips the questionnaire and the window: it resumes.
+    static QCoro::Task<> runStartGate(const QWidget* context, QString subjectId, TestTitleData test);
+    // Why the live window refuses `test` at `now` ("" when it is open).
+    [[nodiscard]] static QString liveWindowRefusal(const TestTitleData& test, const QDateTime& now);
+    // True only once the candidate has entered the right password.
+    static QCoro::Task<bool> showPasswordDialog(const QWidget* context, QString encryptedPassword);
+    // The web test player's attempt (or, with `result`, result) address for
+    // the signed-in user: the configured site (or the flavor's) with the
+    // test, the user, the token and the API root as percent-encoded query
+    // values. None without a user, a cached configuration or an https site.
+    [[nodiscard]] static std::optional<QString> generateUrlForWebview(const TestTitleData& test, bool result);
     // Shows the result of the timed test `test`.
     static void viewResult(const QWidget* context, const QString& seriesId, const QString& subjectId,
                            const TestTitleData& test);

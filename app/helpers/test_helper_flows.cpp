@@ -10,7 +10,7 @@
 
 namespace {
 
-// The attempt, the results and the OMR and subjective tests are their own
+// The results and the OMR and subjective tests are their own
 // parts of the app; until each is in, its flow opens a page that names it.
 void openTestFlowPlaceholder(const QWidget* context, const QString& flow)
 {
@@ -18,11 +18,6 @@ void openTestFlowPlaceholder(const QWidget* context, const QString& flow)
 }
 
 } // namespace
-
-void TestHelper::startTest(const QWidget* context, const QString&, const TestTitleData&)
-{
-    openTestFlowPlaceholder(context, QStringLiteral("startTest"));
-}
 
 void TestHelper::viewResult(const QWidget* context, const QString&, const QString&, const TestTitleData&)
 {

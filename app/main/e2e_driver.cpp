@@ -10,14 +10,17 @@
 #include "app/models/tests/test_series_data.h"
 #include "app/screens/courses/my_courses.h"
 #include "app/screens/courses/paid_courses.h"
+#include "app/screens/custom_scaffold.h"
 #include "app/storage/local_repo.h"
 #include "app/ui/aspect_ratio_box.h"
 #include "app/ui/test_card_parts.h"
+#include "app/ui/test_title_card.h"
 #include "platform/firebase/database/value_listener.h"
 #include "toolkit/async/uncaught_error.h"
 #include "toolkit/json/json.h"
 #include "toolkit/navigation/navigator_key.h"
 #include "toolkit/provider/provider_scope.h"
+#include "toolkit/text/dart_text.h"
 
 #include <QVBoxLayout>
 #include <QVariant>
@@ -45,6 +48,24 @@ void openDemoVideo(QWidget* page, const char* url)
     column->addWidget(new AspectRatioBox(16.0 / 9.0, player));
     column->addStretch(1);
     moveTo(page, overview);
+}
+
+constexpr char kOpenTestCard[] = "open-test-card:";
+
+// What the tests of a series will show: the card of the test record in the
+// JSON after the command's prefix, in a bought series, on a page of its own.
+void openTestCard(QWidget* page, const char* json)
+{
+    const TestTitleData test = TestTitleData::fromJson(tk::parseJson(QString::fromUtf8(json)));
+    auto* list = new QWidget;
+    auto* column = new QVBoxLayout(list);
+    column->addWidget(new TestTitleCard({.test = test,
+                                         .thumbnail = QString(),
+                                         .bought = true,
+                                         .subjectId = QStringLiteral("-1"),
+                                         .seriesId = tk::dartText(test.testSeriesId)}));
+    column->addStretch();
+    moveTo(page, new CustomScaffold({.body = list, .title = QStringLiteral("Tests")}));
 }
 
 // What a push receiver would do with the JSON array of notifications after
@@ -96,9 +117,10 @@ void followHelpChat()
 // "Saved Questions", the free classes and the workshops) are not built yet, done as those screens will do them, on the
 // page the app's navigator shows; the notifications a push receiver would have stored ("store-notifications:" and a
 // JSON array); a series' tests as the series lists open them ("open-series-tests:" and a JSON object); a test
-// item of a bought course as the course content opens it ("open-test-by-id:" and the test's id); and a folder course's
-// demo video playing inline ("open-demo-video:" and its address). Returns false for an unknown command, with no page
-// shown, or when the step failed.
+// item of a bought course as the course content opens it ("open-test-by-id:" and the test's id); a folder course's
+// demo video playing inline ("open-demo-video:" and its address); and a test's card in a bought series
+// ("open-test-card:" and a JSON test record). Returns false for an unknown command, with no page shown, or when the
+// step failed.
 extern "C" Q_DECL_EXPORT bool lindmar_e2e_drive(const char* command)
 {
     QWidget* page = tk::rootNavigatorKey().currentContext();
@@ -141,6 +163,9 @@ extern "C" Q_DECL_EXPORT bool lindmar_e2e_drive(const char* command)
             done = true;
         } else if (std::strncmp(command, kOpenDemoVideo, std::strlen(kOpenDemoVideo)) == 0) {
             openDemoVideo(page, command + std::strlen(kOpenDemoVideo));
+            done = true;
+        } else if (std::strncmp(command, kOpenTestCard, std::strlen(kOpenTestCard)) == 0) {
+            openTestCard(page, command + std::strlen(kOpenTestCard));
             done = true;
         } else if (std::strncmp(command, kStoreNotifications, std::strlen(kStoreNotifications)) == 0) {
             storeNotifications(page, command + std::strlen(kStoreNotifications));

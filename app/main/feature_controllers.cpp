@@ -22,6 +22,7 @@
 #include "app/blocs/test_series/test_paper_bloc/test_paper_bloc.h"
 #include "app/blocs/test_series/test_series_bloc.h"
 #include "app/blocs/test_series/translate_question/translation_question_bloc.h"
+#include "app/blocs/test_terms/test_terms_bloc.h"
 #include "app/blocs/test_titles/test_title_bloc.h"
 #include "app/blocs/update_profile/update_profile_bloc.h"
 #include "app/blocs/video_timestamp/video_timestamp_bloc.h"
@@ -103,4 +104,5 @@ void provideFeatureControllers(tk::ProviderScope& scope)
     scope.provide<SavedQuestionsBloc>(withApiClient<SavedQuestionsBloc>(api));
     scope.provide<OnPlayerControlsBloc>([] { return std::make_unique<OnPlayerControlsBloc>(); });
     scope.provide<TestResultBloc>(withApiClient<TestResultBloc>(api));
+    scope.provide<TestTermsBloc>(withApiClient<TestTermsBloc>(api));
 }

@@ -24,6 +24,7 @@
 #include <QNetworkReply>
 #include <QPointer>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QScrollArea>
 #include <QTabBar>
 #include <QTemporaryDir>
@@ -792,6 +793,76 @@ INSTANTIATE_TEST_SUITE_P(Faults, E2eStartupFault,
                              std::erase(name, '-');
                              return name;
                          });
+
+// A test card of a series that asks the pre-test questions: the gate checks
+// the clock against the platform's network time, the sheet is filled in, the
+// instructions page is agreed to and the exam opens on question 1, where a
+// question is answered, marked and cleared, and the section lock holds.
+TEST_F(E2eStartup, ATestCardLeadsThroughTheGateTheSheetAndTheInstructionsIntoTheExam)
+{
+    startApp();
+    static const QRegularExpression sntpLine(QStringLiteral(R"(network time on (\S+) \(SNTP\))"));
+    const QRegularExpressionMatch sntp = sntpLine.match(QString::fromUtf8(m_platform->output()));
+    ASSERT_TRUE(sntp.hasMatch()) << "the platform names no network-time server";
+    qputenv("LINDMAR_NTP_SERVER", sntp.captured(1).toUtf8());
+    signInToHome();
+
+    const QString paper = m_platform->origin() + QStringLiteral("/documents/tests/question_paper_en");
+    const QByteArray card =
+        QByteArrayLiteral("open-test-card:") +
+        QStringLiteral(
+            R"({"id":"7101","title":"Sectional Mock 1","test_series_id":"40","free_flag":"1",)"
+            R"("time":"20+30","questions":"5","marks":"10","partial_marking":"0","is_completed":false,)"
+            R"("is_test_attempted":false,"show_result":"1","show_pause":"0","attempt_enabled":"1",)"
+            R"("attempt_mandatory":"0","date_time":"2026-01-01T09:00:00","enddatetime":"2030-12-31T21:00:00",)"
+            R"("shuffle_questions":"0","password":"","ui_type":"","test_questions_url":"%1",)"
+            R"("test_questions_url_2":""})")
+            .arg(paper)
+            .toUtf8();
+    ASSERT_TRUE(drive(card.constData()));
+    ASSERT_TRUE(waitForText(QStringLiteral("Attempt")));
+    ASSERT_TRUE(ts::clickText(m_window.get(), QStringLiteral("Attempt")));
+
+    ASSERT_TRUE(waitForText(QStringLiteral("Before You Begin"))) << "the series asks the pre-test questions";
+    for (const char* field : {"District", "Category", "Gender"}) {
+        auto* box = m_window->findChild<QComboBox*>(QString::fromLatin1(field));
+        ASSERT_TRUE(box) << field;
+        box->setCurrentIndex(1);
+    }
+    screenshot(QStringLiteral("50-pretest-sheet"));
+    ASSERT_TRUE(ts::clickText(m_window.get(), QStringLiteral("Continue")));
+
+    ASSERT_TRUE(waitForText(QStringLiteral("Agree and Continue"))) << "the instructions are not shown";
+    EXPECT_TRUE(ts::showsText(m_window.get(), QStringLiteral("Duration: 50")));
+    (void)ts::waitFor([] { return false; }, 3s);
+    screenshot(QStringLiteral("51-test-instructions"));
+    ASSERT_TRUE(ts::clickText(m_window.get(), QStringLiteral("Agree and Continue")));
+
+    ASSERT_TRUE(waitForText(QStringLiteral("Save & Next"))) << "the exam does not open";
+    ASSERT_TRUE(waitForText(QStringLiteral("Question: 1/5"), ts::TextMatch::Contains));
+    const auto visible = [this](const QString& name) -> QWidget* {
+        for (QWidget* widget : m_window->findChildren<QWidget*>(name))
+            if (widget->isVisible())
+                return widget;
+        return nullptr;
+    };
+    QWidget* tile = visible(QStringLiteral("QuestionOptionTile"));
+    ASSERT_TRUE(tile) << "the question shows no options";
+    QTest::mouseClick(tile, Qt::LeftButton);
+    (void)ts::waitFor([] { return false; }, kSettle);
+    screenshot(QStringLiteral("52-exam-answered"));
+
+    ASSERT_TRUE(ts::clickText(m_window.get(), QStringLiteral("Mark & Next")));
+    ASSERT_TRUE(waitForText(QStringLiteral("Question: 2/5"), ts::TextMatch::Contains));
+    ASSERT_TRUE(ts::clickText(m_window.get(), QStringLiteral("Clear Response")));
+    ASSERT_TRUE(ts::clickText(m_window.get(), QStringLiteral("Save & Next")));
+    ASSERT_TRUE(waitForText(QStringLiteral("Question: 3/5"), ts::TextMatch::Contains));
+    ASSERT_TRUE(ts::clickText(m_window.get(), QStringLiteral("Save & Next")));
+    EXPECT_TRUE(waitForText(QStringLiteral("You cannot switch to another section before submitting this section")))
+        << "the section lock does not hold";
+    screenshot(QStringLiteral("53-exam-section-lock"));
+    EXPECT_TRUE(ts::showsText(m_window.get(), QStringLiteral("Question: 3/5"), ts::TextMatch::Contains));
+}
 
 // A slow reply holds the splash and then the start goes on.
 TEST_F(E2eStartup, SlowConfigurationHoldsTheSplashThenGoesOn)

@@ -85,6 +85,17 @@ void Platform::addRoutes()
         return m_fixtures.document(request.path.mid(QStringLiteral("/documents/").size())).value_or(noFixture(request));
     });
 
+    // A test's instructions page, which the instructions reply names.
+    m_routes.exact(QStringLiteral("/pages/test-instructions"), [](Request) {
+        ts::FakeReply page = ts::FakeReply::text(
+            "<!doctype html><html><head><meta charset=\"utf-8\"><title>Instructions</title></head>"
+            "<body style=\"font-family: sans-serif; margin: 16px\"><h3>General Instructions</h3><ol>"
+            "<li>The test has two sections, each with its own time.</li>"
+            "<li>Each right answer earns 2 marks; a wrong one costs 0.5.</li>"
+            "<li>Mark a question for review to come back to it.</li></ol></body></html>");
+        page.headers = {{"Content-Type", "text/html; charset=utf-8"}};
+        return page;
+    });
     // The app's API (under /api/ and /test-pass/).
     m_routes.api(QStringLiteral("auth/getFirebaseLoginToken"),
                  [this](Request) { return m_auth->firebaseLoginToken(); });

@@ -89,9 +89,9 @@ void QuestionPage::showQuestion(const QuestionDetails& shown, const QuestionDeta
 
 void QuestionPage::showTime(const QuestionDetails& primary)
 {
+    // The stopwatch counts on its own; the page keeps the paper's count
+    // for the next rebuild.
     m_primary.timeConsumed = primary.timeConsumed;
-    if (m_stats)
-        m_stats->setTimeConsumed(primary.timeConsumed);
 }
 
 void QuestionPage::build()
@@ -103,7 +103,10 @@ void QuestionPage::build()
     delete m_stats;
     delete m_content;
 
-    m_stats = new QuestionStatsRow(m_shown, m_settings);
+    // The stopwatch goes on from the time recorded on the primary question.
+    QuestionDetails timed = m_shown;
+    timed.timeConsumed = m_primary.timeConsumed;
+    m_stats = new QuestionStatsRow(timed, m_settings, tk::read<TestPaperBloc>(this));
     m_column->addWidget(m_stats);
 
     auto* card = new QWidget;
@@ -171,8 +174,6 @@ void QuestionPage::updateAnswers()
             answer = m_primary.isAnswered();
         m_typedAnswer->setAnswer(answer ? std::optional(answer->optionval.value_or(QString())) : std::nullopt);
     }
-    if (m_stats)
-        m_stats->setTimeConsumed(m_primary.timeConsumed);
 }
 
 void QuestionPage::tapOption(qsizetype position)

@@ -8,6 +8,7 @@
 #include "app/ui/save_question_status_widget.h"
 #include "app/ui/tappable_card.h"
 #include "app/ui/test_title/question_page_settings.h"
+#include "app/ui/test_title/stopwatch_widget.h"
 #include "app/ui/widget_colors.h"
 
 #include <QFrame>
@@ -33,16 +34,15 @@ QLabel* marksLabel(const QString& text, const QColor& color)
 } // namespace
 
 QuestionStatsRow::QuestionStatsRow(const QuestionDetails& question, const QuestionPageSettings& settings,
-                                   QWidget* parent)
-    : QWidget(parent), m_time(new QLabel)
+                                   TestPaperBloc& paperBloc, QWidget* parent)
+    : QWidget(parent), m_stopwatch(new StopwatchWidget(question, paperBloc))
 {
     setObjectName(QStringLiteral("QuestionStatsRow"));
     auto* row = new QHBoxLayout(this);
     row->setContentsMargins(12, 4, 12, 4);
     row->setSpacing(10);
-    m_time->setObjectName(QStringLiteral("questionTime"));
-    row->addWidget(m_time);
-    setTimeConsumed(question.timeConsumed);
+    m_stopwatch->setObjectName(QStringLiteral("questionTime"));
+    row->addWidget(m_stopwatch);
     auto* divider = new QFrame;
     divider->setFrameShape(QFrame::VLine);
     divider->setFixedHeight(18);
@@ -72,14 +72,7 @@ QuestionStatsRow::QuestionStatsRow(const QuestionDetails& question, const Questi
     row->addWidget(report);
 }
 
-void QuestionStatsRow::setTimeConsumed(qint64 seconds)
-{
-    const qint64 minutes = seconds / 60;
-    m_time->setText(
-        QStringLiteral("%1:%2").arg(minutes, 2, 10, QLatin1Char('0')).arg(seconds % 60, 2, 10, QLatin1Char('0')));
-}
-
 QString QuestionStatsRow::timeText() const
 {
-    return m_time->text();
+    return m_stopwatch->shownText();
 }

@@ -44,6 +44,20 @@ QString StopwatchWidget::secondsToTimeConsumed(qint64 seconds)
     return twoDigits(withinHour / 60) + u':' + twoDigits(withinHour % 60);
 }
 
+// The pager keeps the pages it has shown: a page it hides (and the exam
+// under another page) stops its stopwatch until it is shown again.
+void StopwatchWidget::hideEvent(QHideEvent* event)
+{
+    m_offScreen = true;
+    QWidget::hideEvent(event);
+}
+
+void StopwatchWidget::showEvent(QShowEvent* event)
+{
+    m_offScreen = false;
+    QWidget::showEvent(event);
+}
+
 QString StopwatchWidget::shownText() const
 {
     return m_label->text();
@@ -51,6 +65,8 @@ QString StopwatchWidget::shownText() const
 
 void StopwatchWidget::tick()
 {
+    if (m_offScreen)
+        return;
     ++m_seconds;
     m_label->setText(secondsToTimeConsumed(m_seconds));
     m_paperBloc.add(UpdateTimeConsumedEvent{.questionNumber = m_questionNumber, .seconds = m_seconds});

@@ -26,6 +26,10 @@ public:
     [[nodiscard]] qint64 seconds() const { return m_seconds; }
     [[nodiscard]] QString shownText() const;
 
+protected:
+    void hideEvent(QHideEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+
 private:
     void tick();
 
@@ -34,4 +38,5 @@ private:
     qint64 m_seconds;
     QLabel* m_label;
     std::unique_ptr<tk::Timer> m_timer;
+    bool m_offScreen = false;
 };

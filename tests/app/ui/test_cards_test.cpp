@@ -195,14 +195,20 @@ TEST_F(TestCardsTest, TheTimedTestCardsButtonsStartTheirFlowsOrRefuse)
     EXPECT_EQ(snackBar(), QStringLiteral("You have to purchase the test series to attempt"));
     EXPECT_EQ(app.navigator().routes().size(), 1u);
 
+    // A bought test goes to the start gate, here refused at its second step,
+    // before anything asks the network.
     auto* open = new TestTitleCard(
-        {.test = timedTest(kAnHourAgo, kInAnHour, {{"pdf_url", "https://cdn.example.com/t.pdf"}, {"save_flag", "1"}}),
+        {.test =
+             timedTest(kAnHourAgo, kInAnHour,
+                       {{"pdf_url", "https://cdn.example.com/t.pdf"}, {"save_flag", "1"}, {"attempt_enabled", "0"}}),
          .thumbnail = QStringLiteral("logo.png"),
          .bought = true});
     (void)shownBelowFigures(open);
+    tk::Messenger::of(app.navigator().currentRoute()->content()).hideCurrentSnackBar();
+    const std::size_t routes = app.navigator().routes().size();
     ASSERT_TRUE(ts::clickText(open, QStringLiteral("Attempt")));
-    EXPECT_EQ(topPage(), QStringLiteral("startTest"));
-    app.navigator().pop();
+    EXPECT_EQ(snackBar(), TestHelper::kNotStartedMessage);
+    EXPECT_EQ(app.navigator().routes().size(), routes);
     open->findChild<QPushButton*>(QStringLiteral("view_pdf_dialog.png"))->click();
     const ScreenRequest pdf = screens.requests().back();
     EXPECT_EQ(pdf.id, ScreenId::MyPDFViewer);

@@ -1,0 +1,184 @@
+#include "app/helpers/test_helper.h"
+
+#include "app/api/network_helper.h"
+#include "app/config/flavor_config.h"
+#include "app/helpers/log_redaction.h"
+#include "app/helpers/logging_helper.h"
+#include "app/helpers/network_clock.h"
+#include "app/helpers/page_route.h"
+#include "app/helpers/test_ui_type.h"
+#include "app/helpers/ui_helper_messages.h"
+#include "app/models/accounts/sign_in_data.h"
+#include "app/models/configuration/configuration_model.h"
+#include "app/models/tests/pretest_data.h"
+#include "app/models/tests/test_attempt_journal.h"
+#include "app/models/tests/test_title_data.h"
+#include "app/screens/my_web_view/my_web_view.h"
+#include "app/screens/test_terms/test_terms.h"
+#include "app/storage/local_repo.h"
+#include "app/storage/local_repo_keys.h"
+#include "app/ui/pretest_data_collection_sheet.h"
+#include "app/ui/test_card_parts.h"
+#include "app/ui/test_password_dialog.h"
+#include "toolkit/async/detach.h"
+#include "toolkit/async/uncaught_error.h"
+#include "toolkit/overlay/dialog_route.h"
+#include "toolkit/text/dart_text.h"
+#include "toolkit/time/clock.h"
+
+#include <QPointer>
+#include <QUrl>
+#include <QUrlQuery>
+
+#include <cstdlib>
+
+namespace {
+
+constexpr qint64 kAllowedClockOffsetMs = 5000;
+
+// Whether the signed-in user has an unfinished attempt of `test` on this
+// device: it is resumed, whatever the window or the questionnaire say now.
+bool resumesAttempt(const TestTitleData& test)
+{
+    const QString key = local_repo_keys::testAttemptJournal(LocalRepo().getUserId(), test_card::shownValue(test.id));
+    return LocalRepo().getTestAttemptJournal(key).has_value();
+}
+
+} // namespace
+
+void TestHelper::startTest(const QWidget* context, const QString& subjectId, const TestTitleData& test)
+{
+    tk::detach(runStartGate(context, subjectId, test));
+}
+
+QCoro::Task<> TestHelper::runStartGate(const QWidget* context, QString subjectId, TestTitleData test)
+{
+    const QPointer<const QWidget> screen(context);
+
+    if (const QString password = test_card::shownValue(test.password).trimmed(); !password.isEmpty()) {
+        if (!co_await showPasswordDialog(context, password) || !screen)
+            co_return;
+    }
+    if (test_card::shownValue(test.attemptEnabled) == QLatin1String("0")) {
+        UIHelper::showMessage(screen, kNotStartedMessage);
+        co_return;
+    }
+
+    // The clock check needs network time; a server that gives none ends the
+    // start, as the time of the attempt could not be trusted.
+    const std::optional<std::chrono::milliseconds> offset = co_await NetworkClock::measureOffset();
+    if (!screen || !offset)
+        co_return;
+    if (std::llabs(offset->count()) > kAllowedClockOffsetMs) {
+        UIHelper::showMessage(screen, kDeviceClockMessage);
+        co_return;
+    }
+    NetworkClock::handOn(offset);
+
+    const bool resumed = resumesAttempt(test);
+    const QString seriesId = test_card::shownValue(test.testSeriesId);
+    const std::optional<ConfigurationModel>& remote = FlavorConfig::instance().remoteAppConfig;
+    if (!resumed && remote && remote->testRemoteConfig.collectsPretestDataFor(seriesId)) {
+        const std::optional<PretestData> answers = co_await showPretestDataCollectionSheet(screen);
+        if (!screen || !answers)
+            co_return;
+        (void)co_await LocalRepo().savePretestData(seriesId, *answers);
+        if (!screen)
+            co_return;
+    }
+
+    if (!resumed) {
+        if (const QString refusal = liveWindowRefusal(test, tk::now()); !refusal.isEmpty()) {
+            UIHelper::showMessage(screen, refusal);
+            co_return;
+        }
+    }
+
+    bool allowed = false;
+    // Built member by member: GCC's coroutines reject a braced JSON here.
+    tk::Json query = tk::Json::object();
+    query["test_id"] = test_card::shownValue(test.id);
+    query["user_id"] = LocalRepo().getUserId();
+    try {
+        allowed = co_await NetworkHelper().checkTestAttempts(std::move(query));
+    } catch (...) {
+        // The API client has reported the failure; the start ends quietly.
+        dLog(QStringLiteral("[TestHelper] attempt check failed: ") +
+             QString::fromStdString(tk::describeError(std::current_exception())));
+        co_return;
+    }
+    if (!screen)
+        co_return;
+    if (!allowed) {
+        UIHelper::showMessage(screen, kAttemptLimitMessage);
+        co_return;
+    }
+    if (test_card::shownValue(test.testQuestionsUrl).trimmed().isEmpty()) {
+        UIHelper::showMessage(screen, kNotPublishedMessage);
+        co_return;
+    }
+
+    // An absent "ui_type" reads as the text "null", which names no kind the
+    // app runs: such a test goes to the web player.
+    if (test_ui_type::fromValue(tk::dartText(test.uiType)) == TestUIType::webview) {
+        if (const std::optional<QString> address = generateUrlForWebview(test, false)) {
+            dLog(QStringLiteral("[TestHelper] web test player: ") + LogRedaction::redactText(*address));
+            moveTo(screen, new MyWebView({.url = *address, .showAppBar = true, .sideInset = 0}));
+            co_return;
+        }
+    }
+    moveTo(screen, new TestTerms(test, subjectId));
+}
+
+QString TestHelper::liveWindowRefusal(const TestTitleData& test, const QDateTime& now)
+{
+    if (!test.dateTime.isValid() || !test.enddatetime.isValid())
+        return kUnreadableWindowMessage;
+    const qint64 start = test.dateTime.toMSecsSinceEpoch();
+    const qint64 end = test.enddatetime.toMSecsSinceEpoch();
+    const qint64 at = now.toMSecsSinceEpoch();
+    const bool open = (start <= at && at <= end) || start == end || (at >= start && end < start);
+    if (open)
+        return {};
+    if (start > at)
+        return kNotStartedMessage;
+    if (end < at && end >= start)
+        return kEndedMessage;
+    return {};
+}
+
+QCoro::Task<bool> TestHelper::showPasswordDialog(const QWidget* context, QString encryptedPassword)
+{
+    const std::optional<bool> right =
+        co_await tk::showDialog<bool>(context, new TestPasswordDialog(std::move(encryptedPassword)),
+                                      {.barrierDismissible = true, .cornerRadius = 12});
+    co_return right.value_or(false);
+}
+
+std::optional<QString> TestHelper::generateUrlForWebview(const TestTitleData& test, bool result)
+{
+    const std::optional<SignInData> user = LocalRepo().getUserData();
+    const std::optional<ConfigurationModel> configuration = LocalRepo().getConfiguration();
+    if (!user || !configuration)
+        return std::nullopt;
+    QString site = configuration->basicRemoteConfig.WEBSITE_DOMAIN_URL.value_or(QString()).trimmed();
+    if (site.isEmpty())
+        site = FlavorConfig::instance().websiteDomainUrl.value_or(QString()).trimmed();
+    // The address carries the user's token: it goes to a secure site only.
+    QUrl address(site + (result ? QStringLiteral("test-results") : QStringLiteral("test-attempt")));
+    if (site.isEmpty() || !address.isValid() ||
+        address.scheme().compare(QLatin1String("https"), Qt::CaseInsensitive) != 0 || address.host().isEmpty())
+        return std::nullopt;
+    QUrlQuery query;
+    const auto add = [&query](const char* key, const QString& value) {
+        query.addQueryItem(QString::fromLatin1(key), QString::fromUtf8(QUrl::toPercentEncoding(value)));
+    };
+    add("testSeriesId", test_card::shownValue(test.testSeriesId));
+    add("testId", test_card::shownValue(test.id));
+    add("uiType", test_card::shownValue(test.uiType));
+    add("userId", user->userid);
+    add("token", user->token);
+    add("baseUrl", FlavorConfig::instance().baseUrl.value_or(QString()));
+    address.setQuery(query);
+    return address.toString(QUrl::FullyEncoded);
+}
