@@ -41,10 +41,7 @@ qint64 wholeMarks(double marks)
 // value that is no number, or of 1e21 or more, stays as it is.
 double roundedScore(double score)
 {
-    if (!std::isfinite(score) || std::abs(score) >= 1e21) {
-        return score;
-    }
-    return tk::parseDouble(tk::toStringAsFixed(score, 2)).value_or(score);
+    return tk::roundedAsFixed(score, 2);
 }
 
 // Whether `option` is one of the question item's listed options: the item

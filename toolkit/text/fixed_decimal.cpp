@@ -1,6 +1,7 @@
 #include "toolkit/text/fixed_decimal.h"
 
 #include "toolkit/text/dart_text.h"
+#include "toolkit/text/number_parse.h"
 
 #include <algorithm>
 #include <charconv>
@@ -15,6 +16,11 @@ constexpr double kFirstExponentValue = 1e21;
 // A double's exact decimal expansion never has more fraction digits than this
 // (the smallest subnormal is 2^-1074), so printing this many does not round.
 constexpr int kExactFractionDigits = 1074;
+// Below this every half-integer is a double, so a scaled value that is not
+// one rounds like the exact product it stands for.
+constexpr double kExactHalves = 0x1p51;
+// Powers of ten up to here are doubles.
+constexpr int kExactPowersOfTen = 22;
 
 } // namespace
 
@@ -57,6 +63,28 @@ QString toStringAsFixed(double value, int fractionDigits)
         text.insert(text.begin(), '-');
     }
     return QString::fromLatin1(text);
+}
+
+double roundedAsFixed(double value, int fractionDigits)
+{
+    const int digits = std::clamp(fractionDigits, 0, kMaxFractionDigits);
+    if (std::isfinite(value) && std::abs(value) < kFirstExponentValue && digits <= kExactPowersOfTen) {
+        const double scale = std::pow(10.0, digits);
+        const double scaled = value * scale;
+        if (std::abs(scaled) < kExactHalves) {
+            // The product exactly is scaled + error.
+            const double error = std::fma(value, scale, -scaled);
+            double whole = std::round(scaled);
+            const bool tie = std::abs(scaled - std::trunc(scaled)) == 0.5;
+            if (tie && error != 0 && std::signbit(error) != std::signbit(scaled)) {
+                whole = std::trunc(scaled);
+            }
+            // A correctly rounded quotient, as reading the digits back gives;
+            // the sign of the value stays on a zero.
+            return std::copysign(whole / scale, value);
+        }
+    }
+    return parseDouble(toStringAsFixed(value, fractionDigits)).value_or(value);
 }
 
 } // namespace tk

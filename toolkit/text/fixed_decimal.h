@@ -12,4 +12,9 @@ namespace tk {
 // to Dart's range 0…20.
 [[nodiscard]] QString toStringAsFixed(double value, int fractionDigits);
 
+// The number toStringAsFixed(value, fractionDigits) reads back as, worked
+// out without the text where the scaled value is an exact small integer
+// (the common case); `value` itself where the text is no fixed-point number.
+[[nodiscard]] double roundedAsFixed(double value, int fractionDigits);
+
 } // namespace tk

@@ -1,10 +1,14 @@
 #include "toolkit/text/fixed_decimal.h"
 
 #include "tests/support/qt_printers.h"
+#include "toolkit/text/number_parse.h"
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <limits>
+#include <random>
+#include <vector>
 
 namespace {
 
@@ -67,6 +71,50 @@ TEST(ToStringAsFixed, ClampsFractionDigitsToDartsRange)
 {
     EXPECT_EQ(tk::toStringAsFixed(1.23456, 25), u"1.23456000000000010175");
     EXPECT_EQ(tk::toStringAsFixed(1.5, -3), u"2");
+}
+
+// roundedAsFixed works the number out without the text: it must read back
+// exactly as the text does, ties, signs and the sign of zero included.
+TEST(RoundedAsFixed, GivesTheNumberTheFixedTextReadsBackAs)
+{
+    std::vector<double> values = {2.675,
+                                  1.005,
+                                  9.995,
+                                  -2.345,
+                                  0.125,
+                                  -0.125,
+                                  0.5,
+                                  -0.005,
+                                  -0.004,
+                                  0.0,
+                                  -0.0,
+                                  1e13,
+                                  -3e14,
+                                  4.5e15,
+                                  1e20,
+                                  1.5e21,
+                                  1e-9,
+                                  0.015,
+                                  0.025,
+                                  -1.335,
+                                  99.995,
+                                  1.0 / 3.0,
+                                  std::nextafter(0.125, 1.0),
+                                  std::nextafter(0.125, 0.0)};
+    std::mt19937_64 random(4711);
+    std::uniform_real_distribution<double> spread(-1e6, 1e6);
+    for (int i = 0; i < 20000; ++i)
+        values.push_back(i % 2 ? spread(random) : double(i - 10000) / 1000.0);
+    for (const double value : values) {
+        for (const int digits : {0, 1, 2, 3, 6}) {
+            const double expected = tk::parseDouble(tk::toStringAsFixed(value, digits)).value_or(value);
+            const double got = tk::roundedAsFixed(value, digits);
+            EXPECT_EQ(got, expected) << value << ' ' << digits;
+            EXPECT_EQ(std::signbit(got), std::signbit(expected)) << value << ' ' << digits;
+        }
+    }
+    EXPECT_TRUE(std::isnan(tk::roundedAsFixed(std::numeric_limits<double>::quiet_NaN(), 2)));
+    EXPECT_EQ(tk::roundedAsFixed(std::numeric_limits<double>::infinity(), 2), std::numeric_limits<double>::infinity());
 }
 
 } // namespace
