@@ -119,11 +119,6 @@ TabPages* TabLayout::tabController() const
 
 TabLayout::~TabLayout() = default;
 
-TabPages* TabLayout::tabController() const
-{
-    return m_pages;
-}
-
 QWidget* TabLayout::build()
 {
     QWidget* page = m_nestedHeader ? nestedPage() : plainPage();

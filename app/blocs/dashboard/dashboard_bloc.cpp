@@ -6,6 +6,7 @@
 #include "app/helpers/notification_helper.h"
 #include "app/helpers/test_helper.h"
 #include "app/models/accounts/sign_in_data.h"
+#include "app/models/courses/my_course_data.h"
 #include "app/models/home/app_category_data.h"
 #include "app/models/tests/test_question_paper_response.h"
 #include "app/storage/local_repo.h"
