@@ -77,6 +77,31 @@ protected:
         return true;
     }
 
+    // Points the exam's clock check at the platform's network-time server.
+    [[nodiscard]] bool useThePlatformsNetworkTime() const
+    {
+        static const QRegularExpression sntpLine(QStringLiteral(R"(network time on (\S+) \(SNTP\))"));
+        const QRegularExpressionMatch sntp = sntpLine.match(QString::fromUtf8(m_platform->output()));
+        if (sntp.hasMatch())
+            qputenv("LINDMAR_NTP_SERVER", sntp.captured(1).toUtf8());
+        return sntp.hasMatch();
+    }
+
+    // Whether a card's "Attempt" passed the start gate: the pre-test
+    // questions, the instructions, the exam or the web player of a test the
+    // app does not run itself is on screen.
+    [[nodiscard]] bool startedTheAttempt() const
+    {
+        for (const char* text : {"Before You Begin", "Agree and Continue", "Save & Next"}) {
+            if (ts::findWidget<QWidget>(m_window.get(), QString::fromUtf8(text)))
+                return true;
+        }
+        const QList<QWidget*> widgets = m_window->findChildren<QWidget*>();
+        return std::any_of(widgets.begin(), widgets.end(), [](const QWidget* widget) {
+            return widget->inherits("QWebEngineView") && widget->isVisible();
+        });
+    }
+
     // A step of App's end-to-end driver ("logout"), in the
     // App library the window loaded.
     static bool drive(const char* command)
@@ -357,6 +382,7 @@ TEST_F(E2eStartup, MyCoursesWalkDownAClassicCourseAndIntoCourseDetails)
 TEST_F(E2eStartup, ASeriesOpensItsTestsOnTabsAndACardStartsItsTest)
 {
     startApp();
+    ASSERT_TRUE(useThePlatformsNetworkTime());
     signInToHome();
     const QJsonArray series =
         QJsonDocument::fromJson(platformGet(QStringLiteral("/api/get/test_series"))).object().value(u"data").toArray();
@@ -382,7 +408,7 @@ TEST_F(E2eStartup, ASeriesOpensItsTestsOnTabsAndACardStartsItsTest)
     ASSERT_TRUE(timed) << "the timed tests' tab did not show its cards";
     EXPECT_FALSE(ts::showsText(m_window.get(), QStringLiteral("All-India Mock (Live)"))) << "another subject's test";
     ASSERT_TRUE(ts::clickText(m_window.get(), QStringLiteral("Attempt")));
-    const bool attempt = waitForText(QStringLiteral("startTest"));
+    const bool attempt = ts::waitFor([this] { return startedTheAttempt(); }, kStartTimeout);
     screenshot(QStringLiteral("34-series-tests-attempt"));
     EXPECT_TRUE(attempt) << "the card's Attempt did not open the attempt";
 }
@@ -432,6 +458,7 @@ TEST_F(E2eStartup, TheTestsTileLeadsThroughASeriesAndItsSubjectsToItsTests)
 TEST_F(E2eStartup, ACourseTestsTabAndATestItemThatReloadsAfterTheAttempt)
 {
     startApp();
+    ASSERT_TRUE(useThePlatformsNetworkTime());
     ASSERT_TRUE(waitForText(kWelcome));
     ASSERT_TRUE(drive("open-my-courses"));
     ASSERT_TRUE(waitForText(QStringLiteral("NEET 2027 — Physics Foundation")));
@@ -466,7 +493,8 @@ TEST_F(E2eStartup, ACourseTestsTabAndATestItemThatReloadsAfterTheAttempt)
     ASSERT_TRUE(shown) << "the test item did not show its card";
     const QPointer<QWidget> firstCard = ts::findWidget(m_window.get(), title);
     ASSERT_TRUE(ts::clickText(m_window.get(), QStringLiteral("Attempt")));
-    ASSERT_TRUE(waitForText(QStringLiteral("startTest"))) << "a bought course's locked test did not start";
+    ASSERT_TRUE(ts::waitFor([this] { return startedTheAttempt(); }, kStartTimeout))
+        << "a bought course's locked test did not start";
     QTest::keyClick(m_window->focusWidget() ? m_window->focusWidget() : m_window.get(), Qt::Key_Escape);
     EXPECT_TRUE(ts::waitFor([&] { return firstCard.isNull() && ts::showsText(m_window.get(), title); }))
         << "coming back did not fetch the test again";
@@ -801,10 +829,7 @@ INSTANTIATE_TEST_SUITE_P(Faults, E2eStartupFault,
 TEST_F(E2eStartup, ATestCardLeadsThroughTheGateTheSheetAndTheInstructionsIntoTheExam)
 {
     startApp();
-    static const QRegularExpression sntpLine(QStringLiteral(R"(network time on (\S+) \(SNTP\))"));
-    const QRegularExpressionMatch sntp = sntpLine.match(QString::fromUtf8(m_platform->output()));
-    ASSERT_TRUE(sntp.hasMatch()) << "the platform names no network-time server";
-    qputenv("LINDMAR_NTP_SERVER", sntp.captured(1).toUtf8());
+    ASSERT_TRUE(useThePlatformsNetworkTime()) << "the platform names no network-time server";
     signInToHome();
 
     const QString paper = m_platform->origin() + QStringLiteral("/documents/tests/question_paper_en");

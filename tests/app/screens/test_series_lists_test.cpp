@@ -407,6 +407,8 @@ TEST_F(TestSeriesLists, ATestByIdIsFetchedAgainWhenThePageOverItCloses)
     tk::Json test = fixture::timedTest(1).toJson();
     test["test_series_id"] = "301";
     test["free_flag"] = "0";
+    // Not yet open to attempts, so the start gate answers before it needs the network.
+    test["attempt_enabled"] = "0";
     server.on("GET", "/api/get/test_title_by_id",
               FakeReply::json({{"status", 200}, {"message", "ok"}, {"data", test}}));
     // As the root has it, so pages hear when they are on top again.
@@ -419,7 +421,10 @@ TEST_F(TestSeriesLists, ATestByIdIsFetchedAgainWhenThePageOverItCloses)
     EXPECT_EQ(asked.queryValue(u"userid"), LocalRepo().getUserId());
 
     ASSERT_TRUE(ts::clickText(window(), QStringLiteral("Attempt")));
-    ASSERT_TRUE(ts::waitFor([this] { return topName() == u"startTest"; })) << "bought: not locked";
+    ASSERT_TRUE(ts::waitFor([this] { return ts::showsText(window(), TestHelper::kNotStartedMessage); }))
+        << "bought: not locked";
+    // A page over it, as the exam will be.
+    (void)m_navigator->push(tk::pageRoute(new QWidget));
     server.on("GET", "/api/get/test_title_by_id", FakeReply::json({{"status", 500}, {"message", "down"}}, 500));
     m_navigator->pop();
     ASSERT_TRUE(ts::waitFor([this] { return requestsTo(u"/api/get/test_title_by_id") == 2; }));

@@ -65,6 +65,12 @@ protected:
     {
         fixture::AppRootTest::SetUp();
         fixture::flavor().savedQuestionsList = QList<QuestionDetails>();
+        // A stand-in for the player, which would open the video for real.
+        ScreenFactories::shared().add(ScreenId::GeneralVideoPlayer, [](const ScreenRequest&) {
+            auto* player = new QWidget;
+            player->setObjectName(QStringLiteral("GeneralVideoPlayer"));
+            return player;
+        });
     }
 
     [[nodiscard]] ShowSolution* solutionPage() const { return window()->findChild<ShowSolution*>(); }
