@@ -137,7 +137,11 @@
     X(TestMakerHomeScreen)                                                                                             \
     X(CategoryWiseFolderCoursesScreen)                                                                                 \
     X(RecentActivityScreen)                                                                                            \
-    X(StudyMaterialScreen)
+    X(StudyMaterialScreen)                                                                                             \
+    X(SubFolderCoursesScreen)                                                                                          \
+    X(CourseDemoScreen)                                                                                                \
+    X(FolderLevelCourseContentScreen)                                                                                  \
+    X(TelegramLinkReminderWidget)
 
 enum class ScreenId {
 #define LINDMAR_SCREEN_VALUE(name) name,

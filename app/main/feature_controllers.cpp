@@ -13,6 +13,7 @@
 #include "app/blocs/recorded_player/recorded_player_bloc.h"
 #include "app/blocs/saved_questions/saved_questions_bloc.h"
 #include "app/blocs/secondary_home/secondary_home_bloc.h"
+#include "app/blocs/sub_folder_courses/sub_folder_courses_bloc.h"
 #include "app/blocs/test_series/attempt_journal/attempt_journal.h"
 #include "app/blocs/test_series/is_attempted/is_attempted_bloc.h"
 #include "app/blocs/test_series/question_number/question_number_bloc.h"
@@ -95,4 +96,5 @@ void provideFeatureControllers(tk::ProviderScope& scope)
     scope.provide<FreeCoursesBloc>(withApiClient<FreeCoursesBloc>(api));
     scope.provide<FreePaidCourseBloc>(withApiClient<FreePaidCourseBloc>(api));
     scope.provide<SavedQuestionsBloc>(withApiClient<SavedQuestionsBloc>(api));
+    scope.provide<SubFolderCoursesBloc>(withApiClient<SubFolderCoursesBloc>(api));
 }
