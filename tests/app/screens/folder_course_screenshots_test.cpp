@@ -88,7 +88,7 @@ TEST_F(FolderCourseScreenshots, CatalogueScreens)
              QStringLiteral("NEET Dropper Batch"), QStringLiteral("folder-catalogue-category"));
     showPage(new FreeFolderCoursesScreen(QStringLiteral("Free Courses")), QStringLiteral("JEE Main Free Starter"),
              QStringLiteral("folder-catalogue-free"));
-    showPage(new CategoryWiseFolderCoursesScreen(QStringLiteral("Courses by Exam")), QStringLiteral("All Batches"),
+    showPage(new CategoryWiseFolderCoursesScreen(QStringLiteral("Courses by Exam")), QStringLiteral("Courses by Exam"),
              QStringLiteral("folder-catalogue-by-category"));
     showPage(new FolderCourseById(QStringLiteral("404")), QStringLiteral("Uh Oh!"),
              QStringLiteral("folder-course-by-unknown-id"));
@@ -97,7 +97,8 @@ TEST_F(FolderCourseScreenshots, CatalogueScreens)
 TEST_F(FolderCourseScreenshots, Cards)
 {
     auto* column = new QWidget;
-    column->setStyleSheet(QStringLiteral("background: #F5F5F5;"));
+    column->setObjectName(QStringLiteral("gallery"));
+    column->setStyleSheet(QStringLiteral("#gallery { background: #F5F5F5; }"));
     auto* cards = new QVBoxLayout(column);
     cards->setSpacing(12);
     const AllCourseData foundation = platformCourse("-1", 2);
