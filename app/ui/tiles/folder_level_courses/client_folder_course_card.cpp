@@ -103,6 +103,13 @@ QWidget* priceRow(const AllCourseData& course, bool dark)
     return block;
 }
 
+std::function<void()> openEntry(const QWidget* card, const AllCourseData& course, const QString& initialParentId)
+{
+    return [card, course, initialParentId] {
+        tk::detach(FolderCourseHelper::openCourse(card, course, initialParentId, false, false));
+    };
+}
+
 std::function<void()> openCourseScreen(QWidget* card, const AllCourseData& course)
 {
     return [card = QPointer<QWidget>(card), course] {

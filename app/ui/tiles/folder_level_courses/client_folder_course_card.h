@@ -29,6 +29,11 @@ void layOut(TappableCard* card, const AllCourseData& course, const Look& look, Q
 // one the registration chip instead.
 [[nodiscard]] QWidget* priceRow(const AllCourseData& course, bool dark);
 
+// The tap on the card outside its buttons: the entry opens as a catalogue
+// entry, folders under `initialParentId`. The card outlives its own taps.
+[[nodiscard]] std::function<void()> openEntry(const QWidget* card, const AllCourseData& course,
+                                              const QString& initialParentId);
+
 // The card's buttons' action: a course opens its course screen (through the
 // Aadhaar check); a folder does nothing.
 [[nodiscard]] std::function<void()> openCourseScreen(QWidget* card, const AllCourseData& course);

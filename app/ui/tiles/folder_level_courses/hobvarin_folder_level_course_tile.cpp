@@ -1,12 +1,10 @@
 #include "app/ui/tiles/folder_level_courses/hobvarin_folder_level_course_tile.h"
 
-#include "app/helpers/folder_course_helper.h"
 #include "app/models/courses/course_text.h"
 #include "app/screens/courses/course_actions.h"
 #include "app/ui/material_icon_view.h"
 #include "app/ui/tiles/folder_level_courses/client_folder_course_card.h"
 #include "app/ui/tiles/folder_level_courses/folder_card_parts.h"
-#include "toolkit/async/detach.h"
 
 #include <QPointer>
 #include <QVBoxLayout>
@@ -20,11 +18,7 @@ constexpr int kArrowButtonSide = 40;
 
 HobvarinFolderLevelCourseTile::HobvarinFolderLevelCourseTile(const AllCourseData& course, QString initialParentId,
                                                              QWidget* parent)
-    : TappableCard(
-          [this] { tk::detach(FolderCourseHelper::openCourse(this, m_course, m_initialParentId, false, false)); },
-          parent),
-      m_course(course),
-      m_initialParentId(std::move(initialParentId))
+    : TappableCard(client_folder_card::openEntry(this, course, initialParentId), parent), m_course(course)
 {
     const bool offline = courseFlag(course.offlineFlag);
     QWidget* buttons = nullptr;

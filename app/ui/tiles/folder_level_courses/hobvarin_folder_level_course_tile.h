@@ -20,5 +20,4 @@ private:
     [[nodiscard]] QWidget* buildOfflineBatchButton();
 
     AllCourseData m_course;
-    QString m_initialParentId;
 };

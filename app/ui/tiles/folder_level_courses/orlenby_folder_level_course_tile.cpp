@@ -1,10 +1,8 @@
 #include "app/ui/tiles/folder_level_courses/orlenby_folder_level_course_tile.h"
 
-#include "app/helpers/folder_course_helper.h"
 #include "app/models/courses/course_text.h"
 #include "app/ui/tiles/folder_level_courses/client_folder_course_card.h"
 #include "app/ui/tiles/folder_level_courses/folder_card_parts.h"
-#include "toolkit/async/detach.h"
 
 namespace {
 
@@ -15,11 +13,7 @@ constexpr int kRoundEnds = 18;
 
 OrlenbyFolderLevelCourseTile::OrlenbyFolderLevelCourseTile(const AllCourseData& course, QString initialParentId,
                                                            QWidget* parent)
-    : TappableCard(
-          [this] { tk::detach(FolderCourseHelper::openCourse(this, m_course, m_initialParentId, false, false)); },
-          parent),
-      m_course(course),
-      m_initialParentId(std::move(initialParentId))
+    : TappableCard(client_folder_card::openEntry(this, course, initialParentId), parent)
 {
     const std::function<void()> open = client_folder_card::openCourseScreen(this, course);
     QWidget* explore = folder_card_parts::button(

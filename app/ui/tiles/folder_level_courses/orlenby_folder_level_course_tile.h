@@ -15,8 +15,4 @@ class OrlenbyFolderLevelCourseTile final : public TappableCard {
 public:
     OrlenbyFolderLevelCourseTile(const AllCourseData& course, QString initialParentId, QWidget* parent = nullptr);
     Q_DISABLE_COPY_MOVE(OrlenbyFolderLevelCourseTile)
-
-private:
-    AllCourseData m_course;
-    QString m_initialParentId;
 };
