@@ -9,7 +9,6 @@ namespace {
 // easy to count and to replace.
 constexpr ScreenId kPlaceholderScreens[] = {
     // Home, navigation and its tables.
-    ScreenId::FilterFolderCoursesScreen,
     ScreenId::MyZone,
     ScreenId::ChatScreen,
     ScreenId::Downloads,
@@ -25,10 +24,9 @@ constexpr ScreenId kPlaceholderScreens[] = {
     // Course catalogue, folder courses and their content.
     ScreenId::CourseRecorded,
     ScreenId::CourseLiveUpcoming,
-    ScreenId::FolderLevelCoursesDetailScreen,
-    ScreenId::FolderLevelCourseTile,
-    ScreenId::HobvarinFolderLevelCourseTile,
-    ScreenId::OrlenbyFolderLevelCourseTile,
+    ScreenId::CourseDemoScreen,
+    ScreenId::FolderLevelCourseContentScreen,
+    ScreenId::TelegramLinkReminderWidget,
     ScreenId::SubFolderContentScreen,
     ScreenId::HobvarinSubFolderContentScreen,
     ScreenId::FolderLevelCourseOverViewScreen,
@@ -62,8 +60,6 @@ constexpr ScreenId kPlaceholderScreens[] = {
     ScreenId::StoreCard,
     ScreenId::OrlenbyStoreCard,
     // Screens that app links open.
-    ScreenId::FolderLevelCoursesScreen,
-    ScreenId::FolderCourseById,
     ScreenId::DailyQuiz,
     ScreenId::EBooks,
     ScreenId::Syllabus,
@@ -93,7 +89,6 @@ constexpr ScreenId kPlaceholderScreens[] = {
     ScreenId::Audio,
     ScreenId::TimeTablePdf,
     ScreenId::InstantDoubts,
-    ScreenId::FreeFolderCoursesScreen,
     ScreenId::FeaturedClasses,
     ScreenId::QuickLinks,
     ScreenId::CurrentAffairBytes,
@@ -107,7 +102,6 @@ constexpr ScreenId kPlaceholderScreens[] = {
     ScreenId::JobAlertAdmitCard,
     ScreenId::JobAlertResult,
     ScreenId::TestMakerHomeScreen,
-    ScreenId::CategoryWiseFolderCoursesScreen,
     ScreenId::RecentActivityScreen,
     ScreenId::StudyMaterialScreen,
 };

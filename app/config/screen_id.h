@@ -139,7 +139,11 @@
     X(RecentActivityScreen)                                                                                            \
     X(StudyMaterialScreen)                                                                                             \
     X(MainTestTitle)                                                                                                   \
-    X(GeneralVideoPlayer)
+    X(GeneralVideoPlayer)                                                                                              \
+    X(SubFolderCoursesScreen)                                                                                          \
+    X(CourseDemoScreen)                                                                                                \
+    X(FolderLevelCourseContentScreen)                                                                                  \
+    X(TelegramLinkReminderWidget)
 
 enum class ScreenId {
 #define LINDMAR_SCREEN_VALUE(name) name,

@@ -248,8 +248,8 @@ QWidget* getFolderLevelCourseCard(const AllCourseData& course, const QString& in
                                     {{kOrlenby}, ScreenId::OrlenbyFolderLevelCourseTile}},
                                    ScreenId::FolderLevelCourseTile);
     if (screen == ScreenId::FolderLevelCourseTile)
-        return make(screen, {record(course), QStringLiteral("-1")});
-    return make(screen, {record(course), initialParentId, QStringLiteral("Explore")});
+        return make(screen, {record(course)});
+    return make(screen, {record(course), initialParentId});
 }
 
 QWidget* getSubFolderContentScreen(const CourseRecordData& item, const AllCourseData& course)

@@ -15,6 +15,7 @@
 #include "app/blocs/recorded_player/recorded_player_bloc.h"
 #include "app/blocs/saved_questions/saved_questions_bloc.h"
 #include "app/blocs/secondary_home/secondary_home_bloc.h"
+#include "app/blocs/sub_folder_courses/sub_folder_courses_bloc.h"
 #include "app/blocs/test_result/test_result_bloc.h"
 #include "app/blocs/test_series/attempt_journal/attempt_journal.h"
 #include "app/blocs/test_series/is_attempted/is_attempted_bloc.h"
@@ -105,4 +106,5 @@ void provideFeatureControllers(tk::ProviderScope& scope)
     scope.provide<OnPlayerControlsBloc>([] { return std::make_unique<OnPlayerControlsBloc>(); });
     scope.provide<TestResultBloc>(withApiClient<TestResultBloc>(api));
     scope.provide<TestTermsBloc>(withApiClient<TestTermsBloc>(api));
+    scope.provide<SubFolderCoursesBloc>(withApiClient<SubFolderCoursesBloc>(api));
 }

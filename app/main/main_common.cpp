@@ -9,6 +9,7 @@
 #include "app/main/quorvel.h"
 #include "app/screens/account_screens.h"
 #include "app/screens/courses/course_screens.h"
+#include "app/screens/folder_courses/folder_course_screens.h"
 #include "app/screens/free_courses/free_course_screens.h"
 #include "app/screens/home/home_screens.h"
 #include "app/screens/my_web_view/my_web_view.h"
@@ -42,6 +43,7 @@ void registerScreens(ScreenFactories& factories)
     addSavedQuestionsScreens(factories);
     addProfileScreens(factories);
     addPlayerScreens(factories);
+    addFolderCourseScreens(factories);
 }
 
 } // namespace

@@ -4,21 +4,22 @@
 
 #include <optional>
 
-// Tab titles and switches of a folder course. Minimal form: only the fields this flavor sets; a field known only by
-// its place in the record is named after that place (positionN) until the screens that read it name it.
+// The flavor's tab titles of a folder course screen, and three switches. Minimal form: only the fields this flavor
+// sets; a switch known only by its place in the record is named after that place (positionN) until the screens that
+// read it name it.
 struct FolderCourseStyleConfig final {
     std::optional<bool> position3;
-    std::optional<QString> position4;
-    std::optional<QString> position5;
-    std::optional<QString> position6;
-    std::optional<QString> position7;
-    std::optional<QString> position8;
-    std::optional<QString> position9;
-    std::optional<QString> position10;
-    std::optional<QString> position11;
-    std::optional<QString> position12;
-    std::optional<QString> position13;
-    std::optional<QString> position14;
+    std::optional<QString> contentTitle;
+    std::optional<QString> overviewTitle;
+    std::optional<QString> liveTitle;
+    std::optional<QString> coursesTitle;
+    std::optional<QString> demoTitle;
+    std::optional<QString> testsTitle;
+    std::optional<QString> feedTitle;
+    std::optional<QString> telegramTitle;
+    std::optional<QString> allDoubtsTitle;
+    std::optional<QString> myDoubtsTitle;
+    std::optional<QString> groupsTitle;
     std::optional<bool> position15;
     std::optional<bool> position16;
 

@@ -1,8 +1,10 @@
 #include "app/screens/courses/course_actions.h"
 
 #include "app/config/screen_factories.h"
+#include "app/helpers/folder_course_helper.h"
 #include "app/helpers/page_route.h"
 #include "app/models/courses/all_course_data.h"
+#include "toolkit/async/detach.h"
 
 #include <QVariant>
 
@@ -30,10 +32,9 @@ void openCourseRecorded(const QWidget* context, const RecordedLevel& level, bool
 
 void openFolderCourse(const QWidget* context, const AllCourseData& course)
 {
-    // The parent "-1" (the course's top level); neither replacing the page
-    // nor coming from a deep link.
-    open(context, ScreenId::FolderLevelCoursesDetailScreen,
-         {QVariant::fromValue(course), QStringLiteral("-1"), false, false});
+    // Pushed, with its overview, behind the same Aadhaar check as the
+    // catalogue's entries.
+    tk::detach(FolderCourseHelper::openCourseScreen(context, course, false, false));
 }
 
 void startPurchase(const QWidget* context, const AllCourseData& course, bool isLinkedCourse)

@@ -6,6 +6,7 @@
 #include "app/main/dummy_screen.h"
 #include "app/main/feature_controllers.h"
 #include "app/screens/account_screens.h"
+#include "app/screens/folder_courses/folder_course_screens.h"
 #include "app/screens/home/home_screens.h"
 #include "app/screens/splash/splash.h"
 #include "app/storage/shared_store.h"
@@ -54,6 +55,7 @@ inline FlavorConfig& flavor()
         addHomeScreens(ScreenFactories::shared());
         ScreenFactories::shared().add(ScreenId::DummyScreen, [](const ScreenRequest&) { return new DummyScreen; });
         addAccountScreens(ScreenFactories::shared());
+        addFolderCourseScreens(ScreenFactories::shared());
         tk::setAnimationsEnabled(false);
         return made;
     }();
