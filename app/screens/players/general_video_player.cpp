@@ -1,6 +1,7 @@
 #include "app/screens/players/general_video_player.h"
 
 #include "app/helpers/ui_helper_full_screen.h"
+#include "app/models/configuration/configuration_model.h"
 #include "app/screens/custom_scaffold.h"
 #include "app/storage/local_repo.h"
 #include "app/ui/aspect_ratio_box.h"

@@ -45,7 +45,7 @@ tk::Json entry(const char* id, const char* name, const char* parent, const char*
             {"mrp", "0"},     {"currency", nullptr}, {"is_aadhar_mandatory", "0"}};
 }
 
-tk::Json listReply(tk::Json data, tk::Json parentId = nullptr)
+tk::Json folderListReply(tk::Json data, tk::Json parentId = nullptr)
 {
     tk::Json reply = {{"message", "ok"}, {"status", 200}, {"data", std::move(data)}};
     if (!parentId.is_null())
@@ -92,13 +92,13 @@ protected:
             } else if (parent == u"11") {
                 data = {entry("111", "Complete Batch", "11", "COURSE"), entry("112", "Test Series", "11", "COURSE")};
             }
-            return FakeReply::json(listReply(std::move(data)));
+            return FakeReply::json(folderListReply(std::move(data)));
         });
         server.on("GET", "/api/get/parent_folder_courses", [](const ts::RecordedRequest& request) {
             const QString folder = request.queryValue(u"current_folder_id").value_or(QString());
             if (folder == u"11")
-                return FakeReply::json(listReply({entry("1", "Engineering", "-1")}, "1"));
-            return FakeReply::json(listReply(tk::Json::array(), -1));
+                return FakeReply::json(folderListReply({entry("1", "Engineering", "-1")}, "1"));
+            return FakeReply::json(folderListReply(tk::Json::array(), -1));
         });
     }
 
@@ -190,8 +190,9 @@ TEST_F(FolderCourseScreens, BackLeavesAtTheRootFolderAndStaysWhenTheLookupFails)
 
 TEST_F(FolderCourseScreens, AFolderTappedOnTheBottomPageIsPushedOverIt)
 {
-    server.on("GET", "/api/get/courselistnewv2",
-              FakeReply::json(listReply({entry("1", "Engineering", "-1"), entry("2", "Foundation", "-1", "COURSE")})));
+    server.on(
+        "GET", "/api/get/courselistnewv2",
+        FakeReply::json(folderListReply({entry("1", "Engineering", "-1"), entry("2", "Foundation", "-1", "COURSE")})));
     serveTree();
     // The Store tab: the home page is the navigator's only page.
     start(new FilterFolderCoursesScreen({.examId = QStringLiteral("9"), .showAppBar = false}));
@@ -209,7 +210,7 @@ TEST_F(FolderCourseScreens, ListsShowTheEmptyPanelTheErrorTextAndSyncTheirTopics
         FakeReply reply;
         QString shown;
     } cases[] = {
-        {"an empty level", FakeReply::json(listReply(tk::Json::array())), QStringLiteral("No content available")},
+        {"an empty level", FakeReply::json(folderListReply(tk::Json::array())), QStringLiteral("No content available")},
         {"a reply that does not parse", FakeReply::jsonText("{\"data\": [ {"), QStringLiteral("Uh Oh! Please retry ")},
         {"a server failure", FakeReply::json({{"message", "down"}}, 500), QStringLiteral("Uh Oh! Please retry ")},
     };
@@ -227,7 +228,7 @@ TEST_F(FolderCourseScreens, ListsShowTheEmptyPanelTheErrorTextAndSyncTheirTopics
     tk::Json refused = entry("6", "Refused", "-1");
     refused["course_slug"] = "bad slug";
     server.on("GET", "/api/get/folder_courses",
-              FakeReply::json(listReply({entry("4", "Folder", "-1"), bought, refused})));
+              FakeReply::json(folderListReply({entry("4", "Folder", "-1"), bought, refused})));
     open(new FolderLevelCoursesScreen({}));
     ASSERT_TRUE(shows(QStringLiteral("Refused")));
     const QStringList expected = {"com.lindmar-np-4", "com.lindmar-5", "com.lindmar-np-bad slug"};
@@ -340,7 +341,7 @@ TEST_F(FolderCourseScreens, TheOfflineBatchCardOffersASeatAndButtonsOnAFolderDoN
 TEST_F(FolderCourseScreens, EveryEntryPointOpensTheAadhaarUploadWithoutAnImageOnFile)
 {
     tk::Json byId = boughtCourse("1").toJson();
-    server.on("GET", "/api/get/coursenew_by_idv2", FakeReply::json(listReply({byId})));
+    server.on("GET", "/api/get/coursenew_by_idv2", FakeReply::json(folderListReply({byId})));
     const std::vector<std::pair<const char*, std::function<void(QWidget*)>>> entries = {
         {"the default card",
          [](QWidget* page) {
@@ -393,7 +394,7 @@ TEST_F(FolderCourseScreens, EveryEntryPointOpensTheAadhaarUploadWithoutAnImageOn
 
 TEST_F(FolderCourseScreens, AnUnknownCourseIdShowsTheOfflinePanel)
 {
-    server.on("GET", "/api/get/coursenew_by_idv2", FakeReply::json(listReply(tk::Json::array())));
+    server.on("GET", "/api/get/coursenew_by_idv2", FakeReply::json(folderListReply(tk::Json::array())));
     open(new FolderCourseById(QStringLiteral("404")));
     ASSERT_TRUE(ts::waitFor([this] { return window()->findChild<Offline*>() != nullptr; }));
     EXPECT_TRUE(shows(QStringLiteral("Uh Oh!")));
