@@ -375,15 +375,9 @@ void Player::drainEvents()
             }
             break;
         }
-        case MPV_EVENT_FILE_LOADED: {
-            // Read the length now: its change event may come after this one,
-            // and whoever hears of the loaded file expects to know it.
-            double length = 0.0;
-            if (mpv_get_property(m_handle, "duration", MPV_FORMAT_DOUBLE, &length) >= 0)
-                m_duration = length;
+        case MPV_EVENT_FILE_LOADED:
             Q_EMIT fileLoaded();
             break;
-        }
         case MPV_EVENT_PLAYBACK_RESTART:
             m_playbackStarted = true;
             finishSeeks(true);

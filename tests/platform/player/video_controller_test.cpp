@@ -39,6 +39,8 @@ TEST_F(PlayerTest, TheValueFollowsOpeningPlayingAndPausing)
     ValueLog log(video);
     ts::runTask(video.initialize(), 10s);
     EXPECT_TRUE(video.value().isInitialized);
+    // The length follows the load (a live stream never has one).
+    EXPECT_TRUE(ts::waitFor([&] { return video.value().duration > 0; }));
     EXPECT_NEAR(video.value().duration, 100.0, 0.5);
     EXPECT_FALSE(video.value().isPlaying);
     EXPECT_FALSE(log.values.isEmpty());
