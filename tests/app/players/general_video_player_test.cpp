@@ -134,7 +134,9 @@ TEST_F(GeneralVideoPlayerTest, AFailingVideoShowsTheFailureViewOrText)
     EXPECT_EQ(inlinePlayer->stage(), Stage::failed);
     EXPECT_TRUE(ts::waitFor([&] { return ts::showsText(inlinePlayer, QStringLiteral("Course image")); }));
     EXPECT_FALSE(ts::showsText(inlinePlayer, QStringLiteral("Failed to load video: "), ts::TextMatch::Contains));
-    EXPECT_TRUE(ts::showsText(screenPlayer, QStringLiteral("Failed to load video: "), ts::TextMatch::Contains));
+    EXPECT_TRUE(ts::waitFor([&] {
+        return ts::showsText(screenPlayer, QStringLiteral("Failed to load video: "), ts::TextMatch::Contains);
+    })) << "the screen form shows no failure text";
     settle();
     captureWindow(QStringLiteral("general-video-player-failed"));
 }
