@@ -12,7 +12,7 @@
 #include "app/screens/courses/paid_courses.h"
 #include "app/screens/custom_scaffold.h"
 #include "app/storage/local_repo.h"
-#include "app/ui/aspect_ratio_box.h"
+#include "app/ui/ratio_box.h"
 #include "app/ui/test_card_parts.h"
 #include "app/ui/test_title_card.h"
 #include "platform/firebase/database/value_listener.h"

@@ -1,6 +1,6 @@
 #include "platform/player/video_player_host.h"
 
-#include "platform/player/aspect_fit.h"
+#include "platform/player/picture_fit.h"
 #include "platform/player/standard_video_controls.h"
 
 #include "toolkit/async/detach.h"

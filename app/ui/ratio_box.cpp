@@ -1,6 +1,6 @@
-#include "app/ui/aspect_ratio_box.h"
+#include "app/ui/ratio_box.h"
 
-#include "platform/player/aspect_fit.h"
+#include "platform/player/picture_fit.h"
 
 AspectRatioBox::AspectRatioBox(double aspectRatio, QWidget* child, QWidget* parent)
     : QWidget(parent), m_aspectRatio(aspectRatio), m_child(child)
