@@ -2,8 +2,10 @@
 
 #include <benchmark/benchmark.h>
 
+#include <cstdio>
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 // Prints as usual and keeps the time per iteration of each benchmark, for the
@@ -26,3 +28,27 @@ public:
 private:
     std::map<std::string, double> m_microseconds;
 };
+
+// One side of a compared run: the registered benchmark, the word its printed
+// line starts with and what one iteration does.
+struct ComparedSide {
+    std::string benchmark;
+    std::string label;
+    std::string iteration;
+};
+
+// Runs the registered benchmarks, then prints the time per iteration of both
+// sides and the "ratio:" line of `measured` over `baseline`.
+inline int runCompared(int& argc, char** argv, const ComparedSide& measured, const ComparedSide& baseline)
+{
+    benchmark::Initialize(&argc, argv);
+    RecordingReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
+    const double measuredTime = reporter.microseconds(measured.benchmark);
+    const double baselineTime = reporter.microseconds(baseline.benchmark);
+    for (const auto& [side, time] : {std::pair{&measured, measuredTime}, std::pair{&baseline, baselineTime}})
+        std::printf("%s: %.1f us per %s\n", side->label.c_str(), time, side->iteration.c_str());
+    std::printf("ratio: %.2f\n", baselineTime > 0 ? measuredTime / baselineTime : 0.0);
+    return 0;
+}

@@ -15,7 +15,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include <cstdio>
 #include <random>
 #include <string>
 
@@ -82,14 +81,8 @@ BENCHMARK(queryAlone)->Unit(benchmark::kMicrosecond);
 int main(int argc, char* argv[])
 {
     QCoreApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    RecordingReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    benchmark::Shutdown();
-    const double page = reporter.microseconds("firstPageAsChatData");
-    const double query = reporter.microseconds("queryAlone");
-    std::printf("page: %.1f us per first help-chat page of %d messages as ChatData\n", page, kMessages);
-    std::printf("query: %.1f us per the same query alone\n", query);
-    std::printf("ratio: %.2f\n", query > 0 ? page / query : 0.0);
-    return 0;
+    return runCompared(argc, argv,
+                       {"firstPageAsChatData", "page",
+                        "first help-chat page of " + std::to_string(kMessages) + " messages as ChatData"},
+                       {"queryAlone", "query", "the same query alone"});
 }

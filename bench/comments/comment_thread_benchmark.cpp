@@ -14,7 +14,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include <cstdio>
 #include <random>
 #include <string>
 
@@ -83,14 +82,8 @@ BENCHMARK(decodeAlone)->Unit(benchmark::kMicrosecond);
 int main(int argc, char* argv[])
 {
     QCoreApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    RecordingReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    benchmark::Shutdown();
-    const double list = reporter.microseconds("valueEventToLoadedList");
-    const double decode = reporter.microseconds("decodeAlone");
-    std::printf("list: %.1f us per value event of %d comments to the sorted list\n", list, kComments);
-    std::printf("decode: %.1f us per the same snapshot decoded alone\n", decode);
-    std::printf("ratio: %.2f\n", decode > 0 ? list / decode : 0.0);
-    return 0;
+    return runCompared(argc, argv,
+                       {"valueEventToLoadedList", "list",
+                        "value event of " + std::to_string(kComments) + " comments to the sorted list"},
+                       {"decodeAlone", "decode", "the same snapshot decoded alone"});
 }

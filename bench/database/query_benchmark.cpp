@@ -82,14 +82,10 @@ BENCHMARK(sortAndTakeLast)->Unit(benchmark::kMicrosecond);
 int main(int argc, char* argv[])
 {
     QCoreApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    RecordingReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    benchmark::Shutdown();
-    const double query = reporter.microseconds("windowedQuery");
-    const double sort = reporter.microseconds("sortAndTakeLast");
-    std::printf("query: %.1f us per limitToLast(%d) over %d children\n", query, kWindow, kChildren);
-    std::printf("sort: %.1f us per std::sort of %d values and taking the last %d\n", sort, kChildren, kWindow);
-    std::printf("ratio: %.2f\n", sort > 0 ? query / sort : 0.0);
-    return 0;
+    return runCompared(
+        argc, argv,
+        {"windowedQuery", "query",
+         "limitToLast(" + std::to_string(kWindow) + ") over " + std::to_string(kChildren) + " children"},
+        {"sortAndTakeLast", "sort",
+         "std::sort of " + std::to_string(kChildren) + " values and taking the last " + std::to_string(kWindow)});
 }

@@ -15,7 +15,7 @@
 #include "app/storage/local_repo.h"
 #include "app/storage/local_repo_keys.h"
 #include "app/storage/shared_store.h"
-#include "app/ui/lazy_list.h"
+#include "bench/label_rows_frame.h"
 #include "toolkit/navigation/navigator.h"
 #include "toolkit/navigation/page_route.h"
 #include "toolkit/provider/provider_scope.h"
@@ -24,7 +24,6 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
-#include <QLabel>
 #include <QTemporaryDir>
 #include <QVBoxLayout>
 
@@ -55,12 +54,6 @@ QList<TestSeriesData> storedSeries()
                                                 {"is_paid", i % 2 == 0 ? "1" : "0"}}));
     }
     return series;
-}
-
-void paintFrame(QWidget& window)
-{
-    QCoreApplication::processEvents();
-    window.repaint();
 }
 
 bool showsCards(const QWidget& window)
@@ -98,17 +91,10 @@ qint64 labelFrame(QWidget& window)
 {
     QElapsedTimer timer;
     timer.start();
-    const QList<TestSeriesData> series = LocalRepo().getAllTestSeries();
-    auto* list = new LazyList(
-        series.size(), [&series](int index) { return new QLabel(series.at(index).title.get<QString>()); },
-        Axis::Vertical, false);
-    window.layout()->addWidget(list);
-    paintFrame(window);
-    const qint64 elapsed = timer.nsecsElapsed();
-    if (list->builtCount() == 0)
-        qFatal("the list made no rows");
-    delete list;
-    return elapsed;
+    QStringList titles;
+    for (const TestSeriesData& series : LocalRepo().getAllTestSeries())
+        titles.append(series.title.get<QString>());
+    return timer.nsecsElapsed() + labelRowsFrame(window, titles);
 }
 
 } // namespace
