@@ -15,7 +15,7 @@
 #include "app/screens/folder_courses/folder_course_list.h"
 #include "app/screens/folder_courses/folder_course_screens.h"
 #include "app/storage/shared_store.h"
-#include "app/ui/lazy_list.h"
+#include "bench/label_rows.h"
 #include "toolkit/json/json.h"
 #include "toolkit/time/animation.h"
 
@@ -23,7 +23,6 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
-#include <QLabel>
 #include <QTemporaryDir>
 #include <QVBoxLayout>
 
@@ -73,12 +72,6 @@ QList<AllCourseData> level()
     return courses;
 }
 
-void paintFrame(QWidget& window)
-{
-    QCoreApplication::processEvents();
-    window.repaint();
-}
-
 // The loaded state drawn as the level screen draws it, shown and painted.
 qint64 screenFrame(QWidget& window, const FolderLevelCoursesState& loaded)
 {
@@ -93,24 +86,6 @@ qint64 screenFrame(QWidget& window, const FolderLevelCoursesState& loaded)
     paintFrame(window);
     const qint64 elapsed = timer.nsecsElapsed();
     delete page;
-    QCoreApplication::processEvents();
-    return elapsed;
-}
-
-// The same entries' names as label rows in the same window.
-qint64 labelFrame(QWidget& window, const QList<AllCourseData>& courses)
-{
-    QElapsedTimer timer;
-    timer.start();
-    auto* list = new LazyList(
-        courses.size(), [&courses](int index) { return new QLabel(courseText(courses.at(index).courseName)); },
-        Axis::Vertical, false);
-    window.layout()->addWidget(list);
-    paintFrame(window);
-    const qint64 elapsed = timer.nsecsElapsed();
-    if (list->builtCount() == 0)
-        qFatal("the list made no rows");
-    delete list;
     QCoreApplication::processEvents();
     return elapsed;
 }
@@ -130,6 +105,9 @@ int main(int argc, char* argv[])
 
     const QList<AllCourseData> courses = level();
     const FolderLevelCoursesState loaded = FolderLevelCoursesLoaded{courses};
+    QStringList names;
+    for (const AllCourseData& course : courses)
+        names.append(courseText(course.courseName));
 
     QWidget screenWindow;
     screenWindow.resize(kWindow);
@@ -145,7 +123,7 @@ int main(int argc, char* argv[])
     qint64 labelTime = std::numeric_limits<qint64>::max();
     for (int run = 0; run < kRuns; ++run) {
         screenTime = std::min(screenTime, screenFrame(screenWindow, loaded));
-        labelTime = std::min(labelTime, labelFrame(labelWindow, courses));
+        labelTime = std::min(labelTime, labelRowsFrame(labelWindow, names));
     }
 
     std::printf("level: %d entries, window %dx%d\n", kEntries, kWindow.width(), kWindow.height());

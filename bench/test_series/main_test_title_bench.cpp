@@ -11,8 +11,8 @@
 #include "app/models/tests/test_series_data.h"
 #include "app/screens/test_series/main_test_title.h"
 #include "app/storage/shared_store.h"
-#include "app/ui/lazy_list.h"
 #include "app/ui/test_title_card.h"
+#include "bench/label_rows.h"
 #include "bench/repeated_test_list.h"
 #include "toolkit/json/json.h"
 #include "toolkit/navigation/navigator.h"
@@ -23,7 +23,6 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
-#include <QLabel>
 #include <QTemporaryDir>
 #include <QVBoxLayout>
 
@@ -45,13 +44,6 @@ tk::Json testListReply()
     reply["test_pdf"] = tk::Json::array();
     reply["test_subjective"] = tk::Json::array();
     return reply;
-}
-
-// Lays out and paints `window` once.
-void paintFrame(QWidget& window)
-{
-    QCoreApplication::processEvents();
-    window.repaint();
 }
 
 // Opens MainTestTitle in `navigator` and waits for its list; the time from
@@ -77,22 +69,6 @@ qint64 screenFrame(QWidget& window, tk::Navigator& navigator, TestTitleBloc& blo
         qFatal("the screen made no cards");
     navigator.pop();
     QCoreApplication::processEvents();
-    return elapsed;
-}
-
-// The same titles as label rows in the same window.
-qint64 labelFrame(QWidget& window, const QStringList& titles)
-{
-    QElapsedTimer timer;
-    timer.start();
-    auto* list = new LazyList(
-        titles.size(), [&titles](int index) { return new QLabel(titles.at(index)); }, Axis::Vertical, false);
-    window.layout()->addWidget(list);
-    paintFrame(window);
-    const qint64 elapsed = timer.nsecsElapsed();
-    if (list->builtCount() == 0)
-        qFatal("the list made no rows");
-    delete list;
     return elapsed;
 }
 
@@ -135,7 +111,7 @@ int main(int argc, char* argv[])
     qint64 labelTime = std::numeric_limits<qint64>::max();
     for (int run = 0; run < kRuns; ++run) {
         screenTime = std::min(screenTime, screenFrame(screenWindow, *navigator, bloc, series));
-        labelTime = std::min(labelTime, labelFrame(labelWindow, titles));
+        labelTime = std::min(labelTime, labelRowsFrame(labelWindow, titles));
     }
 
     std::printf("tests: %d\n", kTests);

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "app/ui/lazy_list.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QLabel>
+#include <QLayout>
+#include <QStringList>
+#include <QWidget>
+
+// What the list benchmarks hold a screen against: the same texts as plain
+// QLabel rows in a LazyList.
+
+// Lays out and paints `window` once.
+inline void paintFrame(QWidget& window)
+{
+    QCoreApplication::processEvents();
+    window.repaint();
+}
+
+// The time from making `texts` as label rows in `window` (which has a
+// layout) to their first painted frame, in nanoseconds.
+inline qint64 labelRowsFrame(QWidget& window, const QStringList& texts)
+{
+    QElapsedTimer timer;
+    timer.start();
+    auto* list = new LazyList(
+        texts.size(), [&texts](int index) { return new QLabel(texts.at(index)); }, Axis::Vertical, false);
+    window.layout()->addWidget(list);
+    paintFrame(window);
+    const qint64 elapsed = timer.nsecsElapsed();
+    if (list->builtCount() == 0)
+        qFatal("the list made no rows");
+    delete list;
+    QCoreApplication::processEvents();
+    return elapsed;
+}
