@@ -999,6 +999,8 @@ TEST_F(E2eStartup, AnExamKilledHardResumesWithItsAnswersAndItsDowntimeCounted)
     const qint64 heldCountdown = held.captured(2).toLongLong();
     const QString heldCounts = held.captured(3).trimmed();
     ASSERT_GT(heldCountdown, 0);
+    ASSERT_TRUE(heldCounts.contains(u' ') && !heldCounts.contains(u'?'))
+        << "no side panel: " << heldCounts.toStdString();
 
     ASSERT_EQ(::kill(-pid_t(first.processId()), SIGKILL), 0);
     QElapsedTimer down;
