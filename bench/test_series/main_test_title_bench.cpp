@@ -12,7 +12,7 @@
 #include "app/screens/test_series/main_test_title.h"
 #include "app/storage/shared_store.h"
 #include "app/ui/test_title_card.h"
-#include "bench/label_rows_frame.h"
+#include "bench/label_rows.h"
 #include "bench/repeated_test_list.h"
 #include "toolkit/json/json.h"
 #include "toolkit/navigation/navigator.h"

@@ -15,7 +15,7 @@
 #include "app/storage/local_repo.h"
 #include "app/storage/local_repo_keys.h"
 #include "app/storage/shared_store.h"
-#include "bench/label_rows_frame.h"
+#include "bench/label_rows.h"
 #include "toolkit/navigation/navigator.h"
 #include "toolkit/navigation/page_route.h"
 #include "toolkit/provider/provider_scope.h"

@@ -14,6 +14,7 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -25,6 +26,7 @@
 #include <QPointer>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QScrollArea>
 #include <QTabBar>
 #include <QTemporaryDir>
@@ -34,9 +36,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <csignal>
+#include <cstdio>
 #include <memory>
 #include <utility>
 #include <vector>
+
+#include <sys/types.h>
+#include <unistd.h>
 
 namespace {
 
@@ -822,6 +829,58 @@ INSTANTIATE_TEST_SUITE_P(Faults, E2eStartupFault,
                              return name;
                          });
 
+// The driver's command that shows the card of the demo series' sectional
+// mock: two timed sections, its paper on the platform at `origin`.
+QByteArray sectionalMockCard(const QString& origin)
+{
+    const QString paper = origin + QStringLiteral("/documents/tests/question_paper_en");
+    return QByteArrayLiteral("open-test-card:") +
+           QStringLiteral(
+               R"({"id":"7101","title":"Sectional Mock 1","test_series_id":"40","free_flag":"1",)"
+               R"("time":"20+30","questions":"5","marks":"10","partial_marking":"0","is_completed":false,)"
+               R"("is_test_attempted":false,"show_result":"1","show_pause":"0","attempt_enabled":"1",)"
+               R"("attempt_mandatory":"0","date_time":"2026-01-01T09:00:00","enddatetime":"2030-12-31T21:00:00",)"
+               R"("shuffle_questions":"0","password":"","ui_type":"","test_questions_url":"%1",)"
+               R"("test_questions_url_2":""})")
+               .arg(paper)
+               .toUtf8();
+}
+
+// The exam's side panel in short, section by section: "marked/attempted/
+// unattempted" counts, as the panel (shown or not) holds them.
+QString examCounts(const QWidget* window)
+{
+    QStringList sections;
+    const QWidget* panel = window->findChild<QWidget*>(QStringLiteral("TestEndDrawer"));
+    for (int index = 0; panel; ++index) {
+        const auto* entry = panel->findChild<QWidget*>(QStringLiteral("sectionEntry%1").arg(index));
+        if (!entry)
+            break;
+        QStringList counts;
+        for (const char* name : {"markedCount", "attemptedCount", "unattemptedCount"}) {
+            const auto* count = entry->findChild<QLabel*>(QString::fromLatin1(name));
+            counts.append(count ? count->text() : QStringLiteral("?"));
+        }
+        sections.append(counts.join(u'/'));
+    }
+    return sections.join(u' ');
+}
+
+// The seconds the exam's countdown shows ("HH:MM:SS"); -1 without one.
+qint64 countdownSeconds(const QWidget* window)
+{
+    const auto* countdown = window->findChild<QLabel*>(QStringLiteral("Countdown"));
+    const QStringList parts = countdown ? countdown->text().split(u':') : QStringList();
+    if (parts.size() != 3)
+        return -1;
+    return parts.at(0).toLongLong() * 3600 + parts.at(1).toLongLong() * 60 + parts.at(2).toLongLong();
+}
+
+// Set for the walk below when a later step runs it in a process of its own to
+// kill it in the exam.
+constexpr char kHoldInTheExam[] = "LINDMAR_E2E_HOLD_IN_THE_EXAM";
+constexpr char kHeldLine[] = "held in the exam: ";
+
 // A test card of a series that asks the pre-test questions: the gate checks
 // the clock against the platform's network time, the sheet is filled in, the
 // instructions page is agreed to and the exam opens on question 1, where a
@@ -832,19 +891,7 @@ TEST_F(E2eStartup, ATestCardLeadsThroughTheGateTheSheetAndTheInstructionsIntoThe
     ASSERT_TRUE(useThePlatformsNetworkTime()) << "the platform names no network-time server";
     signInToHome();
 
-    const QString paper = m_platform->origin() + QStringLiteral("/documents/tests/question_paper_en");
-    const QByteArray card =
-        QByteArrayLiteral("open-test-card:") +
-        QStringLiteral(
-            R"({"id":"7101","title":"Sectional Mock 1","test_series_id":"40","free_flag":"1",)"
-            R"("time":"20+30","questions":"5","marks":"10","partial_marking":"0","is_completed":false,)"
-            R"("is_test_attempted":false,"show_result":"1","show_pause":"0","attempt_enabled":"1",)"
-            R"("attempt_mandatory":"0","date_time":"2026-01-01T09:00:00","enddatetime":"2030-12-31T21:00:00",)"
-            R"("shuffle_questions":"0","password":"","ui_type":"","test_questions_url":"%1",)"
-            R"("test_questions_url_2":""})")
-            .arg(paper)
-            .toUtf8();
-    ASSERT_TRUE(drive(card.constData()));
+    ASSERT_TRUE(drive(sectionalMockCard(m_platform->origin()).constData()));
     ASSERT_TRUE(waitForText(QStringLiteral("Attempt")));
     ASSERT_TRUE(ts::clickText(m_window.get(), QStringLiteral("Attempt")));
 
@@ -887,6 +934,18 @@ TEST_F(E2eStartup, ATestCardLeadsThroughTheGateTheSheetAndTheInstructionsIntoThe
         << "the section lock does not hold";
     screenshot(QStringLiteral("53-exam-section-lock"));
     EXPECT_TRUE(ts::showsText(m_window.get(), QStringLiteral("Question: 3/5"), ts::TextMatch::Contains));
+
+    if (!qEnvironmentVariableIsSet(kHoldInTheExam))
+        return;
+    // The answers are in the journal as made; the countdown's note follows
+    // within the journal's interval for times. Then the step reports where
+    // the exam stands and waits to be killed.
+    (void)ts::waitFor([] { return false; }, 7s);
+    screenshot(QStringLiteral("38-exam-before-the-kill"));
+    std::printf("%shome=%s countdown=%lld counts=%s\n", kHeldLine, qUtf8Printable(m_home.path()),
+                static_cast<long long>(countdownSeconds(m_window.get())), qUtf8Printable(examCounts(m_window.get())));
+    std::fflush(stdout);
+    (void)ts::waitFor([] { return false; }, kStartTimeout);
 }
 
 // A slow reply holds the splash and then the start goes on.
@@ -898,6 +957,145 @@ TEST_F(E2eStartup, SlowConfigurationHoldsTheSplashThenGoesOn)
     EXPECT_FALSE(ts::showsText(m_window.get(), kWelcome));
     EXPECT_TRUE(waitForText(kWelcome));
     screenshot(QStringLiteral("04-slow-reply-welcome"));
+}
+
+// The exam of the walk above outlives a hard kill: the walk runs in a process
+// of its own (this program, that step alone) and holds in the exam; that
+// process, App in it, is killed with SIGKILL. The app starts again on the same
+// data folders and the card is opened again: past the gate and the
+// instructions (the pre-test questions are not asked again) the exam shows the
+// same answers, and the time the app was down has come off the countdown.
+TEST_F(E2eStartup, AnExamKilledHardResumesWithItsAnswersAndItsDowntimeCounted)
+{
+    QProcess first;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QString::fromLatin1(kHoldInTheExam), QStringLiteral("1"));
+    first.setProcessEnvironment(environment);
+    first.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    // A group of its own, so the kill takes its platform and web processes too.
+    first.setChildProcessModifier([] { (void)::setpgid(0, 0); });
+    first.start(QCoreApplication::applicationFilePath(),
+                {QStringLiteral(
+                    "--gtest_filter=E2eStartup.ATestCardLeadsThroughTheGateTheSheetAndTheInstructionsIntoTheExam")});
+    ASSERT_TRUE(first.waitForStarted(10000));
+    const auto killFirst = qScopeGuard([&first] {
+        if (first.state() != QProcess::NotRunning)
+            (void)::kill(-pid_t(first.processId()), SIGKILL);
+        (void)first.waitForFinished(10000);
+    });
+    QByteArray output;
+    static const QRegularExpression heldLine(QString::fromLatin1(kHeldLine) +
+                                             QStringLiteral(R"(home=(\S+) countdown=(-?\d+) counts=(.*))"));
+    QRegularExpressionMatch held;
+    ASSERT_TRUE(ts::waitFor(
+        [&] {
+            output += first.readAllStandardOutput();
+            held = heldLine.match(QString::fromUtf8(output));
+            return held.hasMatch() || first.state() == QProcess::NotRunning;
+        },
+        std::chrono::seconds(120)))
+        << "the walk into the exam did not hold";
+    ASSERT_TRUE(held.hasMatch()) << "the walk into the exam failed:\n" << output.toStdString();
+    const qint64 heldCountdown = held.captured(2).toLongLong();
+    const QString heldCounts = held.captured(3).trimmed();
+    ASSERT_GT(heldCountdown, 0);
+    ASSERT_TRUE(heldCounts.contains(u' ') && !heldCounts.contains(u'?'))
+        << "no side panel: " << heldCounts.toStdString();
+
+    ASSERT_EQ(::kill(-pid_t(first.processId()), SIGKILL), 0);
+    QElapsedTimer down;
+    down.start();
+    ASSERT_TRUE(first.waitForFinished(10000));
+    EXPECT_EQ(first.exitStatus(), QProcess::CrashExit);
+    // The killed app's data folders become this step's.
+    const QDir killedHome(held.captured(1));
+    for (const char* folder : {"XDG_DATA_HOME", "XDG_CONFIG_HOME", "XDG_CACHE_HOME", "XDG_RUNTIME_DIR"}) {
+        const QString name = QString::fromLatin1(folder);
+        ASSERT_TRUE(!killedHome.exists(name) || QDir().rename(killedHome.filePath(name), m_home.filePath(name)))
+            << folder;
+    }
+    (void)QDir(killedHome).removeRecursively();
+    // Some downtime beyond the start's own.
+    (void)ts::waitFor([] { return false; }, 5s);
+
+    startApp();
+    ASSERT_TRUE(useThePlatformsNetworkTime());
+    ASSERT_TRUE(waitForText(QStringLiteral("Hello, Aarav Sharma"), ts::TextMatch::Contains))
+        << "the restarted app did not keep the sign-in";
+    ASSERT_TRUE(drive(sectionalMockCard(m_platform->origin()).constData()));
+    ASSERT_TRUE(waitForText(QStringLiteral("Attempt")));
+    ASSERT_TRUE(ts::clickText(m_window.get(), QStringLiteral("Attempt")));
+    ASSERT_TRUE(waitForText(QStringLiteral("Agree and Continue"))) << "the instructions are not shown";
+    EXPECT_FALSE(ts::showsText(m_window.get(), QStringLiteral("Before You Begin")));
+    ASSERT_TRUE(ts::clickText(m_window.get(), QStringLiteral("Agree and Continue")));
+    ASSERT_TRUE(waitForText(QStringLiteral("Save & Next"))) << "the exam does not open";
+
+    // The countdown shows the held time less the downtime once network time
+    // is known; without the deduction it would show the held time or more.
+    qint64 resumed = -1;
+    const bool deducted = ts::waitFor(
+        [&] {
+            resumed = countdownSeconds(m_window.get());
+            return resumed >= 0 && std::llabs(resumed - (heldCountdown - down.elapsed() / 1000)) <= 3;
+        },
+        kStartTimeout);
+    const qint64 downSeconds = down.elapsed() / 1000;
+    EXPECT_TRUE(deducted) << "held " << heldCountdown << " s, down " << downSeconds << " s, resumed " << resumed
+                          << " s";
+    EXPECT_EQ(examCounts(m_window.get()), heldCounts) << "the resumed exam's answers differ";
+    if (auto* menu = m_window->findChild<QToolButton*>(QStringLiteral("ExamMenu")))
+        menu->click();
+    (void)ts::waitFor([] { return false; }, kSettle);
+    screenshot(QStringLiteral("39-exam-resumed-after-the-kill"));
+}
+
+// The Store tab's catalogue down the platform's folder tree: a folder opens
+// over Home, its sub-folder takes its place, and a bought course of the third
+// level opens its tab set; back climbs the tree a level at a time to its top
+// and then to the Store.
+TEST_F(E2eStartup, TheStoreWalksDownTheFolderTreeToACoursesTabsAndBackUp)
+{
+    startApp();
+    signInToHome();
+    ASSERT_TRUE(ts::clickText(m_window.get(), QStringLiteral("Store")));
+    const bool top = waitForText(QStringLiteral("Engineering Entrance"));
+    screenshot(QStringLiteral("35-store-folder-tree"));
+    ASSERT_TRUE(top) << "the Store tab listed no folders";
+
+    ASSERT_TRUE(ts::clickText(m_window.get(), QStringLiteral("Engineering Entrance")));
+    ASSERT_TRUE(waitForText(QStringLiteral("JEE Crash Course 2026"))) << "the folder did not open";
+    ASSERT_TRUE(ts::clickText(m_window.get(), QStringLiteral("JEE Main")));
+    const bool third = waitForText(QStringLiteral("JEE Main Complete Batch"));
+    screenshot(QStringLiteral("36-folder-tree-third-level"));
+    ASSERT_TRUE(third) << "the sub-folder did not open";
+    EXPECT_TRUE(ts::showsText(m_window.get(), QStringLiteral("JEE Main Test Series")));
+    EXPECT_FALSE(ts::showsText(m_window.get(), QStringLiteral("JEE Crash Course 2026"))) << "the level above stays";
+
+    ASSERT_TRUE(ts::clickText(m_window.get(), QStringLiteral("JEE Main Complete Batch")));
+    // The platform's configuration names the tabs; the course's own lecture
+    // course follows them.
+    const bool tabSet = ts::waitFor(
+        [this] {
+            const auto* body = m_window->findChild<QWidget*>(QStringLiteral("FolderCourseDetailsBody"));
+            return body && body->isVisible() && ts::showsText(m_window.get(), QStringLiteral("Lecture 1"));
+        },
+        kStartTimeout);
+    (void)ts::waitFor([] { return false; }, kSettle);
+    screenshot(QStringLiteral("37-folder-course-tab-set"));
+    ASSERT_TRUE(tabSet) << "the bought course did not open its tab set";
+    for (const char* tab : {"Live", "Content", "Tests"})
+        EXPECT_TRUE(ts::showsText(m_window.get(), QString::fromLatin1(tab))) << tab;
+
+    // Up the tree to its top, which lists what the Store's category does not,
+    // then out to the Store.
+    for (const char* shown :
+         {"JEE Main Complete Batch", "JEE Crash Course 2026", "Medical Entrance", "JEE Main Test Series"}) {
+        QTest::keyClick(m_window->focusWidget() ? m_window->focusWidget() : m_window.get(), Qt::Key_Escape);
+        ASSERT_TRUE(waitForText(QString::fromUtf8(shown))) << "back did not return to " << shown;
+    }
+    const QList<QWidget*> levels = m_window->findChildren<QWidget*>(QStringLiteral("FolderLevelCoursesScreen"));
+    EXPECT_TRUE(std::none_of(levels.begin(), levels.end(), [](const QWidget* level) { return level->isVisible(); }))
+        << "back did not end on the Store tab";
 }
 
 } // namespace

@@ -14,7 +14,9 @@
 #include "app/screens/folder_courses/folder_course_screens.h"
 #include "app/screens/folder_courses/folder_level_courses_detail_screen.h"
 #include "app/screens/folder_courses/folder_level_courses_screen.h"
+#include "app/screens/test_series/test_series_screens.h"
 #include "app/storage/local_repo.h"
+#include "app/ui/image_builder.h"
 #include "app/ui/offline_text.h"
 #include "app/ui/tiles/folder_level_courses/folder_course_price.h"
 #include "app/ui/tiles/folder_level_courses/folder_level_course_tile.h"
@@ -30,6 +32,7 @@
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QTest>
+#include <QVBoxLayout>
 
 #include <functional>
 #include <vector>
@@ -65,6 +68,8 @@ protected:
     {
         AppRootTest::SetUp();
         addFolderCourseScreens(ScreenFactories::shared());
+        // The course screen's "Tests" tab.
+        addTestSeriesScreens(ScreenFactories::shared());
         FlavorConfig::instance().packageName = QStringLiteral("com.lindmar");
         server.on("GET", "/api/get/course_contents_by_live_status", FakeReply::json(kNoClasses));
     }
@@ -308,6 +313,39 @@ TEST_F(FolderCourseScreens, CardsShowThePriceCurrencyStrikeAndDiscountOfTheirRec
         EXPECT_EQ(priceTexts(hobvarin.get()), testCase.clientTexts);
         // Bought: no "Buy Now" on the client cards.
         EXPECT_EQ(ts::findWidget(orlenby.get(), QStringLiteral("Buy Now")) != nullptr, testCase.isPaid == "0");
+    }
+}
+
+// The default card, made before it is placed as a list makes its rows, fits
+// a narrow window: its thumbnail takes 35 % of the window's width as laid out
+// and gives way to the price block where the window has no room for both.
+TEST_F(FolderCourseScreens, TheDefaultCardFitsANarrowWindowAndFollowsItsWidth)
+{
+    tk::Json json = entry("9", "Foundation Batch 2027", "-1", "COURSE");
+    json["price"] = "2999";
+    json["mrp"] = "4999";
+    start(new QWidget);
+    auto* card = new FolderLevelCourseTile({.course = AllCourseData::fromJson(json)});
+    auto* page = new QWidget;
+    (new QVBoxLayout(page))->addWidget(card);
+    (void)m_navigator->push(tk::pageRoute(page));
+    const auto thumbnailWidth = [card] { return card->findChild<ImageBuilder*>()->parentWidget()->width(); };
+    for (const int windowWidth : {420, 320, 600}) {
+        SCOPED_TRACE(windowWidth);
+        window()->resize(windowWidth, 700);
+        ASSERT_TRUE(ts::waitFor([&] { return card->width() > 0 && card->width() <= page->width(); }));
+        (void)ts::waitFor([] { return false; }, std::chrono::milliseconds(100));
+        EXPECT_LE(card->minimumSizeHint().width(), page->width());
+        EXPECT_LE(card->geometry().right(), page->width());
+        // The whole design where there is room for it; less of it where not.
+        if (windowWidth >= 600)
+            EXPECT_EQ(thumbnailWidth(), int(windowWidth * 0.35));
+        else
+            EXPECT_LE(thumbnailWidth(), int(windowWidth * 0.35));
+        EXPECT_GT(thumbnailWidth(), 0);
+        const QWidget* pricing = card->findChild<QWidget*>(QStringLiteral("pricing"));
+        ASSERT_TRUE(pricing);
+        EXPECT_LE(pricing->mapTo(card, QPoint(pricing->width(), 0)).x(), card->width()) << "the price block is cut";
     }
 }
 

@@ -10,6 +10,7 @@
 #include "app/screens/folder_courses/folder_level_courses_detail_screen.h"
 #include "app/screens/folder_courses/folder_level_courses_screen.h"
 #include "app/screens/folder_courses/free_folder_courses_screen.h"
+#include "app/screens/test_series/test_series_screens.h"
 #include "app/ui/tiles/folder_level_courses/folder_level_course_tile.h"
 #include "app/ui/tiles/folder_level_courses/hobvarin_folder_level_course_tile.h"
 #include "app/ui/tiles/folder_level_courses/orlenby_folder_level_course_tile.h"
@@ -48,6 +49,8 @@ protected:
     {
         AppRootTest::SetUp();
         addFolderCourseScreens(ScreenFactories::shared());
+        // The course screen's "Tests" tab.
+        addTestSeriesScreens(ScreenFactories::shared());
         server.on("GET", "/api/get/folder_courses", perValue("get/folder_courses", "parent_id"));
         server.on("GET", "/api/get/parent_folder_courses", perValue("get/parent_folder_courses", "current_folder_id"));
         server.on("GET", "/api/get/courselistnewv2", perValue("get/courselistnewv2", "exam_id"));

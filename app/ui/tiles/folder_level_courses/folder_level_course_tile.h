@@ -8,6 +8,8 @@
 // The default card of a folder catalogue entry: the thumbnail on the left,
 // the name, the price block (none once bought) and the share control on
 // the right. The whole card opens the entry, folders with the root "-1".
+// The thumbnail follows the window's width as the card is laid out, and
+// gives way to the details in a narrow window.
 class FolderLevelCourseTile final : public TappableCard {
     Q_OBJECT
 
@@ -25,8 +27,14 @@ public:
     explicit FolderLevelCourseTile(Properties properties, QWidget* parent = nullptr);
     Q_DISABLE_COPY_MOVE(FolderLevelCourseTile)
 
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
 private:
+    class ThumbnailBox;
+
     [[nodiscard]] QWidget* buildPricing() const;
 
     Properties m_properties;
+    ThumbnailBox* m_thumbnailBox = nullptr;
 };

@@ -9,6 +9,9 @@
 #include <QStringList>
 #include <QWidget>
 
+// What the list benchmarks hold a screen against: the same texts as plain
+// QLabel rows in a LazyList.
+
 // Lays out and paints `window` once.
 inline void paintFrame(QWidget& window)
 {
@@ -16,20 +19,20 @@ inline void paintFrame(QWidget& window)
     window.repaint();
 }
 
-// The baseline of the list benchmarks: `titles` as plain QLabel rows in a
-// LazyList added to `window`, from the list's creation to its first painted
-// frame, in nanoseconds.
-inline qint64 labelRowsFrame(QWidget& window, const QStringList& titles)
+// The time from making `texts` as label rows in `window` (which has a
+// layout) to their first painted frame, in nanoseconds.
+inline qint64 labelRowsFrame(QWidget& window, const QStringList& texts)
 {
     QElapsedTimer timer;
     timer.start();
     auto* list = new LazyList(
-        titles.size(), [&titles](int index) { return new QLabel(titles.at(index)); }, Axis::Vertical, false);
+        texts.size(), [&texts](int index) { return new QLabel(texts.at(index)); }, Axis::Vertical, false);
     window.layout()->addWidget(list);
     paintFrame(window);
     const qint64 elapsed = timer.nsecsElapsed();
     if (list->builtCount() == 0)
         qFatal("the list made no rows");
     delete list;
+    QCoreApplication::processEvents();
     return elapsed;
 }
