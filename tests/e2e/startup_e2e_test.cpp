@@ -568,15 +568,22 @@ TEST_F(E2eStartup, AFreeRecordedClassPlaysAndResumesWhereItWasLeft)
     ASSERT_TRUE(ts::clickText(m_window.get(), QStringLiteral("Units and Measurements")));
     ASSERT_TRUE(waitForText(QStringLiteral("Significant Figures in Practice")));
 
-    // Seconds the player's position shows; -1 while it shows none.
+    // Seconds the player's position reads (its bar hides while it plays); -1 without a player.
     const auto shownPosition = [&] {
         const auto* position = m_window->findChild<QLabel*>(QStringLiteral("videoPosition"));
-        if (!position || !position->isVisible())
+        if (!position)
             return -1;
         const QStringList parts = position->text().split(u':');
         return parts.size() == 2 ? parts[0].toInt() * 60 + parts[1].toInt() : -1;
     };
-    ASSERT_TRUE(ts::clickText(m_window.get(), QStringLiteral("Significant Figures in Practice")));
+    // The class's card, and its "Watch".
+    const auto watch = [&] {
+        QWidget* card = ts::findWidget(m_window.get(), QStringLiteral("Significant Figures in Practice"));
+        while (card && !ts::findWidget(card, QStringLiteral("Watch ")))
+            card = card->parentWidget();
+        return card && ts::clickText(card, QStringLiteral("Watch "));
+    };
+    ASSERT_TRUE(watch());
     const bool played = ts::waitFor([&] { return shownPosition() >= 3; }, kStartTimeout);
     screenshot(QStringLiteral("40-free-recorded-player"));
     ASSERT_TRUE(played) << "the recorded class did not play";
@@ -589,7 +596,7 @@ TEST_F(E2eStartup, AFreeRecordedClassPlaysAndResumesWhereItWasLeft)
         << "back did not close the player";
     screenshot(QStringLiteral("41-free-recorded-closed"));
 
-    ASSERT_TRUE(ts::clickText(m_window.get(), QStringLiteral("Significant Figures in Practice")));
+    ASSERT_TRUE(watch());
     int first = -1;
     ASSERT_TRUE(ts::waitFor(
         [&] {

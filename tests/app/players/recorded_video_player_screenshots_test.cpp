@@ -6,6 +6,7 @@
 
 #include "app/blocs/pdf_on_player/pdf_on_player_bloc.h"
 #include "app/screens/players/recorded_video_player.h"
+#include "app/storage/local_repo.h"
 #include "app/ui/player_action_sheet.h"
 #include "config/build_settings.h"
 #include "platform/player/mpv_video_controller.h"
@@ -19,10 +20,12 @@
 
 #include <QFile>
 #include <QPushButton>
+#include <QScrollArea>
 
 namespace {
 
 using namespace std::chrono_literals;
+using ts::FakeReply;
 
 class RecordedVideoPlayerScreenshots : public fixture::AppRootTest {
 protected:
@@ -52,12 +55,12 @@ protected:
         configuration.courseRemoteConfig.VIDEO_MARK_AS_COMPLETE = QStringLiteral("1");
         configuration.courseRemoteConfig.VIDEO_TIMESTAMP = QStringLiteral("1");
         (void)LocalRepo().setConfiguration(configuration);
-        flavor().remoteAppConfig = configuration;
+        fixture::flavor().remoteAppConfig = configuration;
     }
     void TearDown() override
     {
         AppRootTest::TearDown();
-        flavor().remoteAppConfig.reset();
+        fixture::flavor().remoteAppConfig.reset();
         player::setVideoControllerFactory({});
         player::globalPlayerOptions().audioOutput = true;
     }
@@ -96,6 +99,18 @@ protected:
         (void)ts::waitFor([] { return false; }, 600ms);
     }
 
+    // Scrolls the page's list to the part named `name`.
+    void showInTheList(const QString& name) const
+    {
+        auto* part = window()->findChild<QWidget*>(name);
+        ASSERT_TRUE(part);
+        QWidget* at = part;
+        while (at && !qobject_cast<QScrollArea*>(at))
+            at = at->parentWidget();
+        ASSERT_TRUE(at);
+        static_cast<QScrollArea*>(at)->ensureWidgetVisible(part, 0, 0);
+    }
+
     inline static std::unique_ptr<QTemporaryDir> s_stream;
 };
 
@@ -104,7 +119,7 @@ TEST_F(RecordedVideoPlayerScreenshots, PlaysFromTheSavedPositionSwitchesQualityA
     (void)LocalRepo().setVideoWatchTime(QStringLiteral("901"), 3);
     auto* screen = new RecordedVideoPlayer(properties());
     start(screen);
-    window()->resize(480, 900);
+    window()->resize(960, 720);
     const auto position = [&] { return screen->controller()->value().position; };
     ASSERT_TRUE(ts::waitFor([&] { return screen->controller() && screen->controller()->value().isPlaying; }, 20s));
     EXPECT_TRUE(ts::waitFor([&] { return position() >= 3.0; }, 5s)) << "it did not start at the saved position";
@@ -112,6 +127,11 @@ TEST_F(RecordedVideoPlayerScreenshots, PlaysFromTheSavedPositionSwitchesQualityA
     ASSERT_TRUE(shows(QStringLiteral("Time Left : 2 hours 30 minutes")));
     settle();
     captureWindow(QStringLiteral("recorded-video-player-page"));
+    showInTheList(QStringLiteral("recordedInformationPanel"));
+    ASSERT_TRUE(shows(QStringLiteral("Transcripts")));
+    settle();
+    captureWindow(QStringLiteral("recorded-video-player-panel"));
+    showInTheList(QStringLiteral("recordedPlayerBox"));
 
     screen->host()->showOptions();
     ASSERT_TRUE(ts::waitFor([&] { return window()->findChild<PlayerActionSheet*>("recordedOptionsSheet"); }));
@@ -128,12 +148,14 @@ TEST_F(RecordedVideoPlayerScreenshots, PlaysFromTheSavedPositionSwitchesQualityA
     ASSERT_TRUE(ts::waitFor([&] { return screen->controller()->value().isPlaying && position() >= reached; }, 20s))
         << "the new quality did not go on from " << reached;
     EXPECT_LT(position(), reached + 3.0);
-    for (const ts::RecordedRequest& request : server.requests())
+    for (const ts::RecordedRequest& request : server.requests()) {
         if (request.path.startsWith(u"/hls/"))
             EXPECT_EQ(request.header("Referer"), settings::kDefaultMediaReferer) << request.target.toStdString();
+    }
 
     ASSERT_TRUE(ts::clickText(window(), QStringLiteral("View PDF")));
     ASSERT_TRUE(ts::waitFor([&] { return screen->findChild<QWidget*>(QStringLiteral("recordedPdfPanel")); }));
+    showInTheList(QStringLiteral("recordedPdfPanel"));
     settle();
     captureWindow(QStringLiteral("recorded-video-player-pdf-panel"));
     tk::read<PdfOnPlayerBloc>(screen).add(ClosePdfEvent{});
