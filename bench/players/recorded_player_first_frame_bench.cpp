@@ -58,23 +58,25 @@ void waitForFirstFrame(player::Player& player)
 }
 
 // The bare player: a Player and a video surface in the window, the stream
-// loaded once the surface is ready, then played.
+// loaded once the surface is ready.
 void bareFirstFrame(QWidget& window, const QUrl& stream)
 {
     auto* area = new QWidget(&window);
     area->setGeometry(0, 0, 640, 360);
     area->show();
-    const std::unique_ptr<player::VideoSurface> surface = player::makeVideoSurface(area);
+    std::unique_ptr<player::VideoSurface> surface = player::makeVideoSurface(area);
     surface->widget()->setGeometry(area->rect());
     surface->widget()->show();
     player::Player bare;
-    // A refused stream decodes nothing, which the wait reports.
-    surface->attach(bare, [&] {
-        if (!bare.load({.url = stream, .options = {}, .name = QString()}))
-            bare.play();
-    });
+    // Opened paused and played once open, as the app's video controller and
+    // its host do; a refused stream decodes nothing, which the wait reports.
+    bare.pause();
+    QObject::connect(&bare, &player::Player::fileLoaded, &bare, [&] { bare.play(); });
+    surface->attach(bare, [&] { (void)bare.load({.url = stream, .options = {}, .name = QString()}); });
     waitForFirstFrame(bare);
     surface->detach();
+    // The surface is a widget of the area: it goes first.
+    surface.reset();
     delete area;
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
