@@ -123,6 +123,16 @@ protected:
 
     void close() { navigator().pop(); }
 
+    // A course video with the view limits switched on.
+    RecordedVideoPlayer* openLimited()
+    {
+        ConfigurationModel configuration;
+        configuration.enableCheckVideoLimits = true;
+        cache(configuration);
+        return open(courseVideo());
+    }
+    [[nodiscard]] qsizetype limitChecks() const { return server.requestsTo(u"/api/get/canviewvideo").size(); }
+
     // Playing at `seconds` in a video of 300.
     void playAt(double seconds) const
     {
@@ -221,11 +231,8 @@ TEST_F(RecordedVideoPlayerTest, StartsAtTheSavedPositionAndTheCloseStoresAndRepo
 // player is logged and the video goes on.
 TEST_F(RecordedVideoPlayerTest, AQualitySwitchKeepsThePositionAndRebuildsOnlyThePlayer)
 {
-    ConfigurationModel configuration;
-    configuration.enableCheckVideoLimits = true;
-    cache(configuration);
-    RecordedVideoPlayer* screen = open(courseVideo());
-    ASSERT_EQ(server.requestsTo(u"/api/get/canviewvideo").size(), 1);
+    RecordedVideoPlayer* screen = openLimited();
+    ASSERT_EQ(limitChecks(), 1);
     QWidget* panel = screen->findChild<QWidget*>(QStringLiteral("recordedInformationPanel"));
     ASSERT_TRUE(panel);
     playAt(125.9);
@@ -255,7 +262,7 @@ TEST_F(RecordedVideoPlayerTest, AQualitySwitchKeepsThePositionAndRebuildsOnlyThe
     EXPECT_EQ(screen->findChild<QWidget*>(QStringLiteral("recordedInformationPanel")), panel);
     window()->resize(640, 900);
     settle();
-    EXPECT_EQ(server.requestsTo(u"/api/get/canviewvideo").size(), 1);
+    EXPECT_EQ(limitChecks(), 1);
     EXPECT_EQ(screen->findChild<QWidget*>(QStringLiteral("recordedInformationPanel")), panel);
 
     // The sheet marks the new link now; a link that gets no player changes nothing.
@@ -348,15 +355,12 @@ TEST_F(RecordedVideoPlayerTest, TheChipsAndThePanelFollowTheConfigurationAndTheI
     EXPECT_FALSE(ts::showsText(window(), QStringLiteral("View PDF")));
 }
 
-// The limit is asked once, with the video's ids; a refused check shows its
-// message and closes the screen, which still stores the position.
+// The limit is asked once, with the video's ids, however the player changes;
+// a refused check shows its message and closes the screen.
 TEST_F(RecordedVideoPlayerTest, TheViewLimitIsAskedOnceAndARefusalClosesTheScreen)
 {
-    ConfigurationModel configuration;
-    configuration.enableCheckVideoLimits = true;
-    cache(configuration);
-    RecordedVideoPlayer* screen = open(courseVideo());
-    ASSERT_EQ(server.requestsTo(u"/api/get/canviewvideo").size(), 1);
+    RecordedVideoPlayer* screen = openLimited();
+    ASSERT_EQ(limitChecks(), 1);
     const ts::RecordedRequest check = server.requestsTo(u"/api/get/canviewvideo").front();
     EXPECT_EQ(check.queryValue(u"course_id"), QStringLiteral("12"));
     EXPECT_EQ(check.queryValue(u"live_course_id"), QStringLiteral("901"));
@@ -364,7 +368,7 @@ TEST_F(RecordedVideoPlayerTest, TheViewLimitIsAskedOnceAndARefusalClosesTheScree
     screen->host()->enterFullScreen();
     screen->host()->exitFullScreen();
     settle();
-    EXPECT_EQ(server.requestsTo(u"/api/get/canviewvideo").size(), 1);
+    EXPECT_EQ(limitChecks(), 1);
     close();
 
     server.on("GET", QStringLiteral("/api/get/canviewvideo"), FakeReply::json({{"status", 403}}, 403));
