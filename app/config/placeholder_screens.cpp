@@ -80,7 +80,6 @@ constexpr ScreenId kPlaceholderScreens[] = {
     ScreenId::SocialMediaWidget,
     ScreenId::GroupChatByIdScreen,
     // Parts the free classes and workshops open.
-    ScreenId::RecordedVideoPlayer,
     ScreenId::CourseRecordedPDFCard,
     ScreenId::LiveTag,
     ScreenId::PaymentHelper,
@@ -104,6 +103,10 @@ constexpr ScreenId kPlaceholderScreens[] = {
     ScreenId::TestMakerHomeScreen,
     ScreenId::RecentActivityScreen,
     ScreenId::StudyMaterialScreen,
+    // What the recorded video player opens.
+    ScreenId::PdfOptionBottomSheet,
+    ScreenId::UseAiWidget,
+    ScreenId::QuizQuestionsPage,
 };
 
 } // namespace

@@ -143,7 +143,10 @@
     X(SubFolderCoursesScreen)                                                                                          \
     X(CourseDemoScreen)                                                                                                \
     X(FolderLevelCourseContentScreen)                                                                                  \
-    X(TelegramLinkReminderWidget)
+    X(TelegramLinkReminderWidget)                                                                                      \
+    X(PdfOptionBottomSheet)                                                                                            \
+    X(UseAiWidget)                                                                                                     \
+    X(QuizQuestionsPage)
 
 enum class ScreenId {
 #define LINDMAR_SCREEN_VALUE(name) name,

@@ -69,6 +69,7 @@ VideoTimestampItem::VideoTimestampItem(const VideoTimestampModel& timestamp,
     row->addWidget(new MaterialIconView(kChapterPlayIcon, 20, kChapterIconColor));
     auto* start = new QLabel(startText(timestamp));
     applyTextStyle(start, kChapterTimeStyle);
-    row->addWidget(start, 3);
-    row->addWidget(new ChapterTitle(timestamp.title), 8);
+    // The start at its own width, so the title has the rest of the row.
+    row->addWidget(start);
+    row->addWidget(new ChapterTitle(timestamp.title), 1);
 }

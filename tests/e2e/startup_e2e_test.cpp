@@ -556,6 +556,67 @@ TEST_F(E2eStartup, FreeClassesWalkDownAnExamAndAWorkshopShowsItsDetails)
     EXPECT_TRUE(ts::showsText(m_window.get(), QStringLiteral("50% Off")));
 }
 
+// A free class's recording plays in the app's recorded player from the
+// platform's stream, which demands the app's Referer; back closes it, and
+// opening it again resumes about where it was left. The free-class tiles are
+// not built yet: App's end-to-end driver opens the catalogue as they will.
+TEST_F(E2eStartup, AFreeRecordedClassPlaysAndResumesWhereItWasLeft)
+{
+    startApp();
+    ASSERT_TRUE(waitForText(kWelcome));
+    ASSERT_TRUE(drive("open-free-classes"));
+    ASSERT_TRUE(waitForText(QStringLiteral("JEE Main")));
+    ASSERT_TRUE(ts::clickText(m_window.get(), QStringLiteral("JEE Main")));
+    ASSERT_TRUE(waitForText(QStringLiteral("Recorded")));
+    ASSERT_TRUE(ts::clickText(m_window.get(), QStringLiteral("Recorded")));
+    ASSERT_TRUE(waitForText(QStringLiteral("Physics")));
+    ASSERT_TRUE(ts::clickText(m_window.get(), QStringLiteral("Physics")));
+    ASSERT_TRUE(waitForText(QStringLiteral("Units and Measurements")));
+    ASSERT_TRUE(ts::clickText(m_window.get(), QStringLiteral("Units and Measurements")));
+    ASSERT_TRUE(waitForText(QStringLiteral("Significant Figures in Practice")));
+
+    // Seconds the player's position reads (its bar hides while it plays); -1 without a player.
+    const auto shownPosition = [&] {
+        const auto* position = m_window->findChild<QLabel*>(QStringLiteral("videoPosition"));
+        if (!position)
+            return -1;
+        const QStringList parts = position->text().split(u':');
+        return parts.size() == 2 ? parts[0].toInt() * 60 + parts[1].toInt() : -1;
+    };
+    // The class's card, and its "Watch".
+    const auto watch = [&] {
+        QWidget* card = ts::findWidget(m_window.get(), QStringLiteral("Significant Figures in Practice"));
+        while (card && !ts::findWidget(card, QStringLiteral("Watch ")))
+            card = card->parentWidget();
+        return card && ts::clickText(card, QStringLiteral("Watch "));
+    };
+    ASSERT_TRUE(watch());
+    const bool played = ts::waitFor([&] { return shownPosition() >= 3; }, kStartTimeout);
+    screenshot(QStringLiteral("40-free-recorded-player"));
+    ASSERT_TRUE(played) << "the recorded class did not play";
+    EXPECT_TRUE(ts::showsText(m_window.get(), QStringLiteral("Transcripts")) ||
+                ts::showsText(m_window.get(), QStringLiteral("Significant Figures in Practice")));
+
+    QTest::keyClick(m_window->focusWidget() ? m_window->focusWidget() : m_window.get(), Qt::Key_Escape);
+    ASSERT_TRUE(waitForText(QStringLiteral("Significant Figures in Practice")));
+    ASSERT_TRUE(ts::waitFor([&] { return m_window->findChild<QLabel*>(QStringLiteral("videoPosition")) == nullptr; }))
+        << "back did not close the player";
+    screenshot(QStringLiteral("41-free-recorded-closed"));
+
+    ASSERT_TRUE(watch());
+    int first = -1;
+    ASSERT_TRUE(ts::waitFor(
+        [&] {
+            first = shownPosition();
+            return first > 0;
+        },
+        kStartTimeout))
+        << "the reopened class did not play";
+    (void)ts::waitFor([] { return false; }, kSettle);
+    screenshot(QStringLiteral("42-free-recorded-resumed"));
+    EXPECT_GE(first, 3) << "the reopened class did not resume where it was left";
+}
+
 // A number the platform does not know signs up: the code goes to it, the
 // code page takes the platform's demo code, and the sign-up form's "Save"
 // ends at Home's placeholder. Signed out, the number is an existing user.

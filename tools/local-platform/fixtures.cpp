@@ -2,6 +2,9 @@
 
 #include "tools/local-platform/replies.h"
 
+#include "app/helpers/security.h"
+#include "config/build_settings.h"
+
 #include <QRegularExpression>
 #include <QStringList>
 
@@ -22,6 +25,25 @@ bool isVariantPart(const QString& text)
     return plainPart.match(text).hasMatch();
 }
 
+// Each "{{ENCIPHERED:<text>}}" of `content` as the server enciphers fields: the
+// cipher text under the build's IV, then a colon and that IV.
+void encipherFields(QByteArray& content)
+{
+    static const QRegularExpression field(QStringLiteral(R"(\{\{ENCIPHERED:([^}]*)\}\})"));
+    QString text = QString::fromUtf8(content);
+    if (!text.contains(u"{{ENCIPHERED:"))
+        return;
+    QString enciphered;
+    qsizetype done = 0;
+    for (const QRegularExpressionMatch& match : field.globalMatch(text)) {
+        enciphered += text.mid(done, match.capturedStart() - done);
+        enciphered += Security::encrypt(match.captured(1)) + u':' + QString::fromLatin1(settings::kCipherIvBase64);
+        done = match.capturedEnd();
+    }
+    enciphered += text.mid(done);
+    content = enciphered.toUtf8();
+}
+
 } // namespace
 
 FixtureStore::FixtureStore(QString root, QString origin) : m_root(std::move(root)), m_origin(origin.toUtf8())
@@ -32,8 +54,10 @@ std::optional<QByteArray> FixtureStore::text(const QString& relative) const
     if (!isFixturePath(relative))
         return std::nullopt;
     std::optional<QByteArray> content = readFile(m_root + QLatin1Char('/') + relative + QStringLiteral(".json"));
-    if (content)
+    if (content) {
         content->replace("{{ORIGIN}}", m_origin);
+        encipherFields(*content);
+    }
     return content;
 }
 

@@ -18,7 +18,9 @@ namespace platform_demo {
 //                               endpoint can answer per course or folder;
 //   documents/<name>.json       documents the API links to;
 //   accounts/, database.json    the demo student and the database's contents.
-// "{{ORIGIN}}" in a file becomes this server's origin (http://127.0.0.1:PORT).
+// "{{ORIGIN}}" in a file becomes this server's origin (http://127.0.0.1:PORT);
+// then "{{ENCIPHERED:<text>}}" becomes <text> in the field cipher the app
+// deciphers links with, as the real server sends them.
 class FixtureStore {
 public:
     FixtureStore(QString root, QString origin);

@@ -8,6 +8,7 @@
 #include "app/helpers/ui_helper_youtube.h"
 #include "app/models/courses/free_course_live_upcoming_data.h"
 #include "app/models/courses/free_course_recorded_data.h"
+#include "app/models/video/video_player_model.h"
 #include "app/screens/my_web_view/my_web_view.h"
 
 #include <QVariant>
@@ -68,8 +69,10 @@ void watchRecorded(const QWidget* context, const FreeCourseRecordedData& item)
         const std::optional<QString> file = decipheredLink(item.downloadLink);
         if (!file)
             return;
-        // (id, URL, title, landscape): no picture, course or content item.
-        open(context, ScreenId::RecordedVideoPlayer, {item.id, *file, item.title, true});
+        // A bare video of the id, the link and the title, framed 16:9: no
+        // picture, course or content item.
+        const VideoPlayerModel video{.id = item.id, .url = *file, .title = item.title};
+        open(context, ScreenId::RecordedVideoPlayer, {QVariant::fromValue(video), false, false});
         return;
     }
     watchVideoPage(context, *link, item.title);

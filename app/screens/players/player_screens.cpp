@@ -2,8 +2,22 @@
 
 #include "app/config/screen_factories.h"
 #include "app/screens/players/general_video_player.h"
+#include "app/screens/players/recorded_video_player.h"
 
 #include <QVariant>
+
+namespace {
+
+// The argument's value when it holds a `T`; none when it is left out.
+template<typename T>
+std::optional<T> playerArgument(const QVariant& argument)
+{
+    if (argument.metaType() != QMetaType::fromType<T>())
+        return std::nullopt;
+    return argument.value<T>();
+}
+
+} // namespace
 
 void addPlayerScreens(ScreenFactories& factories)
 {
@@ -14,6 +28,19 @@ void addPlayerScreens(ScreenFactories& factories)
             .showAppBar = !appBar.isValid() || appBar.toBool(),
             .autoPlay = spec.arguments.value(2).toBool(),
             .failureView = spec.arguments.value(3).value<ScreenPart>(),
+        });
+    });
+    factories.add(ScreenId::RecordedVideoPlayer, [](const ScreenRequest& spec) {
+        const QVariantList& arguments = spec.arguments;
+        return new RecordedVideoPlayer({
+            .video = playerArgument<VideoPlayerModel>(arguments.value(0)).value_or(VideoPlayerModel{}),
+            .isFolderWise = arguments.value(1).toBool(),
+            .isPortrait = arguments.value(2).toBool(),
+            .videoData = playerArgument<CourseRecordData>(arguments.value(3)),
+            .qualityLinks = playerArgument<RecordedVideoPlayer::QualityLinks>(arguments.value(4))
+                                .value_or(RecordedVideoPlayer::QualityLinks{}),
+            .courseData = playerArgument<AllCourseData>(arguments.value(5)),
+            .isAudio = arguments.value(6).toBool(),
         });
     });
 }

@@ -4,5 +4,9 @@ class ScreenFactories;
 
 // Registers the general video player, opened with (video URL, app bar
 // (default on), auto play (default off), failure view (a ScreenPart in a
-// QVariant, default none)).
+// QVariant, default none)); and the recorded video player, opened with (a
+// VideoPlayerModel, folder-wise (default off), portrait (default off), the
+// content item (a CourseRecordData, default none), the quality links (a
+// RecordedVideoPlayer::QualityLinks, default none), the course (an
+// AllCourseData, default none), audio (default off)).
 void addPlayerScreens(ScreenFactories& factories);

@@ -11,7 +11,10 @@ namespace ts {
 // reports whatever value the test hands it.
 class FakeVideoController final : public player::VideoController {
 public:
-    FakeVideoController() : VideoController({QUrl(QStringLiteral("https://media.example/clip.mp4")), {}}) {}
+    explicit FakeVideoController(player::VideoSource source = {QUrl(QStringLiteral("https://media.example/clip.mp4")),
+                                                               {}})
+        : VideoController(std::move(source))
+    {}
 
     void report(const player::VideoPlayerValue& value) { setValue(value); }
 
@@ -35,10 +38,12 @@ public:
     {
         record(QStringLiteral("speed %1").arg(speed), [speed](auto& next) { next.playbackSpeed = speed; });
     }
-    void release() override { calls.append(QStringLiteral("release")); }
+    void release() override { note(QStringLiteral("release")); }
     [[nodiscard]] QWidget* makeView(QWidget* parent) override { return new QWidget(parent); }
 
     QStringList calls;
+    // When set, every call is noted there too, after the link it was made for.
+    QStringList* journal = nullptr;
 
 protected:
     void startInitialize() override
@@ -57,11 +62,18 @@ public:
     bool failInitialize = false;
 
 private:
+    void note(const QString& call)
+    {
+        calls.append(call);
+        if (journal)
+            journal->append(source().url.toString() + u' ' + call);
+    }
+
     // Notes the call, then reports the value `change` makes of the present one.
     template<typename Change>
     void record(const QString& call, Change change)
     {
-        calls.append(call);
+        note(call);
         player::VideoPlayerValue next = value();
         change(next);
         setValue(next);

@@ -10,6 +10,7 @@
 #include "platform/player/mpv_video_controller.h"
 #include "platform/player/player_options.h"
 #include "platform/player/video_controller_factory.h"
+#include "tests/app/players/referer_stream.h"
 #include "tests/app/screens/app_root_fixture.h"
 #include "tests/support/media/test_media.h"
 
@@ -41,12 +42,7 @@ protected:
         player::setVideoControllerFactory(
             [](const player::VideoSource& source) { return std::make_unique<player::MpvVideoController>(source); });
         // The stream, for requests with the build's default Referer only.
-        server.onPrefix("GET", QStringLiteral("/hls/"), [](const ts::RecordedRequest& request) {
-            QFile file(QDir(s_hls->path()).filePath(request.path.mid(5)));
-            if (request.header("Referer") != kServedReferer || !file.open(QIODevice::ReadOnly))
-                return ts::FakeReply::empty(403);
-            return ts::FakeReply{200, {{"Content-Type", "application/octet-stream"}}, file.readAll()};
-        });
+        ts::serveRefererStream(server, s_hls->path(), kServedReferer);
     }
     void TearDown() override
     {

@@ -8,6 +8,7 @@
 #include "app/screens/account_screens.h"
 #include "app/screens/folder_courses/folder_course_screens.h"
 #include "app/screens/home/home_screens.h"
+#include "app/screens/players/player_screens.h"
 #include "app/screens/splash/splash.h"
 #include "app/storage/shared_store.h"
 #include "app/storage/utility.h"
@@ -56,6 +57,7 @@ inline FlavorConfig& flavor()
         ScreenFactories::shared().add(ScreenId::DummyScreen, [](const ScreenRequest&) { return new DummyScreen; });
         addAccountScreens(ScreenFactories::shared());
         addFolderCourseScreens(ScreenFactories::shared());
+        addPlayerScreens(ScreenFactories::shared());
         tk::setAnimationsEnabled(false);
         return made;
     }();

@@ -14,7 +14,9 @@
 #include "app/screens/free_courses/free_courses_exam_card.h"
 #include "app/screens/free_courses/free_courses_live_upcoming_card.h"
 #include "app/ui/no_data.h"
+#include "platform/player/video_controller_factory.h"
 #include "tests/app/models/courses/course_samples.h"
+#include "tests/app/players/fake_video_controller.h"
 #include "tests/app/screens/app_root_fixture.h"
 
 namespace {
@@ -166,6 +168,9 @@ TEST_F(FreeCourseScreens, WatchOpensThePlayerTheLinkCallsFor)
         {"a YouTube link", samples::enciphered(QStringLiteral("https://youtu.be/abc")), QString(), "PlayerOneYoutube"},
         {"a link that does not decipher", QStringLiteral("garbage"), QString(), nullptr},
     };
+    // The recorded player plays nothing here.
+    player::setVideoControllerFactory(
+        [](const player::VideoSource& source) { return std::make_unique<ts::FakeVideoController>(source); });
     for (const auto& testCase : cases) {
         SCOPED_TRACE(testCase.name);
         tk::Json item = classItem("1", "A class", "VIDEO", "1");
@@ -176,10 +181,11 @@ TEST_F(FreeCourseScreens, WatchOpensThePlayerTheLinkCallsFor)
         ASSERT_TRUE(ts::waitFor([page] { return page->isVisible(); }));
         free_course_actions::watchRecorded(page, FreeCourseRecordedData::fromJson(item));
         if (testCase.opened)
-            EXPECT_TRUE(shows(QString::fromLatin1(testCase.opened)));
+            EXPECT_TRUE(ts::waitFor([&] { return routeNames().constLast() == QLatin1String(testCase.opened); }));
         else
             EXPECT_EQ(m_navigator->routes().size(), 2u);
     }
+    player::setVideoControllerFactory({});
 }
 
 TEST_F(FreeCourseScreens, TheFreeCourseListShowsCatalogueCardsAndKeepsThemForTheNextVisit)

@@ -65,6 +65,7 @@ protected:
     }
 
     [[nodiscard]] QWidget* window() const { return &m_app->window(); }
+    [[nodiscard]] tk::Navigator& navigator() const { return m_app->navigator(); }
     [[nodiscard]] bool shows(const QString& text) const
     {
         return ts::waitFor([&] { return ts::showsText(window(), text); });

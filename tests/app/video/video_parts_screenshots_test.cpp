@@ -16,6 +16,8 @@
 #include <QFile>
 #include <QHBoxLayout>
 #include <QPixmap>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTest>
 
 namespace {
@@ -64,7 +66,14 @@ QWidget* chipRow(QWidget* completion)
         PlayerActionType::viewPdf, [] {}, QStringLiteral("View PDF")));
     layout->addWidget(completion);
     layout->addStretch();
-    return row;
+    // Scrolling sideways, as under the player, so no chip is cut short.
+    auto* scroll = new QScrollArea;
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidgetResizable(true);
+    scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scroll->setWidget(row);
+    scroll->setFixedHeight(row->sizeHint().height() + scroll->horizontalScrollBar()->sizeHint().height());
+    return scroll;
 }
 
 TEST_F(VideoPartsScreenshots, ChaptersChipsAndWatermark)

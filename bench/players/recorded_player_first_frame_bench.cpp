@@ -1,0 +1,144 @@
+// How long the recorded video player screen takes from its creation to the
+// first decoded frame of a local HLS stream, with no configuration cached (so
+// no view-limit request), against a bare player::Player with a video surface
+// of its own loading the same stream in the same run. Both run on the
+// offscreen platform (libmpv's software renderer) without sound, and both
+// count the same moment: the player's first playback (re)start, which libmpv
+// reports once a frame is decoded and handed to the output. Each side runs
+// once to warm up, then kRuns times; the best runs are compared. The last
+// line printed is "ratio: <screen / bare player>" (target: at most 1.5).
+
+#include "app/config/flavor_config.h"
+#include "app/main/feature_controllers.h"
+#include "app/screens/players/recorded_video_player.h"
+#include "app/storage/shared_store.h"
+#include "bench/best_of.h"
+#include "platform/player/media_resource.h"
+#include "platform/player/mpv_video_controller.h"
+#include "platform/player/player.h"
+#include "platform/player/player_options.h"
+#include "platform/player/video_controller_factory.h"
+#include "platform/player/video_player_host.h"
+#include "platform/player/video_surface.h"
+#include "tests/support/media/test_media.h"
+#include "toolkit/navigation/navigator.h"
+#include "toolkit/navigation/page_route.h"
+#include "toolkit/provider/provider_scope.h"
+
+#include <QApplication>
+#include <QEventLoop>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include <cstdio>
+#include <stdexcept>
+
+namespace {
+
+constexpr int kRuns = 7;
+constexpr int kTimeoutMs = 30'000;
+const ts::ClipSpec kFirstFrameClip{10, QSize(1280, 720), 30};
+
+// Runs the event loop until `player` has decoded its first frame.
+void waitForFirstFrame(player::Player& player)
+{
+    QEventLoop loop;
+    bool started = false;
+    QObject::connect(&player, &player::Player::stateChanged, &loop, [&] {
+        if (player.state() != player::Player::State::idle) {
+            started = true;
+            loop.quit();
+        }
+    });
+    QTimer::singleShot(kTimeoutMs, &loop, &QEventLoop::quit);
+    loop.exec();
+    if (!started)
+        throw std::runtime_error("no frame was decoded in time");
+}
+
+// The bare player: a Player and a video surface in the window, the stream
+// loaded once the surface is ready.
+void bareFirstFrame(QWidget& window, const QUrl& stream)
+{
+    auto* area = new QWidget(&window);
+    area->setGeometry(0, 0, 640, 360);
+    area->show();
+    std::unique_ptr<player::VideoSurface> surface = player::makeVideoSurface(area);
+    surface->widget()->setGeometry(area->rect());
+    surface->widget()->show();
+    player::Player bare;
+    // Opened paused and played once open, as the app's video controller and
+    // its host do; a refused stream decodes nothing, which the wait reports.
+    bare.pause();
+    QObject::connect(&bare, &player::Player::fileLoaded, &bare, [&] { bare.play(); });
+    surface->attach(bare, [&] { (void)bare.load({.url = stream, .options = {}, .name = QString()}); });
+    waitForFirstFrame(bare);
+    surface->detach();
+    // The surface is a widget of the area: it goes first.
+    surface.reset();
+    delete area;
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+// The screen, pushed on the app's navigator with the app's controllers.
+void screenFirstFrame(tk::Navigator& navigator, const QUrl& stream)
+{
+    auto* screen = new RecordedVideoPlayer({.video = {.id = QStringLiteral("bench"), .url = stream.toString()}});
+    (void)navigator.push(tk::pageRoute(screen));
+    auto* controller = dynamic_cast<player::MpvVideoController*>(screen->controller());
+    if (!controller || !controller->player())
+        throw std::runtime_error("the screen made no player");
+    waitForFirstFrame(*controller->player());
+    navigator.pop();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCoreApplication::processEvents();
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication application(argc, argv);
+    try {
+        QTemporaryDir folder;
+        if (!folder.isValid())
+            throw std::runtime_error("no temporary folder for the stream");
+        const QUrl stream = QUrl::fromLocalFile(ts::makeHlsStream(folder.path(), kFirstFrameClip));
+        SharedStore::useFileForTesting(folder.filePath(QStringLiteral("preferences.sqlite")));
+        (void)FlavorConfig::create({});
+        player::GlobalPlayerOptions& options = player::globalPlayerOptions();
+        options.downloadDirectory = folder.path();
+        options.audioOutput = false;
+        player::setVideoControllerFactory(
+            [](const player::VideoSource& source) { return std::make_unique<player::MpvVideoController>(source); });
+
+        QWidget window;
+        window.resize(640, 900);
+        auto* scope = new tk::ProviderScope;
+        provideFeatureControllers(*scope);
+        auto* navigator = new tk::Navigator(scope);
+        scope->setChild(navigator);
+        (new QVBoxLayout(&window))->addWidget(scope);
+        (void)navigator->push(tk::pageRoute(new QWidget));
+        window.show();
+
+        QWidget bareWindow;
+        bareWindow.resize(640, 360);
+        bareWindow.show();
+
+        bareFirstFrame(bareWindow, stream);
+        screenFirstFrame(*navigator, stream);
+        const qint64 bare = bestOf(kRuns, [&] { bareFirstFrame(bareWindow, stream); });
+        const qint64 screen = bestOf(kRuns, [&] { screenFirstFrame(*navigator, stream); });
+        std::printf("bare player to its first frame:          %.1f ms (best of %d)\n", double(bare) / 1e6, kRuns);
+        std::printf("recorded player screen to its first frame: %.1f ms (best of %d)\n", double(screen) / 1e6, kRuns);
+        std::printf("ratio: %.3f\n", double(screen) / double(bare));
+    } catch (const std::exception& failure) {
+        std::fprintf(stderr, "recorded player benchmark failed: %s\n", failure.what());
+        return 1;
+    }
+    return 0;
+}
