@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <vector>
 
 // The shortest of `runs` timed runs of `work`, in nanoseconds: the run least
 // disturbed by the rest of the machine.
@@ -18,4 +19,12 @@ qint64 bestOf(int runs, Work work)
         best = std::min(best, timer.nsecsElapsed());
     }
     return best;
+}
+
+// The middle one of `values` (not empty): a round the machine slowed down
+// moves it no more than one it sped up.
+inline double medianOf(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
 }

@@ -94,11 +94,18 @@ void FragmentPage::clear()
 
 void FragmentPage::showInPlace(const QString& fragment)
 {
+    // Heights the page sent before it took the fragment are the last one's:
+    // they come before the script's answer, which the page sends before it
+    // measures the new fragment.
+    m_swapPending = true;
     // The page last loaded may not be shown yet, or its renderer may have
     // started again blank: then the script finds no such page and says so.
     runJavaScript(fragmentInPlaceScript(fragment, m_loads),
                   [this, lifetime = std::weak_ptr(m_lifetime), request = m_requests, fragment](const QVariant& shown) {
-                      if (!lifetime.expired() && !shown.toBool() && request == m_requests)
+                      if (lifetime.expired() || request != m_requests)
+                          return;
+                      m_swapPending = false;
+                      if (!shown.toBool())
                           tk::guarded([&] { load(fragment, m_lastLoad->background); });
                   });
 }
@@ -122,6 +129,7 @@ void FragmentPage::useLibraries(const KatexFiles& katex)
 
 void FragmentPage::load(const QString& fragment, const QString& background)
 {
+    m_swapPending = false;
     m_lastLoad = LoadedPage{background, m_libraries, canShowInPlace(fragment)};
     ++m_ownLoadsPending;
     setHtml(fragmentPage(fragment, background, ++m_loads));
@@ -130,7 +138,7 @@ void FragmentPage::load(const QString& fragment, const QString& background)
 void FragmentPage::receiveHeightMessage(const QString& message)
 {
     const std::optional<double> height = heightFromMessage(message);
-    if (height && m_showing && m_options.heightMeasured)
+    if (height && m_showing && !m_swapPending && m_options.heightMeasured)
         m_options.heightMeasured(*height);
 }
 
@@ -157,34 +165,53 @@ QWebEnginePage* FragmentPage::createWindow(WebWindowType)
 namespace {
 
 // What the app holds: the pooled view fills it, and goes back to the pool
-// with it.
+// with it. The view is taken when the holder is first shown, that is in the
+// window it stays in: a view moved to another window remakes its drawing
+// resources, which the window it was parked in still has (take()).
 class FragmentViewHolder final : public QWidget {
 public:
-    explicit FragmentViewHolder(const FragmentViewOptions& options) : m_view(FragmentViewPool::take(this))
+    explicit FragmentViewHolder(FragmentViewOptions options) : m_options(std::move(options))
     {
-        setFocusProxy(options.interactive ? m_view : nullptr);
-        setFocusPolicy(options.interactive ? Qt::StrongFocus : Qt::NoFocus);
-        FragmentViewPool::setInteractive(m_view, options.interactive);
-        m_view->setGeometry(rect());
-        m_view->show();
-        static_cast<FragmentPage*>(m_view->page())->show(options);
+        setFocusPolicy(m_options.interactive ? Qt::StrongFocus : Qt::NoFocus);
     }
 
-    ~FragmentViewHolder() override { FragmentViewPool::giveBack(m_view); }
+    ~FragmentViewHolder() override
+    {
+        if (m_view)
+            FragmentViewPool::giveBack(m_view);
+    }
     Q_DISABLE_COPY_MOVE(FragmentViewHolder)
 
 protected:
-    void resizeEvent(QResizeEvent* event) override { m_view->setGeometry(QRect(QPoint(), event->size())); }
+    void showEvent(QShowEvent* event) override
+    {
+        QWidget::showEvent(event);
+        if (m_view)
+            return;
+        m_view = FragmentViewPool::take(this);
+        setFocusProxy(m_options.interactive ? m_view : nullptr);
+        FragmentViewPool::setInteractive(m_view, m_options.interactive);
+        m_view->setGeometry(rect());
+        m_view->show();
+        static_cast<FragmentPage*>(m_view->page())->show(m_options);
+    }
+
+    void resizeEvent(QResizeEvent* event) override
+    {
+        if (m_view)
+            m_view->setGeometry(QRect(QPoint(), event->size()));
+    }
 
 private:
-    QWebEngineView* m_view;
+    FragmentViewOptions m_options;
+    QWebEngineView* m_view = nullptr;
 };
 
 } // namespace
 
 QWidget* makeFragmentView(FragmentViewOptions options)
 {
-    return new FragmentViewHolder(options);
+    return new FragmentViewHolder(std::move(options));
 }
 
 #include "fragment_view.moc"

@@ -62,6 +62,9 @@ private:
     // moment before the new page replaced it still counts; the new page's
     // own measurement follows and replaces it.
     bool m_showing = false;
+    // From putting a fragment in place until the page's answer: heights of
+    // the fragment before are dropped meanwhile.
+    bool m_swapPending = false;
     // Loads of pages this object was given that are on their way in (a
     // clear() and the next show() can both be); any other navigation of the
     // main frame is refused.

@@ -5,15 +5,20 @@
 
 #include <QChildEvent>
 #include <QCoreApplication>
+#include <QPointer>
 #include <QWebEngineView>
 
+#include <algorithm>
 #include <vector>
 
 namespace {
 
-std::vector<QWebEngineView*>& idleViews()
+// Parked in the windows they were shown in, which may delete them: those
+// are dropped from the list here.
+std::vector<QPointer<QWebEngineView>>& idleViews()
 {
-    static std::vector<QWebEngineView*> views;
+    static std::vector<QPointer<QWebEngineView>> views;
+    std::erase_if(views, [](const QPointer<QWebEngineView>& view) { return view.isNull(); });
     return views;
 }
 
@@ -73,7 +78,13 @@ QWebEngineView* newFragmentView()
 
 QWebEngineView* FragmentViewPool::take(QWidget* holder)
 {
-    std::vector<QWebEngineView*>& idle = idleViews();
+    std::vector<QPointer<QWebEngineView>>& idle = idleViews();
+    // Last in, first out; one parked in the holder's window before any other.
+    const auto sameWindow = std::find_if(idle.rbegin(), idle.rend(), [holder](const QPointer<QWebEngineView>& view) {
+        return view->window() == holder->window();
+    });
+    if (sameWindow != idle.rend())
+        std::rotate(sameWindow.base() - 1, sameWindow.base(), idle.end());
     QWebEngineView* view = nullptr;
     while (!idle.empty() && !view) {
         view = idle.back();
@@ -93,12 +104,18 @@ void FragmentViewPool::giveBack(QWebEngineView* view)
 {
     static_cast<FragmentPage*>(view->page())->clear();
     view->hide();
-    view->setParent(nullptr);
-    std::vector<QWebEngineView*>& idle = idleViews();
-    if (!g_fragmentPoolClosed && int(idle.size()) < kMaxIdle && view->page()->profile() == AppWebProfile::current())
-        idle.push_back(view);
-    else
+    std::vector<QPointer<QWebEngineView>>& idle = idleViews();
+    if (g_fragmentPoolClosed || int(idle.size()) >= kMaxIdle || view->page()->profile() != AppWebProfile::current()) {
         delete view;
+        return;
+    }
+    // Parked in the holder's window, hidden, so that the next holder there
+    // gets it without a change of window; a holder that is a window itself
+    // is going, and takes its view out of windows.
+    QWidget* holder = view->parentWidget();
+    QWidget* window = holder ? holder->window() : nullptr;
+    view->setParent(window == holder ? nullptr : window);
+    idle.emplace_back(view);
 }
 
 void FragmentViewPool::setInteractive(QWebEngineView* view, bool interactive)
@@ -109,9 +126,9 @@ void FragmentViewPool::setInteractive(QWebEngineView* view, bool interactive)
 
 void FragmentViewPool::clear()
 {
-    std::vector<QWebEngineView*> views = std::exchange(idleViews(), {});
-    for (QWebEngineView* view : views)
-        delete view;
+    std::vector<QPointer<QWebEngineView>> views = std::exchange(idleViews(), {});
+    for (const QPointer<QWebEngineView>& view : views)
+        delete view.data();
 }
 
 int FragmentViewPool::idleCount()

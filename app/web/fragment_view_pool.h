@@ -6,7 +6,9 @@ class QWidget;
 // Fragment views kept for reuse. A Chromium view is costly to make and holds
 // a renderer, so the views of fragments that left the screen wait here, each
 // with its page (FragmentPage), for the next fragment: a page of questions
-// shown after another costs page loads, not new views. At most kMaxIdle wait;
+// shown after another costs page loads, not new views. They wait hidden in
+// the window they were shown in, as moving a view to another window remakes
+// its drawing resources, and go with that window. At most kMaxIdle wait;
 // views of a retired web profile are dropped. UI thread only.
 class FragmentViewPool final {
 public:
@@ -14,7 +16,8 @@ public:
 
     static constexpr int kMaxIdle = 12;
 
-    // An idle view, or a new one, as a child of `holder`.
+    // An idle view (one waiting in `holder`'s window first), or a new one, as
+    // a child of `holder`.
     [[nodiscard]] static QWebEngineView* take(QWidget* holder);
     // `view`'s page shows nothing and reports to nobody from now; the view
     // waits for the next take() or is deleted.

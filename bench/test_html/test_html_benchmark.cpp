@@ -2,18 +2,23 @@
 // final height through the app's renderer (TestHtmlWidgetSelector: five
 // pooled web views, each measuring its own page), next to one bare
 // QWebEngineView loading the same five fragments as one page with the same
-// bundled KaTeX. Both run in this process on the display of $DISPLAY
-// (Xvfb); the first round of each, which starts the web engine's processes
-// and makes the views, is printed apart, then kRounds alternate and the
-// medians are compared. The growth animation is off, as the bare page has
-// none. It also prints the memory (proportional set size of this process
-// and its web engine processes) each shown fragment adds. The last line
-// printed is "ratio: <renderer median / bare page median>" (target: 2).
+// bundled KaTeX. Both run in this process on the display of $DISPLAY (Xvfb),
+// each in a window of its own that stays, as the app's window stays while
+// its question pages change. Each side ends when its widgets have been given
+// the height the page measured: the renderer's five views, the bare view.
+// The first rounds of each, which start the web engine's processes and make
+// the views, are warm-up; then kRounds pairs run, in alternating order, and
+// the last line printed is "ratio: <median over the pairs of renderer time /
+// bare page time>" (target: 2), so that a load on the machine, which hits
+// both halves of a pair, does not decide it. The growth animation is off, as
+// the bare page has none. It also prints the memory (proportional set size
+// of this process and its web engine processes) each shown fragment adds.
 
 #include "app/ui/html_height_cache.h"
 #include "app/ui/test_html_loader.h"
 #include "app/ui/test_html_widget_selector.h"
 #include "app/web/web_library.h"
+#include "bench/best_of.h"
 #include "toolkit/engine/application_setup.h"
 #include "toolkit/time/animation.h"
 
@@ -21,13 +26,13 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QTimer>
 #include <QVBoxLayout>
-#include <QWebEnginePage>
 #include <QWebEngineView>
 
-#include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -36,9 +41,13 @@
 
 namespace {
 
-constexpr int kRounds = 7;
+constexpr int kWarmUpRounds = 2;
+constexpr int kRounds = 9;
 constexpr int kFragmentCount = 5;
 constexpr int kWidth = 480;
+constexpr int kWindowHeight = 900;
+constexpr int kRoundTimeoutMs = 30000;
+constexpr int kSettleMs = 400;
 const QString kKatexDir = QStringLiteral("/usr/share/javascript/katex/");
 
 // The question and its options; `round` keeps the height cache from
@@ -56,49 +65,80 @@ QStringList fragments(int round)
     };
 }
 
-void waitUntil(const std::function<bool()>& done)
-{
-    while (!done())
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
-}
-
-// Milliseconds until the five fragments stand at their measured heights.
-double rendererRound(int round)
+// Runs the event loop for `milliseconds`.
+void settle(int milliseconds)
 {
     QElapsedTimer clock;
     clock.start();
-    QWidget page;
-    auto* column = new QVBoxLayout(&page);
-    std::vector<TestHtmlLoader*> loaders;
-    for (const QString& fragment : fragments(round)) {
-        auto* selector = new TestHtmlWidgetSelector({.fragment = fragment});
-        column->addWidget(selector);
-        loaders.push_back(static_cast<TestHtmlLoader*>(selector->content()));
-    }
-    page.resize(kWidth, 900);
-    page.show();
-    const QStringList shown = fragments(round);
-    // Measured, not the fallback height.
-    waitUntil([&] {
-        for (size_t index = 0; index < loaders.size(); ++index) {
-            const TestHtmlLoader* loader = loaders[index];
-            const std::optional<double> height =
-                HtmlHeightCache::instance().getHeight(processHtml(shown.at(int(index))), loader->width());
-            if (!height || loader->height() != int(std::ceil(*height))) {
-                if (clock.elapsed() > 15000) {
-                    std::printf("DEBUG %zu width %d height %d known %f cached %d vis %d\n", index, loader->width(),
-                                loader->height(), loader->knownHeight().value_or(-1), int(height.has_value()),
-                                int(loader->isVisible()));
-                    clock.restart();
-                }
-                return false;
-            }
-        }
-        return true;
-    });
-    return double(clock.nsecsElapsed()) / 1e6;
+    while (clock.elapsed() < milliseconds)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
 }
 
+// Runs the event loop until `done`; a round that never ends stops the run.
+void waitUntil(const std::function<bool()>& done)
+{
+    QElapsedTimer clock;
+    clock.start();
+    // Wakes the loop when nothing else does, to look at the clock.
+    QTimer tick;
+    tick.start(100);
+    while (!done()) {
+        if (clock.elapsed() > kRoundTimeoutMs) {
+            std::printf("a round did not end within %d ms\n", kRoundTimeoutMs);
+            std::exit(1);
+        }
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    }
+}
+
+// The window the renderer's question pages are shown in, one after another.
+class QuestionWindow {
+public:
+    QuestionWindow()
+    {
+        m_window.resize(kWidth, kWindowHeight);
+        m_window.show();
+    }
+
+    // Milliseconds until a new page with the five fragments of `round`, in
+    // place of the page before, stands at the heights its views measured
+    // (not the fallback height).
+    double showPage(int round)
+    {
+        QElapsedTimer clock;
+        clock.start();
+        m_page.reset();
+        m_page = std::make_unique<QWidget>();
+        auto* column = new QVBoxLayout(m_page.get());
+        std::vector<std::pair<QString, TestHtmlLoader*>> loaders;
+        for (const QString& fragment : fragments(round)) {
+            auto* selector = new TestHtmlWidgetSelector({.fragment = fragment});
+            column->addWidget(selector);
+            loaders.emplace_back(processHtml(fragment), static_cast<TestHtmlLoader*>(selector->content()));
+        }
+        column->addStretch();
+        m_column->addWidget(m_page.get());
+        waitUntil([&] {
+            return std::all_of(loaders.begin(), loaders.end(), [](const auto& shown) {
+                const auto& [text, loader] = shown;
+                const std::optional<double> measured = HtmlHeightCache::instance().getHeight(text, loader->width());
+                return measured && loader->height() == int(std::ceil(*measured));
+            });
+        });
+        return double(clock.nsecsElapsed()) / 1e6;
+    }
+
+    // The views go back to the pool, and with the profile.
+    void close() { m_page.reset(); }
+
+private:
+    QWidget m_window;
+    QVBoxLayout* m_column = new QVBoxLayout(&m_window);
+    std::unique_ptr<QWidget> m_page;
+};
+
+// The same fragments as one page, measured as the renderer's pages measure
+// themselves; the height goes to the title.
 QString bareKatexPage(const QStringList& fragments, int round)
 {
     QString body;
@@ -112,20 +152,24 @@ QString bareKatexPage(const QStringList& fragments, int round)
 document.addEventListener('DOMContentLoaded', function () {
     renderMathInElement(document.body, {delimiters: [{left: '$$', right: '$$', display: true},
                                                     {left: '\\(', right: '\\)', display: false}]});
-    requestAnimationFrame(function () { document.title = 'rendered %1'; });
+    requestAnimationFrame(function () {
+        document.title = 'height %1 ' + Math.ceil(document.documentElement.getBoundingClientRect().height);
+    });
 });
 </script></body></html>)")
                .arg(round);
 }
 
-// Milliseconds until one bare view has rendered the five fragments.
+// Milliseconds until `view` has loaded the page of the five fragments of
+// `round` and stands at the height the page measured.
 double bareRound(QWebEngineView& view, int round)
 {
     QElapsedTimer clock;
     clock.start();
-    const QString rendered = QStringLiteral("rendered %1").arg(round);
+    const QString prefix = QStringLiteral("height %1 ").arg(round);
     view.setHtml(bareKatexPage(fragments(round), round), QUrl::fromLocalFile(kKatexDir));
-    waitUntil([&] { return view.title() == rendered; });
+    waitUntil([&] { return view.title().startsWith(prefix); });
+    view.resize(kWidth, view.title().mid(prefix.size()).toInt());
     return double(clock.nsecsElapsed()) / 1e6;
 }
 
@@ -168,29 +212,14 @@ double memoryMiB()
     return kib / 1024;
 }
 
-double median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
-}
-
-void settle()
-{
-    QElapsedTimer clock;
-    clock.start();
-    while (clock.elapsed() < 2000)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
-}
-
 // Memory added while `show` keeps its fragments on screen, per fragment;
 // processes of earlier views have ended before.
-double memoryPerFragment(const std::function<void(const std::function<void()>&)>& show)
+double memoryPerFragment(const std::function<void()>& show)
 {
-    settle();
+    settle(2000);
     const double before = memoryMiB();
-    double during = 0;
-    show([&] { during = memoryMiB(); });
-    return (during - before) / kFragmentCount;
+    show();
+    return (memoryMiB() - before) / kFragmentCount;
 }
 
 } // namespace
@@ -206,52 +235,61 @@ int main(int argc, char* argv[])
     // renderer's first round. AppWeb's web views share the engine.
     (void)webLibrary();
     QWebEngineView bare;
-    bare.resize(kWidth, 900);
+    bare.resize(kWidth, kWindowHeight);
     bare.show();
-    std::printf("first bare page (starts the web engine): %.1f ms\n", bareRound(bare, -1));
-    std::printf("first renderer round (makes %d views): %.1f ms\n", kFragmentCount, rendererRound(-2));
+    auto questions = std::make_unique<QuestionWindow>();
+    int round = 0;
+    std::printf("first bare page (starts the web engine): %.1f ms\n", bareRound(bare, round++));
+    std::printf("first renderer page (makes %d views): %.1f ms\n", kFragmentCount, questions->showPage(round++));
+    for (int warmUp = 1; warmUp < kWarmUpRounds; ++warmUp) {
+        (void)bareRound(bare, round++);
+        (void)questions->showPage(round++);
+    }
+    settle(kSettleMs);
 
     std::vector<double> renderer;
     std::vector<double> bareTimes;
-    for (int round = 0; round < kRounds; ++round) {
-        renderer.push_back(rendererRound(2 * round));
-        bareTimes.push_back(bareRound(bare, 2 * round + 1));
+    std::vector<double> ratios;
+    // What a round leaves to do (the other window's repaint after its
+    // resize, pages going idle) is done before the next one starts.
+    const auto timed = [](std::vector<double>& times, double milliseconds) {
+        times.push_back(milliseconds);
+        settle(kSettleMs);
+    };
+    for (int pair = 0; pair < kRounds; ++pair) {
+        if (pair % 2 == 0) {
+            timed(renderer, questions->showPage(round++));
+            timed(bareTimes, bareRound(bare, round++));
+        } else {
+            timed(bareTimes, bareRound(bare, round++));
+            timed(renderer, questions->showPage(round++));
+        }
+        ratios.push_back(renderer.back() / bareTimes.back());
     }
-    const double rendererMedian = median(renderer);
-    const double bareMedian = median(bareTimes);
-    std::printf("renderer, question and 4 options at final height: median %.1f ms over %d rounds\n", rendererMedian,
+    std::printf("renderer, question and 4 options at final height: median %.1f ms over %d rounds\n", medianOf(renderer),
                 kRounds);
-    std::printf("bare QWebEngineView, the same fragments as one page: median %.1f ms over %d rounds\n", bareMedian,
-                kRounds);
+    std::printf("bare QWebEngineView, the same fragments as one page: median %.1f ms over %d rounds\n",
+                medianOf(bareTimes), kRounds);
 
     // New views, as for the first page of questions shown.
+    questions->close();
     clearWebProfileData();
-    const double rendererMemory = memoryPerFragment([](const std::function<void()>& measure) {
-        QWidget page;
-        auto* column = new QVBoxLayout(&page);
-        std::vector<TestHtmlLoader*> loaders;
-        for (const QString& fragment : fragments(1000)) {
-            auto* selector = new TestHtmlWidgetSelector({.fragment = fragment});
-            column->addWidget(selector);
-            loaders.push_back(static_cast<TestHtmlLoader*>(selector->content()));
-        }
-        page.resize(kWidth, 900);
-        page.show();
-        waitUntil([&] {
-            return std::all_of(loaders.begin(), loaders.end(), [](auto* loader) { return loader->knownHeight(); });
-        });
-        measure();
-    });
+    const double rendererMemory = memoryPerFragment([&] { (void)questions->showPage(round++); });
     std::printf("memory per shown fragment: renderer %.1f MiB (%d new views)\n", rendererMemory, kFragmentCount);
-    const double bareMemory = memoryPerFragment([](const std::function<void()>& measure) {
-        QWebEngineView view;
-        view.resize(kWidth, 900);
-        view.show();
-        (void)bareRound(view, 1001);
-        measure();
+    std::unique_ptr<QWebEngineView> newBare;
+    const double bareMemory = memoryPerFragment([&] {
+        newBare = std::make_unique<QWebEngineView>();
+        newBare->resize(kWidth, kWindowHeight);
+        newBare->show();
+        (void)bareRound(*newBare, round++);
     });
+    newBare.reset();
     std::printf("memory per shown fragment: bare page %.1f MiB (one new view for all %d)\n", bareMemory,
                 kFragmentCount);
-    std::printf("ratio: %.2f\n", rendererMedian / bareMedian);
+
+    // The pages go before their profile.
+    questions.reset();
+    clearWebProfileData();
+    std::printf("ratio: %.2f\n", medianOf(ratios));
     return 0;
 }

@@ -179,4 +179,16 @@ TEST_F(FragmentPageTest, ALoadedPageTakesTheNextFragmentInPlaceAndOneThatRunsScr
     EXPECT_EQ(run(QStringLiteral("window.ranOwnScript === true")), QVariant(true));
 }
 
+TEST_F(FragmentPageTest, AHeightSentForTheFragmentBeforeIsNotTakenForTheNextInPlace)
+{
+    show(QStringLiteral("<p>First \\(a\\)</p>"));
+    // Sent by the page before it takes the next fragment, read by the app
+    // after it asked for that one.
+    page->runJavaScript(QStringLiteral("resizeChannel.postMessage('999')"));
+    heights.clear();
+    show(QStringLiteral("<p>Next \\(b\\)</p>"));
+    (void)ts::waitFor([] { return false; }, std::chrono::milliseconds(500));
+    EXPECT_FALSE(heights.contains(999));
+}
+
 } // namespace
