@@ -22,19 +22,20 @@ namespace {
 
 constexpr int kQuestions = 500;
 constexpr int kSections = 5;
-constexpr int kRounds = 31;
+constexpr int kWarmUpRounds = 5;
+constexpr int kRounds = 101;
 
-// The median time of `work`, each round after an untimed `prepare`.
-template<typename Prepare, typename Work>
-double medianMicroseconds(Prepare prepare, Work work)
+// Microseconds `work` takes.
+template<typename Work>
+double timedMicroseconds(Work work)
 {
-    std::vector<double> times;
-    for (int round = 0; round < kRounds; ++round) {
-        prepare();
-        const auto start = std::chrono::steady_clock::now();
-        work();
-        times.push_back(std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count());
-    }
+    const auto start = std::chrono::steady_clock::now();
+    work();
+    return std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count();
+}
+
+double median(std::vector<double> times)
+{
     std::ranges::sort(times);
     return times[times.size() / 2];
 }
@@ -96,23 +97,36 @@ int main(int argc, char* argv[])
     paper.testSections = TestHelper::getTestAnswerSectionsList(items, sections.data, true, 4711, translated);
     answerPaper(paper);
 
-    // A new helper for each round, the previous one let go untimed.
+    // A new helper for each round, the previous one let go untimed. Each
+    // round times one scoring and one bare pass back to back, so a busy
+    // spell of the machine slows both alike; the first rounds warm the
+    // caches and the allocator and are not counted.
     std::optional<TestHelper> helper;
     TestAnswerPaper copy;
     double scored = 0;
-    const double scoring = medianMicroseconds(
-        [&] {
-            helper.emplace();
-            copy = paper;
-        },
-        [&] { scored += helper->prepareTestData(QStringLiteral("0"), copy, items, translated).score; });
     double bare = 0;
     qint64 seconds = 0;
-    const double loop = medianMicroseconds([] {}, [&] { bare += bareScore(paper, seconds); });
-    std::printf("scoring: %.1f us per prepareTestData of %d questions in two languages\n", scoring, kQuestions);
-    std::printf("bare loop: %.1f us per classify-and-sum pass over the same paper\n", loop);
-    std::printf("checks: %.2f scored, %.2f bare, %lld seconds\n", scored / kRounds, bare / kRounds,
-                static_cast<long long>(seconds / kRounds));
+    std::vector<double> scoringTimes;
+    std::vector<double> loopTimes;
+    for (int round = 0; round < kWarmUpRounds + kRounds; ++round) {
+        helper.emplace();
+        copy = paper;
+        const double scoringTime = timedMicroseconds(
+            [&] { scored += helper->prepareTestData(QStringLiteral("0"), copy, items, translated).score; });
+        const double loopTime = timedMicroseconds([&] { bare += bareScore(paper, seconds); });
+        if (round >= kWarmUpRounds) {
+            scoringTimes.push_back(scoringTime);
+            loopTimes.push_back(loopTime);
+        }
+    }
+    const double scoring = median(scoringTimes);
+    const double loop = median(loopTimes);
+    constexpr int kAllRounds = kWarmUpRounds + kRounds;
+    std::printf("scoring: %.1f us per prepareTestData of %d questions in two languages (median of %d)\n", scoring,
+                kQuestions, kRounds);
+    std::printf("bare loop: %.1f us per classify-and-sum pass over the same paper (median of %d)\n", loop, kRounds);
+    std::printf("checks: %.2f scored, %.2f bare, %lld seconds\n", scored / kAllRounds, bare / kAllRounds,
+                static_cast<long long>(seconds / kAllRounds));
     std::printf("ratio: %.2f\n", loop > 0 ? scoring / loop : 0.0);
     return 0;
 }
