@@ -1,7 +1,8 @@
 // Scores a 500-question paper in two languages with TestHelper::prepareTestData
 // and compares the time with a bare loop over the same answer paper that only
 // finds each question's chosen options, classifies it and sums marks and
-// times. Prints both times; the last line is "ratio: <scoring / bare loop>".
+// times. Prints both times; the last line is "ratio: <scoring / bare loop>",
+// the median over repetitions of the ratio of their best rounds.
 
 #include "app/helpers/test_helper.h"
 #include "app/models/tests/test_question_paper_response.h"
@@ -15,6 +16,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <limits>
 #include <optional>
 #include <vector>
 
@@ -23,7 +25,9 @@ namespace {
 constexpr int kQuestions = 500;
 constexpr int kSections = 5;
 constexpr int kWarmUpRounds = 5;
-constexpr int kRounds = 101;
+constexpr int kRepetitions = 15;
+constexpr int kRoundsPerRepetition = 9;
+constexpr int kAllRounds = kWarmUpRounds + kRepetitions * kRoundsPerRepetition;
 
 // Microseconds `work` takes.
 template<typename Work>
@@ -99,34 +103,47 @@ int main(int argc, char* argv[])
 
     // A new helper for each round, the previous one let go untimed. Each
     // round times one scoring and one bare pass back to back, so a busy
-    // spell of the machine slows both alike; the first rounds warm the
-    // caches and the allocator and are not counted.
+    // spell of the machine meets both alike; the first rounds warm the
+    // caches and the allocator and are not counted. Each repetition keeps
+    // the best round of each side, the one least disturbed by the rest of the
+    // machine, and the medians over the repetitions are compared.
     std::optional<TestHelper> helper;
     TestAnswerPaper copy;
     double scored = 0;
     double bare = 0;
     qint64 seconds = 0;
-    std::vector<double> scoringTimes;
-    std::vector<double> loopTimes;
-    for (int round = 0; round < kWarmUpRounds + kRounds; ++round) {
+    const auto round = [&](double& bestScoring, double& bestLoop) {
         helper.emplace();
         copy = paper;
-        const double scoringTime = timedMicroseconds(
-            [&] { scored += helper->prepareTestData(QStringLiteral("0"), copy, items, translated).score; });
-        const double loopTime = timedMicroseconds([&] { bare += bareScore(paper, seconds); });
-        if (round >= kWarmUpRounds) {
-            scoringTimes.push_back(scoringTime);
-            loopTimes.push_back(loopTime);
-        }
+        bestScoring = std::min(bestScoring, timedMicroseconds([&] {
+                                   scored +=
+                                       helper->prepareTestData(QStringLiteral("0"), copy, items, translated).score;
+                               }));
+        bestLoop = std::min(bestLoop, timedMicroseconds([&] { bare += bareScore(paper, seconds); }));
+    };
+    for (int warmUp = 0; warmUp < kWarmUpRounds; ++warmUp) {
+        double ignored = 0;
+        round(ignored, ignored);
     }
-    const double scoring = median(scoringTimes);
-    const double loop = median(loopTimes);
-    constexpr int kAllRounds = kWarmUpRounds + kRounds;
-    std::printf("scoring: %.1f us per prepareTestData of %d questions in two languages (median of %d)\n", scoring,
-                kQuestions, kRounds);
-    std::printf("bare loop: %.1f us per classify-and-sum pass over the same paper (median of %d)\n", loop, kRounds);
+    std::vector<double> scoringTimes;
+    std::vector<double> loopTimes;
+    std::vector<double> ratios;
+    for (int repetition = 0; repetition < kRepetitions; ++repetition) {
+        double bestScoring = std::numeric_limits<double>::max();
+        double bestLoop = std::numeric_limits<double>::max();
+        for (int each = 0; each < kRoundsPerRepetition; ++each) {
+            round(bestScoring, bestLoop);
+        }
+        scoringTimes.push_back(bestScoring);
+        loopTimes.push_back(bestLoop);
+        ratios.push_back(bestScoring / bestLoop);
+    }
+    std::printf("scoring: %.1f us per prepareTestData of %d questions in two languages\n", median(scoringTimes),
+                kQuestions);
+    std::printf("bare loop: %.1f us per classify-and-sum pass over the same paper\n", median(loopTimes));
+    std::printf("(medians over %d repetitions of the best of %d rounds)\n", kRepetitions, kRoundsPerRepetition);
     std::printf("checks: %.2f scored, %.2f bare, %lld seconds\n", scored / kAllRounds, bare / kAllRounds,
                 static_cast<long long>(seconds / kAllRounds));
-    std::printf("ratio: %.2f\n", loop > 0 ? scoring / loop : 0.0);
+    std::printf("ratio: %.2f\n", median(ratios));
     return 0;
 }
