@@ -1,5 +1,6 @@
 #include "app/helpers/test_helper.h"
 
+#include "app/helpers/paper_item_options.h"
 #include "toolkit/json/format_error.h"
 #include "toolkit/text/fixed_decimal.h"
 #include "toolkit/text/number_parse.h"
@@ -9,12 +10,15 @@
 
 #include <algorithm>
 #include <array>
+#include <charconv>
 #include <cmath>
 #include <optional>
 #include <string>
 #include <utility>
 
 namespace {
+
+using paper_item_options::kItemOptions;
 
 // The order of the class lists in prepareTestData.
 enum class ResultClass { correct, incorrect, unattempted };
@@ -27,6 +31,27 @@ double resultNumber(const QString& text, const char* what)
     }
     throw tk::FormatError("expected a number, got \"" + text.toStdString() + '"', what);
 }
+
+// A marks member read as resultNumber reads it. Papers repeat the same few
+// marks texts, so a text equal to the one before is not parsed again.
+class MarksCache final {
+public:
+    explicit MarksCache(const char* what) : m_what(what) {}
+
+    double read(const QString& text)
+    {
+        if (!m_value || text != m_text) {
+            m_value = resultNumber(text, m_what);
+            m_text = text;
+        }
+        return *m_value;
+    }
+
+private:
+    const char* m_what;
+    QString m_text;
+    std::optional<double> m_value;
+};
 
 // The whole part of a question's positive marks, towards zero.
 qint64 wholeMarks(double marks)
@@ -49,17 +74,12 @@ double roundedScore(double score)
 // differs from the item's option 2, which it never replaces.
 bool matchesItemOption(const Option& option, const TestQuestionPaperResponse& item)
 {
-    const QString* const texts[] = {&item.option1, &item.option2, &item.option3, &item.option4, &item.option5,
-                                    &item.option6, &item.option7, &item.option8, &item.option9, &item.option10};
-    const QString* const images[] = {&item.optionImage1, &item.optionImage2, &item.optionImage3, &item.optionImage4,
-                                     &item.optionImage5, &item.optionImage6, &item.optionImage7, &item.optionImage8,
-                                     &item.optionImage9, &item.optionImage10};
-    if (option.optionNumber < 1 || option.optionNumber > 10) {
+    if (option.optionNumber < 1 || option.optionNumber > qint64(kItemOptions.size())) {
         return false;
     }
-    const qsizetype slot = qsizetype(option.optionNumber - 1);
-    const QString& text = *texts[slot];
-    const QString& image = *images[slot];
+    const std::size_t slot = std::size_t(option.optionNumber - 1);
+    const QString& text = item.*kItemOptions[slot].first;
+    const QString& image = item.*kItemOptions[slot].second;
     const bool emptySlot = text.isEmpty() && QStringView(image).trimmed().isEmpty();
     const bool sameText = option.option ? *option.option == text : text.isEmpty();
     return (slot == 0 || !emptySlot) && sameText && option.optionImage == image;
@@ -70,14 +90,25 @@ bool matchesItemOption(const Option& option, const TestQuestionPaperResponse& it
 // answer part.
 using ChosenNumbers = QVarLengthArray<std::optional<qint64>, 10>;
 
-ChosenNumbers chosenNumbers(const QuestionDetails& question, const TestQuestionPaperResponse* item)
+// `itemOf` gives the question's item, or none, and is asked only when a
+// selected option may be a listed one.
+template<typename ItemOf>
+ChosenNumbers chosenNumbers(const QuestionDetails& question, ItemOf itemOf)
 {
     ChosenNumbers chosen;
+    std::optional<const TestQuestionPaperResponse*> item;
     for (const Option& option : question.options) {
         if (!option.selected) {
             continue;
         }
-        const bool listed = !option.isSubjectiveAnswer && (!item || matchesItemOption(option, *item));
+        if (option.isSubjectiveAnswer) {
+            chosen.append(std::nullopt);
+            continue;
+        }
+        if (!item) {
+            item = itemOf();
+        }
+        const bool listed = !*item || matchesItemOption(option, **item);
         chosen.append(listed ? std::optional<qint64>(option.optionNumber) : std::nullopt);
     }
     return chosen;
@@ -88,21 +119,32 @@ struct QuestionOutcome {
     double scoreChange = 0;
 };
 
+// Whether `part` is the decimal text of `number`, as QString::number writes
+// it.
+bool isNumberText(QStringView part, qint64 number)
+{
+    std::array<char, 24> digits{};
+    const auto written = std::to_chars(digits.data(), digits.data() + digits.size(), number);
+    return part == QLatin1StringView(digits.data(), written.ptr);
+}
+
 QuestionOutcome questionOutcome(bool partialMarking, const QuestionDetails& question, const ChosenNumbers& chosen,
-                                double positiveMarks)
+                                double positiveMarks, MarksCache& negativeMarks)
 {
     if (chosen.isEmpty()) {
         return {};
     }
-    const QList<QStringView> parts = QStringView(question.answer).split(u',');
+    // The answer's comma parts, empty ones included, walked without a list.
+    const auto parts = QStringView(question.answer).tokenize(u',');
+    const qsizetype partCount = question.answer.count(u',') + 1;
     bool correct = false;
     double reward = positiveMarks;
     if (partialMarking) {
         correct = std::ranges::all_of(chosen, [&](const std::optional<qint64>& number) {
-            return number && parts.contains(QString::number(*number));
+            return number && std::ranges::any_of(parts, [&](QStringView part) { return isNumberText(part, *number); });
         });
-        reward = double(chosen.size()) / double(parts.size()) * positiveMarks;
-    } else if (chosen.size() == parts.size()) {
+        reward = double(chosen.size()) / double(partCount) * positiveMarks;
+    } else if (chosen.size() == partCount) {
         correct = std::ranges::all_of(parts, [&](QStringView part) {
             const std::optional<qint64> number = tk::parseInteger(part.trimmed());
             if (!number) {
@@ -115,8 +157,7 @@ QuestionOutcome questionOutcome(bool partialMarking, const QuestionDetails& ques
     if (correct) {
         return {.resultClass = ResultClass::correct, .scoreChange = reward};
     }
-    return {.resultClass = ResultClass::incorrect,
-            .scoreChange = -resultNumber(question.negativeMarks, "negative_marks")};
+    return {.resultClass = ResultClass::incorrect, .scoreChange = -negativeMarks.read(question.negativeMarks)};
 }
 
 // Adds one question of `outcome` and `seconds` to a summary's counters.
@@ -159,12 +200,19 @@ OverviewEntity TestHelper::prepareTestData(const QString& partialMarking, TestAn
     // The question items by id, the first of each id, which tell a paper's
     // listed options from a typed answer.
     QHash<QString, const TestQuestionPaperResponse*> items;
+    // Walked from the end, so the first item of an id is stored last.
     items.reserve(questionPaper.size());
-    for (const TestQuestionPaperResponse& item : questionPaper) {
-        if (!items.contains(item.id)) {
-            items.insert(item.id, &item);
-        }
+    for (auto item = questionPaper.crbegin(); item != questionPaper.crend(); ++item) {
+        items.insert(item->id, &*item);
     }
+    const auto itemOf = [&items](const QuestionDetails& question) {
+        return [&items, &question]() -> const TestQuestionPaperResponse* {
+            const auto found = items.constFind(question.questionId);
+            return found == items.cend() ? nullptr : *found;
+        };
+    };
+    MarksCache positiveMarksCache("positive_marks");
+    MarksCache negativeMarksCache("negative_marks");
 
     const bool partial = partialMarking == QLatin1String("1");
     double runningScore = 0;
@@ -208,11 +256,10 @@ OverviewEntity TestHelper::prepareTestData(const QString& partialMarking, TestAn
                     getQuestionTextFromSolutionList(section.translation.at(j), translationSolutionList);
             }
             const QuestionDetails& question = filled().questions.at(j);
-            const double positiveMarks = resultNumber(question.positiveMarks, "positive_marks");
+            const double positiveMarks = positiveMarksCache.read(question.positiveMarks);
             summary.total += wholeMarks(positiveMarks);
-            const auto item = items.constFind(question.questionId);
             const QuestionOutcome outcome = questionOutcome(
-                partial, question, chosenNumbers(question, item == items.cend() ? nullptr : *item), positiveMarks);
+                partial, question, chosenNumbers(question, itemOf(question)), positiveMarks, negativeMarksCache);
             summary.score += outcome.scoreChange;
             runningScore = roundedScore(runningScore + outcome.scoreChange);
             countQuestion(overviewEntity, outcome.resultClass, question.timeConsumed);

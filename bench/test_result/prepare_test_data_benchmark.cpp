@@ -1,7 +1,8 @@
 // Scores a 500-question paper in two languages with TestHelper::prepareTestData
 // and compares the time with a bare loop over the same answer paper that only
 // finds each question's chosen options, classifies it and sums marks and
-// times. Prints both times; the last line is "ratio: <scoring / bare loop>".
+// times. Prints both times; the last line is "ratio: <scoring / bare loop>",
+// the median over repetitions of the ratio of their best rounds.
 
 #include "app/helpers/test_helper.h"
 #include "app/models/tests/test_question_paper_response.h"
@@ -15,6 +16,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <limits>
 #include <optional>
 #include <vector>
 
@@ -22,19 +24,22 @@ namespace {
 
 constexpr int kQuestions = 500;
 constexpr int kSections = 5;
-constexpr int kRounds = 31;
+constexpr int kWarmUpRounds = 5;
+constexpr int kRepetitions = 15;
+constexpr int kRoundsPerRepetition = 9;
+constexpr int kAllRounds = kWarmUpRounds + kRepetitions * kRoundsPerRepetition;
 
-// The median time of `work`, each round after an untimed `prepare`.
-template<typename Prepare, typename Work>
-double medianMicroseconds(Prepare prepare, Work work)
+// Microseconds `work` takes.
+template<typename Work>
+double timedMicroseconds(Work work)
 {
-    std::vector<double> times;
-    for (int round = 0; round < kRounds; ++round) {
-        prepare();
-        const auto start = std::chrono::steady_clock::now();
-        work();
-        times.push_back(std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count());
-    }
+    const auto start = std::chrono::steady_clock::now();
+    work();
+    return std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count();
+}
+
+double median(std::vector<double> times)
+{
     std::ranges::sort(times);
     return times[times.size() / 2];
 }
@@ -96,23 +101,49 @@ int main(int argc, char* argv[])
     paper.testSections = TestHelper::getTestAnswerSectionsList(items, sections.data, true, 4711, translated);
     answerPaper(paper);
 
-    // A new helper for each round, the previous one let go untimed.
+    // A new helper for each round, the previous one let go untimed. Each
+    // round times one scoring and one bare pass back to back, so a busy
+    // spell of the machine meets both alike; the first rounds warm the
+    // caches and the allocator and are not counted. Each repetition keeps
+    // the best round of each side, the one least disturbed by the rest of the
+    // machine, and the medians over the repetitions are compared.
     std::optional<TestHelper> helper;
     TestAnswerPaper copy;
     double scored = 0;
-    const double scoring = medianMicroseconds(
-        [&] {
-            helper.emplace();
-            copy = paper;
-        },
-        [&] { scored += helper->prepareTestData(QStringLiteral("0"), copy, items, translated).score; });
     double bare = 0;
     qint64 seconds = 0;
-    const double loop = medianMicroseconds([] {}, [&] { bare += bareScore(paper, seconds); });
-    std::printf("scoring: %.1f us per prepareTestData of %d questions in two languages\n", scoring, kQuestions);
-    std::printf("bare loop: %.1f us per classify-and-sum pass over the same paper\n", loop);
-    std::printf("checks: %.2f scored, %.2f bare, %lld seconds\n", scored / kRounds, bare / kRounds,
-                static_cast<long long>(seconds / kRounds));
-    std::printf("ratio: %.2f\n", loop > 0 ? scoring / loop : 0.0);
+    const auto round = [&](double& bestScoring, double& bestLoop) {
+        helper.emplace();
+        copy = paper;
+        bestScoring = std::min(bestScoring, timedMicroseconds([&] {
+                                   scored +=
+                                       helper->prepareTestData(QStringLiteral("0"), copy, items, translated).score;
+                               }));
+        bestLoop = std::min(bestLoop, timedMicroseconds([&] { bare += bareScore(paper, seconds); }));
+    };
+    for (int warmUp = 0; warmUp < kWarmUpRounds; ++warmUp) {
+        double ignored = 0;
+        round(ignored, ignored);
+    }
+    std::vector<double> scoringTimes;
+    std::vector<double> loopTimes;
+    std::vector<double> ratios;
+    for (int repetition = 0; repetition < kRepetitions; ++repetition) {
+        double bestScoring = std::numeric_limits<double>::max();
+        double bestLoop = std::numeric_limits<double>::max();
+        for (int each = 0; each < kRoundsPerRepetition; ++each) {
+            round(bestScoring, bestLoop);
+        }
+        scoringTimes.push_back(bestScoring);
+        loopTimes.push_back(bestLoop);
+        ratios.push_back(bestScoring / bestLoop);
+    }
+    std::printf("scoring: %.1f us per prepareTestData of %d questions in two languages\n", median(scoringTimes),
+                kQuestions);
+    std::printf("bare loop: %.1f us per classify-and-sum pass over the same paper\n", median(loopTimes));
+    std::printf("(medians over %d repetitions of the best of %d rounds)\n", kRepetitions, kRoundsPerRepetition);
+    std::printf("checks: %.2f scored, %.2f bare, %lld seconds\n", scored / kAllRounds, bare / kAllRounds,
+                static_cast<long long>(seconds / kAllRounds));
+    std::printf("ratio: %.2f\n", median(ratios));
     return 0;
 }

@@ -4,6 +4,7 @@
 #include "toolkit/text/number_parse.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <string>
@@ -21,6 +22,10 @@ constexpr int kExactFractionDigits = 1074;
 constexpr double kExactHalves = 0x1p51;
 // Powers of ten up to here are doubles.
 constexpr int kExactPowersOfTen = 22;
+// Those powers, looked up rather than computed for every rounding.
+constexpr std::array<double, kExactPowersOfTen + 1> kPowersOfTen = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                                                    1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
+                                                                    1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
 
 } // namespace
 
@@ -69,7 +74,7 @@ double roundedAsFixed(double value, int fractionDigits)
 {
     const int digits = std::clamp(fractionDigits, 0, kMaxFractionDigits);
     if (std::isfinite(value) && std::abs(value) < kFirstExponentValue && digits <= kExactPowersOfTen) {
-        const double scale = std::pow(10.0, digits);
+        const double scale = kPowersOfTen[std::size_t(digits)];
         const double scaled = value * scale;
         if (std::abs(scaled) < kExactHalves) {
             // The product exactly is scaled + error.

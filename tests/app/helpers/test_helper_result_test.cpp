@@ -249,6 +249,28 @@ TEST(TestHelperResult, ScoresByOptionNumberWhereNumbersSkip)
         1);
 }
 
+TEST(TestHelperResult, EachQuestionScoresByItsOwnMarksAndTheFirstItemOfItsId)
+{
+    const TestQuestionPaperResponse four = resultItem({.id = "q1", .answer = "2", .positive = "4", .negative = "1"});
+    const TestQuestionPaperResponse two = resultItem({.id = "q2", .answer = "2", .positive = "2", .negative = "0.5"});
+    // A later item with the id of `four` but another option 2: the first
+    // item of an id tells the listed options.
+    const TestQuestionPaperResponse later = resultItem({.id = "q1", .answer = "2", .options = {"A", "X", "C", "D"}});
+    TestAnswerPaper paper =
+        resultPaper({resultSection("Maths", {answered(four, {2}), answered(two, {1}), answered(two, {2}),
+                                             answered(four, {3}), answered(four, {2})})});
+    TestHelper helper;
+    const OverviewEntity overview = helper.prepareTestData(QStringLiteral("0"), paper, {four, two, later}, {});
+    EXPECT_EQ(overview.correct, 3);
+    EXPECT_DOUBLE_EQ(overview.score, 4 - 0.5 + 2 - 1 + 4);
+    EXPECT_EQ(overview.sectionOverviewEntityList.first().total, 16);
+
+    // Marks that are no number fail also after good ones.
+    TestAnswerPaper badLater = resultPaper(
+        {resultSection("Maths", {answered(four, {2}), answered(resultItem({.id = "q3", .positive = "x"}), {})})});
+    EXPECT_THROW((void)TestHelper().prepareTestData(QStringLiteral("0"), badLater, {}, {}), tk::FormatError);
+}
+
 TEST(TestHelperResult, FillsEmptyQuestionTextsFromTheSolutions)
 {
     const TestQuestionPaperResponse item = resultItem({.id = "q9"});
