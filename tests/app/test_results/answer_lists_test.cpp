@@ -148,13 +148,9 @@ TEST_F(AnswerListsTest, AnExpandedTileMakesItsRowsAndTheChipOpensTheSectionsSolu
 
 TEST_F(AnswerListsTest, ALongTileMakesItsRowsAsTheyComeNearTheViewAndKeepsItsPlaceOnExpanding)
 {
-    QList<QuestionDetails> many;
-    for (int number = 1; number <= 40; ++number)
-        many.append(question(number, "<p>A question long enough to wrap in its row.</p>", "1", colours()));
-    AnswersSummaryTab::QuestionsByTitle map;
-    map.put(QStringLiteral("Section A"), many);
-    map.put(QStringLiteral("Section B"), {question(41, "<p>Last</p>", "1", colours())});
-    auto* tab = new AnswersSummaryTab({.questions = map, .kind = AnswerSummaryType::incorrect});
+    auto* tab =
+        new AnswersSummaryTab({.questions = longSectionA(40, "<p>A question long enough to wrap in its row.</p>"),
+                               .kind = AnswerSummaryType::incorrect});
     start(tab);
     tab->setExpanded(0, true);
     ASSERT_TRUE(ts::waitFor([&] { return tab->renderedRowCount() > 0; }));

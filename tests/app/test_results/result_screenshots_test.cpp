@@ -61,13 +61,9 @@ TEST_F(ResultScreenshots, AnIncorrectTabAndASolutionPage)
 
 TEST_F(ResultScreenshots, ALongExpandedTabScrolledToItsSecondSection)
 {
-    QList<QuestionDetails> many;
-    for (int number = 1; number <= 30; ++number)
-        many.append(question(number, "<p>Which colour does <b>this</b> question ask about?</p>", "1", colours()));
-    AnswersSummaryTab::QuestionsByTitle map;
-    map.put(QStringLiteral("Section A"), many);
-    map.put(QStringLiteral("Section B"), {question(31, "<p>Which colour is snow?</p>", "1", colours())});
-    auto* tab = new AnswersSummaryTab({.questions = map, .kind = AnswerSummaryType::incorrect});
+    auto* tab = new AnswersSummaryTab(
+        {.questions = longSectionA(30, "<p>Which colour does <b>this</b> question ask about?</p>"),
+         .kind = AnswerSummaryType::incorrect});
     start(tab);
     tab->setExpanded(0, true);
     tab->setExpanded(1, true);
