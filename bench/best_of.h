@@ -28,3 +28,22 @@ inline double medianOf(std::vector<double> values)
     std::sort(values.begin(), values.end());
     return values[values.size() / 2];
 }
+
+// The median of `runs` timed runs of `work` after `warmUps` untimed ones, in
+// nanoseconds: the first runs fill the font, glyph and style caches that
+// later ones find ready, and the median stands firm against a busy machine.
+template<typename Work>
+qint64 medianOf(int warmUps, int runs, Work work)
+{
+    for (int run = 0; run < warmUps; ++run)
+        work();
+    std::vector<qint64> times;
+    for (int run = 0; run < runs; ++run) {
+        QElapsedTimer timer;
+        timer.start();
+        work();
+        times.push_back(timer.nsecsElapsed());
+    }
+    std::ranges::nth_element(times, times.begin() + qsizetype(times.size() / 2));
+    return times.at(times.size() / 2);
+}

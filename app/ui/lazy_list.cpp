@@ -9,6 +9,7 @@
 #include <QScroller>
 #include <QScrollerProperties>
 
+#include <memory>
 #include <stdexcept>
 
 LazyList::LazyList(qsizetype itemCount, ItemBuilder itemBuilder, Axis direction, bool shrinkWrap, QWidget* parent)
@@ -66,6 +67,32 @@ void LazyList::enableBouncing()
     properties.setScrollMetric(QScrollerProperties::VerticalOvershootPolicy, always);
     properties.setScrollMetric(QScrollerProperties::HorizontalOvershootPolicy, always);
     scroller->setScrollerProperties(properties);
+}
+
+void LazyList::resetItems(qsizetype itemCount)
+{
+    if (itemCount < 0)
+        throw std::invalid_argument("LazyList: negative item count");
+    for (; m_built > 0; --m_built) {
+        std::unique_ptr<QLayoutItem> item(m_rows->takeAt(int(m_built) - 1));
+        if (QWidget* row = item->widget()) {
+            row->hide();
+            row->deleteLater();
+        }
+    }
+    m_builtExtent = 0;
+    m_itemCount = itemCount;
+    buildNearRows();
+    // Shown now rather than on the next turn, as a layout shows new rows:
+    // meanwhile the rows would count for nothing and the content would
+    // shrink under the scroll position.
+    if (widget()->isVisible()) {
+        for (int index = 0; index < m_built; ++index) {
+            QWidget* row = m_rows->itemAt(index)->widget();
+            if (!row->testAttribute(Qt::WA_WState_ExplicitShowHide))
+                row->show();
+        }
+    }
 }
 
 void LazyList::resizeEvent(QResizeEvent* event)

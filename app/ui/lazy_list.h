@@ -36,6 +36,12 @@ public:
 protected:
     // Lets the list spring back when pulled past its ends.
     void enableBouncing();
+    // Drops the rows made so far and lists `itemCount` items from the
+    // builder anew, making as many as reach the current scroll position.
+    // The old rows go on the next turn, as one of them may be handling the
+    // event that asked for this. Throws std::invalid_argument for a negative
+    // count.
+    void resetItems(qsizetype itemCount);
     void resizeEvent(QResizeEvent* event) override;
 
 private:

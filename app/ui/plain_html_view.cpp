@@ -12,6 +12,7 @@
 #include <QPointer>
 #include <QTextDocument>
 
+#include <algorithm>
 #include <cmath>
 
 PlainHtmlView::PlainHtmlView(const QString& fragment, QString text, const std::optional<TextStyle>& style,
@@ -51,23 +52,25 @@ PlainHtmlView::PlainHtmlView(const QString& fragment, QString text, const std::o
 void PlainHtmlView::showText()
 {
     setHtml(m_text);
-    m_measuredWidth = -1;
+    m_measured.clear();
     updateGeometry();
 }
 
 int PlainHtmlView::heightForWidth(int width) const
 {
-    // Layouts ask again and again for the same width; each answer lays the
-    // text out twice.
-    if (width == m_measuredWidth)
-        return m_measuredHeight;
+    // Layouts ask again and again for the same few widths; each new answer
+    // lays the text out twice.
+    const auto known = std::ranges::find(m_measured, width, &std::pair<int, int>::first);
+    if (known != m_measured.end())
+        return known->second;
     QTextDocument* text = document();
     const qreal kept = text->textWidth();
     text->setTextWidth(width);
     const int height = int(std::ceil(text->size().height()));
     text->setTextWidth(kept);
-    m_measuredWidth = width;
-    m_measuredHeight = height;
+    if (m_measured.size() == kMeasuredWidths)
+        m_measured.removeLast();
+    m_measured.prepend({width, height});
     return height;
 }
 

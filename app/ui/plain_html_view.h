@@ -3,10 +3,12 @@
 #include "app/config/style/text_style.h"
 
 #include <QImage>
+#include <QList>
 #include <QTextBrowser>
 #include <QUrl>
 
 #include <map>
+#include <utility>
 
 #include <optional>
 
@@ -42,7 +44,9 @@ private:
     bool m_fontsLoaded = false;
     // Pictures of the text by address; a null one is on its way or failed.
     std::map<QUrl, QImage> m_images;
-    // The last height asked for, by width; -1 once the text changed.
-    mutable int m_measuredWidth = -1;
-    mutable int m_measuredHeight = 0;
+    // The heights last asked for, by width, newest first; emptied when the
+    // text changes. A row's layouts ask at a few widths in turn (the
+    // minimum, the one it gets, the one before a resize).
+    static constexpr qsizetype kMeasuredWidths = 4;
+    mutable QList<std::pair<int, int>> m_measured;
 };

@@ -12,6 +12,7 @@
 #include "tests/app/test_results/result_fixture.h"
 
 #include <QLabel>
+#include <QScrollBar>
 #include <QTest>
 
 namespace {
@@ -143,6 +144,48 @@ TEST_F(AnswerListsTest, AnExpandedTileMakesItsRowsAndTheChipOpensTheSectionsSolu
     EXPECT_EQ(solutionPage()->pager()->pageCount(), 2);
     EXPECT_EQ(solutionPage()->pager()->currentPage(), 1);
     EXPECT_TRUE(shownTexts(currentSolutionPage()).contains(QStringLiteral("Which colour is grass?")));
+}
+
+TEST_F(AnswerListsTest, ALongTileMakesItsRowsAsTheyComeNearTheViewAndKeepsItsPlaceOnExpanding)
+{
+    auto* tab =
+        new AnswersSummaryTab({.questions = longSectionA(40, "<p>A question long enough to wrap in its row.</p>"),
+                               .kind = AnswerSummaryType::incorrect});
+    start(tab);
+    tab->setExpanded(0, true);
+    ASSERT_TRUE(ts::waitFor([&] { return tab->renderedRowCount() > 0; }));
+    EXPECT_LT(tab->renderedRowCount(), 40);
+
+    // Scrolled to the foot of the first tile, all its plain rows are made;
+    // expanding the second keeps the view where it was.
+    QScrollBar* bar = tab->verticalScrollBar();
+    ASSERT_TRUE(ts::waitFor([&] {
+        bar->setValue(bar->maximum());
+        return tab->renderedRowCount() == 40;
+    }));
+    const int scrolled = bar->value();
+    ASSERT_GT(scrolled, 0);
+    tab->setExpanded(1, true);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(bar->value(), scrolled);
+    EXPECT_TRUE(tab->isExpanded(0));
+    tab->setExpanded(0, false);
+    EXPECT_EQ(tab->renderedRowCount(), 1);
+    EXPECT_TRUE(ts::waitFor([&] { return tab->findChildren<QWidget*>(QStringLiteral("answerRow")).size() == 1; }));
+}
+
+TEST_F(AnswerListsTest, WebRenderedQuestionsWaitForTheirRowToBePainted)
+{
+    AnswersSummaryTab::QuestionsByTitle map;
+    map.put(QStringLiteral("Section A"),
+            {question(1, "<p>Plain</p>", "1", colours()), question(2, "<p>What is \\(x^2\\)?</p>", "1", colours())});
+    // Never shown, so never painted.
+    AnswersSummaryTab tab({.questions = map, .kind = AnswerSummaryType::incorrect});
+    tab.setExpanded(0, true);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(tab.findChildren<QWidget*>(QStringLiteral("answerRow")).size(), 2);
+    EXPECT_EQ(tab.renderedRowCount(), 1);
+    EXPECT_EQ(tab.findChildren<LazyHtmlView*>().size(), 1);
 }
 
 TEST_F(AnswerListsTest, ATestThatHidesItsSolutionsKeepsTheListsWithoutTheirSolutions)

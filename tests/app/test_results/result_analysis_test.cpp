@@ -9,6 +9,7 @@
 #include "toolkit/bloc/bloc_recorder.h"
 
 #include <QTest>
+#include <QWheelEvent>
 
 namespace {
 
@@ -199,6 +200,24 @@ TEST(RankPredictorCard, TheBadgeFollowsTheRulerWhicheverWayItMoves)
     QCoreApplication::sendEvent(ruler, &move);
     QTest::mouseRelease(ruler, Qt::LeftButton, {}, centre - QPoint(10 * RulerPicker::kTickSpacing, 0));
     EXPECT_DOUBLE_EQ(ruler->value(), 51);
+
+    // A wheel notch turns it four tenths, a notch away to lower marks; small
+    // turns add up to a tenth.
+    const auto turnWheel = [&](int delta) {
+        QWheelEvent wheel(QPointF(centre), ruler->mapToGlobal(QPointF(centre)), {}, {0, delta}, Qt::NoButton,
+                          Qt::NoModifier, Qt::NoScrollPhase, false);
+        QCoreApplication::sendEvent(ruler, &wheel);
+    };
+    ruler->setValue(60.2);
+    turnWheel(120);
+    EXPECT_DOUBLE_EQ(ruler->value(), 59.8);
+    EXPECT_EQ(card.predictedRank(), QStringLiteral("0"));
+    turnWheel(-60);
+    turnWheel(-15);
+    EXPECT_DOUBLE_EQ(ruler->value(), 60);
+    turnWheel(-15);
+    EXPECT_DOUBLE_EQ(ruler->value(), 60.1);
+    EXPECT_EQ(card.predictedRank(), QStringLiteral("400"));
 }
 
 CompareModel comparison(const tk::Json& document = analysisDocument())

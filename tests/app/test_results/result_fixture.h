@@ -93,6 +93,19 @@ inline TestHelper twoSectionResult(bool translated)
     return result;
 }
 
+// A long answer list: `count` questions with `text` in "Section A", then
+// question `count` + 1 alone in "Section B".
+inline TestHelper::QuestionsByTitle longSectionA(int count, const char* text)
+{
+    QList<QuestionDetails> many;
+    for (int number = 1; number <= count; ++number)
+        many.append(question(number, text, "1", colours()));
+    TestHelper::QuestionsByTitle map;
+    map.put(QStringLiteral("Section A"), many);
+    map.put(QStringLiteral("Section B"), {question(count + 1, "<p>Which colour is snow?</p>", "1", colours())});
+    return map;
+}
+
 inline QList<TestQuestionSolution> solutions(const char* language = "en")
 {
     const bool german = QLatin1String(language) == u"de";

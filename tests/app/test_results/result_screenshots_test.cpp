@@ -13,6 +13,7 @@
 #include "tests/app/test_results/result_fixture.h"
 
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QVBoxLayout>
 
 namespace {
@@ -56,6 +57,25 @@ TEST_F(ResultScreenshots, AnIncorrectTabAndASolutionPage)
     ASSERT_TRUE(ts::waitFor([&] { return (page = window()->findChild<ShowSolution*>()) && page->pager(); }));
     settle();
     captureWindow(QStringLiteral("result_solution_page"));
+}
+
+TEST_F(ResultScreenshots, ALongExpandedTabScrolledToItsSecondSection)
+{
+    auto* tab = new AnswersSummaryTab(
+        {.questions = longSectionA(30, "<p>Which colour does <b>this</b> question ask about?</p>"),
+         .kind = AnswerSummaryType::incorrect});
+    start(tab);
+    tab->setExpanded(0, true);
+    tab->setExpanded(1, true);
+    QScrollBar* bar = tab->verticalScrollBar();
+    ASSERT_TRUE(ts::waitFor([&] {
+        bar->setValue(bar->maximum());
+        return tab->renderedRowCount() == 31;
+    }));
+    settle();
+    bar->setValue(bar->maximum());
+    settle();
+    captureWindow(QStringLiteral("result_answer_tab_long"));
 }
 
 TEST_F(ResultScreenshots, TheThreeAnalysisCards)

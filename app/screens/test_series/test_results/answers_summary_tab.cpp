@@ -18,11 +18,15 @@
 #include <QPainter>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace {
 
 constexpr MaterialIcon kTileExpandIcon{0xE5CF};
 constexpr MaterialIcon kTileCollapseIcon{0xE5CE};
 constexpr int kAnswerCircle = 36;
+// Above each tile and under the last one.
+constexpr int kTileGap = 8;
 
 // The question number on a filled circle of the page colour.
 class AnswerNumberCircle final : public QWidget {
@@ -63,16 +67,32 @@ QWidget* answerTileBar(const QColor& color)
     return bar;
 }
 
+// The question's HTML: plain rich text at once, as the list makes the row
+// only near the view; the web renderer, costly to make, once the row is
+// painted.
+QWidget* questionHtml(const QString& fragment, bool webView)
+{
+    TestHtmlWidgetSelector::Properties properties{.fragment = fragment, .forceWebView = webView};
+    if (chooseHtmlRenderer(fragment, webView) == HtmlRenderer::webView)
+        return new LazyHtmlView(std::move(properties));
+    return new TestHtmlWidgetSelector(std::move(properties));
+}
+
 } // namespace
 
-// One question of an answer tab; its HTML is made when it comes into view.
+// One question of an answer tab, on the tile's white with a thin dark
+// divider under it.
 class AnswerRow final : public QWidget {
 public:
     AnswerRow(const QuestionDetails& question, QColor color, bool webView, std::function<void()> onOpen)
-        : m_html(new LazyHtmlView({.fragment = question.question, .forceWebView = webView}))
+        : m_html(questionHtml(question.question, webView))
     {
         setObjectName(QStringLiteral("answerRow"));
-        auto* row = new QHBoxLayout(this);
+        fillBackground(this, Qt::white);
+        auto* rowAndDivider = new QVBoxLayout(this);
+        rowAndDivider->setContentsMargins(0, 0, 0, 0);
+        rowAndDivider->setSpacing(0);
+        auto* row = new QHBoxLayout;
         row->setContentsMargins(12, 10, 12, 10);
         row->setSpacing(12);
         row->addWidget(new AnswerNumberCircle(question.questionNumber, std::move(color)), 0, Qt::AlignTop);
@@ -98,33 +118,38 @@ public:
         // The question takes 70 % of the row.
         row->addLayout(column, 7);
         row->addStretch(3);
+        rowAndDivider->addLayout(row);
+        auto* divider = new QWidget;
+        divider->setFixedHeight(1);
+        fillBackground(divider, QColor(0x42, 0x42, 0x42));
+        rowAndDivider->addWidget(divider);
     }
 
-    [[nodiscard]] bool isRendered() const { return m_html->selector() != nullptr; }
+    [[nodiscard]] bool isRendered() const
+    {
+        const auto* lazy = qobject_cast<const LazyHtmlView*>(m_html);
+        return !lazy || lazy->selector() != nullptr;
+    }
 
 private:
-    LazyHtmlView* m_html;
+    QWidget* m_html;
 };
 
 AnswersSummaryTab::AnswersSummaryTab(Properties properties, QWidget* parent)
-    : QScrollArea(parent), m_properties(std::move(properties)), m_webView(testWebViewSwitch())
+    : LazyList(
+          0, [this](int index) { return makeItem(index); }, Axis::Vertical, false, parent),
+      m_properties(std::move(properties)),
+      m_webView(testWebViewSwitch()),
+      m_color(tk::toQColor(getPagePrimaryColor(m_properties.kind)))
 {
     setObjectName(QStringLiteral("AnswersSummaryTab"));
-    setFrameShape(QFrame::NoFrame);
-    setWidgetResizable(true);
-    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    auto* list = new QWidget;
-    fillBackground(list, QColor(0xF5, 0xF5, 0xF5));
-    auto* column = new QVBoxLayout(list);
-    column->setContentsMargins(0, 8, 0, 8);
-    column->setSpacing(8);
+    fillBackground(viewport(), QColor(0xF5, 0xF5, 0xF5));
     for (const auto& [title, questions] : m_properties.questions.entries()) {
         // A section without questions of this outcome shows nothing.
         if (!questions.isEmpty())
-            column->addWidget(makeTile(title, questions));
+            m_tiles.push_back({.title = title, .questions = questions});
     }
-    column->addStretch();
-    setWidget(list);
+    listItems();
 }
 
 tk::Color AnswersSummaryTab::getPagePrimaryColor(AnswerSummaryType kind)
@@ -141,87 +166,85 @@ tk::Color AnswersSummaryTab::getPagePrimaryColor(AnswerSummaryType kind)
     return ResultColors::green;
 }
 
-QWidget* AnswersSummaryTab::makeTile(const QString& title, const QList<QuestionDetails>& questions)
-{
-    const QColor color = tk::toQColor(getPagePrimaryColor(m_properties.kind));
-    const int tileIndex = int(m_tiles.size());
-    auto* tile = new QWidget;
-    tile->setObjectName(QStringLiteral("answerTile"));
-    fillBackground(tile, Qt::white);
-    auto* layout = new QVBoxLayout(tile);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
-
-    auto* header = new TappableCard([this, tileIndex] { setExpanded(tileIndex, !isExpanded(tileIndex)); });
-    header->setObjectName(QStringLiteral("answerTileHeader"));
-    auto* headerRow = new QHBoxLayout(header);
-    headerRow->setContentsMargins(16, 12, 16, 12);
-    auto* titleColumn = new QVBoxLayout;
-    titleColumn->setSpacing(8);
-    auto* titleLabel = new QLabel(title);
-    titleLabel->setTextFormat(Qt::PlainText);
-    titleLabel->setWordWrap(true);
-    applyTextStyle(titleLabel, {.color = tk::Color(0xFF000000), .fontSize = 16, .fontWeight = 500});
-    titleColumn->addWidget(titleLabel);
-    titleColumn->addWidget(answerTileBar(color));
-    headerRow->addLayout(titleColumn, 1);
-    auto* collapsedArrow = new MaterialIconView(kTileExpandIcon, 24, tk::toQColor(ResultColors::grey));
-    auto* expandedArrow = new MaterialIconView(kTileCollapseIcon, 24, color);
-    expandedArrow->hide();
-    headerRow->addWidget(collapsedArrow);
-    headerRow->addWidget(expandedArrow);
-    layout->addWidget(header);
-
-    auto* body = new QWidget;
-    auto* bodyLayout = new QVBoxLayout(body);
-    bodyLayout->setContentsMargins(0, 0, 0, 0);
-    bodyLayout->setSpacing(0);
-    QList<AnswerRow*> rows;
-    for (qsizetype index = 0; index < questions.size(); ++index) {
-        std::function<void()> onOpen;
-        if (m_properties.showSolutions)
-            onOpen = [this, title, index] { openSolution(title, int(index)); };
-        auto* row = new AnswerRow(questions.at(index), color, m_webView, std::move(onOpen));
-        rows.append(row);
-        bodyLayout->addWidget(row);
-        auto* divider = new QWidget;
-        divider->setFixedHeight(1);
-        fillBackground(divider, QColor(0x42, 0x42, 0x42));
-        bodyLayout->addWidget(divider);
-    }
-    body->hide();
-    layout->addWidget(body);
-    m_tiles.append({.header = header,
-                    .body = body,
-                    .arrowCollapsed = collapsedArrow,
-                    .arrowExpanded = expandedArrow,
-                    .rows = std::move(rows)});
-    return tile;
-}
-
 bool AnswersSummaryTab::isExpanded(int tile) const
 {
-    return tile >= 0 && tile < m_tiles.size() && !m_tiles.at(tile).body->isHidden();
+    return tile >= 0 && tile < tileCount() && m_tiles.at(tile).expanded;
 }
 
 void AnswersSummaryTab::setExpanded(int tile, bool expanded)
 {
-    if (tile < 0 || tile >= m_tiles.size() || isExpanded(tile) == expanded)
+    if (tile < 0 || tile >= tileCount() || isExpanded(tile) == expanded)
         return;
-    const Tile& shown = m_tiles.at(tile);
-    shown.body->setVisible(expanded);
-    shown.arrowCollapsed->setVisible(!expanded);
-    shown.arrowExpanded->setVisible(expanded);
+    m_tiles.at(tile).expanded = expanded;
+    listItems();
+}
+
+void AnswersSummaryTab::listItems()
+{
+    m_items.clear();
+    for (int tile = 0; tile < tileCount(); ++tile) {
+        m_items.push_back({.tile = tile, .question = -1});
+        if (!m_tiles.at(tile).expanded)
+            continue;
+        for (int question = 0; question < m_tiles.at(tile).questions.size(); ++question)
+            m_items.push_back({.tile = tile, .question = question});
+    }
+    if (!m_tiles.empty())
+        m_items.push_back({.tile = -1, .question = -1});
+    m_rows.clear();
+    resetItems(qsizetype(m_items.size()));
+}
+
+QWidget* AnswersSummaryTab::makeItem(int index)
+{
+    const Item item = m_items.at(index);
+    if (item.tile < 0) {
+        auto* gap = new QWidget;
+        gap->setFixedHeight(kTileGap);
+        return gap;
+    }
+    if (item.question < 0)
+        return makeHeader(item.tile);
+    const Tile& tile = m_tiles.at(item.tile);
+    std::function<void()> onOpen;
+    if (m_properties.showSolutions)
+        onOpen = [this, title = tile.title, question = item.question] { openSolution(title, question); };
+    auto* row = new AnswerRow(tile.questions.at(item.question), m_color, m_webView, std::move(onOpen));
+    m_rows.append(row);
+    return row;
+}
+
+QWidget* AnswersSummaryTab::makeHeader(int tile)
+{
+    // The gap above the tile shows the list's grey.
+    auto* spaced = new QWidget;
+    auto* gapAbove = new QVBoxLayout(spaced);
+    gapAbove->setContentsMargins(0, kTileGap, 0, 0);
+    auto* header = new TappableCard([this, tile] { setExpanded(tile, !isExpanded(tile)); });
+    header->setObjectName(QStringLiteral("answerTileHeader"));
+    fillBackground(header, Qt::white);
+    auto* headerRow = new QHBoxLayout(header);
+    headerRow->setContentsMargins(16, 12, 16, 12);
+    auto* titleColumn = new QVBoxLayout;
+    titleColumn->setSpacing(8);
+    auto* titleLabel = new QLabel(m_tiles.at(tile).title);
+    titleLabel->setTextFormat(Qt::PlainText);
+    titleLabel->setWordWrap(true);
+    applyTextStyle(titleLabel, {.color = tk::Color(0xFF000000), .fontSize = 16, .fontWeight = 500});
+    titleColumn->addWidget(titleLabel);
+    titleColumn->addWidget(answerTileBar(m_color));
+    headerRow->addLayout(titleColumn, 1);
+    if (m_tiles.at(tile).expanded)
+        headerRow->addWidget(new MaterialIconView(kTileCollapseIcon, 24, m_color));
+    else
+        headerRow->addWidget(new MaterialIconView(kTileExpandIcon, 24, tk::toQColor(ResultColors::grey)));
+    gapAbove->addWidget(header);
+    return spaced;
 }
 
 int AnswersSummaryTab::renderedRowCount() const
 {
-    int count = 0;
-    for (const Tile& tile : m_tiles) {
-        for (const AnswerRow* row : tile.rows)
-            count += row->isRendered() ? 1 : 0;
-    }
-    return count;
+    return int(std::ranges::count_if(m_rows, [](const AnswerRow* row) { return row->isRendered(); }));
 }
 
 void AnswersSummaryTab::openSolution(const QString& title, int index)

@@ -4,11 +4,14 @@
 #include "app/models/tests/answer_summary_type.h"
 #include "app/models/tests/question_details.h"
 #include "app/models/tests/test_question_solution.h"
+#include "app/ui/lazy_list.h"
 #include "toolkit/color/color.h"
 
+#include <QColor>
 #include <QList>
-#include <QScrollArea>
 #include <QString>
+
+#include <vector>
 
 class AnswerRow;
 
@@ -16,9 +19,11 @@ class AnswerRow;
 // "Unattempted"): a collapsible tile per section that has questions of the
 // tab's outcome, collapsed at first, each question with its number and its
 // HTML and a "See Full Solution" chip that opens the solution pages of that
-// section's list at the question. A question's HTML is made when its row
-// first comes into view.
-class AnswersSummaryTab final : public QScrollArea {
+// section's list at the question. The tiles' headers and the expanded
+// tiles' questions are the rows of one lazy list, so a question's widgets
+// are made when its row comes near the view, and HTML that needs the web
+// renderer only once the row is painted.
+class AnswersSummaryTab final : public LazyList {
     Q_OBJECT
 
 public:
@@ -46,7 +51,7 @@ public:
     [[nodiscard]] int tileCount() const { return int(m_tiles.size()); }
     [[nodiscard]] bool isExpanded(int tile) const;
     void setExpanded(int tile, bool expanded);
-    // Question rows whose HTML has been made so far.
+    // Question rows made so far whose HTML has been made.
     [[nodiscard]] int renderedRowCount() const;
     [[nodiscard]] bool webViewForAllHtml() const { return m_webView; }
 
@@ -55,16 +60,26 @@ public:
 
 private:
     struct Tile {
-        QWidget* header;
-        QWidget* body;
-        QWidget* arrowCollapsed;
-        QWidget* arrowExpanded;
-        QList<AnswerRow*> rows;
+        QString title;
+        QList<QuestionDetails> questions;
+        bool expanded = false;
+    };
+    // One row of the list: a tile's header (question -1), one of an expanded
+    // tile's questions, or the gap under the last tile (tile -1).
+    struct Item {
+        int tile;
+        int question;
     };
 
-    [[nodiscard]] QWidget* makeTile(const QString& title, const QList<QuestionDetails>& questions);
+    void listItems();
+    [[nodiscard]] QWidget* makeItem(int index);
+    [[nodiscard]] QWidget* makeHeader(int tile);
 
     Properties m_properties;
     bool m_webView;
-    QList<Tile> m_tiles;
+    QColor m_color;
+    std::vector<Tile> m_tiles;
+    std::vector<Item> m_items;
+    // The question rows of the current items made so far.
+    QList<AnswerRow*> m_rows;
 };
