@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <vector>
 
 // The shortest of `runs` timed runs of `work`, in nanoseconds: the run least
 // disturbed by the rest of the machine.
@@ -18,4 +19,19 @@ qint64 bestOf(int runs, Work work)
         best = std::min(best, timer.nsecsElapsed());
     }
     return best;
+}
+
+// The median of `runs` timed runs of `work`, in nanoseconds.
+template<typename Work>
+qint64 medianOf(int runs, Work work)
+{
+    std::vector<qint64> times;
+    for (int run = 0; run < runs; ++run) {
+        QElapsedTimer timer;
+        timer.start();
+        work();
+        times.push_back(timer.nsecsElapsed());
+    }
+    std::sort(times.begin(), times.end());
+    return times.empty() ? 0 : times[times.size() / 2];
 }

@@ -71,11 +71,11 @@ ContentOpeners makeStandardOpeners()
     };
     o.folder = [](const QWidget* context, const CourseRecordData& folder, const AllCourseData& course,
                   bool chooseScreen, bool replace) {
-        QWidget* screen = chooseScreen ? StyleHelper::getSubFolderContentScreen(folder, course)
-                                       : ScreenFactories::shared().make(
-                                             {ScreenId::SubFolderContentScreen,
-                                              {true, courseText(folder.id), courseText(folder.courseId),
-                                               QVariant::fromValue(course)}});
+        QWidget* screen =
+            chooseScreen ? StyleHelper::getSubFolderContentScreen(folder, course)
+                         : ScreenFactories::shared().make({ScreenId::SubFolderContentScreen,
+                                                           {true, courseText(folder.id), courseText(folder.courseId),
+                                                            QVariant::fromValue(course)}});
         moveTo(context, screen, {.pushReplacement = replace});
     };
     o.message = [](const QWidget* context, QString text) { UIHelper::showMessage(context, text); };

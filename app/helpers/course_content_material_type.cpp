@@ -10,9 +10,9 @@ namespace {
 using Kind = CourseContentMaterialType;
 
 // Every kind but the folder, which is what no text matches.
-constexpr std::array kMatchedKinds = {Kind::video,          Kind::pdf,     Kind::test, Kind::link,  Kind::image,
-                                      Kind::quiz,           Kind::subjectiveTest,    Kind::omrTest, Kind::doc,
-                                      Kind::audio};
+constexpr std::array kMatchedKinds = {Kind::video, Kind::pdf,  Kind::test,           Kind::link,
+                                      Kind::image, Kind::quiz, Kind::subjectiveTest, Kind::omrTest,
+                                      Kind::doc,   Kind::audio};
 
 } // namespace
 

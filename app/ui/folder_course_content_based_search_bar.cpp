@@ -122,8 +122,8 @@ void FolderCourseContentBasedSearchBar::reset()
 void FolderCourseContentBasedSearchBar::updateTrailingIcon()
 {
     delete m_trailing->findChild<MaterialIconView*>();
-    auto* icon = new MaterialIconView(m_currentText.isEmpty() ? kSearchIcon : kCloseIcon, 24, QColor(0xFF616161),
-                                      m_trailing);
+    auto* icon =
+        new MaterialIconView(m_currentText.isEmpty() ? kSearchIcon : kCloseIcon, 24, QColor(0xFF616161), m_trailing);
     icon->move(8, 8);
     icon->show();
     m_trailing->setAccessibleName(m_currentText.isEmpty() ? QStringLiteral("search") : QStringLiteral("clear"));

@@ -35,7 +35,8 @@ QString withFieldsEnciphered(QString text)
 bool titleMatches(const tk::Json& item, const QString& search)
 {
     const tk::Json* title = item.is_object() && item.contains("Title") ? &item["Title"] : nullptr;
-    return title && title->is_string() && QString::fromStdString(title->get<std::string>()).contains(search, Qt::CaseInsensitive);
+    return title && title->is_string() &&
+           QString::fromStdString(title->get<std::string>()).contains(search, Qt::CaseInsensitive);
 }
 
 } // namespace
@@ -58,9 +59,8 @@ QString encipherField(const QString& plain)
 std::optional<ts::FakeReply> FolderContents::answer(const ts::RecordedRequest& request) const
 {
     ts::RecordedRequest folder = request;
-    folder.query.removeIf([](const std::pair<QString, QString>& item) {
-        return item.first == u"start" || item.first == u"search";
-    });
+    folder.query.removeIf(
+        [](const std::pair<QString, QString>& item) { return item.first == u"start" || item.first == u"search"; });
     const std::optional<ts::FakeReply> file = m_fixtures.api(QStringLiteral("get/folder_contentsv3"), folder);
     if (!file)
         return std::nullopt;

@@ -28,16 +28,18 @@ public:
 
     FolderContentPager(NetworkHelper api, CompletionFetch fetchCompletion)
         : m_api(std::move(api)), m_fetchCompletion(std::move(fetchCompletion))
-    {
-    }
+    {}
 
     [[nodiscard]] const QList<CourseRecordData>& items() const { return m_items; }
 
     // The accumulated list as shown outside a search.
     [[nodiscard]] Loaded shown() const
     {
-        return Loaded{{.items = m_items, .completedIds = m_completedIds, .count = int(m_items.size()),
-                       .hasMore = m_hasMore, .isSearchResult = false}};
+        return Loaded{{.items = m_items,
+                       .completedIds = m_completedIds,
+                       .count = int(m_items.size()),
+                       .hasMore = m_hasMore,
+                       .isSearchResult = false}};
     }
 
     void setCompletedIds(QStringList ids) { m_completedIds = std::move(ids); }
@@ -101,8 +103,11 @@ public:
                 co_return;
             }
             const int count = int(found.size());
-            emit(Loaded{{.items = std::move(found), .completedIds = m_completedIds, .count = count,
-                         .hasMore = m_hasMore, .isSearchResult = true}});
+            emit(Loaded{{.items = std::move(found),
+                         .completedIds = m_completedIds,
+                         .count = count,
+                         .hasMore = m_hasMore,
+                         .isSearchResult = true}});
         } catch (...) {
             if (!emit.isDone())
                 emit(Error{QString::fromStdString(tk::describeError(std::current_exception()))});

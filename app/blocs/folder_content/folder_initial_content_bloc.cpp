@@ -5,8 +5,8 @@
 
 FolderInitialContentBloc::FolderInitialContentBloc(NetworkHelper networkHelper)
     : tk::Bloc<FolderInitialContentEvent, FolderInitialContentState>(FolderInitialContentDefault{}),
-      m_pager(std::make_unique<Pager>(std::move(networkHelper),
-                                      [](QString courseId) { return LocalRepo().getPlayedVideos(std::move(courseId)); }))
+      m_pager(std::make_unique<Pager>(
+          std::move(networkHelper), [](QString courseId) { return LocalRepo().getPlayedVideos(std::move(courseId)); }))
 {
     on<LoadFolderInitialContent>(
         [this](LoadFolderInitialContent e, Emit emit) { return m_pager->load(std::move(e.queries), std::move(emit)); });

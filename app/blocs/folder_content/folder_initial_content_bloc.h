@@ -21,8 +21,7 @@ public:
 
 private:
     using Emit = tk::Emitter<FolderInitialContentState>;
-    using Pager = FolderContentPager<FolderInitialContentState, FolderInitialContentLoading,
-                                     FolderInitialContentLoaded, FolderInitialContentNoData,
-                                     FolderInitialContentError>;
+    using Pager = FolderContentPager<FolderInitialContentState, FolderInitialContentLoading, FolderInitialContentLoaded,
+                                     FolderInitialContentNoData, FolderInitialContentError>;
     std::unique_ptr<Pager> m_pager;
 };

@@ -23,6 +23,6 @@ struct FolderInitialContentError {
     bool operator==(const FolderInitialContentError&) const = default;
 };
 
-using FolderInitialContentState = std::variant<FolderInitialContentDefault, FolderInitialContentLoading,
-                                               FolderInitialContentLoaded, FolderInitialContentNoData,
-                                               FolderInitialContentError>;
+using FolderInitialContentState =
+    std::variant<FolderInitialContentDefault, FolderInitialContentLoading, FolderInitialContentLoaded,
+                 FolderInitialContentNoData, FolderInitialContentError>;

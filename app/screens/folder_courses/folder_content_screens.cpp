@@ -45,14 +45,13 @@ void addFolderContentScreens(ScreenFactories& factories)
     // (app bar, folder id, course id, course, FolderContentType filter)
     factories.add(ScreenId::SubFolderContentScreen, [](const ScreenRequest& spec) {
         const QVariant filter = spec.arguments.value(4);
-        return new SubFolderContentScreen(
-            {.showAppBar = spec.arguments.value(0, true).toBool(),
-             .courseId = spec.arguments.value(2).toString(),
-             .folderId = spec.arguments.value(1).toString(),
-             .course = recordArgument<AllCourseData>(spec, 3),
-             .filter = filter.metaType() == QMetaType::fromType<FolderContentType>()
-                           ? std::optional(filter.value<FolderContentType>())
-                           : std::nullopt});
+        return new SubFolderContentScreen({.showAppBar = spec.arguments.value(0, true).toBool(),
+                                           .courseId = spec.arguments.value(2).toString(),
+                                           .folderId = spec.arguments.value(1).toString(),
+                                           .course = recordArgument<AllCourseData>(spec, 3),
+                                           .filter = filter.metaType() == QMetaType::fromType<FolderContentType>()
+                                                         ? std::optional(filter.value<FolderContentType>())
+                                                         : std::nullopt});
     });
     // (folder item, course)
     factories.add(ScreenId::HobvarinSubFolderContentScreen, [](const ScreenRequest& spec) {

@@ -26,7 +26,8 @@ FolderLevelCourseContentScreen::~FolderLevelCourseContentScreen() = default;
 QWidget* FolderLevelCourseContentScreen::build()
 {
     auto* scope = new tk::ProviderScope;
-    scope->provide<FolderInitialContentBloc>([] { return std::make_unique<FolderInitialContentBloc>(NetworkHelper()); });
+    scope->provide<FolderInitialContentBloc>(
+        [] { return std::make_unique<FolderInitialContentBloc>(NetworkHelper()); });
     m_bloc = scope->find<FolderInitialContentBloc>();
     m_view = new FolderContentListView(
         {.makeCard =

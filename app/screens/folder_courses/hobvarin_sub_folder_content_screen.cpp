@@ -25,7 +25,8 @@ HobvarinSubFolderContentScreen::HobvarinSubFolderContentScreen(const CourseRecor
     };
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(new TabLayout({.tabs = {tab("All", std::nullopt), tab("Lectures", FolderContentType::video),
-                                              tab("Notes", FolderContentType::pdf), tab("Tests", FolderContentType::test)},
-                                     .initialIndex = 0}));
+    layout->addWidget(
+        new TabLayout({.tabs = {tab("All", std::nullopt), tab("Lectures", FolderContentType::video),
+                                tab("Notes", FolderContentType::pdf), tab("Tests", FolderContentType::test)},
+                       .initialIndex = 0}));
 }

@@ -49,8 +49,8 @@ SubFolderContentScreen::SubFolderContentScreen(Properties properties, QWidget* p
             if (std::exchange(m_goingBack, true))
                 co_return false;
             const QPointer<SubFolderContentScreen> self = this;
-            const bool close = co_await handleBackNavigation(this, m_properties.courseId, m_properties.course,
-                                                             m_properties.folderId);
+            const bool close =
+                co_await handleBackNavigation(this, m_properties.courseId, m_properties.course, m_properties.folderId);
             if (self)
                 self->m_goingBack = false;
             co_return close;
@@ -78,22 +78,21 @@ ContentQueryFields SubFolderContentScreen::pageQueries(int start) const
 QWidget* SubFolderContentScreen::build()
 {
     SubFolderContentBloc& controller = bloc();
-    m_view = new FolderContentListView(
-        {.makeCard =
-             [course = m_properties.course, filter = m_properties.filter](const CourseRecordData& item,
-                                                                          const QStringList& completedIds) {
-                 return StyleHelper::getSubFolderContentCard(
-                     item, course, filter ? QVariant::fromValue(*filter) : QVariant(), completedIds);
-             },
-         .requestNextPage = [this] { return requestNextPage(); }});
+    m_view = new FolderContentListView({.makeCard =
+                                            [course = m_properties.course, filter = m_properties.filter](
+                                                const CourseRecordData& item, const QStringList& completedIds) {
+                                                return StyleHelper::getSubFolderContentCard(
+                                                    item, course, filter ? QVariant::fromValue(*filter) : QVariant(),
+                                                    completedIds);
+                                            },
+                                        .requestNextPage = [this] { return requestNextPage(); }});
     new tk::BlocListener<SubFolderContentState>(
         controller,
         [this](const SubFolderContentState& state) {
             if (const auto* loaded = std::get_if<SubFolderContentLoaded>(&state)) {
                 if (!m_searchBar) {
-                    m_searchBar = new FolderCourseContentBasedSearchBar({.isInitial = false,
-                                                                         .courseId = m_properties.courseId,
-                                                                         .parentId = m_properties.folderId});
+                    m_searchBar = new FolderCourseContentBasedSearchBar(
+                        {.isInitial = false, .courseId = m_properties.courseId, .parentId = m_properties.folderId});
                     m_view->setSearchBar(m_searchBar);
                 }
                 m_view->showContent(loaded->content);
@@ -122,7 +121,7 @@ bool SubFolderContentScreen::requestNextPage()
 }
 
 QCoro::Task<bool> SubFolderContentScreen::handleBackNavigation(const QWidget* context, QString courseId,
-                                                              AllCourseData course, QString folderId)
+                                                               AllCourseData course, QString folderId)
 {
     const QPointer<const QWidget> guard = context;
     try {

@@ -80,8 +80,8 @@ protected:
             const int start = request.queryValue(u"start").value_or(QStringLiteral("0")).toInt();
             const QString parent = request.queryValue(u"parent_id").value_or(QString());
             if (request.queryValue(u"search"))
-                return FakeReply::json(contentReply(request.queryValue(u"search") == u"none" ? tk::Json::array()
-                                                                                            : itemsOf(7, 9)));
+                return FakeReply::json(
+                    contentReply(request.queryValue(u"search") == u"none" ? tk::Json::array() : itemsOf(7, 9)));
             if (parent == u"-1")
                 return FakeReply::json(contentReply({contentItem("50", "0", "FOLDER")}));
             if (parent == u"60")

@@ -19,6 +19,7 @@
 #include "app/screens/folder_courses/folder_level_course_content_screen.h"
 #include "app/screens/folder_courses/sub_folder_content_screen.h"
 #include "app/storage/local_repo.h"
+#include "app/storage/local_repo_keys.h"
 #include "app/ui/folder_course_content_based_search_bar.h"
 #include "app/ui/lazy_list.h"
 #include "app/ui/tiles/folder_level_courses/content_card_rules.h"
@@ -60,8 +61,11 @@ CourseRecordData record(const std::string& id, const char* kind, tk::Json extra 
 
 AllCourseData course(const char* paid)
 {
-    return AllCourseData::fromJson({{"id", "12"}, {"course_name", "Batch"}, {"is_paid", paid},
-                                    {"course_thumbnail", "thumb.png"}, {"type", "COURSE"}});
+    return AllCourseData::fromJson({{"id", "12"},
+                                    {"course_name", "Batch"},
+                                    {"is_paid", paid},
+                                    {"course_thumbnail", "thumb.png"},
+                                    {"type", "COURSE"}});
 }
 
 tk::Json contentReply(tk::Json items)
@@ -119,7 +123,9 @@ protected:
             opened.append("quiz " + id + ' ' + title);
             co_return;
         };
-        o.subjectiveTest = [this](const QWidget*, const AllCourseData&, QString id) { opened.append("subjective " + id); };
+        o.subjectiveTest = [this](const QWidget*, const AllCourseData&, QString id) {
+            opened.append("subjective " + id);
+        };
         o.omrTest = [this](const QWidget*, QString id) { opened.append("omr " + id); };
         o.folder = [this](const QWidget*, const CourseRecordData& item, const AllCourseData&, bool choose,
                           bool replace) {
@@ -149,11 +155,11 @@ TEST_F(FolderContentScreens, MaterialTypesMatchInAnyCaseAndEverythingElseIsAFold
     using Kind = CourseContentMaterialType;
     namespace kinds = course_content_material_type;
     const std::vector<std::pair<const char*, Kind>> cases = {
-        {"video", Kind::video},     {"PDF", Kind::pdf},     {"Pdf", Kind::pdf},
-        {"pdf", Kind::pdf},         {"TEST", Kind::test},   {"link", Kind::link},
-        {"Image", Kind::image},     {"QUIZ", Kind::quiz},   {"subjective_test", Kind::subjectiveTest},
-        {"OMR_TEST", Kind::omrTest}, {"doc", Kind::doc},    {"audio", Kind::audio},
-        {"folder", Kind::folder},   {"", Kind::folder},     {"webinar", Kind::folder},
+        {"video", Kind::video},      {"PDF", Kind::pdf},   {"Pdf", Kind::pdf},
+        {"pdf", Kind::pdf},          {"TEST", Kind::test}, {"link", Kind::link},
+        {"Image", Kind::image},      {"QUIZ", Kind::quiz}, {"subjective_test", Kind::subjectiveTest},
+        {"OMR_TEST", Kind::omrTest}, {"doc", Kind::doc},   {"audio", Kind::audio},
+        {"folder", Kind::folder},    {"", Kind::folder},   {"webinar", Kind::folder},
     };
     for (const auto& [text, kind] : cases)
         EXPECT_EQ(kinds::fromString(QString::fromLatin1(text)), kind) << text;
@@ -312,15 +318,16 @@ TEST_F(FolderContentScreens, LocksCountsDatesAndMarksFollowTheCardRules)
     struct CountCase {
         const char *videos, *tests, *files, *text;
     };
-    for (const CountCase& c : std::vector<CountCase>{{"1", "0", "3", "1 Video | 3 Files"},
-                                                     {"12", "1", "0", "12 Videos | 1 Test"},
-                                                     {"0", "0", "0", ""}}) {
-        EXPECT_EQ(content_card_rules::filesCountText(
-                      record("1", "folder", {{"videos_count", c.videos}, {"tests_count", c.tests}, {"files_count", c.files}}),
-                      labels),
-                  QString::fromLatin1(c.text));
+    for (const CountCase& c : std::vector<CountCase>{
+             {"1", "0", "3", "1 Video | 3 Files"}, {"12", "1", "0", "12 Videos | 1 Test"}, {"0", "0", "0", ""}}) {
+        EXPECT_EQ(
+            content_card_rules::filesCountText(
+                record("1", "folder", {{"videos_count", c.videos}, {"tests_count", c.tests}, {"files_count", c.files}}),
+                labels),
+            QString::fromLatin1(c.text));
     }
-    for (const auto& [setting, shown] : std::vector<std::pair<tk::Json, bool>>{{"0", true}, {"1", false}, {nullptr, false}}) {
+    for (const auto& [setting, shown] :
+         std::vector<std::pair<tk::Json, bool>>{{"0", true}, {"1", false}, {nullptr, false}}) {
         storeConfiguration({{"HIDE_COUNT_IN_FOLDER_COURSES", setting}});
         EXPECT_EQ(content_card_rules::showsCounts(LocalRepo().getConfiguration()), shown) << setting.dump();
     }
@@ -371,8 +378,8 @@ TEST_F(FolderContentScreens, CardsGateTapsAndShowTheirButtonsMarksAndAttempts)
     QCoreApplication::processEvents();
     EXPECT_EQ(m_navigator->routes().size(), 3u);
 
-    ContentItemCard* document = card(
-        record("3", "pdf", {{"date_and_time", "Tomorrow"}, {"strtotime", std::to_string(later)}}), "1", false);
+    ContentItemCard* document =
+        card(record("3", "pdf", {{"date_and_time", "Tomorrow"}, {"strtotime", std::to_string(later)}}), "1", false);
     EXPECT_TRUE(ts::showsText(document, QStringLiteral("Accessible on : Tomorrow")));
 
     // Buttons by ids; "-1" offers none; the finished mark on videos only.
@@ -495,7 +502,8 @@ protected:
     {
         QStringList starts;
         for (const ts::RecordedRequest& request : server.requests())
-            if (request.path == u"/api/get/folder_contentsv3" && request.queryValue(u"parent_id") == QLatin1StringView(parent))
+            if (request.path == u"/api/get/folder_contentsv3" &&
+                request.queryValue(u"parent_id") == QLatin1StringView(parent))
                 starts.append(request.queryValue(u"start").value_or(QString()));
         return starts;
     }
@@ -542,8 +550,8 @@ TEST_F(FolderContentBrowsing, TheBackWalkClimbsFolderByFolderAndMarksReloadWhenU
     EXPECT_EQ(m_navigator->routes().size(), 2u);
     // Inside it, folder 70 takes its place.
     ASSERT_TRUE(ts::waitFor([&] { return ts::showsText(window(), QStringLiteral("Item 70")); }));
-    ts::runTask(FolderCourseHelper::handleContentNavigation(record("70", "folder", {{"parent_id", "60"}}),
-                                                            subFolder(), bought, true, false));
+    ts::runTask(FolderCourseHelper::handleContentNavigation(record("70", "folder", {{"parent_id", "60"}}), subFolder(),
+                                                            bought, true, false));
     ASSERT_TRUE(ts::waitFor([&] { return subFolder() && subFolder()->properties().folderId == u"70"; }));
     EXPECT_EQ(m_navigator->routes().size(), 2u);
 

@@ -39,7 +39,8 @@ protected:
         server.on("GET", "/api/get/folder_contentsv3", [](const ts::RecordedRequest& request) {
             const QString parent = request.queryValue(u"parent_id").value_or(QString());
             if (parent == u"-1")
-                return FakeReply::json(contentPlatformFile(QStringLiteral("folder_contentsv3/course_id=9201&parent_id=-1")));
+                return FakeReply::json(
+                    contentPlatformFile(QStringLiteral("folder_contentsv3/course_id=9201&parent_id=-1")));
             tk::Json reply = contentPlatformFile(QStringLiteral("folder_contentsv3/parent_id=") + parent);
             const QString search = request.queryValue(u"search").value_or(QString());
             if (!search.isEmpty()) {
@@ -57,8 +58,11 @@ protected:
 
     static AllCourseData dropperBatch()
     {
-        return AllCourseData::fromJson({{"id", "9201"}, {"course_name", "NEET Dropper Batch"}, {"is_paid", "0"},
-                                        {"type", "COURSE"}, {"course_thumbnail", ""}});
+        return AllCourseData::fromJson({{"id", "9201"},
+                                        {"course_name", "NEET Dropper Batch"},
+                                        {"is_paid", "0"},
+                                        {"type", "COURSE"},
+                                        {"course_thumbnail", ""}});
     }
 
     void openAt(QWidget* page, int width, int height)

@@ -42,16 +42,16 @@ ContentItemCard::ContentItemCard(Properties properties, QWidget* parent)
     text->setSpacing(0);
     text->addWidget(
         new ElidedText(courseText(item.title), {.color = tk::Color(0xFF212121), .fontSize = 16, .fontWeight = 600}, 1));
-    const FolderCourseContentConfig labels = FlavorConfig::instance().folderCourseContentConfig.value_or(
-        FolderCourseContentConfig{});
+    const FolderCourseContentConfig labels =
+        FlavorConfig::instance().folderCourseContentConfig.value_or(FolderCourseContentConfig{});
     text->addWidget(new FolderTileSubTitle(item, m_properties.course, labels,
                                            {.kind = kind,
                                             .locked = m_locked,
                                             .available = m_available,
                                             .completedIds = m_properties.completedIds,
                                             .onWatch = [this] { openThroughRouter(false, true); }}));
-    const bool subjective = course_content_material_type::fromJson(item.materialType) ==
-                            CourseContentMaterialType::subjectiveTest;
+    const bool subjective =
+        course_content_material_type::fromJson(item.materialType) == CourseContentMaterialType::subjectiveTest;
     if (m_properties.inSubFolder && subjective && m_properties.completedIds &&
         m_properties.completedIds->contains(courseText(item.testTitleId))) {
         const tk::Color primary = FlavorConfig::instance().primaryColor.value_or(tk::Color(0xFF1565C0));

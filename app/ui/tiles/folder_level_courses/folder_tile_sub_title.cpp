@@ -126,8 +126,8 @@ FolderTileSubTitle::FolderTileSubTitle(const CourseRecordData& item, const AllCo
         auto* duration = new QHBoxLayout;
         duration->setSpacing(4);
         auto* clock = new QLabel;
-        clock->setPixmap(QPixmap(AssetHelper::duration().resourcePath()).scaled(14, 14, Qt::KeepAspectRatio,
-                                                                                 Qt::SmoothTransformation));
+        clock->setPixmap(QPixmap(AssetHelper::duration().resourcePath())
+                             .scaled(14, 14, Qt::KeepAspectRatio, Qt::SmoothTransformation));
         duration->addWidget(clock);
         duration->addWidget(
             folder_card_parts::text(courseText(item.duration), {.color = tk::Color(kGrey), .fontSize = 13}), 1);
@@ -150,8 +150,7 @@ FolderTileSubTitle::FolderTileSubTitle(const CourseRecordData& item, const AllCo
     const bool secondPdf = !isBlank(item.pdfLink2);
     if (firstPdf || secondPdf) {
         row->addWidget(pictureButton(
-            AssetHelper::contentPdf(), QStringLiteral("contentPdf"),
-            gated([this, item, course, firstPdf, secondPdf] {
+            AssetHelper::contentPdf(), QStringLiteral("contentPdf"), gated([this, item, course, firstPdf, secondPdf] {
                 const QPointer<FolderTileSubTitle> self = this;
                 // Closes the sheet, then opens the chosen PDF with its own
                 // summary link.
@@ -191,17 +190,19 @@ FolderTileSubTitle::FolderTileSubTitle(const CourseRecordData& item, const AllCo
         lines->addWidget(premiere, 0, Qt::AlignLeft);
         return;
     }
-    const folder_card_parts::ButtonLook look{.fill = FlavorConfig::instance().primaryColor.value_or(tk::Color(0xFF1565C0)).argb(),
-                                             .label = 0xFFFFFFFF,
-                                             .radius = 6};
+    const folder_card_parts::ButtonLook look{
+        .fill = FlavorConfig::instance().primaryColor.value_or(tk::Color(0xFF1565C0)).argb(),
+        .label = 0xFFFFFFFF,
+        .radius = 6};
     auto* buttons = new QHBoxLayout;
     buttons->setSpacing(6);
     buttons->addWidget(folder_card_parts::button(QStringLiteral("Watch   "), look, gated(p.onWatch)));
     if (isSet(item.testTitleId)) {
         buttons->addWidget(folder_card_parts::button(
             QStringLiteral("Attempt test"), look,
-            gated([this, bought = courseText(item.isPurchased) == u"1", testId = courseText(item.testTitleId),
-                   thumbnail = courseText(item.thumbnail)] { TestHelper::openTest(this, bought, testId, thumbnail); })));
+            gated(
+                [this, bought = courseText(item.isPurchased) == u"1", testId = courseText(item.testTitleId),
+                 thumbnail = courseText(item.thumbnail)] { TestHelper::openTest(this, bought, testId, thumbnail); })));
     }
     if (isSet(item.quizTitleId)) {
         buttons->addWidget(folder_card_parts::button(

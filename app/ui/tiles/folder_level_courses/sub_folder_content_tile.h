@@ -11,7 +11,6 @@ public:
     SubFolderContentTile(CourseRecordData item, AllCourseData course, std::optional<QStringList> completedIds,
                          QWidget* parent = nullptr)
         : ContentItemCard({std::move(item), std::move(course), std::move(completedIds), true}, parent)
-    {
-    }
+    {}
     Q_DISABLE_COPY_MOVE(SubFolderContentTile)
 };
