@@ -319,11 +319,11 @@ FlavorConfig::FlavorConfig(Tables tables)
                                                       .groupsTitle = QStringLiteral("Groups"),
                                                       .position15 = false,
                                                       .position16 = false};
-    folderCourseContentConfig = FolderCourseContentConfig{.position4 = QStringLiteral("Video"),
-                                                          .position5 = QStringLiteral("Test"),
-                                                          .position6 = QStringLiteral("File"),
-                                                          .position7 = QStringLiteral("|"),
-                                                          .position8 = QStringLiteral("s")};
+    folderCourseContentConfig = FolderCourseContentConfig{.videoLabel = QStringLiteral("Video"),
+                                                          .testLabel = QStringLiteral("Test"),
+                                                          .fileLabel = QStringLiteral("File"),
+                                                          .separator = QStringLiteral("|"),
+                                                          .pluralSuffix = QStringLiteral("s")};
     folderLevelCourseCardConfig = FolderLevelCourseCardConfig();
     videoTimeTableCardConfig = VideoTimeTableCardConfig();
     featuredDiscountCardConfig = FeaturedDiscountCardConfig();

@@ -1,16 +1,25 @@
 #include "app/helpers/folder_course_helper.h"
 
+#include "app/helpers/cipher_error.h"
+#include "app/helpers/content_openers.h"
+#include "app/helpers/course_content_material_type.h"
+#include "app/helpers/download_helper.h"
+#include "app/helpers/logging_helper.h"
 #include "app/helpers/page_route.h"
+#include "app/helpers/security.h"
 #include "app/helpers/ui_helper_messages.h"
 #include "app/helpers/ui_helper_noe.h"
 #include "app/models/accounts/user_profile.h"
+#include "app/models/configuration/configuration_model.h"
 #include "app/models/courses/all_course_data.h"
+#include "app/models/courses/course_record_data.h"
 #include "app/models/courses/course_text.h"
 #include "app/screens/aadhaar_verification.h"
 #include "app/screens/folder_courses/folder_level_courses_detail_screen.h"
 #include "app/screens/folder_courses/folder_level_courses_screen.h"
 #include "app/storage/local_repo.h"
 #include "toolkit/async/uncaught_error.h"
+#include "toolkit/json/json.h"
 #include "toolkit/navigation/navigator.h"
 
 #include <QPointer>
@@ -62,6 +71,84 @@ QCoro::Task<bool> isUserAadharVerified()
 {
     const UserProfile profile = co_await LocalRepo().getUserProfileData();
     co_return profile.aadharImage && !UIHelper::isStringNOE(*profile.aadharImage);
+}
+
+QCoro::Task<> handleContentNavigation(CourseRecordData item, const QWidget* context, AllCourseData course,
+                                      bool chooseScreen, bool initialNavigation)
+{
+    co_await handleContentNavigation(std::move(item), context, std::move(course), chooseScreen, initialNavigation,
+                                     ContentOpeners::standard());
+}
+
+QCoro::Task<> handleContentNavigation(CourseRecordData item, const QWidget* context, AllCourseData course,
+                                      bool chooseScreen, bool initialNavigation, ContentOpeners openers)
+{
+    using Kind = CourseContentMaterialType;
+    const QPointer<const QWidget> guard = context;
+    const Kind kind = course_content_material_type::fromJson(item.materialType);
+    try {
+        switch (kind) {
+        case Kind::doc: {
+            bool saved = false;
+            try {
+                const QString url = Security::decrypt(courseText(item.fileLink));
+                co_await openers.exportDocument(guard, courseText(item.title), url);
+                saved = true;
+            } catch (const UserCancelledExportException&) {
+                co_return;
+            } catch (const std::exception& error) {
+                dLog(QStringLiteral("The document could not be saved: ") + QString::fromUtf8(error.what()));
+            }
+            if (guard)
+                co_await openers.dialog(guard, saved ? QStringLiteral("Downloaded successfully")
+                                                     : QStringLiteral("Failed to download file."));
+            break;
+        }
+        case Kind::pdf:
+            if (item.pdfLink.is_null())
+                throw std::runtime_error("the PDF item has no link");
+            openers.pdf(guard, item, course, Security::decrypt(courseText(item.pdfLink)));
+            break;
+        case Kind::video:
+            openers.video(guard, item, course);
+            break;
+        case Kind::link: {
+            const QString url = Security::decrypt(courseText(item.fileLink));
+            const std::optional<ConfigurationModel> configuration = LocalRepo().getConfiguration();
+            if (configuration && isOn(configuration->courseRemoteConfig.COURSE_CONTENT_LINK_EXTERNAL))
+                openers.browser(guard, url);
+            else
+                openers.webView(guard, url);
+            break;
+        }
+        case Kind::test:
+            openers.test(guard, courseFlag(course.isPaid), courseText(item.quizTitleId),
+                         courseText(course.courseThumbnail));
+            break;
+        case Kind::image:
+            openers.image(guard, courseText(item.thumbnail), courseText(item.title));
+            break;
+        case Kind::quiz:
+            co_await openers.quiz(guard, courseText(item.quizTitleId), courseText(item.title));
+            break;
+        case Kind::subjectiveTest:
+            openers.subjectiveTest(guard, course, courseText(item.testTitleId));
+            break;
+        case Kind::omrTest:
+            openers.omrTest(guard, courseText(item.testTitleId));
+            break;
+        case Kind::folder:
+        case Kind::audio:
+            openers.folder(guard, item, course, chooseScreen, chooseScreen && !initialNavigation);
+            break;
+        }
+    } catch (const CipherError& error) {
+        if (guard)
+            openers.message(guard, QString::fromUtf8(error.what()));
+    } catch (...) {
+        dLog(QStringLiteral("The content item could not be opened: ") +
+             QString::fromStdString(tk::describeError(std::current_exception())));
+    }
 }
 
 } // namespace FolderCourseHelper

@@ -6,6 +6,8 @@
 #include "app/blocs/courses/paid_courses/paid_courses_bloc.h"
 #include "app/blocs/courses/purchased_courses/purchased_course_bloc.h"
 #include "app/blocs/dashboard/dashboard_bloc.h"
+#include "app/blocs/folder_content/folder_initial_content_bloc.h"
+#include "app/blocs/folder_content/sub_folder_content_bloc.h"
 #include "app/blocs/free_courses/free_courses_bloc.h"
 #include "app/blocs/free_paid_course/free_paid_course_bloc.h"
 #include "app/blocs/notification/notification_bloc.h"
@@ -107,4 +109,6 @@ void provideFeatureControllers(tk::ProviderScope& scope)
     scope.provide<TestResultBloc>(withApiClient<TestResultBloc>(api));
     scope.provide<TestTermsBloc>(withApiClient<TestTermsBloc>(api));
     scope.provide<SubFolderCoursesBloc>(withApiClient<SubFolderCoursesBloc>(api));
+    scope.provide<FolderInitialContentBloc>(withApiClient<FolderInitialContentBloc>(api));
+    scope.provide<SubFolderContentBloc>(withApiClient<SubFolderContentBloc>(api));
 }

@@ -9,6 +9,7 @@
 #include "app/main/quorvel.h"
 #include "app/screens/account_screens.h"
 #include "app/screens/courses/course_screens.h"
+#include "app/screens/folder_courses/folder_content_screens.h"
 #include "app/screens/folder_courses/folder_course_screens.h"
 #include "app/screens/free_courses/free_course_screens.h"
 #include "app/screens/home/home_screens.h"
@@ -44,6 +45,7 @@ void registerScreens(ScreenFactories& factories)
     addProfileScreens(factories);
     addPlayerScreens(factories);
     addFolderCourseScreens(factories);
+    addFolderContentScreens(factories);
 }
 
 } // namespace

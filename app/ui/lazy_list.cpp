@@ -58,6 +58,14 @@ QSize LazyList::sizeHint() const
     return QScrollArea::sizeHint();
 }
 
+void LazyList::growTo(qsizetype itemCount)
+{
+    if (itemCount < m_itemCount)
+        throw std::invalid_argument("LazyList: a list only grows");
+    m_itemCount = itemCount;
+    buildNearRows();
+}
+
 void LazyList::enableBouncing()
 {
     QScroller::grabGesture(viewport(), QScroller::TouchGesture);

@@ -29,6 +29,10 @@ public:
     Q_DISABLE_COPY_MOVE(LazyList)
 
     [[nodiscard]] qsizetype itemCount() const { return m_itemCount; }
+    // Lets a paged list grow by the rows of a further page, keeping the rows
+    // made and the scroll position. Throws std::invalid_argument for a count
+    // below the current one.
+    void growTo(qsizetype itemCount);
     // How many rows have been made so far, from the first on.
     [[nodiscard]] qsizetype builtCount() const { return m_built; }
     [[nodiscard]] QSize sizeHint() const override;

@@ -1160,3 +1160,79 @@ TEST_F(E2eStartup, TheStoreWalksDownTheFolderTreeToACoursesTabsAndBackUp)
 }
 
 } // namespace
+
+// A folder course's "Content" tab lists its top level with its marks and
+// locks; a folder opens its own list, a search narrows it, a PDF item opens
+// its viewer (a placeholder until the viewer is built), and back climbs out
+// of the folder to the course's tabs again.
+TEST_F(E2eStartup, AFolderCoursesContentIsBrowsedDownAFolderSearchedAndLeft)
+{
+    startApp();
+    signInToHome();
+    QWidget* tile = nullptr;
+    ASSERT_TRUE(ts::waitFor(
+        [&] {
+            for (QWidget* card : m_window->findChildren<QWidget*>(QStringLiteral("TileCard")))
+                if (card->isVisibleTo(m_window.get()) && card->accessibleName() == u"NEET 2027 Course")
+                    tile = card;
+            return tile != nullptr;
+        },
+        kStartTimeout));
+    if (auto* page = m_window->findChild<QScrollArea*>())
+        page->ensureWidgetVisible(tile);
+    QTest::mouseClick(tile, Qt::LeftButton, {}, tile->rect().center());
+    ASSERT_TRUE(waitForText(QStringLiteral("NEET Dropper Batch")));
+    ASSERT_TRUE(ts::clickText(m_window.get(), QStringLiteral("NEET Dropper Batch")));
+    QTabBar* courseTabs = nullptr;
+    int contentTab = -1;
+    ASSERT_TRUE(ts::waitFor(
+        [&] {
+            for (QTabBar* bar : m_window->findChildren<QTabBar*>())
+                for (int index = 0; bar->isVisible() && index < bar->count(); ++index)
+                    if (bar->tabText(index) == u"Content") {
+                        courseTabs = bar;
+                        contentTab = index;
+                    }
+            return courseTabs != nullptr;
+        },
+        kStartTimeout))
+        << "the course screen shows no Content tab";
+    courseTabs->setCurrentIndex(contentTab);
+    const QString firstItem = QStringLiteral("Orientation Session — How the Batch Works");
+    const bool listed = waitForText(firstItem);
+    screenshot(QStringLiteral("43-folder-course-content"));
+    ASSERT_TRUE(listed) << "the content tab listed nothing";
+    EXPECT_TRUE(waitForText(QStringLiteral("12 Videos | 2 Tests | 3 Files"))) << "no folder counts";
+
+    ASSERT_TRUE(ts::clickText(m_window.get(), QStringLiteral("Physics")));
+    const bool folder = waitForText(QStringLiteral("Units and Measurements"));
+    screenshot(QStringLiteral("44-folder-course-sub-folder"));
+    ASSERT_TRUE(folder) << "the Physics folder did not open";
+
+    QLineEdit* search = nullptr;
+    for (QLineEdit* field : m_window->findChildren<QLineEdit*>())
+        if (field->isVisible() && field->placeholderText() == u"Search")
+            search = field;
+    ASSERT_TRUE(search) << "no search field over the folder";
+    QTest::keyClicks(search, QStringLiteral("formula"));
+    QTest::keyClick(search, Qt::Key_Return);
+    const bool narrowed =
+        ts::waitFor([&] { return !ts::showsText(m_window.get(), QStringLiteral("Units and Measurements")); },
+                    kStartTimeout) &&
+        waitForText(QStringLiteral("Physics Formula Booklet"));
+    screenshot(QStringLiteral("45-folder-course-search"));
+    ASSERT_TRUE(narrowed) << "the search did not narrow the folder";
+
+    ASSERT_TRUE(ts::clickText(m_window.get(), QStringLiteral("Physics Formula Booklet")));
+    EXPECT_TRUE(waitForText(QStringLiteral("MyPDFViewer"), ts::TextMatch::Contains)) << "the PDF did not open";
+    QTest::keyClick(m_window->focusWidget() ? m_window->focusWidget() : m_window.get(), Qt::Key_Escape);
+    ASSERT_TRUE(waitForText(QStringLiteral("Physics Formula Booklet")));
+    // Back from a first-level folder closes it: the course's tabs again.
+    QTest::keyClick(m_window->focusWidget() ? m_window->focusWidget() : m_window.get(), Qt::Key_Escape);
+    const bool back =
+        ts::waitFor([&] { return !ts::showsText(m_window.get(), QStringLiteral("Physics Formula Booklet")); },
+                    kStartTimeout) &&
+        waitForText(firstItem);
+    screenshot(QStringLiteral("46-folder-course-content-back"));
+    EXPECT_TRUE(back) << "back did not return to the course's content";
+}

@@ -102,6 +102,9 @@ void Platform::addRoutes()
     // The app sends this path with a leading slash, after the root's own.
     m_routes.api(QStringLiteral("/post/generateTencentPresignedUrl"),
                  [this](Request request) { return m_uploads.presign(request); });
+    // A course's content folders, paged and searched.
+    m_routes.api(QStringLiteral("get/folder_contentsv3"),
+                 [this](Request request) { return m_folderContents.answer(request).value_or(noFixture(request)); });
 }
 
 ts::FakeReply Platform::answer(const ts::RecordedRequest& request)

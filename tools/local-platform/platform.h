@@ -4,6 +4,7 @@
 #include "tools/local-platform/auth_tokens.h"
 #include "tools/local-platform/faults.h"
 #include "tools/local-platform/fixtures.h"
+#include "tools/local-platform/folder_contents.h"
 #include "tools/local-platform/media_library.h"
 #include "tools/local-platform/route_table.h"
 #include "tools/local-platform/uploads.h"
@@ -49,6 +50,7 @@ private:
     ts::FakeHttpServer m_http;
     QString m_origin;
     FixtureStore m_fixtures;
+    FolderContents m_folderContents{m_fixtures};
     ts::FakeDatabaseServer m_database;
     MediaLibrary m_media;
     UploadFolder m_uploads;

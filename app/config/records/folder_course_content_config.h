@@ -4,14 +4,15 @@
 
 #include <optional>
 
-// The content-count texts of folder content. Minimal form: only the fields this flavor sets; a field known only by
-// its place in the record is named after that place (positionN) until the screens that read it name it.
+// The words of a folder's content counts ("12 Videos | 3 Files"). Minimal form: only the fields this flavor sets.
 struct FolderCourseContentConfig final {
-    std::optional<QString> position4;
-    std::optional<QString> position5;
-    std::optional<QString> position6;
-    std::optional<QString> position7;
-    std::optional<QString> position8;
+    std::optional<QString> videoLabel;
+    std::optional<QString> testLabel;
+    std::optional<QString> fileLabel;
+    // Between the counts, with a blank on either side.
+    std::optional<QString> separator;
+    // Added to a word unless its count is "1".
+    std::optional<QString> pluralSuffix;
 
     friend bool operator==(const FolderCourseContentConfig&, const FolderCourseContentConfig&) = default;
 };

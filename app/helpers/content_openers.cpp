@@ -1,0 +1,94 @@
+#include "app/helpers/content_openers.h"
+
+#include "app/config/placeholder_screen.h"
+#include "app/config/screen_factories.h"
+#include "app/helpers/download_helper.h"
+#include "app/helpers/page_route.h"
+#include "app/helpers/style_helper.h"
+#include "app/helpers/test_helper.h"
+#include "app/helpers/ui_helper_links.h"
+#include "app/helpers/ui_helper_messages.h"
+#include "app/models/courses/all_course_data.h"
+#include "app/models/courses/course_record_data.h"
+#include "app/models/courses/course_text.h"
+#include "app/models/quizzes/test_omr_model.h"
+#include "app/models/tests/test_pdf_data.h"
+#include "app/models/tests/test_series_data.h"
+#include "app/screens/my_image_viewer.h"
+#include "app/screens/my_web_view/my_web_view.h"
+#include "toolkit/json/json.h"
+#include "toolkit/text/dart_text.h"
+
+#include <QVariant>
+
+namespace {
+
+// Opens a screen the registry makes (its placeholder until it is built).
+void openRegistered(const QWidget* context, ScreenId id, QVariantList arguments)
+{
+    moveTo(context, ScreenFactories::shared().make({id, std::move(arguments)}));
+}
+
+ContentOpeners makeStandardOpeners()
+{
+    ContentOpeners o;
+    o.exportDocument = [](const QWidget* context, QString fileName, QString url) {
+        return DownloadHelper::exportToDevice(context, std::move(fileName), DownloadContentType::others,
+                                              std::move(url));
+    };
+    // (download grouping: the course, title, item id, link, save flag,
+    // summary link)
+    o.pdf = [](const QWidget* context, const CourseRecordData& item, const AllCourseData& course, QString link) {
+        openRegistered(context, ScreenId::MyPDFViewer,
+                       {QVariant::fromValue(course), courseText(item.title), courseText(item.id), link,
+                        courseText(item.saveFlag), courseText(item.pdfSummaryLink)});
+    };
+    // (item, course, folder course)
+    o.video = [](const QWidget* context, const CourseRecordData& item, const AllCourseData& course) {
+        openRegistered(context, ScreenId::RecordedVideoPlayer,
+                       {QVariant::fromValue(item), QVariant::fromValue(course), true});
+    };
+    o.webView = [](const QWidget* context, QString url) {
+        moveTo(context, new MyWebView({.url = std::move(url), .showAppBar = true, .sideInset = 0}));
+    };
+    o.browser = [](const QWidget* context, QString url) { UIHelper::openLinks(context, url); };
+    o.test = [](const QWidget* context, bool purchased, QString testId, QString thumbnail) {
+        TestHelper::openTest(context, purchased, testId, thumbnail);
+    };
+    o.image = [](const QWidget* context, QString imageUrl, QString title) {
+        moveTo(context, new MyImageViewer(imageUrl, title));
+    };
+    // The quiz player is not built yet: its stand-in page opens.
+    o.quiz = [](const QWidget* context, QString, QString) -> QCoro::Task<> {
+        moveTo(context, new PlaceholderScreen(QStringLiteral("QuizHelper")));
+        co_return;
+    };
+    o.subjectiveTest = [](const QWidget* context, const AllCourseData& course, QString testId) {
+        TestHelper::openSubjectiveTest(context, course, TestSeriesData{}, testId, true);
+    };
+    o.omrTest = [](const QWidget* context, QString testId) {
+        TestHelper::validateAndOpenOMRTest(context, testId, std::nullopt, std::nullopt);
+    };
+    o.folder = [](const QWidget* context, const CourseRecordData& folder, const AllCourseData& course,
+                  bool chooseScreen, bool replace) {
+        QWidget* screen =
+            chooseScreen ? StyleHelper::getSubFolderContentScreen(folder, course)
+                         : ScreenFactories::shared().make({ScreenId::SubFolderContentScreen,
+                                                           {true, courseText(folder.id), courseText(folder.courseId),
+                                                            QVariant::fromValue(course)}});
+        moveTo(context, screen, {.pushReplacement = replace});
+    };
+    o.message = [](const QWidget* context, QString text) { UIHelper::showMessage(context, text); };
+    o.dialog = [](const QWidget* context, QString text) {
+        return UIHelper::showDialogMessage(context, std::move(text));
+    };
+    return o;
+}
+
+} // namespace
+
+const ContentOpeners& ContentOpeners::standard()
+{
+    static const ContentOpeners openers = makeStandardOpeners();
+    return openers;
+}

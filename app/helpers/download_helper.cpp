@@ -1,0 +1,71 @@
+#include "app/helpers/download_helper.h"
+
+#include "platform/os/download_directory.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileDialog>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QRegularExpression>
+#include <QSaveFile>
+#include <QUrl>
+
+#include <qcoro/qcoronetworkreply.h>
+
+#include <memory>
+
+namespace DownloadHelper {
+namespace {
+
+QNetworkAccessManager& exportNetwork()
+{
+    static auto* network = new QNetworkAccessManager(QCoreApplication::instance());
+    return *network;
+}
+
+QCoro::Task<QByteArray> downloadBytes(const QUrl& url)
+{
+    if (!url.isValid() || (url.scheme() != u"https" && url.scheme() != u"http"))
+        throw std::runtime_error("The file's address is not a web address");
+    std::unique_ptr<QNetworkReply> reply(exportNetwork().get(QNetworkRequest(url)));
+    co_await qCoro(reply.get()).waitForFinished();
+    const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    if (reply->error() != QNetworkReply::NoError || status < 200 || status >= 300)
+        throw std::runtime_error("The file could not be downloaded: " + reply->errorString().toStdString());
+    co_return reply->readAll();
+}
+
+} // namespace
+
+QString safeFileBaseName(const QString& name)
+{
+    // Only the last path part: a title such as "../../.bashrc" names no folder.
+    QString base = name.section(QRegularExpression(QStringLiteral("[/\\\\]")), -1);
+    static const QRegularExpression refused(QStringLiteral("[\\x00-\\x1f<>:\"|?*]"));
+    base.replace(refused, QStringLiteral("_"));
+    while (base.startsWith(u'.') || base.startsWith(u' '))
+        base.remove(0, 1);
+    base = base.trimmed();
+    return base.isEmpty() ? QStringLiteral("download") : base;
+}
+
+QString askSavePath(const QWidget* context, const QString& suggested)
+{
+    return QFileDialog::getSaveFileName(const_cast<QWidget*>(context), QString(), suggested);
+}
+
+QCoro::Task<> exportToDevice(const QWidget* context, QString fileName, DownloadContentType, QString url,
+                             SavePathChooser choosePath)
+{
+    const QString suggested = QDir(os::downloadDirectory()).filePath(safeFileBaseName(fileName));
+    const QString path = choosePath(context, suggested);
+    if (path.isEmpty())
+        throw UserCancelledExportException();
+    const QByteArray bytes = co_await downloadBytes(QUrl(url));
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
+        throw std::runtime_error("The file could not be written: " + file.errorString().toStdString());
+}
+
+} // namespace DownloadHelper

@@ -1,0 +1,6 @@
+#pragma once
+
+class ScreenFactories;
+
+// The content browser of a folder course and its cards.
+void addFolderContentScreens(ScreenFactories& factories);
