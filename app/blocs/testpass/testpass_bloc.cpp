@@ -20,6 +20,11 @@ constexpr qsizetype kTestpassSearchMinLength = 3;
 // closed, as if the server could not be reached.
 const QString kTestpassRefusal = QStringLiteral("Unable to connect to server");
 
+QCoro::Task<> nothingLeft()
+{
+    co_return;
+}
+
 } // namespace
 
 TestpassBloc::TestpassBloc(NetworkHelper networkHelper)
@@ -65,21 +70,23 @@ QCoro::Task<> TestpassBloc::loadCategories(LoadTestpassCategories, Emit emit)
     }
 }
 
+// Not a coroutine: the debounced call's task is handed back as it is, since
+// GCC 12 mishandles a lambda temporary in a co_await operand.
 QCoro::Task<> TestpassBloc::search(SearchTestpass event, Emit emit)
 {
     const QString text = event.search.value_or(QString());
     if (UIHelper::isStringNOE(text)) {
         m_debouncer->cancel();
         add(LoadTestpassCategories{});
-        co_return;
+        return nothingLeft();
     }
     if (text.size() < kTestpassSearchMinLength) {
         m_debouncer->cancel();
-        co_return;
+        return nothingLeft();
     }
     // The debouncer goes with the controller and then completes at once
     // without running the action.
-    co_await m_debouncer->call([emit, text] {
+    return m_debouncer->call([emit, text] {
         if (!emit.isDone())
             emit(TestpassSearchState{.search = text});
     });

@@ -43,8 +43,8 @@ TestPassCategorywiseTests::TestPassCategorywiseTests(std::optional<QString> exam
     });
 
     TestSeriesBloc& bloc = tk::read<TestSeriesBloc>(this);
-    if (isGiven(examId) || isGiven(search))
-        bloc.add(LoadTestPassTests{.start = QStringLiteral("-1"), .examId = examId, .search = search});
+    // Made before the request goes, so its first display is the state it
+    // found, not the start of its own load.
     auto* view = new tk::BlocBuilder<TestSeriesState>(
         bloc,
         [this](const TestSeriesState& state, QWidget*) -> QWidget* {
@@ -58,6 +58,8 @@ TestPassCategorywiseTests::TestPassCategorywiseTests(std::optional<QString> exam
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
     column->addWidget(view);
+    if (isGiven(examId) || isGiven(search))
+        bloc.add(LoadTestPassTests{.start = QStringLiteral("-1"), .examId = examId, .search = search});
 }
 
 TestPassCategorywiseTests::~TestPassCategorywiseTests() = default;

@@ -21,6 +21,7 @@
 #include <QTest>
 
 #include <algorithm>
+#include <exception>
 
 namespace {
 
@@ -29,6 +30,15 @@ using ts::FakeReply;
 
 class TestPassScreens : public fixture::TestPassScreensTest {
 protected:
+    // TestTitleCard declares no meta-object of its own: findChildren would
+    // take any widget.
+    [[nodiscard]] qsizetype testCards() const
+    {
+        const QList<QWidget*> widgets = topPage()->findChildren<QWidget*>();
+        return std::count_if(widgets.begin(), widgets.end(),
+                             [](QWidget* widget) { return dynamic_cast<TestTitleCard*>(widget) != nullptr; });
+    }
+
     [[nodiscard]] QList<TestPassCategoriesCard*> categoryCards() const
     {
         return topPage()->findChildren<TestPassCategoriesCard*>();
@@ -76,7 +86,11 @@ protected:
     {
         const qsizetype before = server.requestCount();
         server.on("GET", "/api/get/testseries_subjects", FakeReply::json(fixture::statusReply(tk::Json::array())));
-        (void)ts::runTask(NetworkHelper().getTestSeriesSubjects({{"testseries_id", "1"}}));
+        try {
+            (void)ts::runTask(NetworkHelper().getTestSeriesSubjects({{"testseries_id", "1"}}));
+        } catch (const std::exception&) {
+            // Only where it went matters.
+        }
         const ts::RecordedRequest sent = server.requests().at(before);
         return {sent.path.section(u'/', 1, 1), sent.queryValue(u"client_api_url").value_or(QStringLiteral("<none>"))};
     }
@@ -317,7 +331,7 @@ TEST_F(TestPassScreens, TheAttemptsScreenListsTheStoredTestsAndWaitsOnAnUnreadab
     LocalRepo().addAttemptedTest(fixture::timedTest(1));
     ASSERT_TRUE(ts::waitFor([] { return LocalRepo().getAttemptedTests().size() == 2; }));
     open(ScreenId::TestPassAttempts);
-    ASSERT_TRUE(ts::waitFor([&] { return topPage()->findChildren<TestTitleCard*>().size() == 2; }));
+    ASSERT_TRUE(ts::waitFor([&] { return testCards() == 2; }));
     const QStringList texts = ts::shownTexts(topPage());
     EXPECT_LT(texts.indexOf(QStringLiteral("Mock 2")), texts.indexOf(QStringLiteral("Mock 1")));
     m_navigator->pop();
@@ -328,7 +342,7 @@ TEST_F(TestPassScreens, TheAttemptsScreenListsTheStoredTestsAndWaitsOnAnUnreadab
         open(ScreenId::TestPassAttempts);
         settle();
         EXPECT_TRUE(topPage()->findChild<Loading*>());
-        EXPECT_TRUE(topPage()->findChildren<TestTitleCard*>().isEmpty());
+        EXPECT_EQ(testCards(), 0);
         m_navigator->pop();
     }
 }
