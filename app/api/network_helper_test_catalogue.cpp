@@ -1,7 +1,7 @@
 #include "app/api/network_helper.h"
 
 #include "app/api/endpoint.h"
-#include "app/config/flavor_config.h"
+#include "app/config/api_root_switch.h"
 #include "app/models/tests/test_pass_data.h"
 #include "app/models/tests/test_pass_response.h"
 #include "app/models/tests/test_series_data.h"
@@ -47,11 +47,11 @@ QCoro::Task<QList<TestSeriesData>> seriesList(Endpoint endpoint, tk::Json querie
 }
 
 // The test-pass API serves several institutes: it is told which one asks,
-// by the API root in use now (a linked tenant's while one is active).
+// by the API root in use (a linked tenant's while one is active).
 tk::Json testPassQuery()
 {
     tk::Json queries = tk::Json::object();
-    queries["client_api_url"] = FlavorConfig::instance().baseUrl.value_or(QString());
+    queries["client_api_url"] = clientApiUrl();
     return queries;
 }
 

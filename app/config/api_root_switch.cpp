@@ -5,11 +5,23 @@
 #include "app/helpers/security.h"
 #include "app/helpers/ui_helper_noe.h"
 #include "app/models/configuration/remote_firebase_data.h"
+#include "config/runtime_settings.h"
 #include "platform/firebase/common/url_policy.h"
 
 #include <QUrl>
 
 #include <stdexcept>
+
+namespace {
+
+// The root the test-pass area replaced; kept only while in the area.
+std::optional<QString>& rootBeforeTestPass()
+{
+    static std::optional<QString> root;
+    return root;
+}
+
+} // namespace
 
 QString acceptedApiRoot(QString root)
 {
@@ -28,6 +40,29 @@ void restoreBaseUrl()
     config.baseUrl = config.baseUrlAlias;
     config.temporaryFirebaseUrl.reset();
     config.currentLinkedCourseId.reset();
+    rootBeforeTestPass().reset();
+}
+
+void switchToTestPassRoot()
+{
+    if (isOnTestPassRoot())
+        return;
+    FlavorConfig& config = FlavorConfig::instance();
+    rootBeforeTestPass() = config.baseUrl;
+    config.baseUrl = settings::testPassApiRoot();
+}
+
+bool isOnTestPassRoot()
+{
+    return FlavorConfig::instance().baseUrl == settings::testPassApiRoot();
+}
+
+QString clientApiUrl()
+{
+    const FlavorConfig& config = FlavorConfig::instance();
+    if (isOnTestPassRoot() && rootBeforeTestPass())
+        return *rootBeforeTestPass();
+    return config.baseUrl.value_or(QString());
 }
 
 QCoro::Task<> setNewBaseUrlForLinkedCourses(QString url, QString linkedCourseId, bool isEncrypted)

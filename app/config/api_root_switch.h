@@ -16,8 +16,22 @@
 [[nodiscard]] QString acceptedApiRoot(QString root);
 
 // Back to the app's own root with no linked course; does nothing while the
-// app's own root (FlavorConfig::baseUrlAlias) is blank.
+// app's own root (FlavorConfig::baseUrlAlias) is blank. Ends the test-pass
+// area as well, whoever entered it.
 void restoreBaseUrl();
+
+// The test-pass area: its series, tests, attempts and results live on the
+// test-pass API, whose screens are the ordinary ones, so the current root
+// itself moves there. One state, not counted: entering it while in it
+// changes nothing, and one restore ends it. The area is in force exactly
+// while FlavorConfig::baseUrl is the test-pass root.
+void switchToTestPassRoot();
+[[nodiscard]] bool isOnTestPassRoot();
+// What the test-pass API is told as the asking institute
+// (`client_api_url`): the current root, or in the test-pass area the root it
+// replaced (the app's own, or a linked institute's), never the test-pass
+// root itself.
+[[nodiscard]] QString clientApiUrl();
 
 // Opens the linked course `linkedCourseId` at the API root `url`, enciphered
 // with the field cipher unless `isEncrypted` is false. The root must be an

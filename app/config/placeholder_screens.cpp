@@ -65,10 +65,8 @@ constexpr ScreenId kPlaceholderScreens[] = {
     ScreenId::LiveClassRedirectionScreen,
     // Opened by the home screen's bottom bar and the dashboard's banners.
     ScreenId::VideoShorts,
-    ScreenId::TestPassAttempts,
     ScreenId::PlayerOneYoutube,
     ScreenId::ProductInfoById,
-    ScreenId::TestPassScreen,
     // Sections of the dashboard.
     ScreenId::RecentCourses,
     ScreenId::Testimonials,

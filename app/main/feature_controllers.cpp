@@ -27,6 +27,7 @@
 #include "app/blocs/test_series/translate_question/translation_question_bloc.h"
 #include "app/blocs/test_terms/test_terms_bloc.h"
 #include "app/blocs/test_titles/test_title_bloc.h"
+#include "app/blocs/testpass/testpass_bloc.h"
 #include "app/blocs/update_profile/update_profile_bloc.h"
 #include "app/blocs/video_timestamp/video_timestamp_bloc.h"
 #include "app/blocs/workshop/work_shop_session_bloc.h"
@@ -111,4 +112,5 @@ void provideFeatureControllers(tk::ProviderScope& scope)
     scope.provide<SubFolderCoursesBloc>(withApiClient<SubFolderCoursesBloc>(api));
     scope.provide<FolderInitialContentBloc>(withApiClient<FolderInitialContentBloc>(api));
     scope.provide<SubFolderContentBloc>(withApiClient<SubFolderContentBloc>(api));
+    scope.provide<TestpassBloc>(withApiClient<TestpassBloc>(api));
 }

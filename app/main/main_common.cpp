@@ -19,6 +19,7 @@
 #include "app/screens/players/player_screens.h"
 #include "app/screens/profile_screens.h"
 #include "app/screens/saved_questions_screen/saved_questions_screen.h"
+#include "app/screens/test_pass/test_pass_screens.h"
 #include "app/screens/test_series/test_series_screens.h"
 #include "app/ui/network_image_cache.h"
 #include "app/ui/zoomable_network_image.h"
@@ -46,6 +47,7 @@ void registerScreens(ScreenFactories& factories)
     addPlayerScreens(factories);
     addFolderCourseScreens(factories);
     addFolderContentScreens(factories);
+    addTestPassScreens(factories);
 }
 
 } // namespace

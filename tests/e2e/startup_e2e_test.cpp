@@ -1236,3 +1236,60 @@ TEST_F(E2eStartup, AFolderCoursesContentIsBrowsedDownAFolderSearchedAndLeft)
     screenshot(QStringLiteral("46-folder-course-content-back"));
     EXPECT_TRUE(back) << "back did not return to the course's content";
 }
+
+// Home's test-pass tile opens the test-pass catalogue on the platform's
+// test-pass API: its exam categories, a category's series, a series' tests;
+// back at Home, the tests tile's list comes from the app's own API again
+// (the test-pass API lists other series).
+TEST_F(E2eStartup, TheTestPassTileLeadsThroughACategoryAndASeriesToItsTestsAndBack)
+{
+    startApp();
+    signInToHome();
+    const auto tapTile = [this](const QString& title) {
+        QWidget* tile = nullptr;
+        const bool found = ts::waitFor(
+            [&] {
+                for (QWidget* card : m_window->findChildren<QWidget*>(QStringLiteral("TileCard")))
+                    if (card->isVisibleTo(m_window.get()) && card->accessibleName() == title)
+                        tile = card;
+                return tile != nullptr;
+            },
+            kStartTimeout);
+        if (!found)
+            return false;
+        if (auto* page = m_window->findChild<QScrollArea*>())
+            page->ensureWidgetVisible(tile);
+        QTest::mouseClick(tile, Qt::LeftButton, {}, tile->rect().center());
+        return true;
+    };
+    const auto back = [this] {
+        QTest::keyClick(m_window->focusWidget() ? m_window->focusWidget() : m_window.get(), Qt::Key_Escape);
+    };
+
+    ASSERT_TRUE(tapTile(QStringLiteral("Test Pass")));
+    const bool catalogue = waitForText(QStringLiteral("JEE Main — Test Pass Grand Mocks"));
+    screenshot(QStringLiteral("47-test-pass-catalogue"));
+    ASSERT_TRUE(catalogue) << "the test-pass tile showed no series of its first category";
+    EXPECT_TRUE(ts::showsText(m_window.get(), QStringLiteral("Exam Categories")));
+    ASSERT_TRUE(ts::clickText(m_window.get(), QStringLiteral("NEET")));
+    EXPECT_TRUE(waitForText(QStringLiteral("NEET — Test Pass Full Syllabus Mocks")));
+    EXPECT_FALSE(ts::showsText(m_window.get(), QStringLiteral("NEET — Test Pass Free Sampler")))
+        << "a free series is not for sale";
+    ASSERT_TRUE(ts::clickText(m_window.get(), QStringLiteral("JEE Main")));
+    ASSERT_TRUE(waitForText(QStringLiteral("JEE Main — Test Pass Grand Mocks")));
+
+    ASSERT_TRUE(ts::clickText(m_window.get(), QStringLiteral("JEE Main — Test Pass Grand Mocks")));
+    const bool tests = waitForText(QStringLiteral("Grand Mock 1"));
+    screenshot(QStringLiteral("48-test-pass-series-tests"));
+    ASSERT_TRUE(tests) << "the one-subject series did not open its tests from the test-pass API";
+
+    back();
+    ASSERT_TRUE(waitForText(QStringLiteral("Exam Categories")));
+    back();
+    ASSERT_TRUE(waitForText(QStringLiteral("Hello, Aarav Sharma"), ts::TextMatch::Contains));
+    ASSERT_TRUE(tapTile(QStringLiteral("Test Series")));
+    const bool ownList = waitForText(QStringLiteral("NEET 2027 — Chapter-wise Tests"));
+    screenshot(QStringLiteral("49-tests-tile-on-the-app-root"));
+    ASSERT_TRUE(ownList) << "the tests tile's list did not come from the app's own API";
+    EXPECT_FALSE(ts::showsText(m_window.get(), QStringLiteral("JEE Main — Test Pass Grand Mocks")));
+}

@@ -61,9 +61,10 @@ std::optional<QByteArray> FixtureStore::text(const QString& relative) const
     return content;
 }
 
-std::optional<ts::FakeReply> FixtureStore::api(const QString& endpoint, const ts::RecordedRequest& request) const
+std::optional<ts::FakeReply> FixtureStore::api(const QString& endpoint, const ts::RecordedRequest& request,
+                                               const QString& folder) const
 {
-    const QString base = QStringLiteral("api/") + endpoint;
+    const QString base = folder + QLatin1Char('/') + endpoint;
     QStringList pairs;
     for (const auto& [name, value] : request.query) {
         if (isVariantPart(name) && isVariantPart(value))

@@ -11,6 +11,8 @@ namespace platform_demo {
 
 // The JSON files the platform answers from, under one folder:
 //   api/<endpoint>.json         an API endpoint, e.g. api/get/configuration.json;
+//   test-pass/<endpoint>.json   the same for the test-pass API, which answers
+//                               from api/ what it has no file for;
 //   api/<endpoint>/<name>=<value>.json, api/<endpoint>/<a>=<x>&<b>=<y>.json
 //                               the same endpoint for a request whose query or
 //                               form carries name=value (names in alphabetical
@@ -25,8 +27,10 @@ class FixtureStore {
 public:
     FixtureStore(QString root, QString origin);
 
-    // The answer for API `endpoint`; nullopt when no file answers it.
-    [[nodiscard]] std::optional<ts::FakeReply> api(const QString& endpoint, const ts::RecordedRequest& request) const;
+    // The answer for API `endpoint` from the files under `folder`; nullopt
+    // when no file answers it.
+    [[nodiscard]] std::optional<ts::FakeReply> api(const QString& endpoint, const ts::RecordedRequest& request,
+                                                   const QString& folder = QStringLiteral("api")) const;
     // documents/<name>.json for GET /documents/<name>.
     [[nodiscard]] std::optional<ts::FakeReply> document(const QString& name) const;
     // The text of <relative>.json with the origin filled in.

@@ -105,6 +105,8 @@ void Platform::addRoutes()
     // A course's content folders, paged and searched.
     m_routes.api(QStringLiteral("get/folder_contentsv3"),
                  [this](Request request) { return m_folderContents.answer(request).value_or(noFixture(request)); });
+    // The test-pass API, below the routes named under both roots.
+    m_routes.prefix(QStringLiteral("/test-pass/"), [this](Request request) { return testPassAnswer(request); });
 }
 
 ts::FakeReply Platform::answer(const ts::RecordedRequest& request)
@@ -118,13 +120,30 @@ ts::FakeReply Platform::route(const ts::RecordedRequest& request)
 {
     if (std::optional<ts::FakeReply> reply = m_routes.answer(request))
         return *reply;
-    if (const std::optional<QString> endpoint = RouteTable::apiEndpoint(request.path)) {
-        if (std::optional<ts::FakeReply> reply = m_accounts.answer(*endpoint, request))
-            return *reply;
-        if (std::optional<ts::FakeReply> reply = m_fixtures.api(*endpoint, request))
-            return *reply;
-    }
+    if (const std::optional<QString> endpoint = RouteTable::apiEndpoint(request.path))
+        return apiAnswer(*endpoint, request);
     return noFixture(request);
+}
+
+ts::FakeReply Platform::apiAnswer(const QString& endpoint, const ts::RecordedRequest& request)
+{
+    if (std::optional<ts::FakeReply> reply = m_accounts.answer(endpoint, request))
+        return *reply;
+    if (std::optional<ts::FakeReply> reply = m_fixtures.api(endpoint, request))
+        return *reply;
+    return noFixture(request);
+}
+
+// The test-pass API has catalogue files of its own (the exam categories, the
+// pass on offer, its series and what they open) and otherwise answers as the
+// app's API, so the ordinary requests made while the app is switched to it
+// still work.
+ts::FakeReply Platform::testPassAnswer(const ts::RecordedRequest& request)
+{
+    const QString endpoint = request.path.mid(QStringLiteral("/test-pass/").size());
+    if (std::optional<ts::FakeReply> reply = m_fixtures.api(endpoint, request, QStringLiteral("test-pass")))
+        return *reply;
+    return apiAnswer(endpoint, request);
 }
 
 } // namespace platform_demo

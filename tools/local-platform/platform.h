@@ -46,6 +46,9 @@ private:
     void addRoutes();
     [[nodiscard]] ts::FakeReply answer(const ts::RecordedRequest& request);
     [[nodiscard]] ts::FakeReply route(const ts::RecordedRequest& request);
+    // An API endpoint with no route of its own: the accounts, then the files.
+    [[nodiscard]] ts::FakeReply apiAnswer(const QString& endpoint, const ts::RecordedRequest& request);
+    [[nodiscard]] ts::FakeReply testPassAnswer(const ts::RecordedRequest& request);
 
     ts::FakeHttpServer m_http;
     QString m_origin;

@@ -1,7 +1,7 @@
 #include "app/blocs/test_series/test_series_bloc.h"
 
 #include "app/blocs/bloc_steps.h"
-#include "app/config/flavor_config.h"
+#include "app/config/api_root_switch.h"
 #include "app/helpers/ui_helper_noe.h"
 #include "app/storage/local_repo.h"
 #include "app/storage/local_repo_keys.h"
@@ -226,7 +226,7 @@ QCoro::Task<> TestSeriesBloc::loadTestPassTests(LoadTestPassTests event, SeriesE
     if (event.search && !UIHelper::isStringNOE(*event.search))
         query["search"] = *event.search;
     query["start"] = "-1";
-    query["client_api_url"] = FlavorConfig::instance().baseUrl.value_or(QString());
+    query["client_api_url"] = clientApiUrl();
     return seriesListRequest<AllTestSeriesNoData>(
         std::move(emit), [api = m_networkHelper, query = std::move(query)] { return api.getTestpassTests(query); },
         allSeriesLoaded);

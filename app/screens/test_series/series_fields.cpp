@@ -2,6 +2,7 @@
 
 #include "app/helpers/logging_helper.h"
 #include "app/helpers/notification_helper.h"
+#include "app/helpers/ui_helper_lists.h"
 #include "app/models/tests/test_series_data.h"
 #include "app/ui/mock_test_package/purchase_card_parts.h"
 #include "toolkit/json/json_kind.h"
@@ -79,6 +80,11 @@ QList<TestSeriesData> forSale(const QList<TestSeriesData>& series)
     return kept(series, [](const TestSeriesData& one) {
         return countOf(one.price) > 0 || purchase_card::text(one.price) == u"-3";
     });
+}
+
+QList<TestSeriesData> forSaleWithTests(const QList<TestSeriesData>& series)
+{
+    return UIHelper::filterTestSeries(forSale(readable(series, {.price = true})));
 }
 
 QList<TestSeriesData> withObjectiveTests(const QList<TestSeriesData>& series)

@@ -39,6 +39,8 @@ struct Needs {
 // The series for sale: a price above 0, or exactly "-3". Takes readable
 // series (with the price).
 [[nodiscard]] QList<TestSeriesData> forSale(const QList<TestSeriesData>& series);
+// The readable series for sale that hold tests (UIHelper::filterTestSeries).
+[[nodiscard]] QList<TestSeriesData> forSaleWithTests(const QList<TestSeriesData>& series);
 // The series with at least one timed test; PDF tests do not count. Takes
 // readable series.
 [[nodiscard]] QList<TestSeriesData> withObjectiveTests(const QList<TestSeriesData>& series);

@@ -19,7 +19,7 @@ QWidget* seriesCardList(const QList<TestSeriesData>& series, SeriesOpening& open
         auto* tapArea = new TappableCard([&opening, one] { opening.open(one); });
         auto* layout = new QVBoxLayout(tapArea);
         layout->setContentsMargins(10, 5, 10, 5);
-        layout->addWidget(StyleHelper::getTestSeriesCard(shown->id, shown->logo, shown->title, false));
+        layout->addWidget(StyleHelper::getTestSeriesCard(shown->id, shown->logo, shown->title, opening.isTestPass()));
         return tapArea;
     });
 }

@@ -1,6 +1,7 @@
 #include "app/screens/test_series/series_opening.h"
 
 #include "app/blocs/test_series/test_series_bloc.h"
+#include "app/config/api_root_switch.h"
 #include "app/helpers/ui_helper_messages.h"
 #include "app/screens/test_series/main_test_title.h"
 #include "app/screens/test_series/test_series_subjects.h"
@@ -20,38 +21,41 @@ void openTests(const QWidget* context, const TestSeriesData& series, const QStri
 }
 
 void openSubjects(const QWidget* context, const TestSeriesData& series,
-                  const QList<TestSeriesSubjectDataModel>& subjects, MoveToOptions options)
+                  const QList<TestSeriesSubjectDataModel>& subjects, bool isTestPass, MoveToOptions options)
 {
     if (subjects.size() == 1) {
-        openTests(context, series, subjects.front().subjectid, false, options);
+        openTests(context, series, subjects.front().subjectid, isTestPass, options);
         return;
     }
     moveTo(context,
            new TestSeriesSubjects(test_card::shownValue(series.logo), test_card::shownValue(series.title), series,
-                                  subjects, false),
+                                  subjects, isTestPass),
            options);
 }
 
 } // namespace series_opening
 
-SeriesOpening::SeriesOpening(const QWidget* screen, Loader loader) : m_screen(screen), m_loader(loader)
+SeriesOpening::SeriesOpening(const QWidget* screen, Loader loader, Area area)
+    : m_screen(screen), m_loader(loader), m_area(area)
 {}
 
 SeriesOpening::~SeriesOpening() = default;
 
 void SeriesOpening::open(const TestSeriesData& series)
 {
+    if (isTestPass())
+        switchToTestPassRoot();
     if (m_loader == Loader::shown)
         UIHelper::showLoaderDialog(m_screen);
     m_selectedItem = std::make_unique<TestSeriesData>(series);
-    m_request.send(tk::read<TestSeriesBloc>(m_screen),
-                   LoadTestSeriesSubjects{.testSeriesId = test_card::shownValue(series.id)},
-                   [this](const TestSeriesState& answer) {
-                       if (m_loader == Loader::shown)
-                           tk::Navigator::of(m_screen).pop();
-                       if (const auto* loaded = std::get_if<TestSeriesSubjectLoaded>(&answer))
-                           series_opening::openSubjects(m_screen, *m_selectedItem, loaded->subjects);
-                       else
-                           series_opening::openTests(m_screen, *m_selectedItem, series_opening::kAllSubjects, false);
-                   });
+    m_request.send(
+        tk::read<TestSeriesBloc>(m_screen), LoadTestSeriesSubjects{.testSeriesId = test_card::shownValue(series.id)},
+        [this](const TestSeriesState& answer) {
+            if (m_loader == Loader::shown)
+                tk::Navigator::of(m_screen).pop();
+            if (const auto* loaded = std::get_if<TestSeriesSubjectLoaded>(&answer))
+                series_opening::openSubjects(m_screen, *m_selectedItem, loaded->subjects, isTestPass());
+            else
+                series_opening::openTests(m_screen, *m_selectedItem, series_opening::kAllSubjects, isTestPass());
+        });
 }

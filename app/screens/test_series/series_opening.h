@@ -24,7 +24,7 @@ void openTests(const QWidget* context, const TestSeriesData& series, const QStri
                MoveToOptions options = {});
 // The tests of the one subject, or the subjects screen for several.
 void openSubjects(const QWidget* context, const TestSeriesData& series,
-                  const QList<TestSeriesSubjectDataModel>& subjects, MoveToOptions options = {});
+                  const QList<TestSeriesSubjectDataModel>& subjects, bool isTestPass, MoveToOptions options = {});
 
 } // namespace series_opening
 
@@ -32,20 +32,25 @@ void openSubjects(const QWidget* context, const TestSeriesData& series,
 // tab: the series is remembered, its subjects are asked for, and the answer
 // to that request (and no other screen's) opens them as above. The lists
 // block the page with the "Please wait..." loader meanwhile and close it
-// before opening.
+// before opening. In the test-pass area the current API root moves to the
+// test-pass root first, so the subjects and everything opened from them come
+// from the test-pass API, in the test-pass look.
 class SeriesOpening final {
 public:
     enum class Loader { shown, none };
+    enum class Area { app, testPass };
 
-    SeriesOpening(const QWidget* screen, Loader loader);
+    SeriesOpening(const QWidget* screen, Loader loader, Area area = Area::app);
     ~SeriesOpening();
     Q_DISABLE_COPY_MOVE(SeriesOpening)
 
     void open(const TestSeriesData& series);
+    [[nodiscard]] bool isTestPass() const { return m_area == Area::testPass; }
 
 private:
     const QWidget* m_screen;
     Loader m_loader;
+    Area m_area;
     // The series tapped last.
     std::unique_ptr<TestSeriesData> m_selectedItem;
     SubjectsRequest m_request;

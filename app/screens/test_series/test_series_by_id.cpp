@@ -47,5 +47,5 @@ void TestSeriesById::subjectsAnswered(const TestSeriesState& answer)
 {
     // None and a failure stay on this page, which shows them.
     if (const auto* loaded = std::get_if<TestSeriesSubjectLoaded>(&answer))
-        series_opening::openSubjects(this, *m_testSeriesData, loaded->subjects, {.pushReplacement = true});
+        series_opening::openSubjects(this, *m_testSeriesData, loaded->subjects, false, {.pushReplacement = true});
 }

@@ -59,11 +59,6 @@ bool holds(const TestSeriesState& state)
     return std::holds_alternative<NoDataState>(state);
 }
 
-QList<TestSeriesData> forSaleWithTests(const QList<TestSeriesData>& series)
-{
-    return UIHelper::filterTestSeries(series_fields::forSale(series_fields::readable(series, {.price = true})));
-}
-
 QList<TestSeriesData> withTests(const QList<TestSeriesData>& series)
 {
     return UIHelper::filterTestSeries(series_fields::readable(series, {}));
@@ -88,7 +83,7 @@ R allTestSeriesRules()
             .loadedOf = &listOf<AllTestSeriesLoaded>,
             .isNoData = &holds<AllTestSeriesNoData>,
             .redrawsOnLoading = false,
-            .shown = &forSaleWithTests,
+            .shown = &series_fields::forSaleWithTests,
             .store = &LocalRepo::setAllTestSeries,
             .topics = R::Topics::ofShown,
             .topicGroup = local_repo_keys::kAllTestsSlugsList,
