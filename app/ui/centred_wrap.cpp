@@ -1,0 +1,76 @@
+#include "app/ui/centred_wrap.h"
+
+#include <algorithm>
+
+CentredWrap::CentredWrap(int spacing, QWidget* parent) : QWidget(parent), m_spacing(spacing)
+{
+    QSizePolicy policy(QSizePolicy::Preferred, QSizePolicy::Preferred);
+    policy.setHeightForWidth(true);
+    setSizePolicy(policy);
+}
+
+void CentredWrap::add(QWidget* child)
+{
+    child->setParent(this);
+    m_items.append(child);
+    child->show();
+    updateGeometry();
+}
+
+int CentredWrap::arrange(int width, bool place) const
+{
+    int top = 0;
+    qsizetype first = 0;
+    while (first < m_items.size()) {
+        // As many children as fit in the row, one at least.
+        int rowWidth = m_items.at(first)->sizeHint().width();
+        int rowHeight = m_items.at(first)->sizeHint().height();
+        qsizetype end = first + 1;
+        while (end < m_items.size()) {
+            const QSize hint = m_items.at(end)->sizeHint();
+            if (rowWidth + m_spacing + hint.width() > width)
+                break;
+            rowWidth += m_spacing + hint.width();
+            rowHeight = std::max(rowHeight, hint.height());
+            ++end;
+        }
+        if (place) {
+            int left = std::max(0, (width - rowWidth) / 2);
+            for (qsizetype index = first; index < end; ++index) {
+                const QSize hint = m_items.at(index)->sizeHint();
+                m_items.at(index)->setGeometry(left, top, hint.width(), rowHeight);
+                left += hint.width() + m_spacing;
+            }
+        }
+        top += rowHeight + m_spacing;
+        first = end;
+    }
+    return std::max(0, top - m_spacing);
+}
+
+int CentredWrap::heightForWidth(int width) const
+{
+    return arrange(width, false);
+}
+
+QSize CentredWrap::sizeHint() const
+{
+    int width = 0;
+    for (const QWidget* item : m_items)
+        width += item->sizeHint().width() + m_spacing;
+    width = std::max(0, width - m_spacing);
+    return {width, heightForWidth(width)};
+}
+
+QSize CentredWrap::minimumSizeHint() const
+{
+    int width = 0;
+    for (const QWidget* item : m_items)
+        width = std::max(width, item->sizeHint().width());
+    return {width, 0};
+}
+
+void CentredWrap::resizeEvent(QResizeEvent*)
+{
+    (void)arrange(width(), true);
+}

@@ -1,0 +1,26 @@
+#include "app/ui/test_title/test_result_ui/semi_doughnut_chart.h"
+
+#include "app/screens/test_series/outcome_chart_data.h"
+#include "app/screens/test_series/result_card.h"
+#include "app/screens/test_series/result_legend.h"
+#include "app/screens/test_series/result_text.h"
+#include "app/ui/test_title/test_result_ui/time_stats_card.h"
+
+#include <QVBoxLayout>
+
+SemiDoughnutChart::SemiDoughnutChart(const OverviewEntity& overview, QWidget* parent) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("SemiDoughnutChart"));
+    auto* outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    auto* card = new ResultCard(12, 3);
+    outer->addWidget(card);
+    auto* column = new QVBoxLayout(card);
+    column->setContentsMargins(14, 14, 14, 14);
+    column->setSpacing(8);
+    column->addWidget(resultText(QStringLiteral("Time Stats"),
+                                 {.color = tk::Color(0xFF000000), .fontSize = 18, .fontWeight = 800},
+                                 Qt::AlignLeft | Qt::AlignVCenter));
+    column->addWidget(resultLegend(outcome_chart_data::classicPoints(overview), 10, 11, true));
+    column->addWidget(new TimeStatsCard(overview));
+}
