@@ -17,17 +17,27 @@ void CentredWrap::add(QWidget* child)
     updateGeometry();
 }
 
+namespace {
+
+// A child's size: its hint, never below its minimum (a fixed width counts).
+QSize wrappedSize(const QWidget* child)
+{
+    return child->sizeHint().expandedTo(child->minimumSize());
+}
+
+} // namespace
+
 int CentredWrap::arrange(int width, bool place) const
 {
     int top = 0;
     qsizetype first = 0;
     while (first < m_items.size()) {
         // As many children as fit in the row, one at least.
-        int rowWidth = m_items.at(first)->sizeHint().width();
-        int rowHeight = m_items.at(first)->sizeHint().height();
+        int rowWidth = wrappedSize(m_items.at(first)).width();
+        int rowHeight = wrappedSize(m_items.at(first)).height();
         qsizetype end = first + 1;
         while (end < m_items.size()) {
-            const QSize hint = m_items.at(end)->sizeHint();
+            const QSize hint = wrappedSize(m_items.at(end));
             if (rowWidth + m_spacing + hint.width() > width)
                 break;
             rowWidth += m_spacing + hint.width();
@@ -37,7 +47,7 @@ int CentredWrap::arrange(int width, bool place) const
         if (place) {
             int left = std::max(0, (width - rowWidth) / 2);
             for (qsizetype index = first; index < end; ++index) {
-                const QSize hint = m_items.at(index)->sizeHint();
+                const QSize hint = wrappedSize(m_items.at(index));
                 m_items.at(index)->setGeometry(left, top, hint.width(), rowHeight);
                 left += hint.width() + m_spacing;
             }
@@ -57,7 +67,7 @@ QSize CentredWrap::sizeHint() const
 {
     int width = 0;
     for (const QWidget* item : m_items)
-        width += item->sizeHint().width() + m_spacing;
+        width += wrappedSize(item).width() + m_spacing;
     width = std::max(0, width - m_spacing);
     return {width, heightForWidth(width)};
 }
@@ -66,7 +76,7 @@ QSize CentredWrap::minimumSizeHint() const
 {
     int width = 0;
     for (const QWidget* item : m_items)
-        width = std::max(width, item->sizeHint().width());
+        width = std::max(width, wrappedSize(item).width());
     return {width, 0};
 }
 

@@ -81,8 +81,9 @@ TestHelper attemptResult(OverviewEntity& overview)
 NewTestResult::Inputs screenInputs(const OverviewEntity& overview)
 {
     NewTestResult::Inputs inputs{.overview = overview,
-                                 .rank = RankData{.rank = "12", .total = "240", .percentile = 95.4},
-                                 .test = TestTitleData::fromJson({{"id", "301"}, {"title", "Mock"}})};
+                                 .rank = RankData{.rank = "12", .total = "240", .percentile = 95.4}};
+    inputs.test.id = "301";
+    inputs.test.title = "Mock";
     inputs.test.showRank = "1";
     inputs.test.showSolutions = "1";
     for (int index = 1; index <= 7; ++index)

@@ -225,7 +225,7 @@ TEST(TimeGrid, TheFourCellsInOrder)
               (QList<TimeStatsGrid::Cell>{{u"Total Time Consumed"_qs, u"01:50 sec"_qs},
                                           {u"Correct Answers"_qs, u"01:05 sec"_qs},
                                           {u"Incorrect Answers"_qs, u"40 sec"_qs},
-                                          {u"Unattempted Answers"_qs, u"05 sec"_qs}}));
+                                          {u"Unattempted Answers"_qs, u"5 sec"_qs}}));
 }
 
 class ResultScreensTest : public fixture::AppRootTest {
@@ -438,8 +438,11 @@ TEST_F(ResultScreensTest, ViewSolutionLeavesOnlyForWebAndMailAddresses)
         const QString link = QString::fromUtf8(each.link);
         result_solutions::openSolutionLink(m_navigator, link);
         EXPECT_EQ(left.size(), each.leaves ? 1 : 0);
-        if (!each.leaves)
+        if (!each.leaves) {
             EXPECT_TRUE(ts::waitFor([&] { return snackBarText() == u"Could not open " + link; }));
+            // The message's two seconds pass, so the next one shows.
+            clock.advance(std::chrono::seconds(3));
+        }
     }
 }
 

@@ -214,16 +214,18 @@ QWidget* NewTestResult::topScorerCard()
     column->addWidget(resultCardHeading(QStringLiteral("Top Scorers")));
     column->addWidget(new TopScorers({.scorers = scorers, .maxItems = kTopScorersOnCard}));
     const QPointer<NewTestResult> self(this);
-    column->addWidget(new ResultPillButton(QStringLiteral("See More"),
-                                           {.fill = tk::toQColor(ResultColors::lightBlue),
-                                            .textColor = tk::toQColor(ResultColors::blue),
-                                            .fontSize = 16,
-                                            .fontWeight = 600,
-                                            .padding = QMargins(12, 10, 12, 10)},
-                                           [self] {
-                                               if (self)
-                                                   self->showAllTopScorers();
-                                           }));
+    auto* seeMore = new ResultPillButton(QStringLiteral("See More"),
+                                         {.fill = tk::toQColor(ResultColors::lightBlue),
+                                          .textColor = tk::toQColor(ResultColors::blue),
+                                          .fontSize = 16,
+                                          .fontWeight = 600,
+                                          .padding = QMargins(12, 10, 12, 10)},
+                                         [self] {
+                                             if (self)
+                                                 self->showAllTopScorers();
+                                         });
+    seeMore->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    column->addWidget(seeMore);
     return card;
 }
 

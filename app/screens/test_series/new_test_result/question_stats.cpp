@@ -69,7 +69,7 @@ QWidget* buildStatCard(const QuestionStats::Tile& tile, int iconSide)
     auto* column = new QVBoxLayout(card);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(4);
-    column->addWidget(new StatTileIcon(QLatin1Char(':') + tile.icon, iconSide), 0, Qt::AlignHCenter);
+    column->addWidget(new StatTileIcon(QStringLiteral(":/") + tile.icon, iconSide), 0, Qt::AlignHCenter);
     QLabel* value = resultText(tile.value, {.color = tk::Color(0xFF000000), .fontSize = 18, .fontWeight = 700});
     value->setObjectName(QStringLiteral("statValue"));
     column->addWidget(value);
@@ -108,20 +108,20 @@ QList<QuestionStats::Tile> QuestionStats::tiles(const OverviewEntity& overview, 
 {
     using namespace result_figures;
     QList<Tile> shown{{QStringLiteral("Your Score"), scoreText(overview.score, overview.total),
-                       AssetHelper::resultScore().resourcePath()}};
+                       AssetHelper::resultScore().assetName}};
     if (rank && switchOn(test.showRank))
-        shown.append({QStringLiteral("Rank"), rankText(rank), AssetHelper::resultRank().resourcePath()});
+        shown.append({QStringLiteral("Rank"), rankText(rank), AssetHelper::resultRank().assetName});
     if (rank)
         shown.append(
-            {QStringLiteral("Percentile"), percentileText(rank), AssetHelper::resultPercentile().resourcePath()});
+            {QStringLiteral("Percentile"), percentileText(rank), AssetHelper::resultPercentile().assetName});
     shown.append({QStringLiteral("Correct"), QString::number(overview.correct),
-                  AssetHelper::resultCorrectQues().resourcePath()});
+                  AssetHelper::resultCorrectQues().assetName});
     shown.append({QStringLiteral("Incorrect"), QString::number(overview.incorrect),
-                  AssetHelper::resultIncorrectQues().resourcePath()});
+                  AssetHelper::resultIncorrectQues().assetName});
     shown.append({QStringLiteral("Unattempted"), QString::number(overview.unattempted),
-                  AssetHelper::resultUnattemptedQues().resourcePath()});
+                  AssetHelper::resultUnattemptedQues().assetName});
     shown.append({QStringLiteral("Accuracy"), accuracyText(overview.correct, overview.incorrect),
-                  AssetHelper::resultAccuracy().resourcePath()});
+                  AssetHelper::resultAccuracy().assetName});
     return shown;
 }
 

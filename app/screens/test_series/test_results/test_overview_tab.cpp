@@ -13,6 +13,7 @@
 #include "app/ui/image_builder.h"
 #include "app/ui/material_icon_view.h"
 #include "app/ui/no_data.h"
+#include "app/ui/primary_button.h"
 #include "app/ui/test_title/test_result_ui/question_attempt_column_graph.h"
 #include "app/ui/test_title/test_result_ui/section_stats_card.h"
 #include "app/ui/test_title/test_result_ui/semi_doughnut_chart.h"
@@ -50,8 +51,7 @@ tk::Color badgeColor(const QString& iconKey)
 class OverviewBadge final : public QWidget {
 public:
     OverviewBadge(const QString& iconKey)
-        : m_color(tk::toQColor(badgeColor(iconKey))),
-          m_icon(QLatin1Char(':') + AssetHelper::commonImage(iconKey + u".png").resourcePath())
+        : m_color(tk::toQColor(badgeColor(iconKey))), m_icon(AssetHelper::commonImage(iconKey + u".png").resourcePath())
     {
         setFixedSize(kBadgeSide, kBadgeSide);
     }
@@ -183,18 +183,15 @@ QWidget* TestOverviewTab::questionStatsCard(const OverviewEntity& overview, cons
 
 QWidget* TestOverviewTab::buildShareButton(const QString& text)
 {
-    auto* bar = new ResultPillButton(QStringLiteral("Share"),
-                                     {.fill = tk::toQColor(ResultColors::darkNavy),
-                                      .textColor = Qt::white,
-                                      .fontSize = 16,
-                                      .padding = QMargins(40, 10, 12, 10)},
-                                     [self = QPointer<TestOverviewTab>(this), text] {
-                                         if (self)
-                                             UIHelper::shareText(self, text);
-                                     });
+    auto* bar = new PrimaryButton({.onPressed =
+                                       [self = QPointer<TestOverviewTab>(this), text] {
+                                           if (self)
+                                               UIHelper::shareText(self, text);
+                                       },
+                                   .title = QStringLiteral("Share"),
+                                   .leading = new MaterialIconView(kOverviewShareIcon, 20, Qt::white),
+                                   .backgroundColor = ResultColors::darkNavy});
     bar->setObjectName(QStringLiteral("overviewShare"));
-    auto* icon = new MaterialIconView(kOverviewShareIcon, 20, Qt::white, bar);
-    icon->move(14, 10);
     return bar;
 }
 

@@ -40,8 +40,13 @@ QWidget* TestResult::build()
     for (QWidget* page : std::as_const(m_unplaced))
         m_pages->addWidget(page);
     m_unplaced.clear();
-    if (!m_labels.isEmpty())
-        column->addWidget(makeTabBar(TabBarStyle::normal, m_pages, m_labels));
+    if (!m_labels.isEmpty()) {
+        QWidget* bar = makeTabBar(TabBarStyle::normal, m_pages, m_labels);
+        QFont bold = bar->font();
+        bold.setBold(true);
+        bar->setFont(bold);
+        column->addWidget(bar);
+    }
     column->addWidget(m_pages, 1);
     return new CustomScaffold({.body = body});
 }
