@@ -1,5 +1,7 @@
 #include "app/ui/centred_wrap.h"
 
+#include <QEvent>
+
 #include <algorithm>
 
 CentredWrap::CentredWrap(int spacing, QWidget* parent) : QWidget(parent), m_spacing(spacing)
@@ -19,7 +21,7 @@ void CentredWrap::add(QWidget* child)
 
 namespace {
 
-// A child's size: its hint, never below its minimum (a fixed width counts).
+// A child's size: its hint, never below its minimum.
 QSize wrappedSize(const QWidget* child)
 {
     return child->sizeHint().expandedTo(child->minimumSize());
@@ -78,6 +80,17 @@ QSize CentredWrap::minimumSizeHint() const
     for (const QWidget* item : m_items)
         width = std::max(width, wrappedSize(item).width());
     return {width, 0};
+}
+
+bool CentredWrap::event(QEvent* event)
+{
+    // A child whose size changed (its font set once it is shown, its text
+    // wrapping anew) asks its parent to lay out again.
+    if (event->type() == QEvent::LayoutRequest) {
+        updateGeometry();
+        (void)arrange(width(), true);
+    }
+    return QWidget::event(event);
 }
 
 void CentredWrap::resizeEvent(QResizeEvent*)

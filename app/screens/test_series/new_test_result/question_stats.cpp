@@ -65,12 +65,15 @@ QWidget* buildStatCard(const QuestionStats::Tile& tile, int iconSide)
 {
     auto* card = new QWidget;
     card->setObjectName(QStringLiteral("statTile"));
-    card->setFixedWidth(kStatTileWidth);
+    // At least 100 wide; a longer figure ("112.5 / 200.0") widens its tile
+    // rather than breaking over two lines.
+    card->setMinimumWidth(kStatTileWidth);
     auto* column = new QVBoxLayout(card);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(4);
     column->addWidget(new StatTileIcon(QStringLiteral(":/") + tile.icon, iconSide), 0, Qt::AlignHCenter);
-    QLabel* value = resultText(tile.value, {.color = tk::Color(0xFF000000), .fontSize = 18, .fontWeight = 700});
+    QLabel* value = resultText(tile.value, {.color = tk::Color(0xFF000000), .fontSize = 18, .fontWeight = 700},
+                               Qt::AlignCenter, false);
     value->setObjectName(QStringLiteral("statValue"));
     column->addWidget(value);
     column->addWidget(resultText(tile.label, {.color = ResultColors::grey, .fontSize = 14}));
@@ -112,10 +115,9 @@ QList<QuestionStats::Tile> QuestionStats::tiles(const OverviewEntity& overview, 
     if (rank && switchOn(test.showRank))
         shown.append({QStringLiteral("Rank"), rankText(rank), AssetHelper::resultRank().assetName});
     if (rank)
-        shown.append(
-            {QStringLiteral("Percentile"), percentileText(rank), AssetHelper::resultPercentile().assetName});
-    shown.append({QStringLiteral("Correct"), QString::number(overview.correct),
-                  AssetHelper::resultCorrectQues().assetName});
+        shown.append({QStringLiteral("Percentile"), percentileText(rank), AssetHelper::resultPercentile().assetName});
+    shown.append(
+        {QStringLiteral("Correct"), QString::number(overview.correct), AssetHelper::resultCorrectQues().assetName});
     shown.append({QStringLiteral("Incorrect"), QString::number(overview.incorrect),
                   AssetHelper::resultIncorrectQues().assetName});
     shown.append({QStringLiteral("Unattempted"), QString::number(overview.unattempted),
