@@ -26,6 +26,7 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QTabBar>
 #include <QTemporaryDir>
 #include <QTest>
@@ -915,8 +916,9 @@ TEST_F(E2eStartup, AComputedResultShowsOnTheNewAndTheClassicResultScreens)
     const auto scrollTo = [this](const char* area, const QString& text) {
         auto* scroll = m_window->findChild<QScrollArea*>(QString::fromLatin1(area));
         QWidget* target = ts::findWidget(m_window.get(), text);
+        // The target at the top of the area.
         if (scroll && target)
-            scroll->ensureWidgetVisible(target, 0, 0);
+            scroll->verticalScrollBar()->setValue(target->mapTo(scroll->widget(), QPoint()).y());
         (void)ts::waitFor([] { return false; }, kSettle);
     };
 
@@ -940,7 +942,7 @@ TEST_F(E2eStartup, AComputedResultShowsOnTheNewAndTheClassicResultScreens)
     EXPECT_TRUE(ts::showsText(m_window.get(), QStringLiteral("View PDF")));
     (void)ts::waitFor([] { return false; }, kSettle);
     screenshot(QStringLiteral("56-classic-result"));
-    scrollTo("overviewScroll", QStringLiteral("Reasoning"));
+    scrollTo("overviewScroll", QStringLiteral("Section Stats"));
     EXPECT_TRUE(ts::showsText(m_window.get(), QStringLiteral("Cutt off score")));
     screenshot(QStringLiteral("57-classic-result-sections"));
 }
