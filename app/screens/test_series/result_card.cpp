@@ -25,3 +25,16 @@ void ResultCard::paintEvent(QPaintEvent*)
     painter.setPen(QColor(0, 0, 0, 18));
     painter.drawPath(path);
 }
+
+QBoxLayout* placeResultCard(QWidget* owner, double radius, int elevation, const QMargins& padding, int spacing,
+                            QBoxLayout::Direction direction)
+{
+    auto* outer = new QVBoxLayout(owner);
+    outer->setContentsMargins(0, 0, 0, 0);
+    auto* card = new ResultCard(radius, elevation);
+    outer->addWidget(card);
+    auto* layout = new QBoxLayout(direction, card);
+    layout->setContentsMargins(padding);
+    layout->setSpacing(spacing);
+    return layout;
+}

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QBoxLayout>
 #include <QColor>
+#include <QMargins>
 #include <QWidget>
 
 // The white rounded box the result screens put their cards in, with a soft
@@ -20,3 +22,8 @@ private:
     double m_radius;
     int m_elevation;
 };
+
+// Fills `owner` with a ResultCard and returns the card's layout in
+// `direction`, `padding` inside the card's edge, `spacing` between items.
+[[nodiscard]] QBoxLayout* placeResultCard(QWidget* owner, double radius, int elevation, const QMargins& padding,
+                                          int spacing, QBoxLayout::Direction direction = QBoxLayout::TopToBottom);

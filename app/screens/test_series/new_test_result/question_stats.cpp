@@ -132,13 +132,7 @@ QuestionStats::QuestionStats(const OverviewEntity& overview, const RankData* ran
     : QWidget(parent)
 {
     setObjectName(QStringLiteral("QuestionStats"));
-    auto* outer = new QVBoxLayout(this);
-    outer->setContentsMargins(0, 0, 0, 0);
-    auto* card = new ResultCard(15, 5);
-    outer->addWidget(card);
-    auto* column = new QVBoxLayout(card);
-    column->setContentsMargins(14, 16, 14, 16);
-    column->setSpacing(12);
+    QBoxLayout* column = placeResultCard(this, 15, 5, QMargins(14, 16, 14, 16), 12);
     column->addWidget(resultCardHeading(QStringLiteral("Question Stats")));
 
     const int iconSide = std::max(kMinimumTileIcon, int(tk::MediaQuery::of(this).size.height() * 0.03));

@@ -52,13 +52,7 @@ protected:
 ScorerCard::ScorerCard(const TopScorersModel& scorer, QWidget* parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("ScorerCard"));
-    auto* outer = new QVBoxLayout(this);
-    outer->setContentsMargins(0, 0, 0, 0);
-    auto* card = new ResultCard(8, 4);
-    outer->addWidget(card);
-    auto* row = new QHBoxLayout(card);
-    row->setContentsMargins(12, 10, 12, 14);
-    row->setSpacing(12);
+    QBoxLayout* row = placeResultCard(this, 8, 4, QMargins(12, 10, 12, 14), 12, QBoxLayout::LeftToRight);
     auto* rank = new ScorerRank(scorerText(scorer.rank));
     rank->setObjectName(QStringLiteral("scorerRank"));
     QFont font = rank->font();

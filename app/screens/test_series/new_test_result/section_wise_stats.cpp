@@ -64,13 +64,7 @@ QWidget* allQuestiontTimeWidget(const QString& label, qint64 count, qint64 secon
 SectionWiseStats::SectionWiseStats(const SectionOverviewEntity& section, QWidget* parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("SectionWiseStats"));
-    auto* outer = new QVBoxLayout(this);
-    outer->setContentsMargins(0, 0, 0, 0);
-    auto* card = new ResultCard(12, 3);
-    outer->addWidget(card);
-    auto* column = new QVBoxLayout(card);
-    column->setContentsMargins(16, 14, 16, 16);
-    column->setSpacing(12);
+    QBoxLayout* column = placeResultCard(this, 12, 3, QMargins(16, 14, 16, 16), 12);
 
     auto* top = new QHBoxLayout;
     top->addWidget(new ElidedText(section.sectionName, {.color = kSectionBlack, .fontSize = 20, .fontWeight = 700}, 2),

@@ -17,12 +17,7 @@ constexpr int kTimeStatsPieHeight = 240;
 TimeStats::TimeStats(const OverviewEntity& overview, QWidget* parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("TimeStats"));
-    auto* outer = new QVBoxLayout(this);
-    outer->setContentsMargins(0, 0, 0, 0);
-    auto* card = new ResultCard(15, 5);
-    outer->addWidget(card);
-    auto* column = new QVBoxLayout(card);
-    column->setContentsMargins(12, 16, 12, 12);
+    QBoxLayout* column = placeResultCard(this, 15, 5, QMargins(12, 16, 12, 12), 6);
     column->addWidget(resultCardHeading(QStringLiteral("Time Stats")));
     column->addWidget(newResultLegend());
     QWidget* pie = result_charts::pie(outcome_chart_data::newResultSlices(overview), result_charts::ValueText::decimal);

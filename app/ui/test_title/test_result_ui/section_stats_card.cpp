@@ -39,13 +39,7 @@ QWidget* buildSectionStatColumn(tk::Color color, const QString& label, const QSt
 SectionStatsCard::SectionStatsCard(const SectionOverviewEntity& section, QWidget* parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("SectionStatsCard"));
-    auto* outer = new QVBoxLayout(this);
-    outer->setContentsMargins(0, 0, 0, 0);
-    auto* card = new ResultCard(12, 3);
-    outer->addWidget(card);
-    auto* column = new QVBoxLayout(card);
-    column->setContentsMargins(14, 12, 14, 14);
-    column->setSpacing(10);
+    QBoxLayout* column = placeResultCard(this, 12, 3, QMargins(14, 12, 14, 14), 10);
     column->addWidget(resultText(section.sectionName, {.color = kSectionCardBlack, .fontSize = 16, .fontWeight = 700},
                                  Qt::AlignLeft | Qt::AlignVCenter));
 

@@ -11,13 +11,7 @@
 SemiDoughnutChart::SemiDoughnutChart(const OverviewEntity& overview, QWidget* parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("SemiDoughnutChart"));
-    auto* outer = new QVBoxLayout(this);
-    outer->setContentsMargins(0, 0, 0, 0);
-    auto* card = new ResultCard(12, 3);
-    outer->addWidget(card);
-    auto* column = new QVBoxLayout(card);
-    column->setContentsMargins(14, 14, 14, 14);
-    column->setSpacing(8);
+    QBoxLayout* column = placeResultCard(this, 12, 3, QMargins(14, 14, 14, 14), 8);
     column->addWidget(resultText(QStringLiteral("Time Stats"),
                                  {.color = tk::Color(0xFF000000), .fontSize = 18, .fontWeight = 800},
                                  Qt::AlignLeft | Qt::AlignVCenter));
