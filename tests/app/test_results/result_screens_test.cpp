@@ -30,6 +30,7 @@
 #include <QPieSeries>
 #include <QTabBar>
 #include <QTest>
+#include <QToolTip>
 
 namespace {
 
@@ -474,6 +475,9 @@ TEST_F(ResultScreensTest, TheDoughnutKeepsItsHoleSeventyPixelsAcross)
         slices.append(slice->objectName() + u'=' + slice->label());
     EXPECT_EQ(slices, (QStringList{u"Unattempted=11.0"_qs, u"Incorrect=3.0"_qs, u"Correct=6.0"_qs}));
     EXPECT_DOUBLE_EQ(result_charts::doughnutHoleSize(100), 0.8) << "a hole never wider than the pie";
+    // A click on a slice names it in a tooltip.
+    Q_EMIT series->clicked(series->slices().constLast());
+    EXPECT_EQ(QToolTip::text(), u"Correct: 6.0");
 }
 
 TEST_F(ResultScreensTest, TheClassicScreensTabsOverviewAndCharts)
@@ -521,8 +525,10 @@ TEST_F(ResultScreensTest, TheClassicChartsTakeTheCountsInOrder)
     EXPECT_EQ(columns->height(), QuestionAttemptColumnGraph::kHeight);
     auto* bars = qobject_cast<QBarSeries*>(columns->chart()->series().constFirst());
     ASSERT_TRUE(bars);
-    const QBarSet* set = bars->barSets().constFirst();
+    QBarSet* set = bars->barSets().constFirst();
     EXPECT_EQ((QList<double>{set->at(0), set->at(1), set->at(2)}), (QList<double>{6, 3, 11}));
+    Q_EMIT bars->clicked(2, set);
+    EXPECT_EQ(QToolTip::text(), u"Unattempted: 11");
 
     auto* half = tab->findChild<QChartView*>(QStringLiteral("timeStatsHalfDoughnut"));
     ASSERT_TRUE(half);
