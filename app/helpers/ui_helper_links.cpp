@@ -278,3 +278,12 @@ QWidget* buildCartButton()
 }
 
 } // namespace UIHelper
+
+namespace UIHelper {
+
+void shareText(const QWidget* context, const QString& text)
+{
+    showShareSheet(context, text);
+}
+
+} // namespace UIHelper

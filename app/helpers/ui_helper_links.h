@@ -96,3 +96,10 @@ private:
 [[nodiscard]] QWidget* buildCartButton();
 
 } // namespace UIHelper
+
+namespace UIHelper {
+
+// Shares `text` through the desktop's stand-in for a share sheet.
+void shareText(const QWidget* context, const QString& text);
+
+} // namespace UIHelper

@@ -28,6 +28,7 @@
 #include <QRegularExpression>
 #include <QScopeGuard>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QTabBar>
 #include <QTemporaryDir>
 #include <QTest>
@@ -1007,6 +1008,63 @@ TEST_F(E2eStartup, ATestCardLeadsThroughTheGateTheSheetAndTheInstructionsIntoThe
                 static_cast<long long>(countdownSeconds(m_window.get())), qUtf8Printable(examCounts(m_window.get())));
     std::fflush(stdout);
     (void)ts::waitFor([] { return false; }, kStartTimeout);
+}
+
+// A computed result of a two-section attempt on both result screens, with
+// the rank, the top scorers and the analysis from the platform. The result
+// dialog is not built yet: App's end-to-end driver opens each screen as the
+// dialog will once it has computed the result.
+TEST_F(E2eStartup, AComputedResultShowsOnTheNewAndTheClassicResultScreens)
+{
+    startApp();
+    signInToHome();
+    const QString request = QStringLiteral(
+        R"({"classic":%1,"test":{"id":"7201","title":"Sectional Mock 2","test_series_id":"40","free_flag":"1",)"
+        R"("is_completed":true,"is_test_attempted":true,)"
+        R"("time":"20+30","questions":"20","marks":"40","date_time":"2026-01-01T09:00:00",)"
+        R"("enddatetime":"2030-12-31T21:00:00","show_rank":"1","show_solutions":"1","show_solutions_pdf":"1",)"
+        R"("test_solutions_pdf":"https://cdn.test/solutions.pdf"},)"
+        R"("overview":{"score":12.5,"total":40.0,"correct":6,"incorrect":3,"unattempted":11,)"
+        R"("correctAnswerTimeConsumed":325,"wrongAnswerTimeConsumed":150,"unAttemptedAnswerTimeConsumed":45,)"
+        R"("totalTimeConsumed":520,"sectionOverviewEntityList":[)"
+        R"({"sectionName":"Quantitative Aptitude","score":9.5,"correct":4,"incorrect":1,"unattempted":5,)"
+        R"("correctAnswerTimeConsumed":65,"wrongAnswerTimeConsumed":40,"unAttemptedAnswerTimeConsumed":5,)"
+        R"("totalTimeConsumed":110,"cutoff_score":"8"},)"
+        R"({"sectionName":"Reasoning","score":3.0,"correct":2,"incorrect":2,"unattempted":6,)"
+        R"("correctAnswerTimeConsumed":260,"wrongAnswerTimeConsumed":110,"unAttemptedAnswerTimeConsumed":40,)"
+        R"("totalTimeConsumed":410,"cutoff_score":"4"}]}})");
+    const auto scrollTo = [this](const char* area, const QString& text) {
+        auto* scroll = m_window->findChild<QScrollArea*>(QString::fromLatin1(area));
+        QWidget* target = ts::findWidget(m_window.get(), text);
+        // The target at the top of the area.
+        if (scroll && target)
+            scroll->verticalScrollBar()->setValue(target->mapTo(scroll->widget(), QPoint()).y());
+        (void)ts::waitFor([] { return false; }, kSettle);
+    };
+
+    ASSERT_TRUE(drive(("open-test-result:" + request.arg(QStringLiteral("false"))).toUtf8().constData()));
+    ASSERT_TRUE(waitForText(QStringLiteral("Question Stats")));
+    EXPECT_TRUE(waitForText(QStringLiteral("12 / 240"))) << "the platform's rank";
+    EXPECT_TRUE(ts::showsText(m_window.get(), QStringLiteral("12.5 / 40.0")));
+    EXPECT_TRUE(ts::showsText(m_window.get(), QStringLiteral("66.7 %")));
+    EXPECT_TRUE(waitForText(QStringLiteral("Mark Distribution"))) << "the platform's analysis";
+    EXPECT_TRUE(ts::showsText(m_window.get(), QStringLiteral("Asha Verma"))) << "the platform's top scorers";
+    (void)ts::waitFor([] { return false; }, kSettle);
+    screenshot(QStringLiteral("54-new-result"));
+    scrollTo("newTestResultColumn", QStringLiteral("Section wise stats"));
+    EXPECT_TRUE(ts::showsText(m_window.get(), QStringLiteral("In 01:05 sec")));
+    screenshot(QStringLiteral("55-new-result-sections"));
+
+    ASSERT_TRUE(drive(("open-test-result:" + request.arg(QStringLiteral("true"))).toUtf8().constData()));
+    ASSERT_TRUE(waitForText(QStringLiteral("Results")));
+    EXPECT_TRUE(waitForText(QStringLiteral("Rank : 12 / 240")));
+    EXPECT_TRUE(ts::showsText(m_window.get(), QStringLiteral("Percentile : 95.42")));
+    EXPECT_TRUE(ts::showsText(m_window.get(), QStringLiteral("View PDF")));
+    (void)ts::waitFor([] { return false; }, kSettle);
+    screenshot(QStringLiteral("56-classic-result"));
+    scrollTo("overviewScroll", QStringLiteral("Section Stats"));
+    EXPECT_TRUE(ts::showsText(m_window.get(), QStringLiteral("Cutt off score")));
+    screenshot(QStringLiteral("57-classic-result-sections"));
 }
 
 // A slow reply holds the splash and then the start goes on.
