@@ -1241,21 +1241,9 @@ TEST_F(E2eStartup, AFolderCoursesContentIsBrowsedDownAFolderSearchedAndLeft)
     QTest::mouseClick(tile, Qt::LeftButton, {}, tile->rect().center());
     ASSERT_TRUE(waitForText(QStringLiteral("NEET Dropper Batch")));
     ASSERT_TRUE(ts::clickText(m_window.get(), QStringLiteral("NEET Dropper Batch")));
-    QTabBar* courseTabs = nullptr;
-    int contentTab = -1;
-    ASSERT_TRUE(ts::waitFor(
-        [&] {
-            for (QTabBar* bar : m_window->findChildren<QTabBar*>())
-                for (int index = 0; bar->isVisible() && index < bar->count(); ++index)
-                    if (bar->tabText(index) == u"Content") {
-                        courseTabs = bar;
-                        contentTab = index;
-                    }
-            return courseTabs != nullptr;
-        },
-        kStartTimeout))
-        << "the course screen shows no Content tab";
-    courseTabs->setCurrentIndex(contentTab);
+    // The course screen's tab bar names its tabs.
+    ASSERT_TRUE(waitForText(QStringLiteral("Content"))) << "the course screen shows no Content tab";
+    ASSERT_TRUE(ts::clickText(m_window.get(), QStringLiteral("Content")));
     const QString firstItem = QStringLiteral("Orientation Session — How the Batch Works");
     const bool listed = waitForText(firstItem);
     screenshot(QStringLiteral("43-folder-course-content"));

@@ -94,6 +94,8 @@ protected:
         tk::Json data = fixture::configurationReply()["data"];
         for (const auto& [key, value] : course.items())
             data["course"][key] = value;
+        // The app keeps the configuration it read first.
+        FlavorConfig::instance().remoteAppConfig.reset();
         (void)LocalRepo().setConfiguration(ConfigurationModel::fromServerJson(data));
     }
 
@@ -219,6 +221,7 @@ TEST_F(FolderContentScreens, LinksOpenOutsideOnlyWhenTheConfigurationSaysOne)
     }
     // No cached configuration: the web view.
     (void)LocalRepo::removeKey(local_repo_keys::kConfiguration);
+    FlavorConfig::instance().remoteAppConfig.reset();
     opened.clear();
     route(record("1", "link", item), course("1"));
     EXPECT_EQ(opened, QStringList{QStringLiteral("web https://a.example")});
@@ -534,6 +537,8 @@ TEST_F(FolderContentBrowsing, AFullFirstPageAsksOnceMoreAtItsEndThenStops)
     }
     ASSERT_TRUE(ts::waitFor([&] { return startsAsked("50").size() >= 2; }));
     (void)ts::waitFor([] { return false; }, std::chrono::milliseconds(100));
+    clock.advance(FolderContentListView::kFetchingClearDelay);
+    QCoreApplication::processEvents();
     EXPECT_EQ(startsAsked("50"), (QStringList{"0", "20"})) << "one more page, then none";
     EXPECT_EQ(view->list()->itemCount(), 20);
     EXPECT_FALSE(view->isFetching());
