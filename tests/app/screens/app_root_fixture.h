@@ -9,6 +9,7 @@
 #include "app/screens/folder_courses/folder_course_screens.h"
 #include "app/screens/home/home_screens.h"
 #include "app/screens/splash/splash.h"
+#include "app/screens/test_pass/test_pass_screens.h"
 #include "app/storage/shared_store.h"
 #include "app/storage/utility.h"
 #include "tests/app/config/in_memory_firebase.h"
@@ -56,6 +57,7 @@ inline FlavorConfig& flavor()
         ScreenFactories::shared().add(ScreenId::DummyScreen, [](const ScreenRequest&) { return new DummyScreen; });
         addAccountScreens(ScreenFactories::shared());
         addFolderCourseScreens(ScreenFactories::shared());
+        addTestPassScreens(ScreenFactories::shared());
         tk::setAnimationsEnabled(false);
         return made;
     }();
@@ -73,6 +75,8 @@ protected:
         FlavorConfig& config = flavor();
         config.baseUrl = server.url(QStringLiteral("api/")).toString();
         config.baseUrlAlias = config.baseUrl;
+        // The test-pass API on the same fake, at "/testpass/".
+        qputenv("LINDMAR_TEST_PASS_API_ROOT", server.url(QStringLiteral("testpass/")).toString().toUtf8());
         config.remoteAppConfig.reset();
         config.testMode = false;
         config.guestMode = false;
