@@ -30,11 +30,13 @@
 #include "app/models/notifications/push_notification.h"
 #include "app/models/quizzes/daily_quiz_data.h"
 #include "app/models/tests/test_pass_data.h"
+#include "app/models/tests/test_pass_response.h"
 #include "app/models/tests/test_series_data.h"
 #include "app/models/tests/test_series_subject_data_model.h"
 #include "app/models/tests/test_title_response_model.h"
 #include "app/models/uploads/presigned_url_data.h"
 #include "app/models/video/video_restriction_response_model.h"
+#include "config/runtime_settings.h"
 
 #include <QFile>
 #include <QNetworkAccessManager>
@@ -271,4 +273,22 @@ TEST_F(PlatformFixtures, TheFreeClassCatalogueAndTheWorkshopsAreRead)
     ASSERT_EQ(workshops.data->size(), 2);
     EXPECT_TRUE(workshops.data->front().description->contains(QStringLiteral("<h3>")));
     EXPECT_EQ(run(api.getWorkShopSessionList(tk::Json({{"workshopId", "72"}}))).size(), 2);
+}
+
+TEST_F(PlatformFixtures, TheTestPassApiServesItsOwnCatalogueAndFallsBackToTheAppsApi)
+{
+    qputenv("LINDMAR_TEST_PASS_API_ROOT", (platform->origin() + QStringLiteral("/test-pass/")).toUtf8());
+    const TestPassResponse categories = run(api.loadTestPassCategories());
+    ASSERT_EQ(categories.data.size(), 3);
+    EXPECT_EQ(categories.data.front().examId, QStringLiteral("1"));
+    EXPECT_EQ(run(api.getTestpassTests({{"exam_id", "2"}, {"start", "-1"}})).size(), 2);
+    EXPECT_TRUE(run(api.getTestpassTests({{"exam_id", "3"}, {"start", "-1"}})).isEmpty());
+
+    // Switched, the ordinary requests reach the test-pass API's own series,
+    // and what it has no file for is answered as the app's API answers it.
+    FlavorConfig::instance().baseUrl = settings::testPassApiRoot();
+    EXPECT_EQ(run(api.getTestSeriesSubjects({{"testseries_id", "901"}})).size(), 1);
+    EXPECT_EQ(
+        run(api.getTestSeries({{"start", "-1"}, {"testseriesid", "901"}, {"subject_id", "91"}})).testTitles.size(), 3);
+    EXPECT_TRUE(run(api.getTestSeriesById({{"id", "301"}})).has_value());
 }

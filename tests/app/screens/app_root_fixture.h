@@ -10,6 +10,7 @@
 #include "app/screens/home/home_screens.h"
 #include "app/screens/players/player_screens.h"
 #include "app/screens/splash/splash.h"
+#include "app/screens/test_pass/test_pass_screens.h"
 #include "app/storage/shared_store.h"
 #include "app/storage/utility.h"
 #include "tests/app/config/in_memory_firebase.h"
@@ -58,6 +59,7 @@ inline FlavorConfig& flavor()
         addAccountScreens(ScreenFactories::shared());
         addFolderCourseScreens(ScreenFactories::shared());
         addPlayerScreens(ScreenFactories::shared());
+        addTestPassScreens(ScreenFactories::shared());
         tk::setAnimationsEnabled(false);
         return made;
     }();
@@ -75,6 +77,8 @@ protected:
         FlavorConfig& config = flavor();
         config.baseUrl = server.url(QStringLiteral("api/")).toString();
         config.baseUrlAlias = config.baseUrl;
+        // The test-pass API on the same fake, at "/testpass/".
+        qputenv("LINDMAR_TEST_PASS_API_ROOT", server.url(QStringLiteral("testpass/")).toString().toUtf8());
         config.remoteAppConfig.reset();
         config.testMode = false;
         config.guestMode = false;

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "app/config/api_root_switch.h"
-#include "app/screens/test_pass/test_pass_screens.h"
 #include "tests/app/screens/test_series_fixture.h"
 
 #include <nlohmann/json.hpp>
@@ -39,9 +38,7 @@ class TestPassScreensTest : public TestSeriesScreensTest {
 protected:
     void SetUp() override
     {
-        qputenv("LINDMAR_TEST_PASS_API_ROOT", testPassRoot().toUtf8());
         TestSeriesScreensTest::SetUp();
-        addTestPassScreens(ScreenFactories::shared());
         serveCategories(tk::Json::array({testPassCategory("1", "JEE Main", 2), testPassCategory("2", "NEET", 12)}));
         // The series of each exam, and of any search, named after it.
         server.on("GET", "/testpass/get/test_series", [](const ts::RecordedRequest& request) {
@@ -61,7 +58,6 @@ protected:
     }
 
     [[nodiscard]] QString appRoot() const { return server.url(QStringLiteral("api/")).toString(); }
-    [[nodiscard]] QString testPassRoot() const { return server.url(QStringLiteral("testpass/")).toString(); }
 
     void serveCategories(tk::Json categories)
     {
