@@ -25,7 +25,4 @@ private:
     const FixtureStore& m_fixtures;
 };
 
-// `plain` in the field cipher's form "<cipher base64>:<iv base64>".
-[[nodiscard]] QString encipherField(const QString& plain);
-
 } // namespace platform_demo

@@ -9,6 +9,7 @@
 #include "app/screens/aadhaar_verification.h"
 #include "app/screens/courses/course_actions.h"
 #include "app/screens/folder_courses/filter_folder_courses_screen.h"
+#include "app/screens/folder_courses/folder_content_screens.h"
 #include "app/screens/folder_courses/folder_course_by_id.h"
 #include "app/screens/folder_courses/folder_course_details_body.h"
 #include "app/screens/folder_courses/folder_course_screens.h"
@@ -70,6 +71,7 @@ protected:
         addFolderCourseScreens(ScreenFactories::shared());
         // The course screen's "Tests" tab.
         addTestSeriesScreens(ScreenFactories::shared());
+        addFolderContentScreens(ScreenFactories::shared());
         FlavorConfig::instance().packageName = QStringLiteral("com.lindmar");
         server.on("GET", "/api/get/course_contents_by_live_status", FakeReply::json(kNoClasses));
     }

@@ -5,6 +5,7 @@
 #include "app/models/courses/all_course_data.h"
 #include "app/screens/folder_courses/category_wise_folder_courses_screen.h"
 #include "app/screens/folder_courses/filter_folder_courses_screen.h"
+#include "app/screens/folder_courses/folder_content_screens.h"
 #include "app/screens/folder_courses/folder_course_by_id.h"
 #include "app/screens/folder_courses/folder_course_screens.h"
 #include "app/screens/folder_courses/folder_level_courses_detail_screen.h"
@@ -51,6 +52,7 @@ protected:
         addFolderCourseScreens(ScreenFactories::shared());
         // The course screen's "Tests" tab.
         addTestSeriesScreens(ScreenFactories::shared());
+        addFolderContentScreens(ScreenFactories::shared());
         server.on("GET", "/api/get/folder_courses", perValue("get/folder_courses", "parent_id"));
         server.on("GET", "/api/get/parent_folder_courses", perValue("get/parent_folder_courses", "current_folder_id"));
         server.on("GET", "/api/get/courselistnewv2", perValue("get/courselistnewv2", "exam_id"));

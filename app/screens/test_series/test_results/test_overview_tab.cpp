@@ -51,7 +51,8 @@ tk::Color badgeColor(const QString& iconKey)
 class OverviewBadge final : public QWidget {
 public:
     OverviewBadge(const QString& iconKey)
-        : m_color(tk::toQColor(badgeColor(iconKey))), m_icon(AssetHelper::commonImage(iconKey + u".png").resourcePath())
+        : m_color(tk::toQColor(badgeColor(iconKey))),
+          m_icon(AssetHelper::commonImage(QStringLiteral("%1.png").arg(iconKey)).resourcePath())
     {
         setFixedSize(kBadgeSide, kBadgeSide);
     }

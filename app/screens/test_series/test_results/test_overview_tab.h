@@ -19,7 +19,7 @@ class TestOverviewTab final : public QWidget {
 
 public:
     struct Row {
-        // The badge's picture, "assets/images/" + key + ".png".
+        // The badge's picture: the common image named by the key.
         QString iconKey;
         QString label;
         QString value;
