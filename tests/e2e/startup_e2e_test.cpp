@@ -173,6 +173,26 @@ protected:
             << "the password sign-in did not reach Home";
     }
 
+    // Taps Home's tile named `title` once it shows, scrolled into view.
+    bool tapTile(const QString& title)
+    {
+        QWidget* tile = nullptr;
+        const bool found = ts::waitFor(
+            [&] {
+                for (QWidget* card : m_window->findChildren<QWidget*>(QStringLiteral("TileCard")))
+                    if (card->isVisibleTo(m_window.get()) && card->accessibleName() == title)
+                        tile = card;
+                return tile != nullptr;
+            },
+            kStartTimeout);
+        if (!found)
+            return false;
+        if (auto* page = m_window->findChild<QScrollArea*>())
+            page->ensureWidgetVisible(tile);
+        QTest::mouseClick(tile, Qt::LeftButton, {}, tile->rect().center());
+        return true;
+    }
+
     // A document the platform serves under /documents/.
     QByteArray platformDocument(const QString& name) { return platformGet(QStringLiteral("/documents/") + name); }
 
@@ -427,18 +447,7 @@ TEST_F(E2eStartup, TheTestsTileLeadsThroughASeriesAndItsSubjectsToItsTests)
 {
     startApp();
     signInToHome();
-    QWidget* tile = nullptr;
-    ASSERT_TRUE(ts::waitFor(
-        [&] {
-            for (QWidget* card : m_window->findChildren<QWidget*>(QStringLiteral("TileCard")))
-                if (card->isVisibleTo(m_window.get()) && card->accessibleName() == u"Test Series")
-                    tile = card;
-            return tile != nullptr;
-        },
-        kStartTimeout));
-    if (auto* page = m_window->findChild<QScrollArea*>())
-        page->ensureWidgetVisible(tile);
-    QTest::mouseClick(tile, Qt::LeftButton, {}, tile->rect().center());
+    ASSERT_TRUE(tapTile(QStringLiteral("Test Series")));
     const bool listed = waitForText(QStringLiteral("NEET 2027 — Chapter-wise Tests"));
     (void)ts::waitFor([] { return false; }, kSettle);
     screenshot(QStringLiteral("70-test-series-list"));
@@ -1227,18 +1236,7 @@ TEST_F(E2eStartup, AFolderCoursesContentIsBrowsedDownAFolderSearchedAndLeft)
 {
     startApp();
     signInToHome();
-    QWidget* tile = nullptr;
-    ASSERT_TRUE(ts::waitFor(
-        [&] {
-            for (QWidget* card : m_window->findChildren<QWidget*>(QStringLiteral("TileCard")))
-                if (card->isVisibleTo(m_window.get()) && card->accessibleName() == u"NEET 2027 Course")
-                    tile = card;
-            return tile != nullptr;
-        },
-        kStartTimeout));
-    if (auto* page = m_window->findChild<QScrollArea*>())
-        page->ensureWidgetVisible(tile);
-    QTest::mouseClick(tile, Qt::LeftButton, {}, tile->rect().center());
+    ASSERT_TRUE(tapTile(QStringLiteral("NEET 2027 Course")));
     ASSERT_TRUE(waitForText(QStringLiteral("NEET Dropper Batch")));
     ASSERT_TRUE(ts::clickText(m_window.get(), QStringLiteral("NEET Dropper Batch")));
     // The course screen's tab bar names its tabs.
@@ -1291,23 +1289,6 @@ TEST_F(E2eStartup, TheTestPassTileLeadsThroughACategoryAndASeriesToItsTestsAndBa
 {
     startApp();
     signInToHome();
-    const auto tapTile = [this](const QString& title) {
-        QWidget* tile = nullptr;
-        const bool found = ts::waitFor(
-            [&] {
-                for (QWidget* card : m_window->findChildren<QWidget*>(QStringLiteral("TileCard")))
-                    if (card->isVisibleTo(m_window.get()) && card->accessibleName() == title)
-                        tile = card;
-                return tile != nullptr;
-            },
-            kStartTimeout);
-        if (!found)
-            return false;
-        if (auto* page = m_window->findChild<QScrollArea*>())
-            page->ensureWidgetVisible(tile);
-        QTest::mouseClick(tile, Qt::LeftButton, {}, tile->rect().center());
-        return true;
-    };
     const auto back = [this] {
         QTest::keyClick(m_window->focusWidget() ? m_window->focusWidget() : m_window.get(), Qt::Key_Escape);
     };

@@ -149,8 +149,9 @@ TEST_F(RecordedVideoPlayerScreenshots, PlaysFromTheSavedPositionSwitchesQualityA
         << "the new quality did not go on from " << reached;
     EXPECT_LT(position(), reached + 3.0);
     for (const ts::RecordedRequest& request : server.requests()) {
-        if (request.path.startsWith(u"/hls/"))
+        if (request.path.startsWith(u"/hls/")) {
             EXPECT_EQ(request.header("Referer"), settings::kDefaultMediaReferer) << request.target.toStdString();
+        }
     }
 
     ASSERT_TRUE(ts::clickText(window(), QStringLiteral("View PDF")));
