@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <utility>
 #include <vector>
 
 // The shortest of `runs` timed runs of `work`, in nanoseconds: the run least
@@ -17,6 +18,19 @@ qint64 bestOf(int runs, Work work)
         timer.start();
         work();
         best = std::min(best, timer.nsecsElapsed());
+    }
+    return best;
+}
+
+// The shortest of `runs` rounds of each of two timed works, run in turn so
+// both meet the same machine: (first, second), in nanoseconds.
+template<typename First, typename Second>
+std::pair<qint64, qint64> bestOfInTurn(int runs, First first, Second second)
+{
+    std::pair<qint64, qint64> best{std::numeric_limits<qint64>::max(), std::numeric_limits<qint64>::max()};
+    for (int run = 0; run < runs; ++run) {
+        best.first = std::min(best.first, first());
+        best.second = std::min(best.second, second());
     }
     return best;
 }

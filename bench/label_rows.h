@@ -6,11 +6,22 @@
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QLayout>
+#include <QSize>
 #include <QStringList>
+#include <QVBoxLayout>
 #include <QWidget>
 
 // What the list benchmarks hold a screen against: the same texts as plain
 // QLabel rows in a LazyList.
+
+// Sizes `window` to `size`, gives it a vertical layout and shows it: one
+// side's window of a compared run.
+inline void showBenchWindow(QWidget& window, QSize size)
+{
+    window.resize(size);
+    (void)new QVBoxLayout(&window);
+    window.show();
+}
 
 // Lays out and paints `window` once.
 inline void paintFrame(QWidget& window)

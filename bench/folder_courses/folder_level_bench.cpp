@@ -15,6 +15,7 @@
 #include "app/screens/folder_courses/folder_course_list.h"
 #include "app/screens/folder_courses/folder_course_screens.h"
 #include "app/storage/shared_store.h"
+#include "bench/best_of.h"
 #include "bench/label_rows.h"
 #include "toolkit/json/json.h"
 #include "toolkit/time/animation.h"
@@ -24,11 +25,8 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
-#include <QVBoxLayout>
 
-#include <algorithm>
 #include <cstdio>
-#include <limits>
 #include <string>
 
 namespace {
@@ -110,21 +108,13 @@ int main(int argc, char* argv[])
         names.append(courseText(course.courseName));
 
     QWidget screenWindow;
-    screenWindow.resize(kWindow);
-    (void)new QVBoxLayout(&screenWindow);
-    screenWindow.show();
+    showBenchWindow(screenWindow, kWindow);
 
     QWidget labelWindow;
-    labelWindow.resize(kWindow);
-    (void)new QVBoxLayout(&labelWindow);
-    labelWindow.show();
+    showBenchWindow(labelWindow, kWindow);
 
-    qint64 screenTime = std::numeric_limits<qint64>::max();
-    qint64 labelTime = std::numeric_limits<qint64>::max();
-    for (int run = 0; run < kRuns; ++run) {
-        screenTime = std::min(screenTime, screenFrame(screenWindow, loaded));
-        labelTime = std::min(labelTime, labelRowsFrame(labelWindow, names));
-    }
+    const auto [screenTime, labelTime] = bestOfInTurn(
+        kRuns, [&] { return screenFrame(screenWindow, loaded); }, [&] { return labelRowsFrame(labelWindow, names); });
 
     std::printf("level: %d entries, window %dx%d\n", kEntries, kWindow.width(), kWindow.height());
     std::printf("folder level to first frame: %.2f ms\n", double(screenTime) / 1e6);

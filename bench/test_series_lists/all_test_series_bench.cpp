@@ -15,6 +15,7 @@
 #include "app/storage/local_repo.h"
 #include "app/storage/local_repo_keys.h"
 #include "app/storage/shared_store.h"
+#include "bench/best_of.h"
 #include "bench/label_rows.h"
 #include "toolkit/navigation/navigator.h"
 #include "toolkit/navigation/page_route.h"
@@ -25,11 +26,8 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QTemporaryDir>
-#include <QVBoxLayout>
 
-#include <algorithm>
 #include <cstdio>
-#include <limits>
 #include <string>
 
 namespace {
@@ -120,21 +118,13 @@ int main(int argc, char* argv[])
     (void)LocalRepo::writeTextList(local_repo_keys::kAllTestsSlugsList, series_fields::topics(shown, true));
 
     QWidget screenWindow;
-    screenWindow.resize(kWindow);
-    (void)new QVBoxLayout(&screenWindow);
-    screenWindow.show();
+    showBenchWindow(screenWindow, kWindow);
 
     QWidget labelWindow;
-    labelWindow.resize(kWindow);
-    (void)new QVBoxLayout(&labelWindow);
-    labelWindow.show();
+    showBenchWindow(labelWindow, kWindow);
 
-    qint64 screenTime = std::numeric_limits<qint64>::max();
-    qint64 labelTime = std::numeric_limits<qint64>::max();
-    for (int run = 0; run < kRuns; ++run) {
-        screenTime = std::min(screenTime, screenFrame(screenWindow));
-        labelTime = std::min(labelTime, labelFrame(labelWindow));
-    }
+    const auto [screenTime, labelTime] = bestOfInTurn(
+        kRuns, [&] { return screenFrame(screenWindow); }, [&] { return labelFrame(labelWindow); });
 
     std::printf("stored series: %d\n", kSeries);
     std::printf("AllTestSeries: %.2f ms\n", double(screenTime) / 1e6);
