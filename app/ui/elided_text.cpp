@@ -2,6 +2,7 @@
 
 #include "app/ui/text_style_apply.h"
 
+#include <QEvent>
 #include <QFontMetrics>
 #include <QPainter>
 #include <QTextLayout>
@@ -17,9 +18,13 @@ ElidedText::ElidedText(QString text, const TextStyle& style, int maxLines, QWidg
     setSizePolicy(policy);
 }
 
-QStringList ElidedText::linesAt(int width) const
+const QStringList& ElidedText::linesAt(int width) const
 {
-    QStringList lines;
+    if (width == m_linesWidth)
+        return m_lines;
+    m_linesWidth = width;
+    QStringList& lines = m_lines;
+    lines.clear();
     if (m_text.isEmpty() || width <= 0)
         return lines;
     QTextLayout layout(m_text, font());
@@ -65,6 +70,13 @@ QSize ElidedText::sizeHint() const
 QSize ElidedText::minimumSizeHint() const
 {
     return {0, fontMetrics().lineSpacing()};
+}
+
+void ElidedText::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::FontChange)
+        m_linesWidth = -1;
+    QWidget::changeEvent(event);
 }
 
 void ElidedText::paintEvent(QPaintEvent*)

@@ -29,10 +29,16 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
-    [[nodiscard]] QStringList linesAt(int width) const;
+    // The lines at a width, kept for the last width asked: a list lays its
+    // rows out many times at the same width, and breaking the text anew
+    // each time is what such a pass would spend most of its time on.
+    [[nodiscard]] const QStringList& linesAt(int width) const;
 
     QString m_text;
     int m_maxLines;
+    mutable int m_linesWidth = -1;
+    mutable QStringList m_lines;
 };

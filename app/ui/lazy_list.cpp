@@ -2,9 +2,10 @@
 
 #include "app/ui/layout_size.h"
 #include "app/ui/list_scroll_bar.h"
+#include "app/ui/row_stack_layout.h"
 #include "toolkit/async/uncaught_error.h"
 
-#include <QBoxLayout>
+#include <QScopeGuard>
 #include <QScrollBar>
 #include <QScroller>
 #include <QScrollerProperties>
@@ -39,11 +40,7 @@ LazyList::LazyList(qsizetype itemCount, ItemBuilder itemBuilder, Axis direction,
 
     auto* content = new QWidget;
     content->setAutoFillBackground(false);
-    m_rows = new QBoxLayout(vertical ? QBoxLayout::TopToBottom : QBoxLayout::LeftToRight, content);
-    m_rows->setContentsMargins(0, 0, 0, 0);
-    m_rows->setSpacing(0);
-    // Takes up the room the rows leave, so they keep the size they ask for.
-    m_rows->addStretch();
+    m_rows = new RowStackLayout(vertical ? Qt::Vertical : Qt::Horizontal, content);
     setWidget(content);
 
     QScrollBar* along = vertical ? verticalScrollBar() : horizontalScrollBar();
@@ -91,16 +88,6 @@ void LazyList::resetItems(qsizetype itemCount)
     m_builtExtent = 0;
     m_itemCount = itemCount;
     buildNearRows();
-    // Shown now rather than on the next turn, as a layout shows new rows:
-    // meanwhile the rows would count for nothing and the content would
-    // shrink under the scroll position.
-    if (widget()->isVisible()) {
-        for (int index = 0; index < m_built; ++index) {
-            QWidget* row = m_rows->itemAt(index)->widget();
-            if (!row->testAttribute(Qt::WA_WState_ExplicitShowHide))
-                row->show();
-        }
-    }
 }
 
 void LazyList::resizeEvent(QResizeEvent* event)
@@ -114,11 +101,21 @@ void LazyList::buildNearRows()
     const bool vertical = m_direction == Axis::Vertical;
     const QScrollBar* along = vertical ? verticalScrollBar() : horizontalScrollBar();
     const int wanted = along->value() + (vertical ? viewport()->height() : viewport()->width()) + kCacheExtent;
+    // New rows of a shown list are shown at once rather than on the next
+    // turn, as a layout shows new rows: meanwhile they would count for
+    // nothing and the content would shrink under the scroll position. Each
+    // row shown would also lay the whole list out again, so the layout waits
+    // until the last one is in and lays them out together.
+    const bool showRows = widget()->isVisible();
+    m_rows->setEnabled(false);
+    const auto enableLayout = qScopeGuard([this] { m_rows->setEnabled(true); });
     while (m_built < m_itemCount && (m_shrinkWrap || m_builtExtent < wanted)) {
         QWidget* row = m_itemBuilder(int(m_built));
         if (!row)
             row = new QWidget;
-        m_rows->insertWidget(int(m_built), row);
+        m_rows->addWidget(row);
+        if (showRows && !row->testAttribute(Qt::WA_WState_ExplicitShowHide))
+            row->show();
         m_builtExtent += extentOf(*row);
         ++m_built;
     }

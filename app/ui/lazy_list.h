@@ -6,7 +6,7 @@
 
 #include <functional>
 
-class QBoxLayout;
+class RowStackLayout;
 
 // A scrolling list of `itemCount` rows that makes each row only when it
 // comes near the visible part (within kCacheExtent past its end) and keeps
@@ -56,7 +56,7 @@ private:
     ItemBuilder m_itemBuilder;
     Axis m_direction;
     bool m_shrinkWrap;
-    QBoxLayout* m_rows;
+    RowStackLayout* m_rows;
     qsizetype m_built = 0;
     // The rows' combined length along the list, as they asked for it.
     int m_builtExtent = 0;

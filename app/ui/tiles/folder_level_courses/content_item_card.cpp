@@ -25,7 +25,9 @@ constexpr int kCardGap = 10;
 } // namespace
 
 ContentItemCard::ContentItemCard(Properties properties, QWidget* parent)
-    : TappableCard([this] { open(); }, parent),
+    : RoundedTapBox(
+          {.fill = Qt::white, .border = QColor(0xFFE0E0E0), .borderWidth = 1, .radius = 12}, [this] { open(); },
+          parent),
       m_properties(std::move(properties)),
       m_available(content_card_rules::isAvailable(m_properties.item)),
       m_locked(content_card_rules::isLocked(m_properties.item, m_properties.course))
@@ -35,8 +37,6 @@ ContentItemCard::ContentItemCard(Properties properties, QWidget* parent)
     setObjectName(m_properties.inSubFolder ? QStringLiteral("SubFolderContentTile")
                                            : QStringLiteral("FolderCourseContentTile"));
     setAccessibleName(courseText(item.title));
-    setStyleSheet(QStringLiteral("#%1 { background: #FFFFFF; border: 1px solid #E0E0E0; border-radius: 12px; }")
-                      .arg(objectName()));
 
     auto* text = new QVBoxLayout;
     text->setSpacing(0);

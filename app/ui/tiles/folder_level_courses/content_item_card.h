@@ -2,7 +2,7 @@
 
 #include "app/models/courses/all_course_data.h"
 #include "app/models/courses/course_record_data.h"
-#include "app/ui/tappable_card.h"
+#include "app/ui/rounded_tap_box.h"
 
 #include <QStringList>
 
@@ -13,7 +13,7 @@
 // lines (7 parts) in a white rounded box. A tap on an item that is out opens
 // it through the content router, or shows the purchase message when it is
 // locked; a tap on an item not out yet does nothing.
-class ContentItemCard : public TappableCard {
+class ContentItemCard : public RoundedTapBox {
     Q_OBJECT
 
 public:
