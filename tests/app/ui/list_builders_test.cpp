@@ -2,6 +2,7 @@
 #include "app/ui/paginated_custom_list_builder.h"
 
 #include "app/helpers/ui_helper_layout.h"
+#include "app/ui/elided_text.h"
 #include "tests/support/widget_lookup.h"
 
 #include <QScrollBar>
@@ -86,6 +87,46 @@ TEST(CustomListBuilder, AHorizontalListRunsSideways)
     const auto* first = list->findChild<QWidget*>(QStringLiteral("0"));
     const auto* second = list->findChild<QWidget*>(QStringLiteral("1"));
     EXPECT_EQ(second->pos(), first->pos() + QPoint(kRowHeight, 0));
+}
+
+TEST(CustomListBuilder, RowsTakeTheHeightTheyAskForOneAfterAnotherAndFollowAChange)
+{
+    // Fixed rows, wrapped text (a height for its width) and a hidden row, in
+    // a view taller than all of them: no row is stretched or squeezed.
+    const QString words = QStringLiteral("a title long enough to wrap over several lines at this width");
+    auto* list = new CustomListBuilder(std::vector<int>(4), [&](int index) -> QWidget* {
+        if (index == 1)
+            return new ElidedText(words, {.fontSize = 16}, 3);
+        QWidget* made = row(index);
+        made->setVisible(index != 2);
+        return made;
+    });
+    ListWindow window(list);
+    QCoreApplication::processEvents();
+    const auto* text = list->findChild<ElidedText*>();
+    const auto* last = list->findChild<QWidget*>(QStringLiteral("3"));
+    ASSERT_TRUE(text && last);
+    EXPECT_EQ(text->y(), kRowHeight);
+    EXPECT_EQ(text->height(), text->heightForWidth(text->width()));
+    EXPECT_GT(text->height(), text->fontMetrics().lineSpacing());
+    EXPECT_EQ(last->y(), text->geometry().bottom() + 1);
+    EXPECT_EQ(last->height(), kRowHeight);
+
+    auto* first = list->findChild<QWidget*>(QStringLiteral("0"));
+    first->setFixedHeight(2 * kRowHeight);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(text->y(), 2 * kRowHeight);
+    EXPECT_EQ(last->y(), text->geometry().bottom() + 1);
+}
+
+TEST(ElidedText, ATextMeasuresItsLinesAgainWhenItsFontChanges)
+{
+    ElidedText text(QStringLiteral("several words that wrap onto more than one line"), {.fontSize = 12}, 4);
+    const int before = text.heightForWidth(120);
+    QFont larger = text.font();
+    larger.setPixelSize(30);
+    text.setFont(larger);
+    EXPECT_GT(text.heightForWidth(120), before);
 }
 
 TEST(PaginatedCustomListBuilder, TheCallersControllerFollowsTheListAndMovesIt)
