@@ -15,6 +15,8 @@ CourseHtmlText::CourseHtmlText(const QString& html, QWidget* parent) : QTextBrow
     setFrameShape(QFrame::NoFrame);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // As tall as its text, never stretched by the page around it.
+    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
     viewport()->setAutoFillBackground(false);
     QPalette transparent = palette();
     transparent.setColor(QPalette::Base, Qt::transparent);

@@ -1338,8 +1338,11 @@ TEST_F(E2eStartup, ACoursesOverviewItsClassListsAndTheTimetable)
     ASSERT_TRUE(overview) << "the course did not open on its overview";
 
     ASSERT_TRUE(ts::clickText(m_window.get(), QStringLiteral("Live")));
-    const bool live = waitForText(QStringLiteral("Live Now: Human Physiology Doubt Clinic")) &&
-                      waitForText(QStringLiteral("Previous Live Sessions"));
+    // The past classes wait in the second tab.
+    const bool live =
+        waitForText(QStringLiteral("Live Now: Human Physiology Doubt Clinic")) &&
+        ts::waitFor([this] { return m_window->findChild<QWidget*>(QStringLiteral("PreviousLiveUpcomming")); },
+                    kStartTimeout);
     (void)ts::waitFor([] { return false; }, kSettle);
     screenshot(QStringLiteral("59-folder-course-live-upcoming"));
     ASSERT_TRUE(live) << "the live tab listed no classes";

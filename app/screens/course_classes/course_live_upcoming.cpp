@@ -33,6 +33,14 @@ CourseLiveUpcoming::CourseLiveUpcoming(Properties properties, QWidget* parent)
 
 CourseLiveUpcoming::~CourseLiveUpcoming() = default;
 
+std::optional<int> CourseLiveUpcoming::firstTab(const CourseLiveUpcomingData& data,
+                                                const QList<CourseRecordData>& pastClasses)
+{
+    if (pastClasses.isEmpty())
+        return std::nullopt;
+    return data.live.isEmpty() && data.upcoming.isEmpty() ? 1 : 0;
+}
+
 QWidget* CourseLiveUpcoming::build()
 {
     PurchasedCourseBloc& bloc = tk::read<PurchasedCourseBloc>(this);
@@ -53,11 +61,12 @@ QWidget* CourseLiveUpcoming::build()
             const auto* loaded = std::get_if<LiveUpcomingLoaded>(&state);
             if (!loaded)
                 return new Offline;
-            if (loaded->previousLive.isEmpty())
+            const std::optional<int> first = firstTab(loaded->liveUpcoming, loaded->previousLive);
+            if (!first)
                 return new LiveUpcoming(loaded->liveUpcoming);
-            const bool nothingLive = loaded->liveUpcoming.live.isEmpty() && loaded->liveUpcoming.upcoming.isEmpty();
-            TabLayout::Properties tabs{.initialIndex = nothingLive ? 1 : 0};
-            tabs.tabs.push_back({QStringLiteral("Live & Upcoming"), new LiveUpcoming(loaded->liveUpcoming)});
+            TabLayout::Properties tabs{.initialIndex = *first};
+            // The tab bar reads a single "&" as a shortcut mark; "&&" shows it.
+            tabs.tabs.push_back({QStringLiteral("Live && Upcoming"), new LiveUpcoming(loaded->liveUpcoming)});
             tabs.tabs.push_back({QStringLiteral("Previous Live Sessions"),
                                  new PreviousLiveUpcomming({.courseId = p.courseId,
                                                             .isFolderCourse = p.isFolderCourse,

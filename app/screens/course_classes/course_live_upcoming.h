@@ -2,6 +2,7 @@
 
 #include "app/models/courses/all_course_data.h"
 #include "app/models/courses/course_live_upcoming_data.h"
+#include "app/models/courses/course_record_data.h"
 #include "toolkit/widgets/screen.h"
 
 #include <optional>
@@ -22,6 +23,12 @@ public:
     };
 
     explicit CourseLiveUpcoming(Properties properties, QWidget* parent = nullptr);
+
+    // The tab a loaded page opens on: none without past classes (no tabs),
+    // else the past classes' (1) when nothing is live or to come, else the
+    // live and upcoming classes' (0).
+    [[nodiscard]] static std::optional<int> firstTab(const CourseLiveUpcomingData& data,
+                                                     const QList<CourseRecordData>& pastClasses);
     ~CourseLiveUpcoming() override;
     Q_DISABLE_COPY_MOVE(CourseLiveUpcoming)
 

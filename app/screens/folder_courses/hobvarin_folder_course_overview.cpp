@@ -52,6 +52,7 @@ QWidget* sectionHeader(const QString& text)
     band->setStyleSheet(QStringLiteral("background: #165DFC; color: white; font-weight: bold; font-size: 16px; "
                                        "padding: 8px 12px; border-top-left-radius: 10px; "
                                        "border-top-right-radius: 10px;"));
+    band->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     return band;
 }
 
@@ -200,7 +201,7 @@ QWidget* HobvarinFolderCourseOverview::planBlock()
         cards->addWidget(card);
     }
     cards->addStretch();
-    column->addWidget(strip);
+    column->addWidget(horizontalStrip(strip, 124));
 
     const std::optional<PlanData> plan = chosenPlan();
     if (!plan)

@@ -125,7 +125,6 @@ QWidget* clockLine(const QString& text, quint32 color, bool framed)
         row->addWidget(assetLabel(AssetHelper::upcommingLiveVideo().assetName, QSize(kClockSize, kClockSize)));
     auto* label = new QLabel(text);
     label->setObjectName(QStringLiteral("classWhen"));
-    label->setWordWrap(true);
     label->setStyleSheet(QStringLiteral("color: %1; font-size: %2px;").arg(colorName(color)).arg(kClassTextSize));
     row->addWidget(label, 1);
     if (framed) {

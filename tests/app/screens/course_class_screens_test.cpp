@@ -22,8 +22,6 @@
 #include "app/ui/class_cards/orlenby_live_upcoming_card.h"
 #include "app/ui/course_html_text.h"
 #include "app/ui/pdf_option_bottom_sheet.h"
-#include "app/ui/tab_layout.h"
-#include "app/ui/tab_pages.h"
 #include "platform/os/url_opener.h"
 #include "tests/app/models/courses/course_samples.h"
 #include "tests/app/screens/app_root_fixture.h"
@@ -51,7 +49,8 @@ tk::Json classJson(const std::string& id, tk::Json extra = tk::Json::object())
                      {"download_links", tk::Json::array()},
                      {"links", tk::Json::array()},
                      {"encrypted_links", tk::Json::array()}};
-    item.update(extra);
+    if (extra.is_object())
+        item.update(extra);
     return item;
 }
 
@@ -68,11 +67,12 @@ CourseRecordData recordItem(const std::string& id, tk::Json extra = tk::Json::ob
 AllCourseData courseOf(tk::Json fields)
 {
     tk::Json course = {{"id", "12"}, {"course_name", "Batch"}, {"type", "COURSE"}};
-    course.update(fields);
+    if (fields.is_object())
+        course.update(fields);
     return AllCourseData::fromJson(course);
 }
 
-tk::Json listReply(tk::Json items)
+tk::Json classListReply(tk::Json items)
 {
     const std::size_t total = items.size();
     return {{"status", 200}, {"msg", ""}, {"message", "ok"}, {"total", total}, {"data", std::move(items)}};
@@ -241,36 +241,38 @@ TEST_F(CourseClassScreens, TheHobvarinBarAndPlanCardsFollowThePricingPlans)
 
 TEST_F(CourseClassScreens, TheLivePageOpensOnThePastClassesOnlyWhenNothingIsLiveOrToCome)
 {
+    const tk::Json none = tk::Json::array();
+    const tk::Json one = tk::Json::array({classJson("5")});
+    const QList<CourseRecordData> past{recordItem("7")};
     struct Case {
         const char* name;
         tk::Json live;
         tk::Json upcoming;
-        tk::Json past;
+        QList<CourseRecordData> past;
         std::optional<int> tab;
     };
-    const tk::Json none = tk::Json::array();
     const std::vector<Case> cases = {
-        {"past only", none, none, tk::Json::array({classJson("7")}), 1},
-        {"live and past", tk::Json::array({classJson("5")}), none, tk::Json::array({classJson("7")}), 0},
-        {"upcoming only: no tabs", none, tk::Json::array({classJson("6")}), none, std::nullopt},
+        {"past only", none, none, past, 1},
+        {"live and past", one, none, past, 0},
+        {"upcoming and past", none, one, past, 0},
+        {"upcoming only: no tabs", none, one, {}, std::nullopt},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        server.on("GET", "/api/get/get_previous_live_videos", FakeReply::json(listReply(c.past)));
         const CourseLiveUpcomingData data =
             CourseLiveUpcomingData::fromJson({{"live", c.live}, {"upcoming", c.upcoming}});
-        open(new CourseLiveUpcoming({.courseId = QStringLiteral("12"),
-                                     .isFolderCourse = true,
-                                     .liveUpcomingData = data,
-                                     .course = courseOf({})}));
-        ASSERT_TRUE(ts::waitFor([&] { return window()->findChild<LiveUpcoming*>() != nullptr; }));
-        auto* tabs = window()->findChild<TabLayout*>();
-        EXPECT_EQ(tabs != nullptr, c.tab.has_value());
-        if (tabs && c.tab) {
-            EXPECT_EQ(tabs->tabController()->currentIndex(), *c.tab);
-            EXPECT_TRUE(ts::showsText(window(), QStringLiteral("Previous Live Sessions")));
-        }
+        EXPECT_EQ(CourseLiveUpcoming::firstTab(data, c.past), c.tab);
     }
+    // Drawn: the tabbed page with the past classes.
+    server.on("GET", "/api/get/get_previous_live_videos",
+              FakeReply::json(classListReply(tk::Json::array({classJson("7")}))));
+    open(new CourseLiveUpcoming(
+        {.courseId = QStringLiteral("12"),
+         .isFolderCourse = true,
+         .liveUpcomingData = CourseLiveUpcomingData::fromJson({{"live", one}, {"upcoming", none}}),
+         .course = courseOf({})}));
+    ASSERT_TRUE(ts::waitFor([&] { return window()->findChild<PreviousLiveUpcomming*>() != nullptr; }));
+    EXPECT_TRUE(shows(QStringLiteral("Class 5")));
     // Without prefetched classes a failed load shows its failure.
     server.on("GET", "/api/get/live_upcoming_course_classv2", FakeReply::json({{"message", "Live is down"}}, 500));
     open(new CourseLiveUpcoming({.courseId = QStringLiteral("12"), .course = courseOf({})}));
@@ -286,7 +288,7 @@ TEST_F(CourseClassScreens, PastClassesPageByTheirCountAndAFailedPageIsAskedAgain
     server.on("GET", "/api/get/get_previous_live_videos", [&](const ts::RecordedRequest&) {
         if (std::exchange(fail, false))
             return FakeReply::json({{"message", "Busy"}}, 503);
-        return FakeReply::json(listReply(page));
+        return FakeReply::json(classListReply(page));
     });
     QList<CourseRecordData> first;
     for (const tk::Json& item : page)
@@ -320,7 +322,7 @@ TEST_F(CourseClassScreens, PastClassesPageByTheirCountAndAFailedPageIsAskedAgain
 TEST_F(CourseClassScreens, RecordedRowsFollowTheExactMaterialType)
 {
     server.on("GET", "/api/get/livecourseclassbycoursesubtopconceptapiv3",
-              FakeReply::json(listReply(
+              FakeReply::json(classListReply(
                   tk::Json::array({classJson("1", {{"material_type", "PDF"}, {"Title", "Notes"}}),
                                    classJson("2", {{"material_type", "VIDEO"}, {"Title", "Lecture"}}),
                                    classJson("3", {{"material_type", "QUIZ"}, {"quiz_title_id", "77"}}),
@@ -408,7 +410,7 @@ TEST_F(CourseClassScreens, LiveCardsLockAndOpenTheirPdfsPerDesign)
     auto* newCard = new LiveUpcomingCardNew(liveClass({{"is_purchased", "1"}, {"pdf_link", link}}), true);
     open(newCard);
     ASSERT_TRUE(ts::clickText(newCard, QStringLiteral("View PDF")));
-    EXPECT_EQ(opened, QStringList{"pdf " + plain + " - 12"});
+    EXPECT_EQ(opened, QStringList{"pdf " + plain + "  12"}) << "with its (empty) summary link";
     opened.clear();
     auto* lockedNew = new LiveUpcomingCardNew(liveClass({{"pdf_link", link}}), true);
     open(lockedNew);

@@ -18,13 +18,12 @@
 #include "app/ui/class_cards/orlenby_live_upcoming_card.h"
 #include "app/ui/class_cards/orlenby_youtube_card.h"
 #include "app/ui/class_cards/youtube_card.h"
-#include "app/ui/tab_layout.h"
-#include "app/ui/tab_pages.h"
 #include "tests/app/screens/app_root_fixture.h"
 
 #include <QFile>
 #include <QRegularExpression>
 #include <QScrollArea>
+#include <QStackedWidget>
 
 namespace {
 
@@ -41,7 +40,7 @@ tk::Json classPlatformFile(const QString& file)
     return tk::parseJson(text);
 }
 
-AllCourseData dropperBatch(tk::Json extra = tk::Json::object())
+AllCourseData overviewCourse(tk::Json extra = tk::Json::object())
 {
     tk::Json course = {{"id", "9201"},
                        {"course_name", "NEET Dropper Batch"},
@@ -96,13 +95,13 @@ protected:
 
 TEST_F(CourseClassScreenshots, BothOverviewDesigns)
 {
-    openAt(new FolderLevelCourseOverViewScreen(dropperBatch()), 420, 900);
+    openAt(new FolderLevelCourseOverViewScreen(overviewCourse()), 420, 900);
     ASSERT_TRUE(shows(QStringLiteral("Description")));
     ASSERT_TRUE(shows(QStringLiteral("50.01 % OFF")));
     settleAndCapture(QStringLiteral("course-overview-default"));
 
     const tk::Json plan = {{"id", "1"}, {"price", "3499"}, {"mrp", "6999"}, {"validity", "12"}};
-    openAt(new HobvarinFolderCourseOverview(dropperBatch({{"pricing_plans", {plan, plan, plan}}})), 460, 2300);
+    openAt(new HobvarinFolderCourseOverview(overviewCourse({{"pricing_plans", {plan, plan, plan}}})), 460, 2300);
     ASSERT_TRUE(shows(QStringLiteral("Choose a Plan")));
     ASSERT_TRUE(shows(QStringLiteral("Our Faculties")));
     ASSERT_TRUE(shows(QStringLiteral("Frequently Asked Questions")));
@@ -134,9 +133,9 @@ TEST_F(CourseClassScreenshots, EachCardDesign)
     cards->addWidget(new YoutubeCard(featured), 0, Qt::AlignLeft);
     cards->addWidget(new OrlenbyYoutubeCard(featured));
     cards->addWidget(new CourseRecordedVideoCard(
-        {.item = CourseRecordData::fromJson(recorded[0]), .course = dropperBatch(), .isFree = true}));
+        {.item = CourseRecordData::fromJson(recorded[0]), .course = overviewCourse(), .isFree = true}));
     cards->addWidget(
-        new CourseRecordedVideoCard({.item = CourseRecordData::fromJson(recorded[1]), .course = dropperBatch()}));
+        new CourseRecordedVideoCard({.item = CourseRecordData::fromJson(recorded[1]), .course = overviewCourse()}));
     cards->addWidget(new CourseRecordedPDFCard({.item = CourseRecordData::fromJson(recorded[2]), .isFree = true}));
     tk::Json later = recorded[2];
     later["strtotime"] = "4102444800";
@@ -155,20 +154,20 @@ TEST_F(CourseClassScreenshots, TheLivePagesTabsTheRecordedListAndTheTimetable)
     openAt(new CourseLiveUpcoming({.courseId = QStringLiteral("9201"),
                                    .isFolderCourse = true,
                                    .liveUpcomingData = data,
-                                   .course = dropperBatch()}),
+                                   .course = overviewCourse()}),
            420, 800);
     ASSERT_TRUE(shows(QStringLiteral("Live Now: Human Physiology Doubt Clinic")));
     settleAndCapture(QStringLiteral("live-upcoming-tab"));
-    auto* tabs = window()->findChild<TabLayout*>();
-    ASSERT_TRUE(tabs);
-    tabs->tabController()->setCurrentIndex(1);
+    auto* pages = window()->findChild<QStackedWidget*>();
+    ASSERT_TRUE(pages);
+    pages->setCurrentIndex(1);
     ASSERT_TRUE(shows(QStringLiteral("Cell Biology — Recorded Live Class 1")));
     settleAndCapture(QStringLiteral("live-previous-sessions-tab"));
 
     openAt(new CourseRecorded({.courseId = QStringLiteral("101"),
                                .subjectId = QStringLiteral("3"),
                                .topicId = QStringLiteral("302"),
-                               .course = dropperBatch(),
+                               .course = overviewCourse(),
                                .title = QStringLiteral("Kinematics")}),
            420, 900);
     ASSERT_TRUE(shows(QStringLiteral("Kinematics Formula Notes")));
