@@ -329,7 +329,8 @@ QWidget* HobvarinFolderCourseOverview::build()
         [](const InstructorsState& state, QWidget*) { return instructorsView(state); }));
     if (m_faqs && !m_faqs->isEmpty())
         column->addWidget(faqSection());
-    column->addStretch();
+    // Room left over stays below the sections.
+    column->addStretch(1);
 
     auto* page = new QWidget;
     auto* layout = new QVBoxLayout(page);

@@ -125,6 +125,8 @@ QWidget* clockLine(const QString& text, quint32 color, bool framed)
         row->addWidget(assetLabel(AssetHelper::upcommingLiveVideo().assetName, QSize(kClockSize, kClockSize)));
     auto* label = new QLabel(text);
     label->setObjectName(QStringLiteral("classWhen"));
+    // Cut at the card's edge rather than widen the card.
+    label->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     label->setStyleSheet(QStringLiteral("color: %1; font-size: %2px;").arg(colorName(color)).arg(kClassTextSize));
     row->addWidget(label, 1);
     if (framed) {
@@ -161,6 +163,7 @@ QLabel* greyText(const QString& text)
 {
     auto* label = new QLabel(text);
     label->setObjectName(QStringLiteral("classDate"));
+    label->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     label->setStyleSheet(QStringLiteral("color: %1; font-size: %2px;").arg(colorName(kClassGrey)).arg(kClassTextSize));
     return label;
 }
