@@ -2,7 +2,9 @@
 // loopback server, from opening the page to its first painted frame with
 // the cards on it, against the same titles as plain QLabel rows in a
 // LazyList painted once, in the same window and in turn. Each side keeps its
-// best round. The last line is the ratio of the two.
+// best round. The request and the reading of the records are timed alone as
+// well, as the bare rows have neither. The last line is the ratio of the
+// page to the rows.
 
 #include "app/blocs/timetable_video/timetable_video_bloc.h"
 #include "app/config/lindmar_flavor_config.h"
@@ -14,6 +16,7 @@
 #include "app/ui/lazy_list.h"
 #include "bench/best_of.h"
 #include "bench/label_rows.h"
+#include "tests/support/run_task.h"
 #include "toolkit/json/json.h"
 #include "toolkit/navigation/navigator.h"
 #include "toolkit/navigation/page_route.h"
@@ -105,7 +108,16 @@ int main(int argc, char* argv[])
     const NetworkHelper api;
     const auto [timetable, labels] = bestOfInTurn(
         kRuns, [&] { return timetableFrame(window, api); }, [&] { return labelRowsFrame(window, titles); });
+    // The request and the reading of the 1,000 records alone, for the share
+    // of the page's time that is not drawing.
+    const qint64 load = bestOf(kRuns, [&] {
+        tk::Json query = tk::Json::object();
+        query["userid"] = "1";
+        query["type"] = "1";
+        (void)ts::runTask(api.getVideoTimetable(query));
+    });
     std::printf("classes: %d\n", kClasses);
+    std::printf("request and records alone: %.2f ms\n", double(load) / 1e6);
     std::printf("timetable: %.2f ms\n", double(timetable) / 1e6);
     std::printf("label rows: %.2f ms\n", double(labels) / 1e6);
     std::printf("ratio: %.2f\n", double(timetable) / double(labels));

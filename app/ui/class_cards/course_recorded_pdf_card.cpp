@@ -39,8 +39,9 @@ CourseRecordedPDFCard::CourseRecordedPDFCard(Properties properties, QWidget* par
     } else {
         auto* line = new QHBoxLayout;
         if (!parts::isBlank(item.dateAndTime) && FlavorConfig::instance().dateTimeInRecorded.value_or(false))
-            line->addWidget(parts::greyText(when));
-        line->addStretch();
+            line->addWidget(parts::greyText(when), 1);
+        else
+            line->addStretch();
         // The sheet offers the item's first and second PDF and opens the one
         // chosen.
         const ClassPdfs pdfs = ClassPdfs::of(item, m_p.course);

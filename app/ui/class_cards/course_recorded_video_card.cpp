@@ -48,8 +48,9 @@ QWidget* CourseRecordedVideoCard::pdfRow(bool withDate)
     auto* row = new QHBoxLayout(line);
     row->setContentsMargins(0, 0, 0, 0);
     if (withDate)
-        row->addWidget(parts::greyText(courseText(m_p.item.dateAndTime)));
-    row->addStretch();
+        row->addWidget(parts::greyText(courseText(m_p.item.dateAndTime)), 1);
+    else
+        row->addStretch();
     const ClassPdfs pdfs = ClassPdfs::of(m_p.item, m_p.course);
     if (pdfs.any()) {
         row->addWidget(parts::viewPdfIcon([this, pdfs] {
