@@ -14,7 +14,6 @@ constexpr ScreenId kPlaceholderScreens[] = {
     ScreenId::Downloads,
     ScreenId::DoravUvezo,
     ScreenId::Discussion,
-    ScreenId::VideoTimetable,
     ScreenId::MyPurchases,
     ScreenId::AppCategoriesScreen,
     ScreenId::Search,
@@ -22,19 +21,7 @@ constexpr ScreenId kPlaceholderScreens[] = {
     ScreenId::QuickLinkCard,
     // Opening screens and sign-in.
     // Course catalogue, folder courses and their content.
-    ScreenId::CourseRecorded,
-    ScreenId::CourseLiveUpcoming,
-    ScreenId::CourseDemoScreen,
     ScreenId::TelegramLinkReminderWidget,
-    ScreenId::FolderLevelCourseOverViewScreen,
-    ScreenId::HobvarinFolderCourseOverview,
-    ScreenId::CourseRecordedVideoCard,
-    ScreenId::LiveUpcomingCard,
-    ScreenId::LiveUpcomingCardNew,
-    ScreenId::CaddowmereLiveUpcomingCard,
-    ScreenId::OrlenbyLiveUpcomingCard,
-    ScreenId::YoutubeCard,
-    ScreenId::OrlenbyYoutubeCard,
     // Video playback.
     ScreenId::ConnectYouTubeWidget,
     ScreenId::WendlecrowVideoDisclaimerScreen,
@@ -73,8 +60,6 @@ constexpr ScreenId kPlaceholderScreens[] = {
     ScreenId::SocialMediaWidget,
     ScreenId::GroupChatByIdScreen,
     // Parts the free classes and workshops open.
-    ScreenId::CourseRecordedPDFCard,
-    ScreenId::LiveTag,
     ScreenId::PaymentHelper,
     // Opened by the home tiles.
     ScreenId::CounsellingPage,

@@ -151,6 +151,10 @@ extern "C" Q_DECL_EXPORT bool lindmar_e2e_drive(const char* command)
         } else if (std::strcmp(command, "open-settings") == 0) {
             moveTo(page, ScreenFactories::shared().make({.id = ScreenId::Setting}));
             done = true;
+        } else if (std::strcmp(command, "open-video-timetable") == 0) {
+            // As the drawer's "Live Classes", not built yet, will open it.
+            moveTo(page, ScreenFactories::shared().make({ScreenId::VideoTimetable, {QStringLiteral("Live Classes")}}));
+            done = true;
         } else if (std::strcmp(command, "follow-help-chat") == 0) {
             followHelpChat();
             done = true;

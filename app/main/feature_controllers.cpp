@@ -2,6 +2,7 @@
 
 #include "app/api/network_helper.h"
 #include "app/blocs/authentication/authentication_bloc.h"
+#include "app/blocs/course_demo/course_demo_bloc.h"
 #include "app/blocs/courses/linked_courses/linked_courses_bloc.h"
 #include "app/blocs/courses/paid_courses/paid_courses_bloc.h"
 #include "app/blocs/courses/purchased_courses/purchased_course_bloc.h"
@@ -10,6 +11,7 @@
 #include "app/blocs/folder_content/sub_folder_content_bloc.h"
 #include "app/blocs/free_courses/free_courses_bloc.h"
 #include "app/blocs/free_paid_course/free_paid_course_bloc.h"
+#include "app/blocs/instructors/instructors_bloc.h"
 #include "app/blocs/notification/notification_bloc.h"
 #include "app/blocs/on_player_controls/on_player_controls_bloc.h"
 #include "app/blocs/otp_authentication/otp_authentication_bloc.h"
@@ -28,6 +30,7 @@
 #include "app/blocs/test_terms/test_terms_bloc.h"
 #include "app/blocs/test_titles/test_title_bloc.h"
 #include "app/blocs/testpass/testpass_bloc.h"
+#include "app/blocs/timetable_video/timetable_video_bloc.h"
 #include "app/blocs/update_profile/update_profile_bloc.h"
 #include "app/blocs/video_timestamp/video_timestamp_bloc.h"
 #include "app/blocs/workshop/work_shop_session_bloc.h"
@@ -113,4 +116,7 @@ void provideFeatureControllers(tk::ProviderScope& scope)
     scope.provide<FolderInitialContentBloc>(withApiClient<FolderInitialContentBloc>(api));
     scope.provide<SubFolderContentBloc>(withApiClient<SubFolderContentBloc>(api));
     scope.provide<TestpassBloc>(withApiClient<TestpassBloc>(api));
+    scope.provide<CourseDemoBloc>(withApiClient<CourseDemoBloc>(api));
+    scope.provide<InstructorsBloc>(withApiClient<InstructorsBloc>(api));
+    scope.provide<TimetableVideoBloc>(withApiClient<TimetableVideoBloc>(api));
 }

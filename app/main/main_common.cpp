@@ -8,6 +8,7 @@
 #include "app/main/error_view.h"
 #include "app/main/quorvel.h"
 #include "app/screens/account_screens.h"
+#include "app/screens/course_classes/course_class_screens.h"
 #include "app/screens/courses/course_screens.h"
 #include "app/screens/folder_courses/folder_content_screens.h"
 #include "app/screens/folder_courses/folder_course_screens.h"
@@ -21,6 +22,7 @@
 #include "app/screens/saved_questions_screen/saved_questions_screen.h"
 #include "app/screens/test_pass/test_pass_screens.h"
 #include "app/screens/test_series/test_series_screens.h"
+#include "app/ui/class_cards/class_card_screens.h"
 #include "app/ui/network_image_cache.h"
 #include "app/ui/zoomable_network_image.h"
 #include "platform/firebase/app/firebase_app.h"
@@ -47,6 +49,8 @@ void registerScreens(ScreenFactories& factories)
     addPlayerScreens(factories);
     addFolderCourseScreens(factories);
     addFolderContentScreens(factories);
+    addClassCardScreens(factories);
+    addCourseClassScreens(factories);
     addTestPassScreens(factories);
 }
 

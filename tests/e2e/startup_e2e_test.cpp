@@ -1320,3 +1320,55 @@ TEST_F(E2eStartup, TheTestPassTileLeadsThroughACategoryAndASeriesToItsTestsAndBa
     ASSERT_TRUE(ownList) << "the tests tile's list did not come from the app's own API";
     EXPECT_FALSE(ts::showsText(m_window.get(), QStringLiteral("JEE Main — Test Pass Grand Mocks")));
 }
+
+// A folder course not bought opens on its overview; its "Live" tab lists the
+// live and upcoming classes with the past ones in a second tab; a classic
+// course's topic lists its recorded videos, PDFs and quiz; the timetable
+// lists every bought course's live classes.
+TEST_F(E2eStartup, ACoursesOverviewItsClassListsAndTheTimetable)
+{
+    startApp();
+    signInToHome();
+    ASSERT_TRUE(tapTile(QStringLiteral("NEET 2027 Course")));
+    ASSERT_TRUE(waitForText(QStringLiteral("NEET Dropper Batch")));
+    ASSERT_TRUE(ts::clickText(m_window.get(), QStringLiteral("NEET Dropper Batch")));
+    const bool overview = waitForText(QStringLiteral("Description"));
+    (void)ts::waitFor([] { return false; }, kSettle);
+    screenshot(QStringLiteral("58-folder-course-overview"));
+    ASSERT_TRUE(overview) << "the course did not open on its overview";
+
+    ASSERT_TRUE(ts::clickText(m_window.get(), QStringLiteral("Live")));
+    // The past classes wait in the second tab.
+    const bool live =
+        waitForText(QStringLiteral("Live Now: Human Physiology Doubt Clinic")) &&
+        ts::waitFor([this] { return m_window->findChild<QWidget*>(QStringLiteral("PreviousLiveUpcomming")); },
+                    kStartTimeout);
+    (void)ts::waitFor([] { return false; }, kSettle);
+    screenshot(QStringLiteral("59-folder-course-live-upcoming"));
+    ASSERT_TRUE(live) << "the live tab listed no classes";
+    EXPECT_TRUE(ts::showsText(m_window.get(), QStringLiteral("Live at 18 Dec 2026 06:00 PM")));
+
+    ASSERT_TRUE(drive("open-my-courses"));
+    ASSERT_TRUE(waitForText(QStringLiteral("NEET 2027 — Physics Foundation")));
+    QWidget* card = ts::findWidget(m_window.get(), QStringLiteral("NEET 2027 — Physics Foundation"));
+    while (card && card->objectName() != u"MyCourseCard")
+        card = card->parentWidget();
+    ASSERT_TRUE(card);
+    ASSERT_TRUE(ts::clickText(card, QStringLiteral("View Course")));
+    ASSERT_TRUE(waitForText(QStringLiteral("Physics")));
+    ASSERT_TRUE(ts::clickText(m_window.get(), QStringLiteral("Physics")));
+    ASSERT_TRUE(waitForText(QStringLiteral("Kinematics")));
+    ASSERT_TRUE(ts::clickText(m_window.get(), QStringLiteral("Kinematics")));
+    const bool recorded = waitForText(QStringLiteral("Motion in a Straight Line — Lecture 1")) &&
+                          waitForText(QStringLiteral("Kinematics Formula Notes"));
+    (void)ts::waitFor([] { return false; }, kSettle);
+    screenshot(QStringLiteral("60-course-recorded-list"));
+    ASSERT_TRUE(recorded) << "the topic listed no recorded classes";
+
+    ASSERT_TRUE(drive("open-video-timetable"));
+    const bool timetable = waitForText(QStringLiteral("Organic Chemistry: Reaction Mechanisms")) &&
+                           waitForText(QStringLiteral("Live at 17 Dec 2026 05:00 PM"));
+    (void)ts::waitFor([] { return false; }, kSettle);
+    screenshot(QStringLiteral("61-video-timetable"));
+    EXPECT_TRUE(timetable) << "the timetable listed no classes";
+}

@@ -71,9 +71,9 @@ void LinkedCourseCard::viewCourse(const QWidget* context, const AllCourseData& c
     const QString id = courseText(course.id);
     TabLayout::Properties page{.nestedHeader = true};
     page.tabs.push_back({QStringLiteral("Recorded"), new CourseSubjects(id, courseFlag(course.isPaid), course)});
-    page.tabs.push_back(
-        {QStringLiteral("Live"),
-         ScreenFactories::shared().make({ScreenId::CourseLiveUpcoming, {id, QVariant::fromValue(course), false}})});
+    page.tabs.push_back({QStringLiteral("Live"),
+                         ScreenFactories::shared().make(
+                             {ScreenId::CourseLiveUpcoming, {id, false, QVariant(), QVariant::fromValue(course)}})});
     moveTo(context, new TabLayout(std::move(page)));
 }
 

@@ -65,7 +65,7 @@ std::vector<ClassicCourseTab> courseTabs(const AllCourseData& course,
     if (on.recorded)
         add(QStringLiteral("Recorded"), ScreenId::CourseSubjects, {id, isPurchased, record});
     if (on.live)
-        add(QStringLiteral("Live"), ScreenId::CourseLiveUpcoming, {id, record, false});
+        add(QStringLiteral("Live"), ScreenId::CourseLiveUpcoming, {id, false, QVariant(), record});
     if (on.tests)
         add(QStringLiteral("Tests"), ScreenId::CourseTestSeries, {id, QVariant(), false});
     if (!isPurchased)

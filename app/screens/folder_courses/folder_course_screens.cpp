@@ -5,9 +5,11 @@
 #include "app/screens/folder_courses/category_wise_folder_courses_screen.h"
 #include "app/screens/folder_courses/filter_folder_courses_screen.h"
 #include "app/screens/folder_courses/folder_course_by_id.h"
+#include "app/screens/folder_courses/folder_level_course_over_view_screen.h"
 #include "app/screens/folder_courses/folder_level_courses_detail_screen.h"
 #include "app/screens/folder_courses/folder_level_courses_screen.h"
 #include "app/screens/folder_courses/free_folder_courses_screen.h"
+#include "app/screens/folder_courses/hobvarin_folder_course_overview.h"
 #include "app/screens/folder_courses/sub_folder_courses_screen.h"
 #include "app/ui/tiles/folder_level_courses/folder_level_course_tile.h"
 #include "app/ui/tiles/folder_level_courses/hobvarin_folder_level_course_tile.h"
@@ -93,4 +95,9 @@ void addFolderCourseScreens(ScreenFactories& factories)
     factories.add(ScreenId::HobvarinFolderLevelCourseTile, [](const ScreenRequest& spec) {
         return new HobvarinFolderLevelCourseTile(courseArgument(spec), textArgument(spec, 1));
     });
+    // (course)
+    factories.add(ScreenId::FolderLevelCourseOverViewScreen,
+                  [](const ScreenRequest& spec) { return new FolderLevelCourseOverViewScreen(courseArgument(spec)); });
+    factories.add(ScreenId::HobvarinFolderCourseOverview,
+                  [](const ScreenRequest& spec) { return new HobvarinFolderCourseOverview(courseArgument(spec)); });
 }

@@ -12,14 +12,17 @@
 #include "app/models/courses/all_course_data.h"
 #include "app/models/courses/course_category_data.h"
 #include "app/models/courses/course_concept_data.h"
+#include "app/models/courses/course_live_upcoming_data.h"
 #include "app/models/courses/course_record_data.h"
 #include "app/models/courses/course_subject_data.h"
 #include "app/models/courses/course_topic_data.h"
+#include "app/models/courses/faq_response.h"
 #include "app/models/courses/free_course_live_upcoming_data.h"
 #include "app/models/courses/free_course_recorded_data.h"
 #include "app/models/courses/free_course_subject_data.h"
 #include "app/models/courses/free_course_topic_data.h"
 #include "app/models/courses/free_courses_exam_data.h"
+#include "app/models/courses/instructor_response_model.h"
 #include "app/models/courses/my_course_data.h"
 #include "app/models/courses/work_shop_response.h"
 #include "app/models/courses/work_shop_session.h"
@@ -150,6 +153,28 @@ TEST_F(PlatformFixtures, FoldersOpenWithTheirContents)
     EXPECT_EQ(physics.front().encryptedLinks.size(), 1);
     // Media links point at this platform.
     EXPECT_TRUE(QString::fromStdString(physics.back().pdfLink.get<std::string>()).startsWith(platform->origin()));
+}
+
+TEST_F(PlatformFixtures, TheClassListsAndTheOverviewsPartsAreRead)
+{
+    const CourseLiveUpcomingData live =
+        run(api.getFolderCourseLive({{"course_id", "9201"}, {"start", "-1"}, {"live_status", "1,2"}}));
+    EXPECT_EQ(live.live.size(), 1);
+    EXPECT_EQ(live.upcoming.size(), 2);
+    EXPECT_EQ(titles(run(api.getPreviousLiveClasses(
+                         {{"course_id", "9201"}, {"start", "0"}, {"folder_wise_course", "1"}, {"userid", "58213"}})))
+                  .size(),
+              3);
+    EXPECT_TRUE(run(api.getPreviousLiveClasses({{"course_id", "9201"}, {"start", "3"}})).isEmpty());
+    EXPECT_EQ(run(api.getCourseDemoContent({{"start", "0"}, {"courseid", "9201"}, {"folder_wise_course", "1"}})).size(),
+              3);
+    EXPECT_EQ(run(api.getInstructorsList({{"course_id", "9201"}, {"folder_wise_course", "1"}})).data.size(), 2);
+    EXPECT_EQ(run(api.getFaqs({{"course_id", "9201"}, {"folder_wise_course", "1"}})).data.size(), 2);
+    EXPECT_EQ(run(api.getVideoTimetable({{"userid", "58213"}, {"type", "1"}})).size(), 4);
+    EXPECT_EQ(titles(run(api.getCourseRecorded(
+                         {{"courseid", "101"}, {"subjectid", "3"}, {"topicid", "302"}, {"start", "-1"}})))
+                  .size(),
+              5);
 }
 
 TEST_F(PlatformFixtures, ALiveClassOpensFromItsLink)

@@ -6,6 +6,7 @@
 #include "app/main/dummy_screen.h"
 #include "app/main/feature_controllers.h"
 #include "app/screens/account_screens.h"
+#include "app/screens/course_classes/course_class_screens.h"
 #include "app/screens/folder_courses/folder_course_screens.h"
 #include "app/screens/home/home_screens.h"
 #include "app/screens/players/player_screens.h"
@@ -13,6 +14,7 @@
 #include "app/screens/test_pass/test_pass_screens.h"
 #include "app/storage/shared_store.h"
 #include "app/storage/utility.h"
+#include "app/ui/class_cards/class_card_screens.h"
 #include "tests/app/config/in_memory_firebase.h"
 #include "tests/support/fake_clock.h"
 #include "tests/support/fixture_file.h"
@@ -58,6 +60,8 @@ inline FlavorConfig& flavor()
         ScreenFactories::shared().add(ScreenId::DummyScreen, [](const ScreenRequest&) { return new DummyScreen; });
         addAccountScreens(ScreenFactories::shared());
         addFolderCourseScreens(ScreenFactories::shared());
+        addClassCardScreens(ScreenFactories::shared());
+        addCourseClassScreens(ScreenFactories::shared());
         addPlayerScreens(ScreenFactories::shared());
         addTestPassScreens(ScreenFactories::shared());
         tk::setAnimationsEnabled(false);

@@ -398,7 +398,11 @@ TEST_F(CourseScreens, ATopicOpensItsClassesOrItsConceptsByTheirCount)
     for (const auto& tap : taps) {
         SCOPED_TRACE(tap.topic);
         ASSERT_TRUE(ts::clickText(window(), QString::fromLatin1(tap.topic)));
-        ASSERT_TRUE(shows(QString::fromLatin1(tap.opens)));
+        // The recorded list is known by its page's name, the concepts by one.
+        ASSERT_TRUE(ts::waitFor([&] {
+            return routeNames().contains(QString::fromLatin1(tap.opens)) ||
+                   ts::showsText(window(), QString::fromLatin1(tap.opens));
+        }));
         EXPECT_EQ(m_navigator->routes().size(), 2U);
         m_navigator->pop();
         ASSERT_TRUE(shows(QStringLiteral("Select Topic")));

@@ -13,6 +13,7 @@
 #include "app/screens/free_courses/free_courses.h"
 #include "app/screens/free_courses/free_courses_exam_card.h"
 #include "app/screens/free_courses/free_courses_live_upcoming_card.h"
+#include "app/ui/class_cards/course_recorded_pdf_card.h"
 #include "app/ui/no_data.h"
 #include "platform/player/video_controller_factory.h"
 #include "tests/app/models/courses/course_samples.h"
@@ -135,8 +136,8 @@ TEST_F(FreeCourseScreens, RecordedItemsPickTheirCardByTheExactMaterialType)
     open(new FreeCourseRecorded(topic, QStringLiteral("41"), QStringLiteral("5")));
     ASSERT_TRUE(shows(QStringLiteral("Lower-case pdf")));
     EXPECT_EQ(window()->findChildren<FreeCourseRecordedCard*>().size(), 2);
-    EXPECT_TRUE(ts::showsText(window(), QStringLiteral("CourseRecordedPDFCard")));
-    EXPECT_FALSE(ts::showsText(window(), QStringLiteral("Chapter notes")));
+    EXPECT_EQ(window()->findChildren<CourseRecordedPDFCard*>().size(), 1);
+    EXPECT_TRUE(ts::showsText(window(), QStringLiteral("Chapter notes")));
     EXPECT_EQ(server.requestsTo(u"/api/get/youtubeclassbyexamsubtopconceptapiv2").front().query,
               (ts::QueryItems{{"subjectid", "5"}, {"examid", "41"}, {"topicid", "9"}, {"start", "-1"}}));
 }

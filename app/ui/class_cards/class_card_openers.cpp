@@ -1,0 +1,72 @@
+#include "app/ui/class_cards/class_card_openers.h"
+
+#include "app/config/placeholder_screen.h"
+#include "app/config/screen_factories.h"
+#include "app/helpers/page_route.h"
+#include "app/helpers/test_helper.h"
+#include "app/helpers/ui_helper_messages.h"
+#include "app/models/courses/all_course_data.h"
+#include "app/models/courses/course_record_data.h"
+#include "app/models/live/course_live_data.h"
+
+#include <QVariant>
+#include <QVariantMap>
+
+namespace {
+
+void openClassScreen(const QWidget* context, ScreenId id, QVariantList arguments)
+{
+    moveTo(context, ScreenFactories::shared().make({id, std::move(arguments)}));
+}
+
+// The grouping a PDF is filed under in the downloads: the course, or a
+// grouping with no picture or name whose type is the item's course id.
+QVariant downloadGrouping(const PdfToOpen& pdf)
+{
+    if (pdf.course)
+        return QVariant::fromValue(*pdf.course);
+    return QVariantMap{{QStringLiteral("thumbnail"), QString()},
+                       {QStringLiteral("name"), QString()},
+                       {QStringLiteral("type"), pdf.groupType}};
+}
+
+} // namespace
+
+ClassCardOpeners ClassCardOpeners::standard()
+{
+    ClassCardOpeners o;
+    // The live-class flow is not built yet: its stand-in page opens.
+    o.liveClass = [](const QWidget* context, const CourseLiveData&, bool) {
+        moveTo(context, new PlaceholderScreen(QStringLiteral("LiveVideoHelper")));
+    };
+    // (item, course, folder course), as the content router opens videos.
+    o.recordedVideo = [](const QWidget* context, const CourseRecordData& item, const AllCourseData& course,
+                         bool isFolderCourse) {
+        openClassScreen(context, ScreenId::RecordedVideoPlayer,
+                        {QVariant::fromValue(item), QVariant::fromValue(course), isFolderCourse});
+    };
+    o.test = [](const QWidget* context, bool purchased, QString testId, QString image) {
+        TestHelper::openTest(context, purchased, testId, image);
+    };
+    o.quiz = [](const QWidget* context, QString, QString) {
+        moveTo(context, new PlaceholderScreen(QStringLiteral("QuizHelper")));
+    };
+    // (link, title)
+    o.youtube = [](const QWidget* context, QString link, QString title) {
+        openClassScreen(context, ScreenId::PlayerOneYoutube, {link, title});
+    };
+    // (download grouping, title, id, link, save flag, summary link)
+    o.pdf = [](const QWidget* context, const PdfToOpen& pdf) {
+        openClassScreen(context, ScreenId::MyPDFViewer,
+                        {downloadGrouping(pdf), pdf.title, pdf.id, pdf.link, pdf.saveFlag,
+                         pdf.summaryLink ? QVariant(*pdf.summaryLink) : QVariant()});
+    };
+    o.message = [](const QWidget* context, QString text) { UIHelper::showMessage(context, text); };
+    return o;
+}
+
+ClassCardOpeners& ClassCardOpeners::shared()
+{
+    static ClassCardOpeners openers = standard();
+    return openers;
+}

@@ -1,0 +1,194 @@
+#include "app/ui/class_cards/class_card_parts.h"
+
+#include "app/config/flavor_config.h"
+#include "app/helpers/asset_helper.h"
+#include "app/helpers/ui_helper_noe.h"
+#include "app/helpers/ui_helper_youtube.h"
+#include "app/models/courses/course_text.h"
+#include "app/models/live/course_live_data.h"
+#include "app/ui/elided_text.h"
+#include "app/ui/image_builder.h"
+#include "app/ui/material_icon_view.h"
+#include "app/ui/primary_button.h"
+#include "toolkit/async/uncaught_error.h"
+
+#include <QHBoxLayout>
+#include <QIcon>
+#include <QLabel>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace class_card_parts {
+namespace {
+
+constexpr MaterialIcon kClassLockIcon{0xE897};
+constexpr MaterialIcon kClassPlayIcon{0xE037};
+constexpr MaterialIcon kClassPlayCircleIcon{0xE1C4};
+constexpr quint32 kClassGrey = 0xFF9E9E9E;
+constexpr int kClockSize = 16;
+constexpr double kClassTextSize = 13;
+
+QLabel* assetLabel(const QString& asset, QSize size, QWidget* parent = nullptr)
+{
+    auto* label = new QLabel(parent);
+    label->setFixedSize(size);
+    label->setScaledContents(true);
+    label->setPixmap(QPixmap(QStringLiteral(":/") + asset));
+    return label;
+}
+
+QString colorName(quint32 argb)
+{
+    return QColor::fromRgba(argb).name(QColor::HexArgb);
+}
+
+} // namespace
+
+bool isBlank(const tk::Json& value)
+{
+    return UIHelper::isStringNOE(courseText(value));
+}
+
+bool namesItem(const tk::Json& value)
+{
+    return !isBlank(value) && courseText(value) != u"-1";
+}
+
+bool isLiveClassLocked(const CourseLiveData& liveClass)
+{
+    return !courseFlag(liveClass.isPurchased) && !courseFlag(liveClass.freeFlag);
+}
+
+QString liveCardPicture(const CourseLiveData& liveClass)
+{
+    const QString thumbnail = courseText(liveClass.thumbnail);
+    if (courseText(liveClass.videoId).contains(u"https"))
+        return thumbnail;
+    return UIHelper::getThumbnail(thumbnail);
+}
+
+QWidget* picture(const Picture& look)
+{
+    QWidget* placeholder = look.placeholderAsset && UIHelper::isStringNOE(look.url)
+                               ? assetLabel(*look.placeholderAsset, QSize(look.width, look.height))
+                               : nullptr;
+    auto* image = new ImageBuilder({.imageUrl = look.url,
+                                    .fit = BoxFit::Cover,
+                                    .height = double(look.height),
+                                    .width = double(look.width),
+                                    .placeholder = placeholder,
+                                    .radius = 6});
+    image->setObjectName(QStringLiteral("classPicture"));
+    image->setFixedSize(look.width, look.height);
+    if (look.tagAsset) {
+        QLabel* tag = assetLabel(*look.tagAsset, QSize(look.width / 2, look.height / 4), image);
+        tag->setObjectName(QStringLiteral("classTag"));
+        tag->move(0, 0);
+    }
+    const auto centre = [&look](QWidget* mark) {
+        const QSize size = mark->sizeHint();
+        mark->setGeometry(QRect(QPoint((look.width - size.width()) / 2, (look.height - size.height()) / 2), size));
+    };
+    if (look.playCircle) {
+        auto* play = new MaterialIconView(kClassPlayCircleIcon, 32, Qt::white, image);
+        play->setObjectName(QStringLiteral("classPlay"));
+        centre(play);
+    }
+    if (look.locked) {
+        auto* lock = new MaterialIconView(kClassLockIcon, look.lockSize, QColor::fromRgba(kClassGrey), image);
+        lock->setObjectName(QStringLiteral("classLock"));
+        centre(lock);
+    }
+    return image;
+}
+
+QWidget* viewPdfIcon(std::function<void()> onTap)
+{
+    auto* button = new QToolButton;
+    button->setObjectName(QStringLiteral("viewPdf"));
+    button->setIcon(QIcon(AssetHelper::viewPdfDialog().resourcePath()));
+    button->setIconSize(QSize(28, 28));
+    button->setAutoRaise(true);
+    button->setCursor(Qt::PointingHandCursor);
+    QObject::connect(button, &QToolButton::clicked, button, [onTap = std::move(onTap)] { tk::guarded(onTap); });
+    return button;
+}
+
+QWidget* clockLine(const QString& text, quint32 color, bool framed)
+{
+    auto* line = new QWidget;
+    line->setObjectName(QStringLiteral("classClockLine"));
+    auto* row = new QHBoxLayout(line);
+    row->setContentsMargins(framed ? 6 : 0, framed ? 3 : 0, framed ? 6 : 0, framed ? 3 : 0);
+    row->setSpacing(4);
+    if (!framed)
+        row->addWidget(assetLabel(AssetHelper::upcommingLiveVideo().assetName, QSize(kClockSize, kClockSize)));
+    auto* label = new QLabel(text);
+    label->setObjectName(QStringLiteral("classWhen"));
+    // Cut at the card's edge rather than widen the card.
+    label->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    label->setStyleSheet(QStringLiteral("color: %1; font-size: %2px;").arg(colorName(color)).arg(kClassTextSize));
+    row->addWidget(label, 1);
+    if (framed) {
+        line->setAttribute(Qt::WA_StyledBackground);
+        line->setStyleSheet(
+            QStringLiteral("#classClockLine { border: 1px solid %1; border-radius: 4px; }").arg(colorName(color)));
+    }
+    return line;
+}
+
+QWidget* watchButton(const QString& label, std::function<void()> onTap, bool dark)
+{
+    PrimaryButton::Properties button{.onPressed = std::move(onTap),
+                                     .title = label,
+                                     .leading = new MaterialIconView(kClassPlayIcon, 16, Qt::white),
+                                     .isFullWidth = false,
+                                     .fontSize = kClassTextSize,
+                                     .height = 30};
+    if (dark)
+        button.backgroundColor = tk::Color(0xFF000000);
+    auto* made = new PrimaryButton(std::move(button));
+    made->setObjectName(QStringLiteral("watch"));
+    return made;
+}
+
+QWidget* title(const QString& text, int maxLines, bool bold)
+{
+    auto* made = new ElidedText(text, {.fontSize = 15, .fontWeight = bold ? 700 : 500}, maxLines);
+    made->setObjectName(QStringLiteral("classTitle"));
+    return made;
+}
+
+QLabel* greyText(const QString& text)
+{
+    auto* label = new QLabel(text);
+    label->setObjectName(QStringLiteral("classDate"));
+    label->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    label->setStyleSheet(QStringLiteral("color: %1; font-size: %2px;").arg(colorName(kClassGrey)).arg(kClassTextSize));
+    return label;
+}
+
+void paintFrame(QWidget* card)
+{
+    card->setAttribute(Qt::WA_StyledBackground);
+    card->setStyleSheet(QStringLiteral("#%1 { background: white; border: 1px solid #E0E0E0; border-radius: 8px; }")
+                            .arg(card->objectName()));
+}
+
+QHBoxLayout* cardRow(QWidget* card)
+{
+    paintFrame(card);
+    auto* row = new QHBoxLayout(card);
+    row->setContentsMargins(8, 8, 8, 8);
+    row->setSpacing(10);
+    return row;
+}
+
+QVBoxLayout* textColumn()
+{
+    auto* column = new QVBoxLayout;
+    column->setSpacing(6);
+    return column;
+}
+
+} // namespace class_card_parts
