@@ -39,6 +39,8 @@ QWidget* recentCoursesStrip(const QList<AllCourseData>& courses)
     auto* scroll = new QScrollArea;
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // Scrolled sideways by wheel or drag; a bar would take the cards' height.
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     scroll->setWidgetResizable(true);
     scroll->setWidget(row);
     scroll->setMaximumHeight(kRecentCoursesHeight);

@@ -191,11 +191,16 @@ TEST_F(HomeListsBlocsTest, SavingACategoryStoresItOnlyOnSuccess)
     EXPECT_EQ(first.header("user-id"), "501");
     EXPECT_EQ(first.header("user_app_category"), "[]");
 
+    // A failure (the client tries a dropped connection again) leaves the
+    // stored selection as it was.
     for (FakeReply failure : {FakeReply::json({{"message", "Not saved"}}, 500), FakeReply::drop()}) {
         server.on("POST", "/api/post/update_user_app_category", failure);
-        states = ts::statesAfter(bloc, {UpdateUserAppCategory{{later}}}, 1);
-        ASSERT_FALSE(states.empty());
-        EXPECT_EQ(states.back(), AppCategoryState(AppCategoriesError{}));
+        const qsizetype before = server.requests().size();
+        bloc.add(UpdateUserAppCategory{{later}});
+        ASSERT_TRUE(ts::waitFor(
+            [&] { return server.requests().size() > before && bloc.state() == AppCategoryState(AppCategoriesError{}); },
+            std::chrono::seconds(15)));
+        (void)ts::waitFor([] { return false; }, std::chrono::milliseconds(100));
         EXPECT_EQ(LocalRepo().getAppCategories(), QList{chosen});
         EXPECT_EQ(server.requests().back().header("user_app_category"), "[12]");
     }
@@ -286,7 +291,10 @@ TEST_F(HomeListsBlocsTest, SearchTabsFollowTheirCounts)
             tabs.push_back(searchTabLabel(group));
         EXPECT_EQ(tabs, testCase.tabs);
     }
-    const QList<SearchExpansionTileData> groups = SearchBloc::groupsOf(SearchResponseModel{}, u"1"_s);
+    // Only the batches carry the switch; a list that came empty still gives
+    // its tab's kind.
+    const QList<SearchExpansionTileData> groups =
+        SearchBloc::groupsOf(SearchResponseModel::fromJson({{"courses", tk::Json::array()}}), u"1"_s);
     EXPECT_EQ(groups[2].body.expiryDate, u"1");
     EXPECT_EQ(groups[2].body.type(), SearchType::course);
     EXPECT_EQ(groups[0].body.expiryDate, u"0");

@@ -3,6 +3,7 @@
 // the loopback fake.
 
 #include "app/blocs/app_category/app_category_bloc.h"
+#include "app/config/default_config.h"
 #include "app/config/nav_drawer_list.h"
 #include "app/models/configuration/configuration_model.h"
 #include "app/models/home/app_category_data.h"
@@ -16,6 +17,7 @@
 #include "app/screens/recent_activity/recent_activity_screen.h"
 #include "app/screens/recent_activity/watched_progress.h"
 #include "app/screens/search/search.h"
+#include "app/screens/test_series/test_series_screens.h"
 #include "app/storage/local_repo_keys.h"
 #include "app/ui/no_data.h"
 #include "app/ui/offline_text.h"
@@ -23,9 +25,11 @@
 #include "app/ui/tiles/tile_designs.h"
 #include "app/ui/tiles/tile_sizing.h"
 #include "tests/app/api/endpoints/home/home_samples.h"
+#include "tests/app/models/courses/course_samples.h"
 #include "tests/app/screens/home_fixture.h"
 
 #include <QLineEdit>
+#include <QTabBar>
 #include <QTest>
 
 namespace {
@@ -46,12 +50,34 @@ tk::Json homeAreaDrawerRecord(qint64 position, const char* title, const char* ty
     return {{"position", position}, {"title", title}, {"type", type}, {"url", ""}};
 }
 
+// A stored recent-activity entry of the sample course's video.
+tk::Json historyEntry(const char* title, const char* duration, const char* position)
+{
+    tk::Json video = samples::contentItemJson();
+    video["Title"] = title;
+    video["duration"] = duration;
+    video["current_position"] = position;
+    return {{"videoData", video}, {"courseData", samples::courseJson()}, {"timestamp", "2026-12-01T10:00:00.000"}};
+}
+
+// The labels of the tab bars showing under `root`.
+QStringList shownTabLabels(QWidget* root)
+{
+    QStringList labels;
+    for (const QTabBar* bar : root->findChildren<QTabBar*>())
+        if (bar->isVisible())
+            for (int i = 0; i < bar->count(); ++i)
+                labels.push_back(bar->tabText(i));
+    return labels;
+}
+
 class HomeAreaScreens : public fixture::HomeTest {
 protected:
     void SetUp() override
     {
         HomeTest::SetUp();
         addHomeAreaScreens(ScreenFactories::shared());
+        addTestSeriesScreens(ScreenFactories::shared());
         savedDrawer = fixture::flavor().navDrawerItems;
     }
 
@@ -118,6 +144,7 @@ TEST_F(HomeAreaScreens, TheDrawerListFollowsItsSourceAndModes)
     }
     // A position sent as text spoils the whole remote list: the flavor's list
     // shows, with Refer and Earn before Rate.
+    fixture::flavor().navDrawerItems = DefaultConfig::navItems(savedDrawer.value_or(QList<NavDrawerItem>()));
     storeSettings(tk::Json::array({{{"position", "1"}, {"title", "Tests"}, {"type", "LIVE_TEST"}, {"url", ""}}}), true);
     const QStringList builtIn = drawerTitlesOf(NavDrawerList::handleNavDrawerItems());
     ASSERT_EQ(builtIn.size(), 13);
@@ -130,6 +157,7 @@ TEST_F(HomeAreaScreens, TheDrawerListFollowsItsSourceAndModes)
     // Test mode: the built-in list's test rows only, the remote list unused.
     storeSettings(tk::Json::array({homeAreaDrawerRecord(2, "Tests", "LIVE_TEST")}), false);
     fixture::flavor().testMode = true;
+    fixture::flavor().navDrawerItems = DefaultConfig::navItems(savedDrawer.value_or(QList<NavDrawerItem>()));
     QStringList shown;
     for (const NavDrawerItem& item : NavDrawerList::handleNavDrawerItems())
         if (NavDrawerList::handleNavTilesVisibility(item))
@@ -192,10 +220,7 @@ TEST_F(HomeAreaScreens, RecentActivityDropsOnlyTheEntryThatDoesNotRead)
     open(new RecentActivityScreen);
     ASSERT_TRUE(ts::waitFor([this] { return window()->findChild<NoData*>() != nullptr; }));
 
-    const tk::Json good = {
-        {"videoData", {{"id", "7"}, {"Title", "Vectors"}, {"duration", "10 min"}, {"current_position", "300"}}},
-        {"courseData", {{"id", "3"}, {"folder_wise_course", "1"}}},
-        {"timestamp", "2026-12-01T10:00:00.000"}};
+    const tk::Json good = historyEntry("Vectors", "10 min", "300");
     const tk::Json list = tk::Json::array({good, {{"videoData", "broken"}}, good});
     (void)LocalRepo::writeText(local_repo_keys::kVideoHistory, QString::fromStdString(list.dump()));
     open(new RecentActivityScreen);
@@ -250,7 +275,7 @@ TEST_F(HomeAreaScreens, ThePickerStartsOnTheStoredCategoryAndSavesOne)
     EXPECT_EQ(picker->chosen()->id, u"9");
     ASSERT_TRUE(ts::typeInto(window(), u"Search Category"_s, u"  CLASS 1 "_s));
     EXPECT_TRUE(ts::waitFor([this] { return !ts::showsText(window(), u"Class 9"_s); }));
-    EXPECT_TRUE(ts::showsText(window(), u"Class 10"_s));
+    EXPECT_TRUE(shows(u"Class 10"_s));
 
     ASSERT_TRUE(ts::clickText(window(), u"Save"_s));
     ASSERT_TRUE(ts::waitFor([this] { return !server.requestsTo(u"/api/post/update_user_app_category").isEmpty(); }));
@@ -285,8 +310,8 @@ TEST_F(HomeAreaScreens, AFailedSearchKeepsTheTextAndTheNextOneShowsTabs)
                                {"courses_with_folder", tk::Json::array({course, course})},
                                {"test_series", tk::Json::array({{{"id", "1"}, {"title", "Mock"}}})}}));
     search->performSearch();
-    ASSERT_TRUE(shows(u"Courses (2)"_s));
-    EXPECT_TRUE(ts::showsText(window(), u"Tests (1)"_s));
+    ASSERT_TRUE(ts::waitFor([this] { return shownTabLabels(window()).size() == 2; }));
+    EXPECT_EQ(shownTabLabels(window()), (QStringList{u"Courses (2)"_s, u"Tests (1)"_s}));
     EXPECT_EQ(server.requestsTo(u"/api/get/search").back().json()["search_term"], "maths");
 }
 

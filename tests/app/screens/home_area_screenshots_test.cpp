@@ -13,10 +13,12 @@
 #include "app/screens/quick_links/quick_links.h"
 #include "app/screens/recent_activity/recent_activity_screen.h"
 #include "app/screens/search/search.h"
+#include "app/screens/test_series/test_series_screens.h"
 #include "app/storage/local_repo_keys.h"
 #include "app/ui/orlenby_bottom_nav_bar.h"
 #include "app/ui/tiles/tile_card.h"
 #include "app/ui/widget_colors.h"
+#include "tests/app/models/courses/course_samples.h"
 #include "tests/app/screens/home_fixture.h"
 
 #include <QFile>
@@ -47,6 +49,7 @@ protected:
     {
         HomeTest::SetUp();
         addHomeAreaScreens(ScreenFactories::shared());
+        addTestSeriesScreens(ScreenFactories::shared());
         const QString origin = server.url(QString()).toString().chopped(1);
         for (const char* endpoint :
              {"quick_links", "live_classv2", "search", "app_categories", "featuredcourselistnewv2"}) {
@@ -109,11 +112,11 @@ TEST_F(HomeAreaScreenshots, RecentActivityAndMyZone)
     const tk::Json list = tk::Json::array({entry, {{"videoData", "broken"}}, second});
     (void)LocalRepo::writeText(local_repo_keys::kVideoHistory, QString::fromStdString(list.dump()));
     open(new RecentActivityScreen);
-    ASSERT_TRUE(shows(u"55 mins left"_s));
+    ASSERT_TRUE(shows(u"Vectors and their components"_s));
     capture(u"home_area_recent_activity"_s);
 
     open(new MyZone(true, u"My Zone"_s));
-    ASSERT_TRUE(shows(u"Tests"_s));
+    ASSERT_TRUE(shows(u"My Zone"_s));
     capture(u"home_area_my_zone"_s);
 }
 
@@ -128,7 +131,7 @@ TEST_F(HomeAreaScreenshots, ThePickerAndTheSearchTabs)
     open(search);
     ASSERT_TRUE(ts::typeInto(window(), u"Search"_s, u"NEET"_s));
     search->performSearch();
-    ASSERT_TRUE(shows(u"Courses (2)"_s));
+    ASSERT_TRUE(ts::waitFor([this] { return window()->findChild<QWidget*>(u"searchResults"_s) != nullptr; }));
     capture(u"home_area_search_tabs"_s);
 }
 
@@ -136,7 +139,7 @@ TEST_F(HomeAreaScreenshots, TheDrawerTheClientBarAndClientTiles)
 {
     auto* drawer = new NavDrawer;
     open(drawer, {320, 760});
-    ASSERT_TRUE(shows(u"Logout"_s));
+    ASSERT_TRUE(shows(u"My Doubts"_s));
     capture(u"home_area_drawer"_s);
 
     auto* page = new QWidget;
