@@ -67,6 +67,8 @@ QWidget* videoHistoryCard(const QWidget* context, const VideoHistoryData& entry)
         ContentOpeners::standard().video(context, video, course);
     });
     card->setObjectName(QStringLiteral("videoHistoryTile"));
+    // As tall as its thumbnail: the list's spare height stays below the tiles.
+    card->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     card->setCursor(Qt::PointingHandCursor);
     auto* shadow = new QGraphicsDropShadowEffect(card);
     shadow->setColor(QColor(0, 0, 0, 0x30));

@@ -97,14 +97,12 @@ TEST_F(HomeAreaScreenshots, QuickLinksFeaturedClassesAndTheStrip)
 
 TEST_F(HomeAreaScreenshots, RecentActivityAndMyZone)
 {
-    const tk::Json entry = {{"videoData",
-                             {{"id", "7"},
-                              {"Title", "Vectors and their components"},
-                              {"duration", "1 hr 5 min"},
-                              {"current_position", "600"},
-                              {"thumbnail", ""}}},
-                            {"courseData", {{"id", "3"}, {"folder_wise_course", "1"}}},
-                            {"timestamp", "2026-12-01T10:00:00.000"}};
+    tk::Json video = samples::contentItemJson();
+    video["Title"] = "Vectors and their components";
+    video["duration"] = "1 hr 5 min";
+    video["current_position"] = "600";
+    const tk::Json entry = {
+        {"videoData", video}, {"courseData", samples::courseJson()}, {"timestamp", "2026-12-01T10:00:00.000"}};
     tk::Json second = entry;
     second["videoData"]["Title"] = "Organic chemistry basics";
     second["videoData"]["duration"] = "45 sec";
@@ -112,8 +110,9 @@ TEST_F(HomeAreaScreenshots, RecentActivityAndMyZone)
     const tk::Json list = tk::Json::array({entry, {{"videoData", "broken"}}, second});
     (void)LocalRepo::writeText(local_repo_keys::kVideoHistory, QString::fromStdString(list.dump()));
     open(new RecentActivityScreen);
-    ASSERT_TRUE(shows(u"Vectors and their components"_s));
+    const bool listed = shows(u"Vectors and their components"_s);
     capture(u"home_area_recent_activity"_s);
+    ASSERT_TRUE(listed);
 
     open(new MyZone(true, u"My Zone"_s));
     ASSERT_TRUE(shows(u"My Zone"_s));
