@@ -1,5 +1,6 @@
 #pragma once
 
+#include "toolkit/async/uncaught_error.h"
 #include "toolkit/bloc/emitter.h"
 
 #include <QTimer>
@@ -54,6 +55,23 @@ QCoro::Task<> readAfterTurn(tk::Emitter<State> emit, State loading, Read read, F
     }
     if (next)
         emit(std::move(*next));
+}
+
+// `loading`, then NoData for an empty list from `call`, Loaded with the list
+// otherwise, or Error with the failure's text (its `message`).
+template<typename Loaded, typename NoData, typename Error, typename State, typename Call>
+QCoro::Task<> loadList(tk::Emitter<State> emit, State loading, Call call)
+{
+    return loadThen(
+        std::move(emit), std::move(loading), std::move(call),
+        [](auto list) -> State {
+            if (list.isEmpty())
+                return NoData{};
+            return Loaded{std::move(list)};
+        },
+        [](const std::exception_ptr& error) -> State {
+            return Error{.message = QString::fromStdString(tk::describeError(error))};
+        });
 }
 
 } // namespace bloc_steps

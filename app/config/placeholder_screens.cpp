@@ -9,16 +9,11 @@ namespace {
 // easy to count and to replace.
 constexpr ScreenId kPlaceholderScreens[] = {
     // Home, navigation and its tables.
-    ScreenId::MyZone,
     ScreenId::ChatScreen,
     ScreenId::Downloads,
     ScreenId::DoravUvezo,
     ScreenId::Discussion,
     ScreenId::MyPurchases,
-    ScreenId::AppCategoriesScreen,
-    ScreenId::Search,
-    ScreenId::NavDrawer,
-    ScreenId::QuickLinkCard,
     // Opening screens and sign-in.
     // Course catalogue, folder courses and their content.
     ScreenId::TelegramLinkReminderWidget,
@@ -55,7 +50,6 @@ constexpr ScreenId kPlaceholderScreens[] = {
     ScreenId::PlayerOneYoutube,
     ScreenId::ProductInfoById,
     // Sections of the dashboard.
-    ScreenId::RecentCourses,
     ScreenId::Testimonials,
     ScreenId::SocialMediaWidget,
     ScreenId::GroupChatByIdScreen,
@@ -66,8 +60,6 @@ constexpr ScreenId kPlaceholderScreens[] = {
     ScreenId::Audio,
     ScreenId::TimeTablePdf,
     ScreenId::InstantDoubts,
-    ScreenId::FeaturedClasses,
-    ScreenId::QuickLinks,
     ScreenId::CurrentAffairBytes,
     ScreenId::Blogs,
     ScreenId::QuizSeries,
@@ -79,12 +71,17 @@ constexpr ScreenId kPlaceholderScreens[] = {
     ScreenId::JobAlertAdmitCard,
     ScreenId::JobAlertResult,
     ScreenId::TestMakerHomeScreen,
-    ScreenId::RecentActivityScreen,
     ScreenId::StudyMaterialScreen,
     // What the recorded video player opens.
     ScreenId::PdfOptionBottomSheet,
     ScreenId::UseAiWidget,
     ScreenId::QuizQuestionsPage,
+    // What the side drawer opens of the community pages.
+    ScreenId::WriteTestimonial,
+    ScreenId::HelpAndFeedback,
+    ScreenId::ReferAndEarnScreen,
+    // The notes PDF tile the global search lists.
+    ScreenId::Notes2PdfTile,
 };
 
 } // namespace

@@ -146,7 +146,11 @@
     X(TelegramLinkReminderWidget)                                                                                      \
     X(PdfOptionBottomSheet)                                                                                            \
     X(UseAiWidget)                                                                                                     \
-    X(QuizQuestionsPage)
+    X(QuizQuestionsPage)                                                                                               \
+    X(WriteTestimonial)                                                                                                \
+    X(HelpAndFeedback)                                                                                                 \
+    X(ReferAndEarnScreen)                                                                                              \
+    X(Notes2PdfTile)
 
 enum class ScreenId {
 #define LINDMAR_SCREEN_VALUE(name) name,

@@ -1,12 +1,14 @@
 #include "app/main/feature_controllers.h"
 
 #include "app/api/network_helper.h"
+#include "app/blocs/app_category/app_category_bloc.h"
 #include "app/blocs/authentication/authentication_bloc.h"
 #include "app/blocs/course_demo/course_demo_bloc.h"
 #include "app/blocs/courses/linked_courses/linked_courses_bloc.h"
 #include "app/blocs/courses/paid_courses/paid_courses_bloc.h"
 #include "app/blocs/courses/purchased_courses/purchased_course_bloc.h"
 #include "app/blocs/dashboard/dashboard_bloc.h"
+#include "app/blocs/featured_classes/featured_classes_bloc.h"
 #include "app/blocs/folder_content/folder_initial_content_bloc.h"
 #include "app/blocs/folder_content/sub_folder_content_bloc.h"
 #include "app/blocs/free_courses/free_courses_bloc.h"
@@ -14,8 +16,10 @@
 #include "app/blocs/instructors/instructors_bloc.h"
 #include "app/blocs/notification/notification_bloc.h"
 #include "app/blocs/on_player_controls/on_player_controls_bloc.h"
+#include "app/blocs/orlenby_dashboard/orlenby_dashboard_bloc.h"
 #include "app/blocs/otp_authentication/otp_authentication_bloc.h"
 #include "app/blocs/pdf_on_player/pdf_on_player_bloc.h"
+#include "app/blocs/quick_links/quick_links_bloc.h"
 #include "app/blocs/recorded_player/recorded_player_bloc.h"
 #include "app/blocs/saved_questions/saved_questions_bloc.h"
 #include "app/blocs/secondary_home/secondary_home_bloc.h"
@@ -119,4 +123,9 @@ void provideFeatureControllers(tk::ProviderScope& scope)
     scope.provide<CourseDemoBloc>(withApiClient<CourseDemoBloc>(api));
     scope.provide<InstructorsBloc>(withApiClient<InstructorsBloc>(api));
     scope.provide<TimetableVideoBloc>(withApiClient<TimetableVideoBloc>(api));
+    scope.provide<QuickLinksBloc>(withApiClient<QuickLinksBloc>(api));
+    scope.provide<FeaturedClassesBloc>(withApiClient<FeaturedClassesBloc>(api));
+    // The category controller sends through an API client of its own.
+    scope.provide<AppCategoryBloc>([] { return std::make_unique<AppCategoryBloc>(NetworkHelper()); });
+    scope.provide<OrlenbyDashboardBloc>(withApiClient<OrlenbyDashboardBloc>(api));
 }

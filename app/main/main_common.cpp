@@ -13,6 +13,7 @@
 #include "app/screens/folder_courses/folder_content_screens.h"
 #include "app/screens/folder_courses/folder_course_screens.h"
 #include "app/screens/free_courses/free_course_screens.h"
+#include "app/screens/home/home_area_screens.h"
 #include "app/screens/home/home_screens.h"
 #include "app/screens/my_web_view/my_web_view.h"
 #include "app/screens/notifications/notification_history_screen.h"
@@ -52,6 +53,7 @@ void registerScreens(ScreenFactories& factories)
     addClassCardScreens(factories);
     addCourseClassScreens(factories);
     addTestPassScreens(factories);
+    addHomeAreaScreens(factories);
 }
 
 } // namespace

@@ -1372,3 +1372,102 @@ TEST_F(E2eStartup, ACoursesOverviewItsClassListsAndTheTimetable)
     screenshot(QStringLiteral("61-video-timetable"));
     EXPECT_TRUE(timetable) << "the timetable listed no classes";
 }
+
+// Home's search button opens the global search: a term finds the platform's
+// folder courses and test series in tabs, and a course opens its course
+// screen. The side drawer lists the app settings' rows and its "Home" goes
+// back to the root Home; the "My Courses" tab is My Zone with its two tabs.
+namespace {
+
+// The tab bars showing under `root`: their labels, and a tap on one.
+QStringList e2eTabLabels(QWidget* root)
+{
+    QStringList labels;
+    for (const QTabBar* bar : root->findChildren<QTabBar*>())
+        if (bar->isVisible())
+            for (int i = 0; i < bar->count(); ++i)
+                labels.push_back(bar->tabText(i));
+    return labels;
+}
+
+bool e2eTapTab(QWidget* root, const QString& label)
+{
+    for (QTabBar* bar : root->findChildren<QTabBar*>())
+        if (bar->isVisible())
+            for (int i = 0; i < bar->count(); ++i)
+                if (bar->tabText(i) == label) {
+                    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(i).center());
+                    return true;
+                }
+    return false;
+}
+
+} // namespace
+
+TEST_F(E2eStartup, AGlobalSearchFindsACourseTheDrawerOpensAndMyZoneShowsItsTabs)
+{
+    startApp();
+    signInToHome();
+    const auto showsScreen = [this](const QString& name) {
+        const QList<QWidget*> screens = m_window->findChildren<QWidget*>(name);
+        return std::any_of(screens.begin(), screens.end(), [](const QWidget* each) { return each->isVisible(); });
+    };
+    QToolButton* searchButton = nullptr;
+    ASSERT_TRUE(ts::waitFor(
+        [&] {
+            for (QToolButton* button : m_window->findChildren<QToolButton*>())
+                if (button->isVisible() && button->toolTip() == u"Search")
+                    searchButton = button;
+            return searchButton != nullptr;
+        },
+        kStartTimeout))
+        << "Home's app bar showed no search button";
+    searchButton->click();
+    ASSERT_TRUE(ts::waitFor([&] { return showsScreen(QStringLiteral("Search")); }, kStartTimeout));
+    ASSERT_TRUE(ts::typeInto(m_window.get(), QStringLiteral("Search"), QStringLiteral("NEET")));
+    QTest::keyClick(m_window->findChild<QLineEdit*>(QStringLiteral("searchField")), Qt::Key_Return);
+    const bool found = ts::waitFor([&] { return e2eTabLabels(m_window.get()).contains(QStringLiteral("Courses (2)")); },
+                                   kStartTimeout);
+    (void)ts::waitFor([] { return false; }, kSettle);
+    screenshot(QStringLiteral("62-global-search"));
+    ASSERT_TRUE(found) << "the search showed no course tab";
+    // Equal counts keep the order Tests, Courses.
+    EXPECT_EQ(e2eTabLabels(m_window.get()), (QStringList{QStringLiteral("Tests (2)"), QStringLiteral("Courses (2)")}));
+    ASSERT_TRUE(e2eTapTab(m_window.get(), QStringLiteral("Courses (2)")));
+    ASSERT_TRUE(waitForText(QStringLiteral("NEET Dropper Batch")));
+    ASSERT_TRUE(ts::clickText(m_window.get(), QStringLiteral("NEET Dropper Batch")));
+    ASSERT_TRUE(
+        ts::waitFor([&] { return showsScreen(QStringLiteral("FolderLevelCoursesDetailScreen")); }, kStartTimeout))
+        << "the found course did not open";
+    for (const char* page : {"FolderLevelCoursesDetailScreen", "Search"}) {
+        QTest::keyClick(m_window->focusWidget() ? m_window->focusWidget() : m_window.get(), Qt::Key_Escape);
+        ASSERT_TRUE(ts::waitFor([&] { return !showsScreen(QString::fromLatin1(page)); }, kStartTimeout)) << page;
+    }
+
+    auto* drawerButton = m_window->findChild<QToolButton*>(QStringLiteral("homeDrawerButton"));
+    ASSERT_TRUE(drawerButton);
+    drawerButton->click();
+    const bool drawer = waitForText(QStringLiteral("About Lindmar"));
+    (void)ts::waitFor([] { return false; }, kSettle);
+    screenshot(QStringLiteral("63-side-drawer"));
+    ASSERT_TRUE(drawer) << "the drawer did not list the app settings' rows";
+    EXPECT_TRUE(ts::showsText(m_window.get(), QStringLiteral("Logout")));
+    ASSERT_TRUE(ts::clickText(m_window->findChild<QWidget*>(QStringLiteral("NavDrawer")), QStringLiteral("Home")));
+    ASSERT_TRUE(ts::waitFor([&] { return !showsScreen(QStringLiteral("NavDrawer")); }, kStartTimeout));
+    ASSERT_TRUE(waitForText(QStringLiteral("Hello, Aarav Sharma"), ts::TextMatch::Contains));
+
+    ASSERT_TRUE(ts::clickText(m_window.get(), QStringLiteral("My Courses")));
+    const bool myZone = ts::waitFor([&] { return showsScreen(QStringLiteral("MyZone")); }, kStartTimeout);
+    (void)ts::waitFor([] { return false; }, kSettle);
+    screenshot(QStringLiteral("64-my-zone"));
+    ASSERT_TRUE(myZone) << "the My Courses tab did not show My Zone";
+    QWidget* zone = nullptr;
+    for (QWidget* each : m_window->findChildren<QWidget*>(QStringLiteral("MyZone")))
+        if (each->isVisible())
+            zone = each;
+    ASSERT_TRUE(zone);
+    EXPECT_EQ(e2eTabLabels(zone), (QStringList{QStringLiteral("Courses"), QStringLiteral("Tests")}));
+    ASSERT_TRUE(e2eTapTab(zone, QStringLiteral("Tests")));
+    (void)ts::waitFor([] { return false; }, kSettle);
+    screenshot(QStringLiteral("66-my-zone-tests"));
+}

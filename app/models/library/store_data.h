@@ -9,6 +9,8 @@
 
 #include <optional>
 
+struct SearchProductModel;
+
 // One product of the store: a printed book or other goods, as the store
 // list, the product page and the order form carry it. Members of type
 // tk::Json are kept as the server sent them; prices are shown and charged
@@ -69,6 +71,10 @@ struct StoreData final {
     // The optional members of any other kind keep their text form (null and
     // absent stay empty); "featured_discounts" that is not a list is none.
     [[nodiscard]] static StoreData fromJson(const tk::Json& json);
+    // A global-search product as a store product: its texts as they are,
+    // the missing ones empty, "datetime" read from its text (the current
+    // time when absent or unreadable).
+    [[nodiscard]] static StoreData fromSearchProduct(const SearchProductModel& product);
     // The 33 keys in the order above, "datetime" in ISO-8601 form and empty
     // members as null.
     [[nodiscard]] tk::Json toJson() const;

@@ -17,6 +17,7 @@
 #include "app/screens/custom_scaffold.h"
 #include "app/ui/bottom_navigation_bar.h"
 #include "app/ui/notification_button.h"
+#include "app/ui/orlenby_bottom_nav_bar.h"
 #include "app/ui/widget_colors.h"
 #include "toolkit/async/detach.h"
 #include "toolkit/async/uncaught_error.h"
@@ -50,6 +51,8 @@ constexpr int kDrawerIconSize = 25;
 constexpr int kDrawerIconInset = 6;
 constexpr int kBottomIconSize = 20;
 constexpr int kBottomIconSizeTablet = 38;
+// The position of the client flavor with a bar of its own.
+constexpr int kOrlenbyFlavorPosition = 418;
 
 void logHomeStepFailure(const char* step, const std::exception_ptr& error)
 {
@@ -230,6 +233,12 @@ QWidget* DefaultHomeScreen::appBar()
 QWidget* DefaultHomeScreen::bottomBar()
 {
     const FlavorConfig& config = FlavorConfig::instance();
+    if (config.flavor && position(*config.flavor) == kOrlenbyFlavorPosition) {
+        m_clientBar = new OrlenbyBottomNavBar({.selectedIndex = m_tabs.selectedIndex,
+                                               .onTap = [this](int index) { onItemTapped(index); },
+                                               .items = m_tabs.bottomNavTitles});
+        return m_clientBar;
+    }
     const tk::Color background = DefaultConfig::inReviewMode()
                                      ? config.bottomNavReviewBackgroundColor.value_or(kHomeWhite)
                                      : config.bottomNavBackgroundColor.value_or(kHomeWhite);
@@ -259,5 +268,7 @@ void DefaultHomeScreen::onItemTapped(int index)
             m_stack->setCurrentIndex(select->index);
         if (m_bottomBar)
             m_bottomBar->setSelectedIndex(select->index);
+        if (m_clientBar)
+            m_clientBar->setSelectedIndex(select->index);
     }
 }

@@ -12,6 +12,7 @@
 class BottomNavigationBar;
 class DownloadProgressListener;
 class NotificationButton;
+class OrlenbyBottomNavBar;
 class QStackedWidget;
 namespace UIHelper {
 class SearchButton;
@@ -57,6 +58,8 @@ private:
     QList<std::shared_ptr<QObject>> m_listeners;
     QStackedWidget* m_stack = nullptr;
     BottomNavigationBar* m_bottomBar = nullptr;
+    // The one client flavor's own bar, in place of m_bottomBar.
+    OrlenbyBottomNavBar* m_clientBar = nullptr;
     UIHelper::SearchButton* m_searchButton = nullptr;
     NotificationButton* m_notificationButton = nullptr;
     std::function<void()> m_openDrawer;

@@ -1,7 +1,9 @@
 #include "app/ui/tiles/tile_card.h"
 
 #include "app/config/default_config.h"
+#include "app/config/screen_factories.h"
 #include "app/helpers/asset_helper.h"
+#include "app/helpers/page_route.h"
 #include "app/ui/network_image_cache.h"
 #include "app/ui/tiles/tile_card_painter.h"
 #include "app/ui/tiles/tile_sizing.h"
@@ -103,5 +105,12 @@ void TileCard::mouseReleaseEvent(QMouseEvent* event)
         return;
     }
     event->accept();
+    // The list-row design opens a built-in tile's own screen directly,
+    // without the router's rules; a remote tile has none and does nothing.
+    if (m_design == TileDesign::WimbreloTile) {
+        if (m_tile.screen)
+            moveTo(this, ScreenFactories::shared().make(*m_tile.screen));
+        return;
+    }
     tk::detach(DefaultConfig::handleTilesNavigation(this, m_tile));
 }

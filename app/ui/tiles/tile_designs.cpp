@@ -39,20 +39,6 @@ struct DesignDraft {
     void add(const QList<CardChevron>& chevrons) { paint.chevrons.append(chevrons); }
 };
 
-// The base style, the per-type style over it and, unless left out, the tile
-// record's own look over that.
-TileStyle resolvedTileStyle(const TileModel& tile, bool withTileLook)
-{
-    const FlavorConfig& config = FlavorConfig::instance();
-    std::optional<TileStyle> style = config.tileStyle;
-    if (DefaultConfig::inReviewMode() && config.tileStyleReview)
-        style = config.tileStyleReview;
-    if (config.tileWiseStyle && config.tileWiseStyle->contains(tile.type))
-        style = config.tileWiseStyle->value(tile.type);
-    const TileStyle combined = TileStyle::combine(style);
-    return withTileLook ? TileStyle::fromRemote(tile, combined) : combined;
-}
-
 QRectF insetDesignCell(const DesignDraft& design, double sides, double topBottom)
 {
     return QRectF(QPointF(0, 0), design.cell).adjusted(sides, topBottom, -sides, -topBottom);
@@ -429,9 +415,33 @@ void themeHobvarin(DesignDraft& design)
 
 } // namespace
 
+TileStyle resolvedTileStyle(const TileModel& tile, bool withTileLook)
+{
+    const FlavorConfig& config = FlavorConfig::instance();
+    std::optional<TileStyle> style = config.tileStyle;
+    if (DefaultConfig::inReviewMode() && config.tileStyleReview)
+        style = config.tileStyleReview;
+    if (config.tileWiseStyle && config.tileWiseStyle->contains(tile.type))
+        style = config.tileWiseStyle->value(tile.type);
+    const TileStyle combined = TileStyle::combine(style);
+    return withTileLook ? TileStyle::fromRemote(tile, combined) : combined;
+}
+
+bool isClientTileDesign(TileDesign design)
+{
+    return design > TileDesign::ThemeHobvarinTileCard;
+}
+
 TileDesign tileDesignForTheme(int themeIndex)
 {
     using D = TileDesign;
+    static const std::map<int, TileDesign> clients = {
+#define LINDMAR_CLIENT_TILE_DESIGN_ENTRY(name, themeIndex) {themeIndex, D::name},
+        LINDMAR_CLIENT_TILE_DESIGNS(LINDMAR_CLIENT_TILE_DESIGN_ENTRY)
+#undef LINDMAR_CLIENT_TILE_DESIGN_ENTRY
+    };
+    if (const auto client = clients.find(themeIndex); client != clients.end())
+        return client->second;
     static const std::map<int, TileDesign> designs = {
         {0, D::ThemeOneTile},           {1, D::ThemeTwoTileCard},    {2, D::ThemeThreeTileCard},
         {3, D::ThemeFourTileCard},      {4, D::ThemeFiveTileCard},   {5, D::ThemeSixTile},
@@ -449,6 +459,8 @@ TileDesign tileDesignForTheme(int themeIndex)
 
 TileCardPaint layoutTileDesign(TileDesign design, const TileModel& tile, const QSizeF& cell, const TileSizing& sizing)
 {
+    if (isClientTileDesign(design))
+        return layoutClientTileDesign(design, tile, cell, sizing);
     DesignDraft drawn{tile, cell, sizing, {}};
     switch (design) {
     case TileDesign::ThemeOneTile:

@@ -27,6 +27,9 @@
 #include "app/models/courses/work_shop_response.h"
 #include "app/models/courses/work_shop_session.h"
 #include "app/models/home/app_category_data.h"
+#include "app/models/home/featured_class_data.h"
+#include "app/models/home/quick_link_data.h"
+#include "app/models/home/search_response_model.h"
 #include "app/models/home/slider_data.h"
 #include "app/models/home/tile_model.h"
 #include "app/models/live/course_live_data.h"
@@ -317,3 +320,26 @@ TEST_F(PlatformFixtures, TheTestPassApiServesItsOwnCatalogueAndFallsBackToTheApp
         run(api.getTestSeries({{"start", "-1"}, {"testseriesid", "901"}, {"subject_id", "91"}})).testTitles.size(), 3);
     EXPECT_TRUE(run(api.getTestSeriesById({{"id", "301"}})).has_value());
 }
+
+namespace {
+
+// The home area's lists: quick links, featured classes, the search and the
+// category save.
+TEST_F(PlatformFixtures, TheHomeAreasListsAndTheSearchAreRead)
+{
+    EXPECT_EQ(run(api.getQuickLink({{"start", "0"}})).size(), 3);
+    EXPECT_EQ(run(api.getFeaturedClasses({{"start", "-1"}})).size(), 2);
+    tk::Json body = {{"search_term", "NEET"}, {"screen_name", "Dashboard"},
+                     {"user_id", "58213"},    {"exam_id", ""},
+                     {"course_id", ""},       {"start", "0"}};
+    const SearchResponseModel found = run(api.getSearch(std::move(body)));
+    ASSERT_TRUE(found.coursesWithFolder);
+    EXPECT_EQ(found.coursesWithFolder->size(), 2);
+    ASSERT_TRUE(found.testSeries);
+    EXPECT_EQ(found.testSeries->size(), 2);
+    tk::Json form = {{"app_category", "[1]"}, {"userid", "58213"}};
+    tk::Json headers = {{"user-id", "58213"}, {"user_app_category", "[]"}};
+    EXPECT_NO_THROW(run(api.updateUserAppCategory(std::move(form), std::move(headers))));
+}
+
+} // namespace
