@@ -100,6 +100,10 @@ constexpr ScreenId kPlaceholderScreens[] = {
     ScreenId::PdfOptionBottomSheet,
     ScreenId::UseAiWidget,
     ScreenId::QuizQuestionsPage,
+    // The live players the quality sheet opens.
+    ScreenId::NewLivePlayer,
+    ScreenId::LiveRewindVideoPlayerScreen,
+    ScreenId::LiveVideoPlayerScreen,
 };
 
 } // namespace

@@ -146,7 +146,11 @@
     X(TelegramLinkReminderWidget)                                                                                      \
     X(PdfOptionBottomSheet)                                                                                            \
     X(UseAiWidget)                                                                                                     \
-    X(QuizQuestionsPage)
+    X(QuizQuestionsPage)                                                                                               \
+    X(Velvo)                                                                                                           \
+    X(NewLivePlayer)                                                                                                   \
+    X(LiveRewindVideoPlayerScreen)                                                                                     \
+    X(LiveVideoPlayerScreen)
 
 enum class ScreenId {
 #define LINDMAR_SCREEN_VALUE(name) name,
