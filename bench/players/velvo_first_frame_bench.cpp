@@ -31,6 +31,7 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
+#include <QPointer>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -85,7 +86,8 @@ qint64 screenFirstFrame(tk::Navigator& navigator, const QString& playlist)
 {
     QElapsedTimer timer;
     timer.start();
-    (void)navigator.push(tk::pageRoute(new Velvo({.videoPath = playlist, .downloaded = true})));
+    const QPointer<Velvo> screen(new Velvo({.videoPath = playlist, .downloaded = true}));
+    (void)navigator.push(tk::pageRoute(screen.data()));
     // The native view is made once the controller lets the video be watched;
     // its first frame needs the event loop, so it is caught here in time.
     QEventLoop loop;
@@ -104,8 +106,19 @@ qint64 screenFirstFrame(tk::Navigator& navigator, const QString& playlist)
         throw std::runtime_error("the screen made no native view");
     waitForFirstFrame(*view->playerView());
     const qint64 elapsed = timer.nsecsElapsed();
-    // Nothing to report for a download: the pop goes at once.
+    // Nothing to report for a download: the pop goes at once. The screen's
+    // route goes once its transition has run; waited for here, so that its
+    // player's teardown falls into no other run.
     navigator.pop();
+    QEventLoop gone;
+    QTimer check;
+    QObject::connect(&check, &QTimer::timeout, &gone, [&] {
+        if (!screen)
+            gone.quit();
+    });
+    check.start(1);
+    QTimer::singleShot(kTimeoutMs, &gone, &QEventLoop::quit);
+    gone.exec();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QCoreApplication::processEvents();
     return elapsed;

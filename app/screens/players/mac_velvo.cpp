@@ -5,6 +5,7 @@
 #include "app/helpers/ui_helper_noe.h"
 #include "app/models/video/video_timestamp_model.h"
 #include "app/screens/common_comments_screen/common_comments_screen.h"
+#include "app/screens/courses/course_widgets.h"
 #include "app/screens/players/player_panel_parts.h"
 #include "app/ui/ratio_box.h"
 #include "app/ui/text_style_apply.h"
@@ -234,11 +235,14 @@ QWidget* MacVelvo::informationColumn()
     }
     column->addStretch(1);
 
-    auto* scroll = new QScrollArea;
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setWidgetResizable(true);
-    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    scroll->setWidget(content);
+    // The card's white, under the scroll area's own ground.
+    QPalette white = content->palette();
+    white.setColor(QPalette::Window, Qt::white);
+    content->setPalette(white);
+    content->setAutoFillBackground(true);
+    QScrollArea* scroll = course_widgets::verticalScroll(content);
+    scroll->viewport()->setPalette(white);
+    scroll->viewport()->setAutoFillBackground(true);
     return scroll;
 }
 

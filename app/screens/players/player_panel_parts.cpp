@@ -85,6 +85,9 @@ QWidget* chipRow(const ChipPlan& plan, const ChipActions& actions, const CourseR
     scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     scroll->setWidget(chips);
+    // The chips sit on the ground of whatever holds the row.
+    scroll->viewport()->setAutoFillBackground(false);
+    chips->setAutoFillBackground(false);
     scroll->setFixedHeight(chips->sizeHint().height() + 4);
     return scroll;
 }
