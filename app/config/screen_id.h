@@ -150,7 +150,11 @@
     X(WriteTestimonial)                                                                                                \
     X(HelpAndFeedback)                                                                                                 \
     X(ReferAndEarnScreen)                                                                                              \
-    X(Notes2PdfTile)
+    X(Notes2PdfTile)                                                                                                   \
+    X(Velvo)                                                                                                           \
+    X(NewLivePlayer)                                                                                                   \
+    X(LiveRewindVideoPlayerScreen)                                                                                     \
+    X(LiveVideoPlayerScreen)
 
 enum class ScreenId {
 #define LINDMAR_SCREEN_VALUE(name) name,

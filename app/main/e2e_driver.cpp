@@ -16,6 +16,7 @@
 #include "app/ui/ratio_box.h"
 #include "app/ui/test_card_parts.h"
 #include "app/ui/test_title_card.h"
+#include "app/ui/video_qualities_popup.h"
 #include "platform/firebase/database/value_listener.h"
 #include "toolkit/async/uncaught_error.h"
 #include "toolkit/json/json.h"
@@ -112,6 +113,26 @@ void followHelpChat()
                      });
 }
 
+constexpr char kOpenQualitySheet[] = "open-quality-sheet:";
+
+// What the recorded-video flow will do with a hosted item's details: the
+// "Select Quality" sheet over its download links, the native player allowed,
+// given the JSON object {"item": the details record, "course": its course}.
+void openQualitySheet(QWidget* page, const char* json)
+{
+    const tk::Json request = tk::parseJson(QString::fromUtf8(json));
+    const CourseRecordData item = CourseRecordData::fromJson(request.at("item"));
+    const VideoPlayerModel model{.id = tk::dartText(item.id),
+                                 .courseId = tk::dartText(item.courseId),
+                                 .ytFlag = tk::dartText(item.ytFlag),
+                                 .title = tk::dartText(item.title)};
+    (void)VideoQualitiesPopup::show(page, {.downloadLinks = item.downloadLinks,
+                                           .videoPlayerModel = model,
+                                           .allowNativePlayer = true,
+                                           .videoData = item,
+                                           .courseData = AllCourseData::fromJson(request.at("course"))});
+}
+
 } // namespace
 
 // For the end-to-end tests, which drive App as Lindmar loads it: the steps
@@ -122,7 +143,8 @@ void followHelpChat()
 // item of a bought course as the course content opens it ("open-test-by-id:" and the test's id); a folder course's
 // demo video playing inline ("open-demo-video:" and its address); and a test's card in a bought series
 // ("open-test-card:" and a JSON test record); a computed result on its result screen ("open-test-result:" and a JSON
-// object, see e2e_result_opening.h). Returns false for an unknown command, with no page shown, or when the
+// object, see e2e_result_opening.h); a hosted video's "Select Quality" sheet ("open-quality-sheet:" and a JSON object).
+// Returns false for an unknown command, with no page shown, or when the
 // step failed.
 extern "C" Q_DECL_EXPORT bool lindmar_e2e_drive(const char* command)
 {
@@ -176,6 +198,9 @@ extern "C" Q_DECL_EXPORT bool lindmar_e2e_drive(const char* command)
             done = true;
         } else if (std::strncmp(command, kOpenTestResult, std::strlen(kOpenTestResult)) == 0) {
             openE2eTestResult(page, QString::fromUtf8(command + std::strlen(kOpenTestResult)));
+            done = true;
+        } else if (std::strncmp(command, kOpenQualitySheet, std::strlen(kOpenQualitySheet)) == 0) {
+            openQualitySheet(page, command + std::strlen(kOpenQualitySheet));
             done = true;
         } else if (std::strncmp(command, kStoreNotifications, std::strlen(kStoreNotifications)) == 0) {
             storeNotifications(page, command + std::strlen(kStoreNotifications));

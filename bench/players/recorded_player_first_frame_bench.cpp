@@ -9,10 +9,10 @@
 // line printed is "ratio: <screen / bare player>" (target: at most 1.5).
 
 #include "app/config/flavor_config.h"
-#include "app/main/feature_controllers.h"
 #include "app/screens/players/recorded_video_player.h"
 #include "app/storage/shared_store.h"
 #include "bench/best_of.h"
+#include "bench/players/app_root_window.h"
 #include "platform/player/media_resource.h"
 #include "platform/player/mpv_video_controller.h"
 #include "platform/player/player.h"
@@ -23,13 +23,11 @@
 #include "tests/support/media/test_media.h"
 #include "toolkit/navigation/navigator.h"
 #include "toolkit/navigation/page_route.h"
-#include "toolkit/provider/provider_scope.h"
 
 #include <QApplication>
 #include <QEventLoop>
 #include <QTemporaryDir>
 #include <QTimer>
-#include <QVBoxLayout>
 
 #include <cstdio>
 #include <stdexcept>
@@ -117,13 +115,7 @@ int main(int argc, char** argv)
 
         QWidget window;
         window.resize(640, 900);
-        auto* scope = new tk::ProviderScope;
-        provideFeatureControllers(*scope);
-        auto* navigator = new tk::Navigator(scope);
-        scope->setChild(navigator);
-        (new QVBoxLayout(&window))->addWidget(scope);
-        (void)navigator->push(tk::pageRoute(new QWidget));
-        window.show();
+        tk::Navigator* navigator = &showAppRoot(window);
 
         QWidget bareWindow;
         bareWindow.resize(640, 360);

@@ -58,10 +58,11 @@ const QString kEntryHint = QStringLiteral("Enter email or number");
 // Lindmar's own window, its data folders fresh: a cold start.
 class E2eStartup : public ::testing::Test {
 protected:
-    void startApp(const QStringList& platformArguments = {})
+    void startApp(const QStringList& platformArguments = {},
+                  ts::PlatformProcess::Log log = ts::PlatformProcess::Log::Forward)
     {
         m_platform =
-            std::make_unique<ts::PlatformProcess>(QStringLiteral(LINDMAR_PLATFORM_EXECUTABLE), platformArguments);
+            std::make_unique<ts::PlatformProcess>(QStringLiteral(LINDMAR_PLATFORM_EXECUTABLE), platformArguments, log);
         ASSERT_FALSE(m_platform->origin().isEmpty()) << "lindmar-platform did not start";
         for (const char* folder : {"XDG_DATA_HOME", "XDG_CONFIG_HOME", "XDG_CACHE_HOME", "XDG_RUNTIME_DIR"})
             qputenv(folder, m_home.filePath(QString::fromLatin1(folder)).toUtf8());
@@ -625,6 +626,59 @@ TEST_F(E2eStartup, AFreeRecordedClassPlaysAndResumesWhereItWasLeft)
     (void)ts::waitFor([] { return false; }, kSettle);
     screenshot(QStringLiteral("42-free-recorded-resumed"));
     EXPECT_GE(first, 3) << "the reopened class did not resume where it was left";
+}
+
+// A hosted course video, as the recorded-video flow will open it (App's
+// driver stands in for that flow): its "Select Quality" sheet lists the
+// download links, the HLS link opens the native player, which plays the
+// platform's protected stream; the side panel opens, and back closes the
+// player, whose watch-time report reaches the platform.
+TEST_F(E2eStartup, AHostedVideoPlaysInTheNativePlayerAndReportsItsWatchTime)
+{
+    startApp({}, ts::PlatformProcess::Log::Keep);
+    ASSERT_TRUE(waitForText(kWelcome));
+    const QJsonObject details =
+        QJsonDocument::fromJson(platformGet(QStringLiteral("/api/get/fetchVideoDetailsById?video_id=6102"))).object();
+    const QJsonArray courses =
+        QJsonDocument::fromJson(platformGet(QStringLiteral("/api/get/course_by_id"))).object().value(u"data").toArray();
+    ASSERT_FALSE(courses.isEmpty());
+    const QJsonObject request{{QStringLiteral("item"), details.value(u"data")}, {QStringLiteral("course"), courses[0]}};
+    const QByteArray command = "open-quality-sheet:" + QJsonDocument(request).toJson(QJsonDocument::Compact);
+    ASSERT_TRUE(drive(command.constData()));
+    const bool sheet = waitForText(QStringLiteral("Select Quality"));
+    screenshot(QStringLiteral("67-hosted-video-quality-sheet"));
+    ASSERT_TRUE(sheet) << "the sheet did not open";
+    ASSERT_TRUE(ts::showsText(m_window.get(), QStringLiteral("180p")));
+    ASSERT_TRUE(ts::clickText(m_window.get(), QStringLiteral("720p")));
+
+    // Seconds the native view's control bar reads; -1 without one.
+    const auto shownPosition = [&] {
+        for (QWidget* view : m_window->findChildren<QWidget*>()) {
+            if (!view->inherits("VelvoPlatformView"))
+                continue;
+            auto* bar = view->findChild<QWidget*>(QStringLiteral("playerControlBar"));
+            const QList<QLabel*> labels = bar ? bar->findChildren<QLabel*>() : QList<QLabel*>();
+            const QStringList parts = labels.isEmpty() ? QStringList() : labels[0]->text().split(u':');
+            return parts.size() == 2 ? parts[0].toInt() * 60 + parts[1].toInt() : -1;
+        }
+        return -1;
+    };
+    const bool played = ts::waitFor([&] { return shownPosition() >= 2; }, kStartTimeout);
+    screenshot(QStringLiteral("68-hosted-video-native-player"));
+    ASSERT_TRUE(played) << "the native player did not play the stream";
+    QWidget* panelButton = m_window->findChild<QWidget*>(QStringLiteral("macVelvoPanelButton"));
+    ASSERT_TRUE(panelButton);
+    QTest::mouseClick(panelButton, Qt::LeftButton, {}, panelButton->rect().center());
+    ASSERT_TRUE(waitForText(QStringLiteral("Time Left : "), ts::TextMatch::Contains));
+    EXPECT_TRUE(ts::showsText(m_window.get(), QStringLiteral("Lecture 2 — Completing the Square")));
+    screenshot(QStringLiteral("69-hosted-video-panel-open"));
+
+    QTest::keyClick(m_window->focusWidget() ? m_window->focusWidget() : m_window.get(), Qt::Key_Escape);
+    ASSERT_TRUE(ts::waitFor([&] { return shownPosition() < 0; }, kStartTimeout)) << "back did not close the player";
+    EXPECT_TRUE(
+        ts::waitFor([&] { return m_platform->log().contains("POST /api/post/update_video_views_watch_time -> 200"); },
+                    kStartTimeout))
+        << "the watch time was not reported";
 }
 
 // A number the platform does not know signs up: the code goes to it, the

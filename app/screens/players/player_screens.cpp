@@ -3,6 +3,7 @@
 #include "app/config/screen_factories.h"
 #include "app/screens/players/general_video_player.h"
 #include "app/screens/players/recorded_video_player.h"
+#include "app/screens/players/velvo.h"
 
 #include <QVariant>
 
@@ -41,6 +42,17 @@ void addPlayerScreens(ScreenFactories& factories)
                                 .value_or(RecordedVideoPlayer::QualityLinks{}),
             .courseData = playerArgument<AllCourseData>(arguments.value(5)),
             .isAudio = arguments.value(6).toBool(),
+        });
+    });
+    factories.add(ScreenId::Velvo, [](const ScreenRequest& request) {
+        const QVariantList& arguments = request.arguments;
+        return new Velvo({
+            .video = playerArgument<VideoPlayerModel>(arguments.value(0)),
+            .videoPath = playerArgument<QString>(arguments.value(1)),
+            .downloaded = arguments.value(2).toBool(),
+            .videoData = playerArgument<CourseRecordData>(arguments.value(3)),
+            .isFolderWise = arguments.value(4).toBool(),
+            .courseData = playerArgument<AllCourseData>(arguments.value(5)),
         });
     });
 }

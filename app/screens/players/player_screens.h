@@ -8,5 +8,8 @@ class ScreenFactories;
 // VideoPlayerModel, folder-wise (default off), portrait (default off), the
 // content item (a CourseRecordData, default none), the quality links (a
 // RecordedVideoPlayer::QualityLinks, default none), the course (an
-// AllCourseData, default none), audio (default off)).
+// AllCourseData, default none), audio (default off)); and the native player
+// screen, opened with (a VideoPlayerModel (default none), the video path (a
+// QString, default none), downloaded (default off), the content item, folder-wise
+// (default off), the course).
 void addPlayerScreens(ScreenFactories& factories);

@@ -3,12 +3,8 @@
 #include "app/blocs/pdf_on_player/pdf_on_player_bloc.h"
 #include "app/blocs/recorded_player/recorded_player_bloc.h"
 #include "app/config/flavor_config.h"
-#include "app/config/records/player_theme_config.h"
 #include "app/config/screen_factories.h"
-#include "app/helpers/bottom_sheet_helper.h"
-#include "app/helpers/cipher_error.h"
 #include "app/helpers/page_route.h"
-#include "app/helpers/security.h"
 #include "app/helpers/ui_helper_full_screen.h"
 #include "app/helpers/ui_helper_messages.h"
 #include "app/helpers/ui_helper_noe.h"
@@ -17,9 +13,9 @@
 #include "app/screens/common_comments_screen/common_comments_screen.h"
 #include "app/screens/custom_scaffold.h"
 #include "app/screens/players/general_video_player.h"
+#include "app/screens/players/player_panel_parts.h"
 #include "app/storage/local_repo.h"
 #include "app/ui/loading.h"
-#include "app/ui/mark_as_complete_button.h"
 #include "app/ui/player_action_sheet.h"
 #include "app/ui/ratio_box.h"
 #include "app/ui/report_content_button.h"
@@ -45,7 +41,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QScrollArea>
-#include <QToolButton>
 #include <QVBoxLayout>
 #include <QVariant>
 
@@ -63,25 +58,7 @@ constexpr int kRecordedGap = 10;
 constexpr int kRecordedSummaryLift = 100;
 constexpr auto kRecordedReturnToFullScreen = 500ms;
 constexpr char32_t kPlaybackQualityIcon = 0xe896;
-constexpr char32_t kBackArrowIcon = 0xe5c4;
-constexpr char32_t kTimeLeftIcon = 0xe192;
 const QColor kSelectedQualityColor(0x21, 0x96, 0xF3);
-
-// A member as the server sent it, as text; null as the empty text.
-QString recordText(const tk::Json& value)
-{
-    return value.is_null() ? QString() : tk::dartText(value);
-}
-
-QLabel* recordedIconLabel(char32_t glyph, int size, const QString& color)
-{
-    auto* icon = new QLabel(player::videoIconText(glyph));
-    QFont icons(QStringLiteral("Material Icons"));
-    icons.setPixelSize(size);
-    icon->setFont(icons);
-    icon->setStyleSheet(QStringLiteral("color: %1;").arg(color));
-    return icon;
-}
 
 // The player's error in place of the picture: black text, centred, on a
 // light face so it can be read over the black player.
@@ -96,38 +73,21 @@ QWidget* recordedErrorView(const QString& error, QWidget* parent)
     return label;
 }
 
-// The download grouping of the PDF panel: the course's, or "Others".
-QVariantMap recordedDownloadGrouping(const std::optional<AllCourseData>& course)
-{
-    if (!course)
-        return {{QStringLiteral("thumbnail"), QString()},
-                {QStringLiteral("name"), QStringLiteral("Others")},
-                {QStringLiteral("type"), QStringLiteral("others")}};
-    return {{QStringLiteral("thumbnail"), recordText(course->courseThumbnail)},
-            {QStringLiteral("name"), recordText(course->courseName)},
-            {QStringLiteral("type"), recordText(course->id)}};
-}
-
 } // namespace
+
+using player_panel::recordText;
 
 RecordedVideoPlayer::PanelPlan RecordedVideoPlayer::panelPlan(const ConfigurationModel* configuration,
                                                               const Properties& properties)
 {
-    PanelPlan plan;
     const CourseRecordData* record = properties.videoData ? &*properties.videoData : nullptr;
-    if (record) {
-        const QString quiz = recordText(record->quizTitleId);
-        plan.attemptQuiz = !UIHelper::isStringNOE(quiz) && quiz != u"-1";
-    }
-    if (!configuration)
-        return plan;
-    const CourseRemoteConfig& course = configuration->courseRemoteConfig;
-    plan.viewPdf = isOn(course.OPEN_PDF_BELOW_VIDEO) && record &&
-                   isPdfExist(recordText(record->pdfLink), recordText(record->pdfLink2));
-    plan.markAsComplete =
-        !properties.isAudio && record && properties.courseData && course.VIDEO_MARK_AS_COMPLETE == u"1";
-    plan.comments = isOn(course.SHOW_CHAT_IN_RECORDED_VIDEOS);
-    return plan;
+    const player_panel::ChipPlan chips =
+        player_panel::chipPlan(configuration ? &configuration->courseRemoteConfig : nullptr, record,
+                               !properties.isAudio && properties.courseData);
+    return {.viewPdf = chips.viewPdf,
+            .attemptQuiz = chips.attemptQuiz,
+            .markAsComplete = chips.markAsComplete,
+            .comments = configuration && isOn(configuration->courseRemoteConfig.SHOW_CHAT_IN_RECORDED_VIDEOS)};
 }
 
 bool RecordedVideoPlayer::checksViewLimit(const ConfigurationModel* configuration, const VideoPlayerModel& video)
@@ -466,16 +426,8 @@ QWidget* RecordedVideoPlayer::informationPanel()
     titleRow->addWidget(new ReportContentButton);
     column->addLayout(titleRow);
 
-    if (!m_timeLeft.trimmed().isEmpty()) {
-        auto* timeRow = new QHBoxLayout;
-        timeRow->addStretch();
-        timeRow->addWidget(recordedIconLabel(kTimeLeftIcon, 16, QStringLiteral("#9E9E9E")));
-        auto* timeLeft = new QLabel(QStringLiteral("Time Left : ") + m_timeLeft);
-        timeLeft->setStyleSheet(QStringLiteral("color: #9E9E9E;"));
-        timeRow->addWidget(timeLeft);
-        timeRow->addStretch();
-        column->addLayout(timeRow);
-    }
+    if (!m_timeLeft.trimmed().isEmpty())
+        column->addWidget(player_panel::timeLeftRow(m_timeLeft));
     column->addWidget(chipRow());
 
     const CourseRecordData* record = m_properties.videoData ? &*m_properties.videoData : nullptr;
@@ -511,55 +463,19 @@ QWidget* RecordedVideoPlayer::informationPanel()
 QWidget* RecordedVideoPlayer::chipRow()
 {
     const PanelPlan plan = panelPlan(m_configuration.get(), m_properties);
-    const PlayerThemeConfig theme = FlavorConfig::instance().playerThemeConfig.value_or(PlayerThemeConfig{});
-    auto* chips = new QWidget;
-    chips->setObjectName(QStringLiteral("recordedChipRow"));
-    auto* row = new QHBoxLayout(chips);
-    row->setContentsMargins(0, 0, 0, 0);
-    row->setSpacing(0);
-    if (plan.viewPdf)
-        row->addWidget(theme.buildActionWidget(
-            PlayerActionType::viewPdf, [this] { clickOnPdf(); }, QStringLiteral("View PDF")));
-    if (plan.attemptQuiz)
-        row->addWidget(theme.buildActionWidget(
-            PlayerActionType::attemptQuiz, [this] { attemptQuiz(); }, QStringLiteral("Attempt Quiz")));
-    if (plan.markAsComplete) {
-        row->addWidget(new MarkAsCompleteButton(*m_properties.videoData, *m_properties.courseData));
-        row->addSpacing(kRecordedGap);
-    }
-    row->addStretch();
-
-    auto* scroll = new QScrollArea;
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setWidgetResizable(true);
-    scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    scroll->setWidget(chips);
-    scroll->setFixedHeight(chips->sizeHint().height() + 4);
-    return scroll;
+    return player_panel::chipRow(
+        {.viewPdf = plan.viewPdf, .attemptQuiz = plan.attemptQuiz, .markAsComplete = plan.markAsComplete},
+        {.viewPdf = [this] { clickOnPdf(); }, .attemptQuiz = [this] { attemptQuiz(); }},
+        m_properties.videoData ? &*m_properties.videoData : nullptr,
+        m_properties.courseData ? &*m_properties.courseData : nullptr);
 }
 
 void RecordedVideoPlayer::clickOnPdf()
 {
-    const CourseRecordData& record = *m_properties.videoData;
-    const bool first = !UIHelper::isStringNOE(recordText(record.pdfLink));
-    const bool second = !UIHelper::isStringNOE(recordText(record.pdfLink2));
-    if (!first || !second) {
-        openPdf(!first);
-        return;
-    }
     const QPointer<RecordedVideoPlayer> self(this);
-    const auto choose = [self](bool secondPdf) {
-        if (!self)
-            return;
-        tk::Navigator::of(self).pop();
-        self->openPdf(secondPdf);
-    };
-    (void)BottomSheetHelper().showCustomBottomSheet(this, true, [choose] {
-        return ScreenFactories::shared().make(
-            {ScreenId::PdfOptionBottomSheet,
-             {true, true, QVariant::fromValue(std::function<void()>([choose] { choose(false); })),
-              QVariant::fromValue(std::function<void()>([choose] { choose(true); }))}});
+    player_panel::choosePdf(this, *m_properties.videoData, [self](bool second) {
+        if (self)
+            self->openPdf(second);
     });
 }
 
@@ -573,40 +489,13 @@ void RecordedVideoPlayer::attemptQuiz()
 {
     if (m_controller)
         m_controller->pause();
-    const CourseRecordData& record = *m_properties.videoData;
-    moveTo(this, ScreenFactories::shared().make(
-                     {ScreenId::QuizQuestionsPage, {recordText(record.quizTitleId), recordText(record.title)}}));
+    player_panel::attemptQuiz(this, *m_properties.videoData);
 }
 
 QWidget* RecordedVideoPlayer::pdfPanel(const OpenPdfState& state)
 {
-    const CourseRecordData* record = m_properties.videoData ? &*m_properties.videoData : nullptr;
-    QString link;
-    try {
-        link = Security::decrypt(state.pdfLink);
-    } catch (const CipherError&) {
-        // The viewer shows that it has nothing to show.
-    }
-    // Without a course record (a PDF left open by an earlier player) the title and id are empty.
-    QWidget* viewer = ScreenFactories::shared().make(
-        {ScreenId::MyPDFViewer,
-         {recordedDownloadGrouping(m_properties.courseData), record ? recordText(record->title) : QString(),
-          record ? recordText(record->id) : QString(), link, record ? recordText(record->saveFlag) : QString(), true,
-          false, record ? recordText(record->pdfSummaryLink) : QString()}});
-    auto* layers = new QWidget;
-    layers->setObjectName(QStringLiteral("recordedPdfPanel"));
-    auto* grid = new QGridLayout(layers);
-    grid->setContentsMargins(0, 0, 0, 0);
-    grid->addWidget(viewer, 0, 0);
-    auto* back = new QToolButton;
-    back->setObjectName(QStringLiteral("recordedPdfBack"));
-    back->setText(player::videoIconText(kBackArrowIcon));
-    QFont icons(QStringLiteral("Material Icons"));
-    icons.setPixelSize(30);
-    back->setFont(icons);
-    back->setAutoRaise(true);
-    back->setCursor(Qt::PointingHandCursor);
-    connect(back, &QToolButton::clicked, this, [this] { m_pdfBloc->add(ClosePdfEvent{}); });
-    grid->addWidget(back, 0, 0, Qt::AlignLeft | Qt::AlignTop);
-    return layers;
+    return player_panel::pdfPanel(
+        state, player_panel::downloadGrouping(m_properties.courseData),
+        m_properties.videoData ? &*m_properties.videoData : nullptr, [this] { m_pdfBloc->add(ClosePdfEvent{}); },
+        QStringLiteral("recorded"));
 }

@@ -65,14 +65,7 @@ protected:
             latest = made.get();
             return made;
         });
-        server.on("POST", QStringLiteral("/api/post/update_video_views_watch_time"),
-                  FakeReply::json({{"status", 200}, {"message", "ok"}, {"data", tk::Json::array()}}));
-        server.on("GET", QStringLiteral("/api/get/canviewvideo"),
-                  FakeReply::json({{"status", 200},
-                                   {"message", "ok"},
-                                   {"data", {{"time_left", "2 hours 30 minutes"}, {"video_views_left", "4"}}}}));
-        server.on("GET", QStringLiteral("/api/get/get_video_timestamps"),
-                  FakeReply::json({{"status", 200}, {"message", "ok"}, {"data", tk::Json::array()}}));
+        servePlayerEndpoints();
     }
 
     void TearDown() override
@@ -141,19 +134,6 @@ protected:
         value.duration = 300;
         value.isPlaying = true;
         latest->report(value);
-    }
-
-    [[nodiscard]] QList<ts::RecordedRequest> reports() const
-    {
-        return server.requestsTo(u"/api/post/update_video_views_watch_time");
-    }
-
-    static QString field(const ts::RecordedRequest& request, const QString& name)
-    {
-        for (const ts::FormField& form : request.formFields())
-            if (form.name == name)
-                return form.text();
-        return QStringLiteral("<none>");
     }
 
     QStringList journal;

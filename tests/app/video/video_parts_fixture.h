@@ -78,6 +78,34 @@ protected:
         return routes.empty() ? QString() : routes.back()->content()->objectName();
     }
 
+    // What a player screen asks of the server: the view limit (2 hours 30
+    // minutes left), no chapters, and the watch-time report taken.
+    void servePlayerEndpoints()
+    {
+        server.on("POST", QStringLiteral("/api/post/update_video_views_watch_time"),
+                  ts::FakeReply::json({{"status", 200}, {"message", "ok"}, {"data", tk::Json::array()}}));
+        server.on("GET", QStringLiteral("/api/get/canviewvideo"),
+                  ts::FakeReply::json({{"status", 200},
+                                       {"message", "ok"},
+                                       {"data", {{"time_left", "2 hours 30 minutes"}, {"video_views_left", "4"}}}}));
+        server.on("GET", QStringLiteral("/api/get/get_video_timestamps"),
+                  ts::FakeReply::json({{"status", 200}, {"message", "ok"}, {"data", tk::Json::array()}}));
+    }
+
+    // The watch-time reports the server got.
+    [[nodiscard]] QList<ts::RecordedRequest> reports() const
+    {
+        return server.requestsTo(u"/api/post/update_video_views_watch_time");
+    }
+    // A form field of `request` as text; "<none>" when it has none of that name.
+    static QString field(const ts::RecordedRequest& request, const QString& name)
+    {
+        for (const ts::FormField& form : request.formFields())
+            if (form.name == name)
+                return form.text();
+        return QStringLiteral("<none>");
+    }
+
     static CourseRecordData video() { return CourseRecordData::fromJson(samples::contentItemJson()); }
     static AllCourseData course(const char* isPaid)
     {

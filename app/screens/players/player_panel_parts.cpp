@@ -1,0 +1,183 @@
+#include "app/screens/players/player_panel_parts.h"
+
+#include "app/blocs/pdf_on_player/pdf_on_player_state.h"
+#include "app/config/flavor_config.h"
+#include "app/config/records/player_theme_config.h"
+#include "app/config/screen_factories.h"
+#include "app/helpers/bottom_sheet_helper.h"
+#include "app/helpers/cipher_error.h"
+#include "app/helpers/page_route.h"
+#include "app/helpers/security.h"
+#include "app/helpers/ui_helper_noe.h"
+#include "app/models/configuration/course_remote_config.h"
+#include "app/ui/mark_as_complete_button.h"
+#include "platform/player/video_icon_button.h"
+#include "toolkit/navigation/navigator.h"
+#include "toolkit/text/dart_text.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPointer>
+#include <QScrollArea>
+#include <QToolButton>
+#include <QVariant>
+
+namespace player_panel {
+namespace {
+
+constexpr int kChipGap = 10;
+constexpr char32_t kPanelBackArrowIcon = 0xe5c4;
+constexpr char32_t kPanelTimeLeftIcon = 0xe192;
+
+QFont materialIcons(int pixelSize)
+{
+    QFont icons(QStringLiteral("Material Icons"));
+    icons.setPixelSize(pixelSize);
+    return icons;
+}
+
+} // namespace
+
+QString recordText(const tk::Json& value)
+{
+    return value.is_null() ? QString() : tk::dartText(value);
+}
+
+ChipPlan chipPlan(const CourseRemoteConfig* course, const CourseRecordData* record, bool markable)
+{
+    ChipPlan plan;
+    if (record) {
+        const QString quiz = recordText(record->quizTitleId);
+        plan.attemptQuiz = !UIHelper::isStringNOE(quiz) && quiz != u"-1";
+    }
+    if (!course || !record)
+        return plan;
+    plan.viewPdf = isOn(course->OPEN_PDF_BELOW_VIDEO) && (!UIHelper::isStringNOE(recordText(record->pdfLink)) ||
+                                                          !UIHelper::isStringNOE(recordText(record->pdfLink2)));
+    plan.markAsComplete = markable && course->VIDEO_MARK_AS_COMPLETE == u"1";
+    return plan;
+}
+
+QWidget* chipRow(const ChipPlan& plan, const ChipActions& actions, const CourseRecordData* record,
+                 const AllCourseData* course)
+{
+    const PlayerThemeConfig theme = FlavorConfig::instance().playerThemeConfig.value_or(PlayerThemeConfig{});
+    auto* chips = new QWidget;
+    chips->setObjectName(QStringLiteral("playerChipRow"));
+    auto* row = new QHBoxLayout(chips);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(0);
+    if (plan.viewPdf)
+        row->addWidget(theme.buildActionWidget(PlayerActionType::viewPdf, actions.viewPdf, QStringLiteral("View PDF")));
+    if (plan.attemptQuiz)
+        row->addWidget(theme.buildActionWidget(PlayerActionType::attemptQuiz, actions.attemptQuiz,
+                                               QStringLiteral("Attempt Quiz")));
+    if (plan.markAsComplete && record && course) {
+        row->addWidget(new MarkAsCompleteButton(*record, *course));
+        row->addSpacing(kChipGap);
+    }
+    row->addStretch();
+
+    auto* scroll = new QScrollArea;
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidgetResizable(true);
+    scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    scroll->setWidget(chips);
+    // The chips sit on the ground of whatever holds the row.
+    scroll->viewport()->setAutoFillBackground(false);
+    chips->setAutoFillBackground(false);
+    scroll->setFixedHeight(chips->sizeHint().height() + 4);
+    return scroll;
+}
+
+QWidget* timeLeftRow(const QString& timeLeft)
+{
+    auto* line = new QWidget;
+    line->setObjectName(QStringLiteral("playerTimeLeft"));
+    auto* row = new QHBoxLayout(line);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->addStretch();
+    auto* clock = new QLabel(player::videoIconText(kPanelTimeLeftIcon));
+    clock->setFont(materialIcons(16));
+    clock->setStyleSheet(QStringLiteral("color: #9E9E9E;"));
+    row->addWidget(clock);
+    auto* text = new QLabel(QStringLiteral("Time Left : ") + timeLeft);
+    text->setStyleSheet(QStringLiteral("color: #9E9E9E;"));
+    row->addWidget(text);
+    row->addStretch();
+    return line;
+}
+
+QVariantMap downloadGrouping(const std::optional<AllCourseData>& course)
+{
+    if (!course)
+        return {{QStringLiteral("thumbnail"), QString()},
+                {QStringLiteral("name"), QStringLiteral("Others")},
+                {QStringLiteral("type"), QStringLiteral("others")}};
+    return {{QStringLiteral("thumbnail"), recordText(course->courseThumbnail)},
+            {QStringLiteral("name"), recordText(course->courseName)},
+            {QStringLiteral("type"), recordText(course->id)}};
+}
+
+void choosePdf(QWidget* context, const CourseRecordData& record, const std::function<void(bool second)>& open)
+{
+    const bool first = !UIHelper::isStringNOE(recordText(record.pdfLink));
+    const bool second = !UIHelper::isStringNOE(recordText(record.pdfLink2));
+    if (!first || !second) {
+        open(!first);
+        return;
+    }
+    const QPointer<QWidget> guard(context);
+    const auto choose = [guard, open](bool secondPdf) {
+        if (!guard)
+            return;
+        tk::Navigator::of(guard).pop();
+        open(secondPdf);
+    };
+    (void)BottomSheetHelper().showCustomBottomSheet(context, true, [choose] {
+        return ScreenFactories::shared().make(
+            {ScreenId::PdfOptionBottomSheet,
+             {true, true, QVariant::fromValue(std::function<void()>([choose] { choose(false); })),
+              QVariant::fromValue(std::function<void()>([choose] { choose(true); }))}});
+    });
+}
+
+void attemptQuiz(const QWidget* context, const CourseRecordData& record)
+{
+    moveTo(context, ScreenFactories::shared().make(
+                        {ScreenId::QuizQuestionsPage, {recordText(record.quizTitleId), recordText(record.title)}}));
+}
+
+QWidget* pdfPanel(const OpenPdfState& state, const QVariantMap& grouping, const CourseRecordData* record,
+                  const std::function<void()>& onBack, const QString& namePrefix)
+{
+    QString link;
+    try {
+        link = Security::decrypt(state.pdfLink);
+    } catch (const CipherError&) {
+        // The viewer shows that it has nothing to show.
+    }
+    QWidget* viewer = ScreenFactories::shared().make(
+        {ScreenId::MyPDFViewer,
+         {grouping, record ? recordText(record->title) : QString(), record ? recordText(record->id) : QString(), link,
+          record ? recordText(record->saveFlag) : QString(), true, false,
+          record ? recordText(record->pdfSummaryLink) : QString()}});
+    auto* layers = new QWidget;
+    layers->setObjectName(namePrefix + QStringLiteral("PdfPanel"));
+    auto* grid = new QGridLayout(layers);
+    grid->setContentsMargins(0, 0, 0, 0);
+    grid->addWidget(viewer, 0, 0);
+    auto* back = new QToolButton;
+    back->setObjectName(namePrefix + QStringLiteral("PdfBack"));
+    back->setText(player::videoIconText(kPanelBackArrowIcon));
+    back->setFont(materialIcons(30));
+    back->setAutoRaise(true);
+    back->setCursor(Qt::PointingHandCursor);
+    QObject::connect(back, &QToolButton::clicked, back, onBack);
+    grid->addWidget(back, 0, 0, Qt::AlignLeft | Qt::AlignTop);
+    return layers;
+}
+
+} // namespace player_panel
