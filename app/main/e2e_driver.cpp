@@ -1,5 +1,6 @@
 #include "app/blocs/authentication/authentication_bloc.h"
 #include "app/blocs/notification/notification_bloc.h"
+#include "app/config/flavor_config.h"
 #include "app/config/screen_factories.h"
 #include "app/firebase/firebase_helper.h"
 #include "app/helpers/page_route.h"
@@ -158,6 +159,7 @@ extern "C" Q_DECL_EXPORT bool lindmar_e2e_drive(const char* command)
             ConfigurationModel configuration = LocalRepo().getConfiguration().value_or(ConfigurationModel{});
             configuration.testRemoteConfig.TEST_RESULT_NEW_UPDATED_UI = QStringLiteral("0");
             (void)LocalRepo().setConfiguration(configuration);
+            FlavorConfig::instance().remoteAppConfig = configuration;
             done = true;
         } else if (std::strcmp(command, "follow-help-chat") == 0) {
             followHelpChat();

@@ -65,7 +65,7 @@ int main(int argc, char* argv[])
     ts::FakeHttpServer server;
     bench::prepareAttempt(server, kQuestions, kSections, folder.filePath(QStringLiteral("preferences.sqlite")));
     const QString presigned = server.url(QStringLiteral("put/answer.json")).toString();
-    server.on("POST", QStringLiteral("/api/post/generateTencentPresignedUrl"),
+    server.on("POST", QStringLiteral("/api//post/generateTencentPresignedUrl"),
               ts::FakeReply::json(
                   {{"status", 200},
                    {"data",
@@ -119,7 +119,7 @@ int main(int argc, char* argv[])
         }
 
         bares.push_back(bench::medianMicroseconds(1, [&] {
-            QNetworkRequest presign(server.url(QStringLiteral("api/post/generateTencentPresignedUrl")));
+            QNetworkRequest presign(server.url(QStringLiteral("api//post/generateTencentPresignedUrl")));
             presign.setHeader(QNetworkRequest::ContentTypeHeader, QStringLiteral("application/json"));
             waitFor(network.post(presign, QByteArrayLiteral("{\"filePath\":\"a/7/301/1/1.json\"}")));
             QNetworkRequest put{QUrl(presigned)};

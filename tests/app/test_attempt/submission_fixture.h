@@ -14,9 +14,10 @@ protected:
     {
         ExamScreenTest::SetUp();
         paper = paperOf({section("s1", {question(1, fourOptions()), question(2, fourOptions())})});
+        paper.marks = QStringLiteral("4");
         paper.testSections[0].questions[0].options[0].selected = true;
         paper.testSections[0].questions[0].state = 2;
-        server.on("POST", "/api/post/generateTencentPresignedUrl", [this](const ts::RecordedRequest&) {
+        server.on("POST", "/api//post/generateTencentPresignedUrl", [this](const ts::RecordedRequest&) {
             const QString name = QStringLiteral("answers/%1.json").arg(++uploads);
             return FakeReply::json({{"status", 200},
                                     {"data",
@@ -46,6 +47,15 @@ protected:
                 {"marks", "2.0"},
                 {"started_on", "2026-01-01 10:00:00"},
                 {"updated_on", "2026-01-01 10:30:00"}};
+    }
+    // The attempt as "Test_Series/test_attempt_with_urls" keeps it.
+    [[nodiscard]] static tk::Json storedAttemptJson(const QString& answerUrl)
+    {
+        tk::Json stored = attemptJson(answerUrl);
+        stored["is_revaluated"] = "0";
+        stored["deleted"] = "0";
+        stored["updated_marks"] = "2.0";
+        return stored;
     }
     void serveEnd(FakeReply reply) { server.on("POST", "/api/Test_Series/end_test_attemptv4", std::move(reply)); }
 

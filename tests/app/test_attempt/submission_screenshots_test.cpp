@@ -28,18 +28,18 @@ TEST_F(SubmissionScreenshots, ConfirmDialogUnansweredSheetForcedFormAndResultDia
 {
     openExam(paper, "0", [](TestTitleData& test) { test.allQuestionCompulsory = "1"; });
     openDialog();
-    ASSERT_TRUE(waitForText(ConfirmSubmissionDialogBox::kQuestion));
+    ASSERT_TRUE(shows(ConfirmSubmissionDialogBox::kQuestion));
     settled("submission-confirm-dialog");
 
     tapYes();
-    ASSERT_TRUE(waitForText(QStringLiteral("Unanswered Questions")));
+    ASSERT_TRUE(shows(QStringLiteral("Unanswered Questions")));
     settled("submission-unanswered-sheet");
     ASSERT_TRUE(ts::clickText(window(), QStringLiteral("Go Back & Attempt")));
 
     // The last time runs out: the forced form, its upload held back.
-    server.on("POST", "/api/post/generateTencentPresignedUrl", FakeReply::noAnswer());
+    server.on("POST", "/api//post/generateTencentPresignedUrl", FakeReply::noAnswer());
     exam->openSubmission(true);
-    ASSERT_TRUE(waitForText(QStringLiteral("Time Out!")));
+    ASSERT_TRUE(shows(QStringLiteral("Time Out!")));
     settled("submission-forced-form");
 }
 

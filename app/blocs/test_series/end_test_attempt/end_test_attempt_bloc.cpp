@@ -129,6 +129,11 @@ QCoro::Task<std::optional<TestAttempt>> EndTestAttemptBloc::acceptedAttempt(tk::
     } catch (const BadRequestException&) {
         // The server answered that it holds no attempt.
         co_return std::nullopt;
+    } catch (const FetchDataException& error) {
+        // So does a 4xx answer; a lost or failed one says nothing.
+        if (!error.response() || error.response()->statusCode < 400 || error.response()->statusCode >= 500)
+            throw;
+        co_return std::nullopt;
     }
     if (stored.testAttempt.id.isEmpty() || stored.testAttempt.answerUrl != bodyText(body, "answer"))
         co_return std::nullopt;
