@@ -73,7 +73,8 @@ QCoro::Task<bool> finishPendingSubmission(QPointer<const QWidget> screen, TestTi
     });
     try {
         BucketFileUploadHelper::ShowMessage showMessage = [screen](const QString& text) {
-            UIHelper::showMessage(screen, text);
+            if (screen)
+                UIHelper::showMessage(screen, text);
         };
         const QString url = co_await test_submission::createAndUploadJsonFile(std::move(showMessage), journal, record);
         end.add(LoadEndTestAttempt{.body = test_submission::endRequestBody(record, url)});

@@ -194,7 +194,8 @@ QCoro::Task<> ConfirmSubmissionDialogBox::sendSubmission(TestAnswerPaper paper)
                 co_return;
         }
         BucketFileUploadHelper::ShowMessage showMessage = [self](const QString& text) {
-            UIHelper::showMessage(self, text);
+            if (self)
+                UIHelper::showMessage(self, text);
         };
         const QString url = co_await test_submission::createAndUploadJsonFile(std::move(showMessage), journal, *record);
         if (!self)

@@ -15,6 +15,7 @@
 #include "app/config/flavor_config.h"
 #include "app/helpers/test_helper.h"
 #include "app/helpers/test_submission.h"
+#include "app/models/tests/test_result_response.h"
 #include "app/storage/local_repo.h"
 #include "app/storage/local_repo_keys.h"
 #include "app/storage/shared_store.h"
