@@ -219,7 +219,8 @@ TEST_F(TestCardsTest, TheTimedTestCardsButtonsStartTheirFlowsOrRefuse)
     auto* ended = new TestTitleCard({.test = timedTest(kYesterday, kAnHourAgo), .bought = false});
     (void)shownBelowFigures(ended);
     ASSERT_TRUE(ts::clickText(ended, QStringLiteral("View Result")));
-    EXPECT_EQ(topPage(), QStringLiteral("viewResult"));
+    // The result dialog, which asks for the stored attempt.
+    EXPECT_EQ(topPage(), QStringLiteral("ViewResultDialogBox"));
 }
 
 TestPDFData pdfTest(const char* type, std::optional<QString> opens, std::optional<QString> closes,
