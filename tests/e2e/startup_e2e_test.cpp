@@ -1078,7 +1078,9 @@ TEST_F(E2eStartup, ASubmittedAttemptOpensItsResultThroughTheResultDialog)
     ASSERT_TRUE(ts::clickText(m_window.get(), QStringLiteral("VIEW RESULT")));
 
     ASSERT_TRUE(waitForText(QStringLiteral("Question Stats"))) << "the new result screen does not open";
-    EXPECT_TRUE(waitForText(QStringLiteral("12 / 240"))) << "the platform's rank";
+    // The first option of question 1 is wrong: -0.5 of the paper's 10 marks.
+    EXPECT_TRUE(waitForText(QStringLiteral("-0.5 / 10.0"))) << "the result computed from the uploaded answers";
+    EXPECT_TRUE(waitForText(QStringLiteral("95.42"))) << "the platform's percentile";
     EXPECT_FALSE(ts::showsText(m_window.get(), QStringLiteral("Save & Next"))) << "the exam is closed";
     EXPECT_TRUE(waitForText(QStringLiteral("Mark Distribution"))) << "the platform's analysis";
     (void)ts::waitFor([] { return false; }, kSettle);
