@@ -141,7 +141,8 @@ TEST_F(Submission, UploadsTheAnswerFileEndsTheAttemptOnceAndOpensTheResultDialog
     EXPECT_EQ(file.at("test_sections_overview").size(), 1U);
     EXPECT_TRUE(file.at("test_sections").at(0).at("questions").at(0).at("options").at(0).at("selected"));
     // The attempt is over: its journal is gone and its clock stopped.
-    EXPECT_FALSE(LocalRepo().getTestAttemptJournal(local_repo_keys::testAttemptJournal(kUserId, "501")));
+    EXPECT_TRUE(ts::waitFor(
+        [] { return !LocalRepo().getTestAttemptJournal(local_repo_keys::testAttemptJournal(kUserId, "501")); }));
     EXPECT_FALSE(exam->timerBar()->isRunning());
 }
 
@@ -336,7 +337,8 @@ TEST_F(Submission, TheGateFinishesASubmissionAKillLeftPending)
     qunsetenv("LINDMAR_NTP_SERVER");
     EXPECT_EQ(endRequests(), 0) << "the server holds the attempt already";
     EXPECT_TRUE(requestsTo("/api/Test_Series/check_test_attempts").isEmpty()) << "finished before the attempt check";
-    EXPECT_FALSE(LocalRepo().getTestAttemptJournal(local_repo_keys::testAttemptJournal(kUserId, "501")));
+    EXPECT_TRUE(ts::waitFor(
+        [] { return !LocalRepo().getTestAttemptJournal(local_repo_keys::testAttemptJournal(kUserId, "501")); }));
     EXPECT_TRUE(showsResultDialog() || snackBarText() == ViewResultDialogBox::kNoDataMessage);
 }
 

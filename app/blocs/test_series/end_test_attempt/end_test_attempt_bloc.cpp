@@ -93,11 +93,11 @@ QCoro::Task<> EndTestAttemptBloc::loadEndTestAttempt(LoadEndTestAttempt event, E
         emit(EndTestAttemptInitial{});
         co_return;
     }
-    // A journal that could not be removed is finished again, by asking, the
-    // next time the test is opened.
+    emit(EndTestAttemptLoaded{.attempt = std::move(*attempt)});
+    // Not waited for by the result: a journal a kill left behind (or that
+    // could not be removed) is finished again, by asking, the next time the
+    // test is opened.
     (void)co_await m_journal.discard();
-    if (!emit.isDone())
-        emit(EndTestAttemptLoaded{.attempt = std::move(*attempt)});
 }
 
 QCoro::Task<tk::Json> EndTestAttemptBloc::fixedBody(tk::Json body, bool* resent)

@@ -20,7 +20,7 @@ class AttemptJournal;
 // whose reply was lost, such a send first asks for the user's stored attempt
 // of the test: one that carries our answer file's address is ours, and
 // nothing is sent again. An event that comes while a request runs joins it.
-// The journal goes once the attempt record is in hand.
+// The journal goes once the attempt record is in hand (and announced).
 class EndTestAttemptBloc final : public tk::Bloc<EndTestAttemptEvent, EndTestAttemptState> {
 public:
     EndTestAttemptBloc(NetworkHelper networkHelper, AttemptJournal& journal);
