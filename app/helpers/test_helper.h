@@ -167,6 +167,17 @@ public:
     // for the sections where it is above 0.
     [[nodiscard]] static QList<UnansweredSectionCount> unansweredQuestionsPerSection(const TestAnswerPaper& paper);
 
+    // The client score sent with a submission (test_helper_score.cpp), in
+    // double precision and unrounded, over the paper's questions in order: a
+    // question's chosen options are its selected listed options (a typed
+    // answer is none of them); a single answer earns "positive_marks" when
+    // the last chosen option is it, several earn positive / count * correct
+    // when every one is chosen; any other choice costs "negative_marks";
+    // nothing chosen counts nothing. The answer is split at "," untrimmed.
+    // Throws tk::FormatError when a "positive_marks", or a "negative_marks"
+    // that is taken, is not a number.
+    [[nodiscard]] static double calculateScore(const TestAnswerPaper& paper);
+
     // Typed answers (test_helper_subjective.cpp).
     // Whether the typed text matches the expected text of a typed-answer
     // question. The expected text may hold a range "((lo,hi))" or a set

@@ -1,11 +1,14 @@
 #include "app/helpers/test_helper.h"
 
 #include "app/api/network_helper.h"
+#include "app/blocs/test_series/attempt_journal/attempt_journal.h"
+#include "app/blocs/test_series/end_test_attempt/end_test_attempt_bloc.h"
 #include "app/config/flavor_config.h"
 #include "app/helpers/log_redaction.h"
 #include "app/helpers/logging_helper.h"
 #include "app/helpers/network_clock.h"
 #include "app/helpers/page_route.h"
+#include "app/helpers/test_submission.h"
 #include "app/helpers/test_ui_type.h"
 #include "app/helpers/ui_helper_messages.h"
 #include "app/models/accounts/sign_in_data.h"
@@ -20,9 +23,14 @@
 #include "app/ui/pretest_data_collection_sheet.h"
 #include "app/ui/test_card_parts.h"
 #include "app/ui/test_password_dialog.h"
+#include "app/ui/test_title/confirm_submission_dialog_box.h"
+#include "app/ui/test_title/view_result_dialog_box.h"
+#include "toolkit/async/completer.h"
 #include "toolkit/async/detach.h"
 #include "toolkit/async/uncaught_error.h"
+#include "toolkit/bloc/subscription.h"
 #include "toolkit/overlay/dialog_route.h"
+#include "toolkit/provider/provider_scope.h"
 #include "toolkit/text/dart_text.h"
 #include "toolkit/time/clock.h"
 
@@ -42,6 +50,49 @@ bool resumesAttempt(const TestTitleData& test)
 {
     const QString key = local_repo_keys::testAttemptJournal(LocalRepo().getUserId(), test_card::shownValue(test.id));
     return LocalRepo().getTestAttemptJournal(key).has_value();
+}
+
+// A submission a kill interrupted is finished before the test opens again,
+// from the steps its journal kept: the server may hold the attempt already.
+// True when there was one: the gate then ends with its result, or with the
+// message that it could not be finished (the journal stays for next time).
+QCoro::Task<bool> finishPendingSubmission(QPointer<const QWidget> screen, TestTitleData test, QString subjectId)
+{
+    AttemptJournal& journal = tk::read<AttemptJournal>(screen);
+    const std::optional<TestAttemptJournal> stored = journal.begin(test);
+    if (!stored || !stored->submission) {
+        journal.end();
+        co_return false;
+    }
+    const TestSubmissionRecord record = *stored->submission;
+    EndTestAttemptBloc& end = tk::read<EndTestAttemptBloc>(screen);
+    const auto finished = std::make_shared<tk::Completer<bool>>();
+    const tk::Subscription following = end.subscribe([finished](const EndTestAttemptState& state) {
+        if (!std::holds_alternative<EndTestAttemptLoading>(state) && !finished->isCompleted())
+            finished->complete(std::holds_alternative<EndTestAttemptLoaded>(state));
+    });
+    try {
+        BucketFileUploadHelper::ShowMessage showMessage = [screen](const QString& text) {
+            if (screen)
+                UIHelper::showMessage(screen, text);
+        };
+        const QString url = co_await test_submission::createAndUploadJsonFile(std::move(showMessage), journal, record);
+        end.add(LoadEndTestAttempt{.body = test_submission::endRequestBody(record, url)});
+    } catch (...) {
+        dLog(QStringLiteral("[TestHelper] pending submission failed: ") +
+             QString::fromStdString(tk::describeError(std::current_exception())));
+        finished->complete(false);
+    }
+    const bool accepted = co_await finished->future();
+    if (!screen)
+        co_return true;
+    if (!accepted) {
+        UIHelper::showMessage(screen, ConfirmSubmissionDialogBox::kErrorMessage);
+        co_return true;
+    }
+    ViewResultDialogBox::show(screen,
+                              ViewResultDialogBox::fromCard(test, test_card::shownValue(test.testSeriesId), subjectId));
+    co_return true;
 }
 
 } // namespace
@@ -93,6 +144,11 @@ QCoro::Task<> TestHelper::runStartGate(const QWidget* context, QString subjectId
             co_return;
         }
     }
+
+    if (resumed && co_await finishPendingSubmission(screen, test, subjectId))
+        co_return;
+    if (!screen)
+        co_return;
 
     bool allowed = false;
     // Built member by member: GCC's coroutines reject a braced JSON here.

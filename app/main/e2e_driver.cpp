@@ -1,11 +1,13 @@
 #include "app/blocs/authentication/authentication_bloc.h"
 #include "app/blocs/notification/notification_bloc.h"
+#include "app/config/flavor_config.h"
 #include "app/config/screen_factories.h"
 #include "app/firebase/firebase_helper.h"
 #include "app/helpers/page_route.h"
 #include "app/helpers/test_helper.h"
 #include "app/helpers/ui_helper_messages.h"
 #include "app/main/e2e_result_opening.h"
+#include "app/models/configuration/configuration_model.h"
 #include "app/models/live/chat_data.h"
 #include "app/models/notifications/push_notification.h"
 #include "app/models/tests/test_series_data.h"
@@ -142,7 +144,8 @@ void openQualitySheet(QWidget* page, const char* json)
 // JSON array); a series' tests as the series lists open them ("open-series-tests:" and a JSON object); a test
 // item of a bought course as the course content opens it ("open-test-by-id:" and the test's id); a folder course's
 // demo video playing inline ("open-demo-video:" and its address); and a test's card in a bought series
-// ("open-test-card:" and a JSON test record); a computed result on its result screen ("open-test-result:" and a JSON
+// ("open-test-card:" and a JSON test record); the classic result screen chosen as the remote configuration would
+// choose it ("use-classic-test-result"); a computed result on its result screen ("open-test-result:" and a JSON
 // object, see e2e_result_opening.h); a hosted video's "Select Quality" sheet ("open-quality-sheet:" and a JSON object).
 // Returns false for an unknown command, with no page shown, or when the
 // step failed.
@@ -176,6 +179,13 @@ extern "C" Q_DECL_EXPORT bool lindmar_e2e_drive(const char* command)
         } else if (std::strcmp(command, "open-video-timetable") == 0) {
             // As the drawer's "Live Classes", not built yet, will open it.
             moveTo(page, ScreenFactories::shared().make({ScreenId::VideoTimetable, {QStringLiteral("Live Classes")}}));
+            done = true;
+        } else if (std::strcmp(command, "use-classic-test-result") == 0) {
+            // What the remote configuration's "TEST_RESULT_NEW_UPDATED_UI" "0" selects.
+            ConfigurationModel configuration = LocalRepo().getConfiguration().value_or(ConfigurationModel{});
+            configuration.testRemoteConfig.TEST_RESULT_NEW_UPDATED_UI = QStringLiteral("0");
+            (void)LocalRepo().setConfiguration(configuration);
+            FlavorConfig::instance().remoteAppConfig = configuration;
             done = true;
         } else if (std::strcmp(command, "follow-help-chat") == 0) {
             followHelpChat();

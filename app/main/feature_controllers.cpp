@@ -26,9 +26,11 @@
 #include "app/blocs/sub_folder_courses/sub_folder_courses_bloc.h"
 #include "app/blocs/test_result/test_result_bloc.h"
 #include "app/blocs/test_series/attempt_journal/attempt_journal.h"
+#include "app/blocs/test_series/end_test_attempt/end_test_attempt_bloc.h"
 #include "app/blocs/test_series/is_attempted/is_attempted_bloc.h"
 #include "app/blocs/test_series/question_number/question_number_bloc.h"
 #include "app/blocs/test_series/test_paper_bloc/test_paper_bloc.h"
+#include "app/blocs/test_series/test_result_data/test_result_data_bloc.h"
 #include "app/blocs/test_series/test_series_bloc.h"
 #include "app/blocs/test_series/translate_question/translation_question_bloc.h"
 #include "app/blocs/test_terms/test_terms_bloc.h"
@@ -99,6 +101,9 @@ void provideFeatureControllers(tk::ProviderScope& scope)
     scope.provide<IsAttemptedBloc>(
         [&scope] { return std::make_unique<IsAttemptedBloc>(*scope.find<AttemptJournal>()); });
     scope.provide<QuestionNumberBloc>([] { return std::make_unique<QuestionNumberBloc>(); });
+    scope.provide<EndTestAttemptBloc>(
+        [&scope, api] { return std::make_unique<EndTestAttemptBloc>(api, *scope.find<AttemptJournal>()); });
+    scope.provide<TestResultDataBloc>(withApiClient<TestResultDataBloc>(api));
     scope.provide<TranslationQuestionBloc>([] { return std::make_unique<TranslationQuestionBloc>(); });
     scope.provide<PurchasedCourseBloc>(withApiClient<PurchasedCourseBloc>(api));
     scope.provide<LinkedCoursesBloc>(withApiClient<LinkedCoursesBloc>(api));

@@ -1073,6 +1073,89 @@ TEST_F(E2eStartup, ATestCardLeadsThroughTheGateTheSheetAndTheInstructionsIntoThe
     (void)ts::waitFor([] { return false; }, kStartTimeout);
 }
 
+// From the sectional mock's card through the gate, the pre-test sheet and
+// the instructions into the exam.
+void enterTheSectionalMock(QWidget* window, const std::function<bool(const QString&)>& waitFor)
+{
+    ASSERT_TRUE(waitFor(QStringLiteral("Attempt")));
+    ASSERT_TRUE(ts::clickText(window, QStringLiteral("Attempt")));
+    ASSERT_TRUE(waitFor(QStringLiteral("Before You Begin"))) << "the series asks the pre-test questions";
+    for (const char* field : {"District", "Category", "Gender"}) {
+        auto* box = window->findChild<QComboBox*>(QString::fromLatin1(field));
+        ASSERT_TRUE(box) << field;
+        box->setCurrentIndex(1);
+    }
+    ASSERT_TRUE(ts::clickText(window, QStringLiteral("Continue")));
+    ASSERT_TRUE(waitFor(QStringLiteral("Agree and Continue"))) << "the instructions are not shown";
+    ASSERT_TRUE(ts::clickText(window, QStringLiteral("Agree and Continue")));
+    ASSERT_TRUE(waitFor(QStringLiteral("Save & Next"))) << "the exam does not open";
+}
+
+// An attempt submitted for real: the first question answered, "Submit
+// Test" from the side panel, the confirmation, the upload and the end
+// request to the platform, which records the attempt; the result dialog then
+// loads it back ("Test_Series/test_attempt_with_urls") and opens the new
+// result screen with the platform's rank and analysis; the card of the
+// attempted test then opens the classic screen.
+TEST_F(E2eStartup, ASubmittedAttemptOpensItsResultThroughTheResultDialog)
+{
+    startApp();
+    ASSERT_TRUE(useThePlatformsNetworkTime()) << "the platform names no network-time server";
+    signInToHome();
+    ASSERT_TRUE(drive(sectionalMockCard(m_platform->origin()).constData()));
+    enterTheSectionalMock(m_window.get(), [this](const QString& text) { return waitForText(text); });
+    if (HasFatalFailure())
+        return;
+    ASSERT_TRUE(waitForText(QStringLiteral("Question: 1/5"), ts::TextMatch::Contains));
+    QWidget* tile = nullptr;
+    for (QWidget* widget : m_window->findChildren<QWidget*>(QStringLiteral("QuestionOptionTile")))
+        if (!tile && widget->isVisible())
+            tile = widget;
+    ASSERT_TRUE(tile) << "the question shows no options";
+    QTest::mouseClick(tile, Qt::LeftButton);
+    (void)ts::waitFor([] { return false; }, kSettle);
+
+    auto* menu = m_window->findChild<QWidget*>(QStringLiteral("ExamMenu"));
+    ASSERT_TRUE(menu);
+    QTest::mouseClick(menu, Qt::LeftButton);
+    ASSERT_TRUE(waitForText(QStringLiteral("Submit Test")));
+    auto* submit = m_window->findChild<QWidget*>(QStringLiteral("drawerSubmitTest"));
+    ASSERT_TRUE(submit && submit->isVisible());
+    QTest::mouseClick(submit, Qt::LeftButton);
+    ASSERT_TRUE(waitForText(QStringLiteral("Are you sure you want to submit the Test?")));
+    (void)ts::waitFor([] { return false; }, kSettle);
+    screenshot(QStringLiteral("78-submission-confirm"));
+    ASSERT_TRUE(ts::clickText(m_window.get(), QStringLiteral("YES")));
+
+    ASSERT_TRUE(waitForText(QStringLiteral("Your test has ended. Please click on View Result to proceed.")))
+        << "the end request was not accepted";
+    ASSERT_TRUE(ts::clickText(m_window.get(), QStringLiteral("VIEW RESULT")));
+
+    ASSERT_TRUE(waitForText(QStringLiteral("Question Stats"))) << "the new result screen does not open";
+    // The first option of question 1 is wrong: -0.5 of the paper's 10 marks.
+    EXPECT_TRUE(waitForText(QStringLiteral("-0.5 / 10.0"))) << "the result computed from the uploaded answers";
+    EXPECT_TRUE(waitForText(QStringLiteral("95.42"))) << "the platform's percentile";
+    EXPECT_FALSE(ts::showsText(m_window.get(), QStringLiteral("Save & Next"))) << "the exam is closed";
+    EXPECT_TRUE(waitForText(QStringLiteral("Mark Distribution"))) << "the platform's analysis";
+    (void)ts::waitFor([] { return false; }, kSettle);
+    screenshot(QStringLiteral("79-submitted-result"));
+
+    // The card of the attempted test under the other configuration value:
+    // "View Result" loads the recorded attempt onto the classic screen.
+    ASSERT_TRUE(drive("use-classic-test-result"));
+    QByteArray attempted = sectionalMockCard(m_platform->origin());
+    attempted.replace("\"is_completed\":false,\"is_test_attempted\":false",
+                      "\"is_completed\":true,\"is_test_attempted\":true");
+    ASSERT_TRUE(drive(attempted.constData()));
+    ASSERT_TRUE(waitForText(QStringLiteral("View Result")));
+    ASSERT_TRUE(ts::clickText(m_window.get(), QStringLiteral("View Result")));
+    ASSERT_TRUE(waitForText(QStringLiteral("Results"))) << "the classic result screen does not open";
+    EXPECT_TRUE(waitForText(QStringLiteral("Rank : 12 / 240")));
+    EXPECT_TRUE(ts::showsText(m_window.get(), QStringLiteral("Correct")));
+    (void)ts::waitFor([] { return false; }, kSettle);
+    screenshot(QStringLiteral("80-submitted-result-classic"));
+}
+
 // A computed result of a two-section attempt on both result screens, with
 // the rank, the top scorers and the analysis from the platform. The result
 // dialog is not built yet: App's end-to-end driver opens each screen as the

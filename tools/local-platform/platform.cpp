@@ -105,6 +105,11 @@ void Platform::addRoutes()
     // A course's content folders, paged and searched.
     m_routes.api(QStringLiteral("get/folder_contentsv3"),
                  [this](Request request) { return m_folderContents.answer(request).value_or(noFixture(request)); });
+    // Submitted test attempts and the result's record of them.
+    m_routes.api(QStringLiteral("Test_Series/end_test_attemptv4"),
+                 [this](Request request) { return m_testAttempts.end(request); });
+    m_routes.api(QStringLiteral("Test_Series/test_attempt_with_urls"),
+                 [this](Request request) { return m_testAttempts.withUrls(request); });
     // The test-pass API, below the routes named under both roots.
     m_routes.prefix(QStringLiteral("/test-pass/"), [this](Request request) { return testPassAnswer(request); });
 }

@@ -7,6 +7,7 @@
 #include "tools/local-platform/folder_contents.h"
 #include "tools/local-platform/media_library.h"
 #include "tools/local-platform/route_table.h"
+#include "tools/local-platform/test_attempts.h"
 #include "tools/local-platform/uploads.h"
 #include "tools/loopback-http/fake_database_server.h"
 #include "tools/loopback-http/fake_http_server.h"
@@ -54,6 +55,7 @@ private:
     QString m_origin;
     FixtureStore m_fixtures;
     FolderContents m_folderContents{m_fixtures};
+    TestAttempts m_testAttempts{m_fixtures};
     ts::FakeDatabaseServer m_database;
     MediaLibrary m_media;
     UploadFolder m_uploads;

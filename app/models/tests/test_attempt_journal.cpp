@@ -66,7 +66,8 @@ TestAttemptJournal TestAttemptJournal::fromJson(const tk::Json& json)
     TestAttemptJournal journal{.paper = read.record("paper", &TestAnswerPaper::fromJson),
                                .attempted = attemptedFlags(read.raw("attempted")),
                                .seed = read.integer("seed"),
-                               .clock = read.optRecord("clock", &ExamClockRecord::fromJson)};
+                               .clock = read.optRecord("clock", &ExamClockRecord::fromJson),
+                               .submission = read.optRecord("submission", &TestSubmissionRecord::fromJson)};
     forEachOption(journal.paper, read.raw("paper"), [](Option& option, const tk::Json& json, const auto& path) {
         const tk::Json& mark = tk::memberOrNull(json, kTypedAnswerKey);
         if (!mark.is_null() && !mark.is_boolean())
@@ -85,6 +86,8 @@ tk::Json TestAttemptJournal::toJson() const
     tk::Json json = {{"paper", paper.toJson()}, {"attempted", std::move(flags)}, {"seed", seed}};
     if (clock)
         json["clock"] = clock->toJson();
+    if (submission)
+        json["submission"] = submission->toJson();
     forEachOption(paper, json.at("paper"), [](const Option& option, tk::Json& optionJson, const auto&) {
         if (option.isSubjectiveAnswer)
             optionJson[kTypedAnswerKey] = true;

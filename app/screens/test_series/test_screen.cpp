@@ -5,9 +5,7 @@
 #include "app/blocs/test_series/question_number/question_number_bloc.h"
 #include "app/blocs/test_series/test_paper_bloc/test_paper_bloc.h"
 #include "app/blocs/test_series/translate_question/translation_question_bloc.h"
-#include "app/config/placeholder_screen.h"
 #include "app/config/style/material_icon.h"
-#include "app/helpers/page_route.h"
 #include "app/helpers/test_helper.h"
 #include "app/helpers/ui_helper_messages.h"
 #include "app/models/configuration/configuration_model.h"
@@ -18,6 +16,7 @@
 #include "app/ui/secondary_button.h"
 #include "app/ui/tappable_card.h"
 #include "app/ui/test_card_parts.h"
+#include "app/ui/test_title/confirm_submission_dialog_box.h"
 #include "app/ui/test_title/end_drawer.h"
 #include "app/ui/test_title/exam_navigation.h"
 #include "app/ui/test_title/question_page_settings.h"
@@ -27,6 +26,7 @@
 #include "app/ui/widget_colors.h"
 #include "toolkit/bloc/subscription.h"
 #include "toolkit/navigation/navigator.h"
+#include "toolkit/overlay/dialog_route.h"
 #include "toolkit/provider/provider_scope.h"
 #include "toolkit/text/dart_text.h"
 #include "toolkit/widgets/bloc_builder.h"
@@ -414,11 +414,29 @@ void TestScreen::tapClearResponse()
 
 void TestScreen::openSubmission(bool forced)
 {
-    // The submission and its score are their own part of the exam; until it
-    // is in, both the student's and the timer's submission open a page that
-    // names it.
-    Q_UNUSED(forced)
-    moveTo(this, new PlaceholderScreen(QStringLiteral("ConfirmSubmissionDialogBox")));
+    // One submission per attempt: the time running out while the dialog is
+    // open turns it into the forced form, which joins what runs.
+    if (m_submission) {
+        if (forced)
+            m_submission->force();
+        return;
+    }
+    auto* dialog = new ConfirmSubmissionDialogBox(
+        {.partialMarking = test_card::shownValue(m_test.partialMarking),
+         .testQuestionsUrl = test_card::shownValue(m_test.testQuestionsUrl),
+         .testQuestionsUrl2 = test_card::shownValue(m_test.testQuestionsUrl2),
+         .forced = forced,
+         .subjectId = m_subjectId,
+         .testSeriesId = test_card::shownValue(m_test.testSeriesId),
+         .test = m_test,
+         .secondsLeft = [this] { return m_exam && m_timerBar ? m_timerBar->remainingSeconds() : 0; },
+         .submitted =
+             [this] {
+                 if (m_exam && m_timerBar)
+                     m_timerBar->stop();
+             }});
+    m_submission = dialog;
+    (void)tk::showDialog(this, dialog, {.barrierDismissible = false, .cornerRadius = 12});
 }
 
 void TestScreen::openEndDrawer()

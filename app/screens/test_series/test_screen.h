@@ -11,6 +11,7 @@
 #include <memory>
 #include <optional>
 
+class ConfirmSubmissionDialogBox;
 class ExamNavigation;
 class QuestionPageView;
 class TestEndDrawer;
@@ -57,6 +58,10 @@ public:
     void tapClearResponse();
     void tapSectionTab(qsizetype index);
 
+    // The submission dialog as "Submit Test" (normal) and the last time
+    // running out (forced) open it.
+    void openSubmission(bool forced);
+
     void openEndDrawer();
     void closeEndDrawer();
     [[nodiscard]] bool isEndDrawerOpen() const;
@@ -84,7 +89,6 @@ private:
     // The rules over `paper` for this test, with the attempted flags when
     // the move reads them.
     [[nodiscard]] ExamNavigation navigationOver(const TestAnswerPaper& paper, bool withFlags) const;
-    void openSubmission(bool forced);
     [[nodiscard]] qint64 currentNumber() const;
     [[nodiscard]] QList<bool> attemptedFlags() const;
     [[nodiscard]] std::optional<TestAnswerPaper> loadedPaper() const;
@@ -103,6 +107,8 @@ private:
     QPointer<tk::ChildSlot> m_controlSlot;
     QWidget* m_scrim = nullptr;
     TestEndDrawer* m_drawer = nullptr;
+    // The submission dialog while it is open.
+    QPointer<ConfirmSubmissionDialogBox> m_submission;
     std::unique_ptr<tk::Subscription> m_paperListener;
     std::unique_ptr<tk::Subscription> m_numberListener;
 };

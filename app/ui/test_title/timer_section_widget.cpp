@@ -258,8 +258,19 @@ void TimerSectionWidget::tick()
     checkExpiry();
 }
 
+void TimerSectionWidget::stop()
+{
+    m_stopped = true;
+    if (m_timer && m_timer->isActive()) {
+        m_timer->pause();
+        m_countdown->pause();
+    }
+}
+
 void TimerSectionWidget::togglePause()
 {
+    if (m_stopped)
+        return;
     if (m_timer->isActive()) {
         m_timer->pause();
         m_countdown->pause();

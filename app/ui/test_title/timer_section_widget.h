@@ -60,6 +60,10 @@ public:
     ~TimerSectionWidget() override;
     Q_DISABLE_COPY_MOVE(TimerSectionWidget)
 
+    // The attempt is submitted: the countdown stops for good and opens no
+    // submission.
+    void stop();
+
     // Hours, minutes and seconds, each at least two digits ("100:00:00").
     [[nodiscard]] static QString countdownText(qint64 seconds);
 
@@ -96,6 +100,7 @@ private:
     bool m_isTestRestricted = false;
     qint64 m_totalTimeSeconds = 0;
     bool m_translated = false;
+    bool m_stopped = false;
     std::unique_ptr<ExamCountdown> m_countdown;
     std::unique_ptr<QuorvelTimer> m_timer;
     CountdownRing* m_ring = nullptr;

@@ -7,6 +7,7 @@
 #include "tests/app/test_attempt/question_tools_fixture.h"
 
 #include <algorithm>
+#include <functional>
 
 namespace question_tools {
 
@@ -27,14 +28,19 @@ protected:
         return test;
     }
 
-    void openExam(const TestAnswerPaper& paper, const char* attemptMandatory = "0")
+    // `adjust` changes the test record before the exam opens.
+    void openExam(const TestAnswerPaper& paper, const char* attemptMandatory = "0",
+                  const std::function<void(TestTitleData&)>& adjust = {})
     {
         TestAttemptJournal journal{.paper = paper, .attempted = {}, .seed = -1};
         (void)LocalRepo().setTestAttemptJournal(local_repo_keys::testAttemptJournal(kUserId, paper.id), journal);
         servePaperFile(paper);
         start(new QWidget);
         tk::read<QuestionNumberBloc>(m_navigator).add(UpdateCurrentQuestionNumberEvent{.currQuestionNumber = 1});
-        exam = new TestScreen(examOf(paper, attemptMandatory), QStringLiteral("-1"), ConfigurationModel{});
+        TestTitleData test = examOf(paper, attemptMandatory);
+        if (adjust)
+            adjust(test);
+        exam = new TestScreen(test, QStringLiteral("-1"), ConfigurationModel{});
         (void)m_navigator->push(tk::pageRoute(exam));
         ASSERT_TRUE(ts::waitFor([&] { return exam->pager() && exam->pager()->page(0) && control("saveAndNext"); }));
     }

@@ -219,7 +219,11 @@ TEST_F(TestCardsTest, TheTimedTestCardsButtonsStartTheirFlowsOrRefuse)
     auto* ended = new TestTitleCard({.test = timedTest(kYesterday, kAnHourAgo), .bought = false});
     (void)shownBelowFigures(ended);
     ASSERT_TRUE(ts::clickText(ended, QStringLiteral("View Result")));
-    EXPECT_EQ(topPage(), QStringLiteral("viewResult"));
+    // The result dialog follows the app-wide result controllers, which this
+    // window has not: the card's result on the app's root is in
+    // Submission.ACardOpensTheClassicScreenInPlaceOfItsPage. No page opens
+    // in place of the dialog.
+    EXPECT_NE(topPage(), QStringLiteral("viewResult"));
 }
 
 TestPDFData pdfTest(const char* type, std::optional<QString> opens, std::optional<QString> closes,

@@ -144,6 +144,36 @@ void AttemptJournal::recordAttempted(const QList<bool>& attempted)
     countChange(true);
 }
 
+void AttemptJournal::recordSubmission(const TestSubmissionRecord& submission)
+{
+    if (!m_record)
+        return;
+    m_record->submission = submission;
+    m_hasPaper = true;
+    countChange(true);
+}
+
+std::optional<TestSubmissionRecord> AttemptJournal::submission() const
+{
+    return m_record ? m_record->submission : std::nullopt;
+}
+
+bool AttemptJournal::isRunning(const TestTitleData& test) const
+{
+    return m_key && !m_key->isEmpty() && *m_key == journalKeyOf(test);
+}
+
+QCoro::Task<bool> AttemptJournal::discard()
+{
+    const std::optional<QString> key = m_key;
+    end();
+    if (!key || key->isEmpty())
+        co_return true;
+    // The store writes one key's changes in their order, so what end()
+    // handed it lands before the removal.
+    co_return co_await LocalRepo::removeKey(*key);
+}
+
 void AttemptJournal::recordSeed(qint64 seed)
 {
     if (!m_record)

@@ -70,9 +70,19 @@ public:
     // Goes out like the question times: with the next write, or within
     // kTimesInterval.
     void recordClock(const ExamClockRecord& clock);
+    // The submission's steps so far; the next commit() writes it like an
+    // answer.
+    void recordSubmission(const TestSubmissionRecord& submission);
     // Completes once everything recorded so far is in the file (true) or the
     // write failed (false). True at once when no attempt runs.
     [[nodiscard]] QCoro::Task<bool> commit();
+    // The running attempt's submission, once begun.
+    [[nodiscard]] std::optional<TestSubmissionRecord> submission() const;
+    // Whether the running attempt is `test`'s.
+    [[nodiscard]] bool isRunning(const TestTitleData& test) const;
+    // The attempt is over: its stored journal goes, once what was written
+    // before is in, and it runs no more. True when it is gone.
+    [[nodiscard]] QCoro::Task<bool> discard();
 
 private:
     [[nodiscard]] std::optional<TestAttemptJournal> readStored(const QString& key);

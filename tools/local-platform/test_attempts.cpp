@@ -1,0 +1,96 @@
+#include "tools/local-platform/test_attempts.h"
+
+#include "tools/local-platform/fixtures.h"
+#include "tools/local-platform/replies.h"
+
+#include <QDateTime>
+
+#include <cstdio>
+
+namespace platform_demo {
+namespace {
+
+const char* const kAttemptKeys[] = {"id", "answer", "time_remaining", "marks"};
+
+std::optional<std::string> textMember(const nlohmann::ordered_json& body, const char* key)
+{
+    if (!body.is_object() || !body.contains(key) || !body.at(key).is_string())
+        return std::nullopt;
+    return body.at(key).get<std::string>();
+}
+
+// Whose attempt it is: the end request names no user, so attempts are kept
+// by the signed-in session's token, which the app keeps across restarts.
+QString sessionOf(const ts::RecordedRequest& request)
+{
+    return QString::fromLatin1(request.header("Authorization"));
+}
+
+} // namespace
+
+ts::FakeReply TestAttempts::end(const ts::RecordedRequest& request)
+{
+    nlohmann::ordered_json body;
+    try {
+        body = request.json();
+    } catch (const std::exception&) {
+        return jsonMessage(400, QStringLiteral("The body is not JSON"));
+    }
+    for (const char* key : kAttemptKeys) {
+        if (!textMember(body, key))
+            return jsonMessage(400, QStringLiteral("%1 is required").arg(QString::fromLatin1(key)));
+    }
+    const QString testId = QString::fromStdString(*textMember(body, "id"));
+    const QString session = sessionOf(request);
+    const std::string now = QDateTime::currentDateTimeUtc().toString(Qt::ISODate).toStdString();
+    const nlohmann::ordered_json attempt = {{"id", std::to_string(++m_recorded + 9000)},
+                                            {"test_id", testId.toStdString()},
+                                            {"user_id", ""},
+                                            {"is_completed", "1"},
+                                            {"is_attempted", "1"},
+                                            {"answer", ""},
+                                            {"answer_url", *textMember(body, "answer")},
+                                            {"time_remaining", *textMember(body, "time_remaining")},
+                                            {"marks", *textMember(body, "marks")},
+                                            {"started_on", now},
+                                            {"updated_on", now}};
+    m_latest[session][testId] = attempt;
+    // For the reliability trials, which count the accepted end requests.
+    std::fprintf(stderr, "attempt recorded: test %s marks %s\n", qUtf8Printable(testId),
+                 textMember(body, "marks")->c_str());
+    return ts::FakeReply::json({{"status", 200},
+                                {"msg", "Attempt saved"},
+                                {"data", {{"test_attempt", attempt}}},
+                                {"message", "Attempt saved"}});
+}
+
+ts::FakeReply TestAttempts::withUrls(const ts::RecordedRequest& request) const
+{
+    const QString testId = request.queryValue(u"test_id").value_or(QString());
+    const auto session = m_latest.constFind(sessionOf(request));
+    if (session == m_latest.constEnd() || !session->contains(testId))
+        return jsonMessage(404, QStringLiteral("No attempt of test ") + testId);
+    nlohmann::ordered_json attempt = session->value(testId);
+    attempt["user_id"] = request.queryValue(u"user_id").value_or(QString()).toStdString();
+    for (const char* key : {"is_revaluated", "deleted", "updated_marks"})
+        attempt[key] = key == std::string("updated_marks") ? attempt.at("marks") : nlohmann::ordered_json("0");
+    // The papers of the test: the endpoint's fixture file for the test id
+    // holds only {"questions", "questions2"}.
+    std::string questions;
+    std::string questions2;
+    if (const std::optional<ts::FakeReply> papers =
+            m_fixtures.api(QStringLiteral("Test_Series/test_attempt_with_urls"), request)) {
+        const nlohmann::ordered_json named = nlohmann::ordered_json::parse(papers->body.toStdString(), nullptr, false);
+        if (named.is_object()) {
+            questions = named.value("questions", std::string());
+            questions2 = named.value("questions2", std::string());
+        }
+    }
+    return ts::FakeReply::json(
+        {{"status", 200},
+         {"msg", "Attempt found"},
+         {"data", {{"test_attempt", attempt}, {"questions", questions}, {"questions2", questions2}}},
+         {"message", "Attempt found"}});
+}
+
+} // namespace platform_demo
