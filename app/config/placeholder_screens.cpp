@@ -36,7 +36,6 @@ constexpr ScreenId kPlaceholderScreens[] = {
     ScreenId::YoutubeCard,
     ScreenId::OrlenbyYoutubeCard,
     // Video playback.
-    ScreenId::ConnectYouTubeWidget,
     ScreenId::WendlecrowVideoDisclaimerScreen,
     // Tests.
     ScreenId::OmrResultScreen,
@@ -64,7 +63,6 @@ constexpr ScreenId kPlaceholderScreens[] = {
     ScreenId::Store,
     ScreenId::LiveClassRedirectionScreen,
     // Opened by the home screen's bottom bar and the dashboard's banners.
-    ScreenId::VideoShorts,
     ScreenId::PlayerOneYoutube,
     ScreenId::ProductInfoById,
     // Sections of the dashboard.

@@ -5,6 +5,7 @@
 #include "app/helpers/page_route.h"
 #include "app/helpers/test_helper.h"
 #include "app/helpers/ui_helper_messages.h"
+#include "app/main/e2e_free_preview.h"
 #include "app/main/e2e_result_opening.h"
 #include "app/models/live/chat_data.h"
 #include "app/models/notifications/push_notification.h"
@@ -36,6 +37,7 @@ constexpr char kOpenSeriesTests[] = "open-series-tests:";
 constexpr char kOpenTestById[] = "open-test-by-id:";
 constexpr char kOpenDemoVideo[] = "open-demo-video:";
 constexpr char kOpenTestResult[] = "open-test-result:";
+constexpr char kOpenFreePreview[] = "open-free-preview:";
 
 // What a folder course's overview will do with its demo video: the general
 // player inline, in a 16:9 box at the top of a page.
@@ -122,7 +124,8 @@ void followHelpChat()
 // item of a bought course as the course content opens it ("open-test-by-id:" and the test's id); a folder course's
 // demo video playing inline ("open-demo-video:" and its address); and a test's card in a bought series
 // ("open-test-card:" and a JSON test record); a computed result on its result screen ("open-test-result:" and a JSON
-// object, see e2e_result_opening.h). Returns false for an unknown command, with no page shown, or when the
+// object, see e2e_result_opening.h); a live player's free preview ("open-free-preview:" and the stream's address,
+// see e2e_free_preview.h). Returns false for an unknown command, with no page shown, or when the
 // step failed.
 extern "C" Q_DECL_EXPORT bool lindmar_e2e_drive(const char* command)
 {
@@ -172,6 +175,9 @@ extern "C" Q_DECL_EXPORT bool lindmar_e2e_drive(const char* command)
             done = true;
         } else if (std::strncmp(command, kOpenTestResult, std::strlen(kOpenTestResult)) == 0) {
             openE2eTestResult(page, QString::fromUtf8(command + std::strlen(kOpenTestResult)));
+            done = true;
+        } else if (std::strncmp(command, kOpenFreePreview, std::strlen(kOpenFreePreview)) == 0) {
+            openE2eFreePreview(page, command + std::strlen(kOpenFreePreview));
             done = true;
         } else if (std::strncmp(command, kStoreNotifications, std::strlen(kStoreNotifications)) == 0) {
             storeNotifications(page, command + std::strlen(kStoreNotifications));

@@ -21,6 +21,7 @@
 #include "app/screens/saved_questions_screen/saved_questions_screen.h"
 #include "app/screens/test_pass/test_pass_screens.h"
 #include "app/screens/test_series/test_series_screens.h"
+#include "app/screens/video_shorts/video_shorts_screens.h"
 #include "app/ui/network_image_cache.h"
 #include "app/ui/zoomable_network_image.h"
 #include "platform/firebase/app/firebase_app.h"
@@ -48,6 +49,7 @@ void registerScreens(ScreenFactories& factories)
     addFolderCourseScreens(factories);
     addFolderContentScreens(factories);
     addTestPassScreens(factories);
+    addVideoShortsScreens(factories);
 }
 
 } // namespace
