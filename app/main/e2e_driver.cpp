@@ -118,11 +118,11 @@ void followHelpChat()
 
 // For the end-to-end tests, which drive App as Lindmar loads it: the steps
 // whose screens (the drawer's "Settings", the help chat's live list, the home tiles "My Courses ", "Paid Batches",
-// "Saved Questions", the free classes and the workshops) are not built yet, done as those screens will do them, on the
-// page the app's navigator shows; the notifications a push receiver would have stored ("store-notifications:" and a
-// JSON array); a series' tests as the series lists open them ("open-series-tests:" and a JSON object); a test
-// item of a bought course as the course content opens it ("open-test-by-id:" and the test's id); a folder course's
-// demo video playing inline ("open-demo-video:" and its address); and a test's card in a bought series
+// "Saved Questions", "Shorts", the free classes and the workshops) are not built yet, done as those screens will do
+// them, on the page the app's navigator shows; the notifications a push receiver would have stored
+// ("store-notifications:" and a JSON array); a series' tests as the series lists open them ("open-series-tests:" and a
+// JSON object); a test item of a bought course as the course content opens it ("open-test-by-id:" and the test's id); a
+// folder course's demo video playing inline ("open-demo-video:" and its address); and a test's card in a bought series
 // ("open-test-card:" and a JSON test record); a computed result on its result screen ("open-test-result:" and a JSON
 // object, see e2e_result_opening.h); a live player's free preview ("open-free-preview:" and the stream's address,
 // see e2e_free_preview.h). Returns false for an unknown command, with no page shown, or when the
@@ -153,6 +153,9 @@ extern "C" Q_DECL_EXPORT bool lindmar_e2e_drive(const char* command)
             done = true;
         } else if (std::strcmp(command, "open-settings") == 0) {
             moveTo(page, ScreenFactories::shared().make({.id = ScreenId::Setting}));
+            done = true;
+        } else if (std::strcmp(command, "open-video-shorts") == 0) {
+            moveTo(page, ScreenFactories::shared().make({ScreenId::VideoShorts, {0}}));
             done = true;
         } else if (std::strcmp(command, "follow-help-chat") == 0) {
             followHelpChat();

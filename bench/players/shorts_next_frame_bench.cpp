@@ -13,6 +13,7 @@
 #include "app/screens/video_shorts/shorts_player.h"
 #include "app/storage/shared_store.h"
 #include "bench/best_of.h"
+#include "bench/players/first_frame.h"
 #include "platform/player/mpv_video_controller.h"
 #include "platform/player/player.h"
 #include "platform/player/player_options.h"
@@ -34,52 +35,17 @@ namespace {
 using namespace std::chrono_literals;
 
 constexpr int kRuns = 7;
-constexpr int kTimeoutMs = 30'000;
 // Long enough that no short reaches its end, and hands over by itself, during
 // the runs.
 const ts::ClipSpec kShortClip{20, QSize(360, 640), 30};
 
-// Runs the event loop until `player` has decoded its first frame.
-void waitForFirstFrame(player::Player& player)
-{
-    QEventLoop loop;
-    bool started = player.state() != player::Player::State::idle;
-    QObject::connect(&player, &player::Player::stateChanged, &loop, [&] {
-        if (player.state() != player::Player::State::idle) {
-            started = true;
-            loop.quit();
-        }
-    });
-    QTimer::singleShot(kTimeoutMs, &loop, &QEventLoop::quit);
-    if (!started)
-        loop.exec();
-    if (!started)
-        throw std::runtime_error("no frame was decoded in time");
-}
-
-// The bare player: a Player and a video surface in the window, the clip
-// loaded once the surface is ready and played once open. Nanoseconds.
+// The bare player to its first frame, in nanoseconds.
 qint64 bareFirstFrame(QWidget& window, const QUrl& clip)
 {
     QElapsedTimer timer;
     timer.start();
-    auto* area = new QWidget(&window);
-    area->setGeometry(window.rect());
-    area->show();
-    std::unique_ptr<player::VideoSurface> surface = player::makeVideoSurface(area);
-    surface->widget()->setGeometry(area->rect());
-    surface->widget()->show();
-    player::Player bare;
-    bare.pause();
-    QObject::connect(&bare, &player::Player::fileLoaded, &bare, [&] { bare.play(); });
-    surface->attach(bare, [&] { (void)bare.load({.url = clip, .options = {}, .name = QString()}); });
-    waitForFirstFrame(bare);
-    const qint64 elapsed = timer.nsecsElapsed();
-    surface->detach();
-    surface.reset();
-    delete area;
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    return elapsed;
+    first_frame::bare(window, clip);
+    return timer.nsecsElapsed();
 }
 
 // One move of the pager to its next short, until that short's first frame.
@@ -95,7 +61,7 @@ qint64 nextShortFirstFrame(ShortsPager& pager)
     auto* controller = dynamic_cast<player::MpvVideoController*>(page->controller());
     if (!controller || !controller->player())
         throw std::runtime_error("the short made no player");
-    waitForFirstFrame(*controller->player());
+    first_frame::waitFor(*controller->player());
     const qint64 elapsed = timer.nsecsElapsed();
     // The move's end releases the short that left.
     QEventLoop settle;
@@ -141,7 +107,7 @@ int main(int argc, char** argv)
         if (auto* first = qobject_cast<ShortsPlayer*>(pager->currentPageWidget()))
             if (auto* controller = dynamic_cast<player::MpvVideoController*>(first->controller());
                 controller && controller->player())
-                waitForFirstFrame(*controller->player());
+                first_frame::waitFor(*controller->player());
 
         (void)bareFirstFrame(bareWindow, clip);
         (void)nextShortFirstFrame(*pager);

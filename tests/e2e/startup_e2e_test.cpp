@@ -300,8 +300,7 @@ TEST_F(E2eStartup, EachHomeTileOpensItsScreenOrItsPlaceholder)
                                                             {"Progress Report", "StudentReport"},
                                                             {"Blogs", "Blogs"},
                                                             {"My Zone", "MyZone"},
-                                                            {"Downloads", "Downloads"},
-                                                            {"Shorts", "VideoShorts"}};
+                                                            {"Downloads", "Downloads"}};
     const auto cards = [this] {
         QList<QWidget*> shown;
         for (QWidget* card : m_window->findChildren<QWidget*>(QStringLiteral("TileCard")))
@@ -1322,15 +1321,17 @@ TEST_F(E2eStartup, TheTestPassTileLeadsThroughACategoryAndASeriesToItsTestsAndBa
     EXPECT_FALSE(ts::showsText(m_window.get(), QStringLiteral("JEE Main — Test Pass Grand Mocks")));
 }
 
-// Home's Shorts tile opens the feed: the first short plays and, at its end,
-// the next one follows by itself. The live classes that place the
-// free-preview bar are not built yet: App's end-to-end driver opens a free
-// preview as they will, and its countdown runs.
-TEST_F(E2eStartup, TheShortsTilePlaysAShortAndTheNextFollows)
+// From Home the shorts feed opens: the first short plays and, at its end, the
+// next one follows by itself. The platform's "SHORTS" tile opens the bytes
+// screen and the bottom bar has no Shorts tab here, and the live classes that
+// place the free-preview bar are not built yet: App's end-to-end driver opens
+// the feed as the Shorts tile will, and a free preview as the live players
+// will, whose countdown runs.
+TEST_F(E2eStartup, TheShortsFeedPlaysAShortAndTheNextFollows)
 {
     startApp();
     signInToHome();
-    ASSERT_TRUE(tapTile(QStringLiteral("Shorts")));
+    ASSERT_TRUE(drive("open-video-shorts"));
     const auto playing = [this](const char* clip) {
         return ts::waitFor(
             [&] {

@@ -21,16 +21,24 @@
 
 namespace {
 
-// Every screen finds the one instance, in its first state.
-TEST(FeatureControllers, TheTestCatalogueAndThePlayersShareOneControllerEach)
-{
-    const ts::AppWindow app;
-    provideFeatureControllers(app.scope());
-    auto* first = new QWidget;
-    auto* second = new QWidget;
-    app.navigator().push(tk::pageRoute(first));
-    app.navigator().push(tk::pageRoute(second));
+// The app's controllers under two pages of its navigator.
+class FeatureControllers : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        provideFeatureControllers(app.scope());
+        app.navigator().push(tk::pageRoute(first));
+        app.navigator().push(tk::pageRoute(second));
+    }
 
+    const ts::AppWindow app;
+    QWidget* first = new QWidget;
+    QWidget* second = new QWidget;
+};
+
+// Every screen finds the one instance, in its first state.
+TEST_F(FeatureControllers, TheTestCatalogueAndThePlayersShareOneControllerEach)
+{
     EXPECT_EQ(&tk::read<TestSeriesBloc>(first), &tk::read<TestSeriesBloc>(second));
     EXPECT_EQ(&tk::read<TestTitleBloc>(first), &tk::read<TestTitleBloc>(second));
     EXPECT_EQ(&tk::read<RecordedPlayerBloc>(first), &tk::read<RecordedPlayerBloc>(second));
@@ -43,15 +51,8 @@ TEST(FeatureControllers, TheTestCatalogueAndThePlayersShareOneControllerEach)
 
 // The shorts feed, the bonus episodes and the dormant test controllers are
 // registered at the root too.
-TEST(FeatureControllers, TheShortsBonusAndDormantControllersAreShared)
+TEST_F(FeatureControllers, TheShortsBonusAndDormantControllersAreShared)
 {
-    const ts::AppWindow app;
-    provideFeatureControllers(app.scope());
-    auto* first = new QWidget;
-    auto* second = new QWidget;
-    app.navigator().push(tk::pageRoute(first));
-    app.navigator().push(tk::pageRoute(second));
-
     EXPECT_EQ(&tk::read<VideoShortsBloc>(first), &tk::read<VideoShortsBloc>(second));
     EXPECT_EQ(&tk::read<BonusEpisodesCubit>(first), &tk::read<BonusEpisodesCubit>(second));
     EXPECT_EQ(&tk::read<LiveTestTitlesBloc>(first), &tk::read<LiveTestTitlesBloc>(second));

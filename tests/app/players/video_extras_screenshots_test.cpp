@@ -165,7 +165,10 @@ TEST_F(VideoExtrasScreenshots, TheLiveStreamPlayer)
     controller.bindChannel(&channel);
     controller.report({.initialised = true, .playing = true, .position = 100, .seekableStart = 0, .liveEdge = 160});
     auto* page = new QWidget;
-    page->setStyleSheet(QStringLiteral("background: #263238;"));
+    // A dark picture behind the controls, as a stream would be.
+    page->setObjectName(QStringLiteral("streamPicture"));
+    page->setAttribute(Qt::WA_StyledBackground);
+    page->setStyleSheet(QStringLiteral("#streamPicture { background: #263238; }"));
     auto* controls = new AVPlayerControls({.controller = &controller, .seekable = true}, page);
     (new QVBoxLayout(page))->addWidget(controls);
     start(page);
