@@ -1,6 +1,11 @@
 #pragma once
 
+#include "app/config/flavor_config.h"
+#include "app/storage/shared_store.h"
+#include "platform/player/mpv_video_controller.h"
 #include "platform/player/player.h"
+#include "platform/player/player_options.h"
+#include "platform/player/video_controller_factory.h"
 #include "platform/player/video_surface.h"
 
 #include <QCoreApplication>
@@ -58,6 +63,19 @@ inline void bare(QWidget& window, const QUrl& media)
     surface.reset();
     delete area;
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+// The app's players on libmpv, silent, with the store, the download folder
+// (which may hold local media) and the flavor in `folder`.
+inline void useMpvPlayers(const QString& folder)
+{
+    SharedStore::useFileForTesting(folder + QStringLiteral("/preferences.sqlite"));
+    (void)FlavorConfig::create({});
+    player::GlobalPlayerOptions& options = player::globalPlayerOptions();
+    options.downloadDirectory = folder;
+    options.audioOutput = false;
+    player::setVideoControllerFactory(
+        [](const player::VideoSource& source) { return std::make_unique<player::MpvVideoController>(source); });
 }
 
 } // namespace first_frame

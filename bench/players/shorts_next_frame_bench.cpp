@@ -83,13 +83,7 @@ int main(int argc, char** argv)
         if (!folder.isValid())
             throw std::runtime_error("no temporary folder for the clip");
         const QUrl clip = QUrl::fromLocalFile(ts::makeVideoFile(folder.path(), kShortClip));
-        SharedStore::useFileForTesting(folder.filePath(QStringLiteral("preferences.sqlite")));
-        (void)FlavorConfig::create({});
-        player::GlobalPlayerOptions& options = player::globalPlayerOptions();
-        options.downloadDirectory = folder.path();
-        options.audioOutput = false;
-        player::setVideoControllerFactory(
-            [](const player::VideoSource& source) { return std::make_unique<player::MpvVideoController>(source); });
+        first_frame::useMpvPlayers(folder.path());
 
         QWidget window;
         window.resize(360, 640);
