@@ -535,7 +535,7 @@ TEST_F(ConnectYouTubeTest, FailedRequestsChangeNothing)
         return !ts::showsText(window(), QStringLiteral("Are you sure you want to disconnect the membership?"));
     }));
     EXPECT_TRUE(shows(QStringLiteral("Already a YouTube Member?")));
-    EXPECT_EQ(statusRequests, asked + 1);
+    EXPECT_TRUE(ts::waitFor([&] { return statusRequests == asked + 1; }));
 }
 
 // The channel of a native stream player, recording the commands it is sent.
