@@ -87,3 +87,10 @@ lindmar_setting(APP_NAME "Lindmar Classes")
 lindmar_setting(PACKAGE_NAME "${LINDMAR_FIREBASE_BUNDLE_ID_VALUE}")
 lindmar_setting(APP_VERSION "1.0.0")
 lindmar_setting(APP_BUILD_NUMBER "1")
+
+# The review account's phone number (one of the tester numbers): it gets the
+# built-in bonus episodes.
+lindmar_setting(REVIEW_PHONE_NUMBER "5274016389")                         # placeholder
+# The membership flavor's outside subscription site, which links a YouTube
+# membership to the app account. Ends in "/".
+lindmar_setting(YT_SUBSCRIPTION_SITE "https://members.lindmar.invalid/")  # placeholder

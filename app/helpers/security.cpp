@@ -122,6 +122,11 @@ QString Security::encrypt(const QString& text)
     return QString::fromLatin1(cipher.toBase64());
 }
 
+QString Security::encryptField(const QString& text)
+{
+    return encrypt(text) + u':' + QString::fromLatin1(settings::kCipherIvBase64);
+}
+
 QString Security::decrypt(const QString& field)
 {
     if (UIHelper::isStringNOE(field))

@@ -17,6 +17,9 @@ public:
     // unchanged. Throws CipherError only when the IV build setting is not 16
     // bytes in base64.
     [[nodiscard]] static QString encrypt(const QString& text);
+    // `text` as the server sends an enciphered field: encrypt's cipher text,
+    // a colon and the build's IV in base64.
+    [[nodiscard]] static QString encryptField(const QString& text);
 
     // The plain text of an enciphered server field, deciphered with the IV
     // the field carries; the empty text for a blank one. Parts after the

@@ -6,6 +6,7 @@
 #include "app/helpers/page_route.h"
 #include "app/helpers/test_helper.h"
 #include "app/helpers/ui_helper_messages.h"
+#include "app/main/e2e_free_preview.h"
 #include "app/main/e2e_result_opening.h"
 #include "app/models/configuration/configuration_model.h"
 #include "app/models/live/chat_data.h"
@@ -39,6 +40,7 @@ constexpr char kOpenSeriesTests[] = "open-series-tests:";
 constexpr char kOpenTestById[] = "open-test-by-id:";
 constexpr char kOpenDemoVideo[] = "open-demo-video:";
 constexpr char kOpenTestResult[] = "open-test-result:";
+constexpr char kOpenFreePreview[] = "open-free-preview:";
 
 // What a folder course's overview will do with its demo video: the general
 // player inline, in a 16:9 box at the top of a page.
@@ -139,15 +141,16 @@ void openQualitySheet(QWidget* page, const char* json)
 
 // For the end-to-end tests, which drive App as Lindmar loads it: the steps
 // whose screens (the drawer's "Settings", the help chat's live list, the home tiles "My Courses ", "Paid Batches",
-// "Saved Questions", the free classes and the workshops) are not built yet, done as those screens will do them, on the
-// page the app's navigator shows; the notifications a push receiver would have stored ("store-notifications:" and a
-// JSON array); a series' tests as the series lists open them ("open-series-tests:" and a JSON object); a test
-// item of a bought course as the course content opens it ("open-test-by-id:" and the test's id); a folder course's
-// demo video playing inline ("open-demo-video:" and its address); and a test's card in a bought series
+// "Saved Questions", "Shorts", the free classes and the workshops) are not built yet, done as those screens will do
+// them, on the page the app's navigator shows; the notifications a push receiver would have stored
+// ("store-notifications:" and a JSON array); a series' tests as the series lists open them ("open-series-tests:" and a
+// JSON object); a test item of a bought course as the course content opens it ("open-test-by-id:" and the test's id); a
+// folder course's demo video playing inline ("open-demo-video:" and its address); and a test's card in a bought series
 // ("open-test-card:" and a JSON test record); the classic result screen chosen as the remote configuration would
 // choose it ("use-classic-test-result"); a computed result on its result screen ("open-test-result:" and a JSON
-// object, see e2e_result_opening.h); a hosted video's "Select Quality" sheet ("open-quality-sheet:" and a JSON object).
-// Returns false for an unknown command, with no page shown, or when the
+// object, see e2e_result_opening.h); a hosted video's "Select Quality" sheet ("open-quality-sheet:" and a JSON object);
+// a live player's free preview ("open-free-preview:" and the stream's address, see e2e_free_preview.h). Returns false
+// for an unknown command, with no page shown, or when the
 // step failed.
 extern "C" Q_DECL_EXPORT bool lindmar_e2e_drive(const char* command)
 {
@@ -187,6 +190,9 @@ extern "C" Q_DECL_EXPORT bool lindmar_e2e_drive(const char* command)
             (void)LocalRepo().setConfiguration(configuration);
             FlavorConfig::instance().remoteAppConfig = configuration;
             done = true;
+        } else if (std::strcmp(command, "open-video-shorts") == 0) {
+            moveTo(page, ScreenFactories::shared().make({ScreenId::VideoShorts, {0}}));
+            done = true;
         } else if (std::strcmp(command, "follow-help-chat") == 0) {
             followHelpChat();
             done = true;
@@ -211,6 +217,9 @@ extern "C" Q_DECL_EXPORT bool lindmar_e2e_drive(const char* command)
             done = true;
         } else if (std::strncmp(command, kOpenQualitySheet, std::strlen(kOpenQualitySheet)) == 0) {
             openQualitySheet(page, command + std::strlen(kOpenQualitySheet));
+            done = true;
+        } else if (std::strncmp(command, kOpenFreePreview, std::strlen(kOpenFreePreview)) == 0) {
+            openE2eFreePreview(page, command + std::strlen(kOpenFreePreview));
             done = true;
         } else if (std::strncmp(command, kStoreNotifications, std::strlen(kStoreNotifications)) == 0) {
             storeNotifications(page, command + std::strlen(kStoreNotifications));

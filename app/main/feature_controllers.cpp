@@ -4,16 +4,20 @@
 #include "app/blocs/app_category/app_category_bloc.h"
 #include "app/blocs/authentication/authentication_bloc.h"
 #include "app/blocs/course_demo/course_demo_bloc.h"
+#include "app/blocs/bonus_episodes/bonus_episodes_cubit.h"
 #include "app/blocs/courses/linked_courses/linked_courses_bloc.h"
 #include "app/blocs/courses/paid_courses/paid_courses_bloc.h"
 #include "app/blocs/courses/purchased_courses/purchased_course_bloc.h"
 #include "app/blocs/dashboard/dashboard_bloc.h"
 #include "app/blocs/featured_classes/featured_classes_bloc.h"
+#include "app/blocs/download_test/download_test_cubit.h"
 #include "app/blocs/folder_content/folder_initial_content_bloc.h"
 #include "app/blocs/folder_content/sub_folder_content_bloc.h"
 #include "app/blocs/free_courses/free_courses_bloc.h"
 #include "app/blocs/free_paid_course/free_paid_course_bloc.h"
 #include "app/blocs/instructors/instructors_bloc.h"
+#include "app/blocs/live_test_titles/live_test_titles_bloc.h"
+#include "app/blocs/mock_test/mock_test_bloc.h"
 #include "app/blocs/notification/notification_bloc.h"
 #include "app/blocs/on_player_controls/on_player_controls_bloc.h"
 #include "app/blocs/orlenby_dashboard/orlenby_dashboard_bloc.h"
@@ -38,6 +42,7 @@
 #include "app/blocs/testpass/testpass_bloc.h"
 #include "app/blocs/timetable_video/timetable_video_bloc.h"
 #include "app/blocs/update_profile/update_profile_bloc.h"
+#include "app/blocs/video_shorts/video_shorts_bloc.h"
 #include "app/blocs/video_timestamp/video_timestamp_bloc.h"
 #include "app/blocs/workshop/work_shop_session_bloc.h"
 #include "app/blocs/workshop/workshop_bloc.h"
@@ -133,4 +138,9 @@ void provideFeatureControllers(tk::ProviderScope& scope)
     // The category controller sends through an API client of its own.
     scope.provide<AppCategoryBloc>([] { return std::make_unique<AppCategoryBloc>(NetworkHelper()); });
     scope.provide<OrlenbyDashboardBloc>(withApiClient<OrlenbyDashboardBloc>(api));
+    scope.provide<VideoShortsBloc>(withApiClient<VideoShortsBloc>(api));
+    scope.provide<BonusEpisodesCubit>(withApiClient<BonusEpisodesCubit>(api));
+    scope.provide<LiveTestTitlesBloc>(withApiClient<LiveTestTitlesBloc>(api));
+    scope.provide<MockTestBloc>(withApiClient<MockTestBloc>(api));
+    scope.provide<DownloadTestCubit>([] { return std::make_unique<DownloadTestCubit>(); });
 }

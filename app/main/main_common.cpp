@@ -24,6 +24,7 @@
 #include "app/screens/test_pass/test_pass_screens.h"
 #include "app/screens/test_series/test_series_screens.h"
 #include "app/ui/class_cards/class_card_screens.h"
+#include "app/screens/video_shorts/video_shorts_screens.h"
 #include "app/ui/network_image_cache.h"
 #include "app/ui/zoomable_network_image.h"
 #include "platform/firebase/app/firebase_app.h"
@@ -54,6 +55,7 @@ void registerScreens(ScreenFactories& factories)
     addCourseClassScreens(factories);
     addTestPassScreens(factories);
     addHomeAreaScreens(factories);
+    addVideoShortsScreens(factories);
 }
 
 } // namespace

@@ -13,6 +13,7 @@
 #include "app/storage/shared_store.h"
 #include "bench/best_of.h"
 #include "bench/players/app_root_window.h"
+#include "bench/players/first_frame.h"
 #include "platform/player/media_resource.h"
 #include "platform/player/mpv_video_controller.h"
 #include "platform/player/player.h"
@@ -35,49 +36,7 @@
 namespace {
 
 constexpr int kRuns = 7;
-constexpr int kTimeoutMs = 30'000;
 const ts::ClipSpec kFirstFrameClip{10, QSize(1280, 720), 30};
-
-// Runs the event loop until `player` has decoded its first frame.
-void waitForFirstFrame(player::Player& player)
-{
-    QEventLoop loop;
-    bool started = false;
-    QObject::connect(&player, &player::Player::stateChanged, &loop, [&] {
-        if (player.state() != player::Player::State::idle) {
-            started = true;
-            loop.quit();
-        }
-    });
-    QTimer::singleShot(kTimeoutMs, &loop, &QEventLoop::quit);
-    loop.exec();
-    if (!started)
-        throw std::runtime_error("no frame was decoded in time");
-}
-
-// The bare player: a Player and a video surface in the window, the stream
-// loaded once the surface is ready.
-void bareFirstFrame(QWidget& window, const QUrl& stream)
-{
-    auto* area = new QWidget(&window);
-    area->setGeometry(0, 0, 640, 360);
-    area->show();
-    std::unique_ptr<player::VideoSurface> surface = player::makeVideoSurface(area);
-    surface->widget()->setGeometry(area->rect());
-    surface->widget()->show();
-    player::Player bare;
-    // Opened paused and played once open, as the app's video controller and
-    // its host do; a refused stream decodes nothing, which the wait reports.
-    bare.pause();
-    QObject::connect(&bare, &player::Player::fileLoaded, &bare, [&] { bare.play(); });
-    surface->attach(bare, [&] { (void)bare.load({.url = stream, .options = {}, .name = QString()}); });
-    waitForFirstFrame(bare);
-    surface->detach();
-    // The surface is a widget of the area: it goes first.
-    surface.reset();
-    delete area;
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-}
 
 // The screen, pushed on the app's navigator with the app's controllers.
 void screenFirstFrame(tk::Navigator& navigator, const QUrl& stream)
@@ -87,7 +46,7 @@ void screenFirstFrame(tk::Navigator& navigator, const QUrl& stream)
     auto* controller = dynamic_cast<player::MpvVideoController*>(screen->controller());
     if (!controller || !controller->player())
         throw std::runtime_error("the screen made no player");
-    waitForFirstFrame(*controller->player());
+    first_frame::waitFor(*controller->player());
     navigator.pop();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QCoreApplication::processEvents();
@@ -105,13 +64,7 @@ int main(int argc, char** argv)
         if (!folder.isValid())
             throw std::runtime_error("no temporary folder for the stream");
         const QUrl stream = QUrl::fromLocalFile(ts::makeHlsStream(folder.path(), kFirstFrameClip));
-        SharedStore::useFileForTesting(folder.filePath(QStringLiteral("preferences.sqlite")));
-        (void)FlavorConfig::create({});
-        player::GlobalPlayerOptions& options = player::globalPlayerOptions();
-        options.downloadDirectory = folder.path();
-        options.audioOutput = false;
-        player::setVideoControllerFactory(
-            [](const player::VideoSource& source) { return std::make_unique<player::MpvVideoController>(source); });
+        first_frame::useMpvPlayers(folder.path());
 
         QWidget window;
         window.resize(640, 900);
@@ -121,9 +74,9 @@ int main(int argc, char** argv)
         bareWindow.resize(640, 360);
         bareWindow.show();
 
-        bareFirstFrame(bareWindow, stream);
+        first_frame::bare(bareWindow, stream);
         screenFirstFrame(*navigator, stream);
-        const qint64 bare = bestOf(kRuns, [&] { bareFirstFrame(bareWindow, stream); });
+        const qint64 bare = bestOf(kRuns, [&] { first_frame::bare(bareWindow, stream); });
         const qint64 screen = bestOf(kRuns, [&] { screenFirstFrame(*navigator, stream); });
         std::printf("bare player to its first frame:          %.1f ms (best of %d)\n", double(bare) / 1e6, kRuns);
         std::printf("recorded player screen to its first frame: %.1f ms (best of %d)\n", double(screen) / 1e6, kRuns);

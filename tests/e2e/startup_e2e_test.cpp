@@ -1608,3 +1608,50 @@ TEST_F(E2eStartup, AGlobalSearchFindsACourseTheDrawerOpensAndMyZoneShowsItsTabs)
     (void)ts::waitFor([] { return false; }, kSettle);
     screenshot(QStringLiteral("66-my-zone-tests"));
 }
+
+// From Home the shorts feed opens: the first short plays and, at its end, the
+// next one follows by itself. The platform's "SHORTS" tile opens the bytes
+// screen and the bottom bar has no Shorts tab here, and the live classes that
+// place the free-preview bar are not built yet: App's end-to-end driver opens
+// the feed as the Shorts tile will, and a free preview as the live players
+// will, whose countdown runs.
+TEST_F(E2eStartup, TheShortsFeedPlaysAShortAndTheNextFollows)
+{
+    startApp();
+    signInToHome();
+    ASSERT_TRUE(drive("open-video-shorts"));
+    const auto playing = [this](const char* clip) {
+        return ts::waitFor(
+            [&] {
+                for (const QWidget* page : m_window->findChildren<QWidget*>(QStringLiteral("ShortsPlayer")))
+                    if (page->isVisible() && page->property("ready").toBool() &&
+                        page->property("videoUrl").toString().endsWith(QLatin1String(clip)) &&
+                        page->property("position").toDouble() > 0.3)
+                        return true;
+                return false;
+            },
+            kStartTimeout);
+    };
+    const bool first = playing("short-1.mp4");
+    screenshot(QStringLiteral("75-shorts-first-playing"));
+    ASSERT_TRUE(first) << "the first short did not play";
+    const bool second = playing("short-2.mp4");
+    screenshot(QStringLiteral("76-shorts-next-follows"));
+    ASSERT_TRUE(second) << "the next short did not follow";
+    const auto* pager = m_window->findChild<QWidget*>(QStringLiteral("ShortsPager"));
+    ASSERT_NE(pager, nullptr);
+    EXPECT_EQ(pager->property("page").toInt(), 1);
+
+    const QString url = m_platform->origin() + QStringLiteral("/media/protected/hls/master.m3u8");
+    ASSERT_TRUE(drive(("open-free-preview:" + url).toUtf8().constData()));
+    ASSERT_TRUE(waitForText(QStringLiteral("Time remaining")));
+    const bool counting = ts::waitFor(
+        [&] {
+            const auto* left = m_window->findChild<QLabel*>(QStringLiteral("previewTimeRemaining"));
+            return left && left->isVisible() && left->text() != u"10 min 0 sec" && left->text().endsWith(u" sec");
+        },
+        kStartTimeout);
+    (void)ts::waitFor([] { return false; }, kSettle);
+    screenshot(QStringLiteral("77-free-preview-bar"));
+    EXPECT_TRUE(counting) << "the free-preview countdown did not run";
+}

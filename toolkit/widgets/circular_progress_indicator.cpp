@@ -20,7 +20,12 @@ constexpr int kTurnFrames = 83; // about 1.33 s a turn
 
 } // namespace
 
-CircularProgressIndicator::CircularProgressIndicator(QWidget* parent) : QWidget(parent), m_color(theme().primaryColor)
+CircularProgressIndicator::CircularProgressIndicator(QWidget* parent)
+    : CircularProgressIndicator(theme().primaryColor, parent)
+{}
+
+CircularProgressIndicator::CircularProgressIndicator(const QColor& color, QWidget* parent)
+    : QWidget(parent), m_color(color)
 {}
 
 QSize CircularProgressIndicator::sizeHint() const

@@ -17,6 +17,8 @@ class CircularProgressIndicator final : public QWidget {
 
 public:
     explicit CircularProgressIndicator(QWidget* parent = nullptr);
+    // In `color` instead of the theme's primary colour.
+    explicit CircularProgressIndicator(const QColor& color, QWidget* parent = nullptr);
     Q_DISABLE_COPY_MOVE(CircularProgressIndicator)
 
     [[nodiscard]] QSize sizeHint() const override;

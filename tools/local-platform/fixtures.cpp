@@ -3,7 +3,6 @@
 #include "tools/local-platform/replies.h"
 
 #include "app/helpers/security.h"
-#include "config/build_settings.h"
 
 #include <QRegularExpression>
 #include <QStringList>
@@ -37,7 +36,7 @@ void encipherFields(QByteArray& content)
     qsizetype done = 0;
     for (const QRegularExpressionMatch& match : field.globalMatch(text)) {
         enciphered += text.mid(done, match.capturedStart() - done);
-        enciphered += Security::encrypt(match.captured(1)) + u':' + QString::fromLatin1(settings::kCipherIvBase64);
+        enciphered += Security::encryptField(match.captured(1));
         done = match.capturedEnd();
     }
     enciphered += text.mid(done);

@@ -15,6 +15,7 @@
 
 #include <cstdio>
 #include <map>
+#include <utility>
 
 namespace platform_demo {
 namespace {
@@ -106,6 +107,7 @@ MediaLibrary::MediaLibrary()
     QDir().mkpath(m_dir.filePath(QStringLiteral("hls/180p")));
     makePdf();
     makeVideo();
+    makeShorts();
     makeBanners();
 }
 
@@ -203,6 +205,26 @@ void MediaLibrary::makeVideo() const
         master.write("#EXTM3U\n"
                      "#EXT-X-STREAM-INF:BANDWIDTH=900000,RESOLUTION=640x360\nindex.m3u8\n"
                      "#EXT-X-STREAM-INF:BANDWIDTH=300000,RESOLUTION=320x180\n180p/index.m3u8\n");
+}
+
+void MediaLibrary::makeShorts() const
+{
+    // Two portrait clips of three seconds, each with a picture of its own so
+    // that the hand-over from one to the next shows.
+    const std::pair<const char*, const char*> shorts[] = {
+        {"short-1.mp4", "testsrc2=size=360x640:rate=25:duration=3"},
+        {"short-2.mp4", "smptebars=size=360x640:rate=25:duration=3"},
+    };
+    for (const auto& [name, picture] : shorts) {
+        const QString path = m_dir.filePath(QString::fromLatin1(name));
+        if (QFile::exists(path))
+            continue;
+        runFfmpeg({QStringLiteral("-hide_banner"), QStringLiteral("-loglevel"), QStringLiteral("error"),
+                   QStringLiteral("-y"), QStringLiteral("-f"), QStringLiteral("lavfi"), QStringLiteral("-i"),
+                   QString::fromLatin1(picture), QStringLiteral("-c:v"), QStringLiteral("libx264"),
+                   QStringLiteral("-pix_fmt"), QStringLiteral("yuv420p"), QStringLiteral("-movflags"),
+                   QStringLiteral("+faststart"), path});
+    }
 }
 
 void MediaLibrary::makeBanners() const

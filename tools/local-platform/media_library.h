@@ -39,7 +39,7 @@ struct RangeAsk {
 inline constexpr QByteArrayView kMediaReferer("https://lindmar.example.com/");
 
 // The demo media, made once and kept in the user's cache folder: a short
-// MP4, the same video as an HLS stream in two qualities with a master
+// MP4, two short portrait MP4s for the shorts feed, the same video as an HLS stream in two qualities with a master
 // playlist (all made with the ffmpeg program),
 // a PDF of chapter notes and the dashboard's banner pictures.
 class MediaLibrary {
@@ -59,6 +59,7 @@ private:
     [[nodiscard]] std::optional<QByteArray> file(const QString& name) const;
     void makePdf() const;
     void makeVideo() const;
+    void makeShorts() const;
     void makeBanners() const;
 
     QDir m_dir;

@@ -1,9 +1,14 @@
 #include "app/main/feature_controllers.h"
 
+#include "app/blocs/bonus_episodes/bonus_episodes_cubit.h"
+#include "app/blocs/download_test/download_test_cubit.h"
+#include "app/blocs/live_test_titles/live_test_titles_bloc.h"
+#include "app/blocs/mock_test/mock_test_bloc.h"
 #include "app/blocs/pdf_on_player/pdf_on_player_bloc.h"
 #include "app/blocs/recorded_player/recorded_player_bloc.h"
 #include "app/blocs/test_series/test_series_bloc.h"
 #include "app/blocs/test_titles/test_title_bloc.h"
+#include "app/blocs/video_shorts/video_shorts_bloc.h"
 #include "app/blocs/video_timestamp/video_timestamp_bloc.h"
 #include "tests/toolkit/runtime/app_window.h"
 #include "toolkit/navigation/navigator.h"
@@ -16,16 +21,24 @@
 
 namespace {
 
-// Every screen finds the one instance, in its first state.
-TEST(FeatureControllers, TheTestCatalogueAndThePlayersShareOneControllerEach)
-{
-    const ts::AppWindow app;
-    provideFeatureControllers(app.scope());
-    auto* first = new QWidget;
-    auto* second = new QWidget;
-    app.navigator().push(tk::pageRoute(first));
-    app.navigator().push(tk::pageRoute(second));
+// The app's controllers under two pages of its navigator.
+class FeatureControllers : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        provideFeatureControllers(app.scope());
+        app.navigator().push(tk::pageRoute(first));
+        app.navigator().push(tk::pageRoute(second));
+    }
 
+    const ts::AppWindow app;
+    QWidget* first = new QWidget;
+    QWidget* second = new QWidget;
+};
+
+// Every screen finds the one instance, in its first state.
+TEST_F(FeatureControllers, TheTestCatalogueAndThePlayersShareOneControllerEach)
+{
     EXPECT_EQ(&tk::read<TestSeriesBloc>(first), &tk::read<TestSeriesBloc>(second));
     EXPECT_EQ(&tk::read<TestTitleBloc>(first), &tk::read<TestTitleBloc>(second));
     EXPECT_EQ(&tk::read<RecordedPlayerBloc>(first), &tk::read<RecordedPlayerBloc>(second));
@@ -34,6 +47,19 @@ TEST(FeatureControllers, TheTestCatalogueAndThePlayersShareOneControllerEach)
     EXPECT_TRUE(std::holds_alternative<TestSeriesInitial>(tk::read<TestSeriesBloc>(first).state()));
     EXPECT_TRUE(std::holds_alternative<TestTitleInitial>(tk::read<TestTitleBloc>(first).state()));
     EXPECT_TRUE(std::holds_alternative<RecordedPlayerInitial>(tk::read<RecordedPlayerBloc>(first).state()));
+}
+
+// The shorts feed, the bonus episodes and the dormant test controllers are
+// registered at the root too.
+TEST_F(FeatureControllers, TheShortsBonusAndDormantControllersAreShared)
+{
+    EXPECT_EQ(&tk::read<VideoShortsBloc>(first), &tk::read<VideoShortsBloc>(second));
+    EXPECT_EQ(&tk::read<BonusEpisodesCubit>(first), &tk::read<BonusEpisodesCubit>(second));
+    EXPECT_EQ(&tk::read<LiveTestTitlesBloc>(first), &tk::read<LiveTestTitlesBloc>(second));
+    EXPECT_EQ(&tk::read<MockTestBloc>(first), &tk::read<MockTestBloc>(second));
+    EXPECT_EQ(&tk::read<DownloadTestCubit>(first), &tk::read<DownloadTestCubit>(second));
+    EXPECT_TRUE(std::holds_alternative<VideoShortsInitial>(tk::read<VideoShortsBloc>(first).state()));
+    EXPECT_TRUE(std::holds_alternative<BonusEpisodesInitial>(tk::read<BonusEpisodesCubit>(first).state()));
 }
 
 } // namespace
