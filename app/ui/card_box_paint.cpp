@@ -1,5 +1,6 @@
 #include "app/ui/card_box_paint.h"
 
+#include <QEvent>
 #include <QPainter>
 #include <QPainterPath>
 #include <QWidget>
@@ -13,4 +14,35 @@ void paintCardBox(QWidget* widget, double radius, const QColor& border)
     painter.fillPath(box, Qt::white);
     painter.setPen(QPen(border, 1));
     painter.drawPath(box);
+}
+
+namespace {
+
+// Paints its widget's card box as the widget's paint event starts, before
+// the widget's own painting and its children's.
+class CardBoxBehind final : public QObject {
+public:
+    CardBoxBehind(QWidget* widget, double radius, const QColor& border)
+        : QObject(widget), m_radius(radius), m_border(border)
+    {
+        widget->installEventFilter(this);
+    }
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint && watched == parent())
+            paintCardBox(static_cast<QWidget*>(watched), m_radius, m_border);
+        return false;
+    }
+
+private:
+    double m_radius;
+    QColor m_border;
+};
+
+} // namespace
+
+void paintCardBoxBehind(QWidget* widget, double radius, const QColor& border)
+{
+    new CardBoxBehind(widget, radius, border);
 }

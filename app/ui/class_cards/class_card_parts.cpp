@@ -6,10 +6,12 @@
 #include "app/helpers/ui_helper_youtube.h"
 #include "app/models/courses/course_text.h"
 #include "app/models/live/course_live_data.h"
+#include "app/ui/card_box_paint.h"
 #include "app/ui/elided_text.h"
 #include "app/ui/image_builder.h"
 #include "app/ui/material_icon_view.h"
 #include "app/ui/primary_button.h"
+#include "app/ui/text_style_apply.h"
 #include "toolkit/async/uncaught_error.h"
 
 #include <QHBoxLayout>
@@ -127,7 +129,7 @@ QWidget* clockLine(const QString& text, quint32 color, bool framed)
     label->setObjectName(QStringLiteral("classWhen"));
     // Cut at the card's edge rather than widen the card.
     label->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
-    label->setStyleSheet(QStringLiteral("color: %1; font-size: %2px;").arg(colorName(color)).arg(kClassTextSize));
+    applyTextStyle(label, {.color = tk::Color(color), .fontSize = kClassTextSize});
     row->addWidget(label, 1);
     if (framed) {
         line->setAttribute(Qt::WA_StyledBackground);
@@ -164,15 +166,13 @@ QLabel* greyText(const QString& text)
     auto* label = new QLabel(text);
     label->setObjectName(QStringLiteral("classDate"));
     label->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
-    label->setStyleSheet(QStringLiteral("color: %1; font-size: %2px;").arg(colorName(kClassGrey)).arg(kClassTextSize));
+    applyTextStyle(label, {.color = tk::Color(kClassGrey), .fontSize = kClassTextSize});
     return label;
 }
 
 void paintFrame(QWidget* card)
 {
-    card->setAttribute(Qt::WA_StyledBackground);
-    card->setStyleSheet(QStringLiteral("#%1 { background: white; border: 1px solid #E0E0E0; border-radius: 8px; }")
-                            .arg(card->objectName()));
+    paintCardBoxBehind(card, 8, QColor(0xFFE0E0E0));
 }
 
 QHBoxLayout* cardRow(QWidget* card)
