@@ -16,7 +16,7 @@ namespace {
 constexpr tk::Color kNavDrawerBlack{0xFF000000};
 constexpr MaterialIcon kDrawerGiftCardIcon{0xE8F6};
 
-// The name of a kind's drawer picture, "assets/images/drawer_<name>.png".
+// The name of a kind's drawer picture: assets/images/drawer_ and the name, a PNG.
 QString drawerIconName(NavDrawerItemType type)
 {
     using T = NavDrawerItemType;

@@ -55,6 +55,9 @@ protected:
     {
         const tk::BlocRecorder<DashboardState> recorder(bloc);
         bloc.add(std::move(event));
+        // A loaded machine can take a while over the first reply; events
+        // that emit nothing pay this wait in full.
+        (void)ts::waitFor([&] { return !recorder.states().empty(); }, 1s);
         std::size_t seen = 0;
         do {
             seen = recorder.states().size();

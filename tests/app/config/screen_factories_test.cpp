@@ -56,11 +56,11 @@ TEST(ScreenFactories, EveryScreenTheTablesNameHasAPlaceholderShowingItsName)
 
     for (const ScreenRequest& spec : named) {
         // The bar's stand-in tab, the dashboard, the progress report and the
-        // Store tab's category list and the timetable are real screens,
-        // registered by the app's start.
+        // Store tab's category list, the timetable and My Zone are real
+        // screens, registered by the app's start.
         if (spec.id == ScreenId::DummyScreen || spec.id == ScreenId::Dashboard || spec.id == ScreenId::Home ||
             spec.id == ScreenId::StudentReport || spec.id == ScreenId::FilterFolderCoursesScreen ||
-            spec.id == ScreenId::VideoTimetable)
+            spec.id == ScreenId::VideoTimetable || spec.id == ScreenId::MyZone)
             continue;
         const std::unique_ptr<QWidget> screen(factories.make(spec));
         EXPECT_NE(dynamic_cast<PlaceholderScreen*>(screen.get()), nullptr) << qPrintable(screenName(spec.id));

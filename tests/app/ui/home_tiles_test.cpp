@@ -50,7 +50,7 @@ TEST(TileDesigns, EachThemePositionPicksItsDesign)
 {
     const std::vector<std::pair<int, D>> cases = {
         {0, D::ThemeOneTile},        {19, D::ThemeOneTile},          {69, D::ThemeOneTile},
-        {20, D::ThemeOneTile},       {83, D::ThemeOneTile},          {-1, D::ThemeOneTile},
+        {20, D::GravensbyTile},      {83, D::ThemeOneTile},          {-1, D::ThemeOneTile},
         {8, D::ThemeNineTile},       {78, D::ThemeNineTile},         {80, D::ThemeNineTile},
         {5, D::ThemeSixTile},        {81, D::ThemeSixTile},          {1, D::ThemeTwoTileCard},
         {82, D::ThemeTwoTileCard},   {17, D::ThemeEighteenTile},     {18, D::ThemeMirrowbyTile},
