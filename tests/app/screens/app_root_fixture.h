@@ -8,6 +8,7 @@
 #include "app/screens/account_screens.h"
 #include "app/screens/course_classes/course_class_screens.h"
 #include "app/screens/folder_courses/folder_course_screens.h"
+#include "app/screens/home/home_area_screens.h"
 #include "app/screens/home/home_screens.h"
 #include "app/screens/players/player_screens.h"
 #include "app/screens/splash/splash.h"
@@ -57,6 +58,7 @@ inline FlavorConfig& flavor()
         FlavorConfig& made = buildLindmarFlavorConfig([](QList<NavDrawerItem> items) { return items; }, {});
         addPlaceholderScreens(ScreenFactories::shared());
         addHomeScreens(ScreenFactories::shared());
+        addHomeAreaScreens(ScreenFactories::shared());
         ScreenFactories::shared().add(ScreenId::DummyScreen, [](const ScreenRequest&) { return new DummyScreen; });
         addAccountScreens(ScreenFactories::shared());
         addFolderCourseScreens(ScreenFactories::shared());

@@ -83,10 +83,7 @@ protected:
 TEST_F(HomeScreenshots, EachTabSignedIn)
 {
     start(new Home);
-    // The first test of the run also starts the sign-in and settings fakes,
-    // which a loaded machine takes a while over.
-    ASSERT_TRUE(
-        ts::waitFor([&] { return window()->findChildren<SliderCard*>().size() == 2; }, std::chrono::seconds(20)));
+    ASSERT_TRUE(ts::waitFor([&] { return window()->findChildren<SliderCard*>().size() == 2; }));
     capture(QStringLiteral("dashboard"));
     captureEachTab(QStringLiteral("signed_in"));
 }
