@@ -2,6 +2,7 @@
 
 #include "app/helpers/ui_helper_links.h"
 #include "app/helpers/ui_helper_noe.h"
+#include "app/ui/document_height.h"
 #include "toolkit/async/uncaught_error.h"
 
 #include <QPalette>
@@ -37,12 +38,7 @@ CourseHtmlText::CourseHtmlText(const QString& html, QWidget* parent) : QTextBrow
 
 int CourseHtmlText::heightForWidth(int width) const
 {
-    QTextDocument* text = document();
-    const qreal kept = text->textWidth();
-    text->setTextWidth(width);
-    const int height = int(std::ceil(text->size().height()));
-    text->setTextWidth(kept);
-    return height;
+    return documentHeightAt(*document(), width);
 }
 
 QSize CourseHtmlText::sizeHint() const

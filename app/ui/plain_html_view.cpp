@@ -3,6 +3,7 @@
 #include "app/helpers/font_helper.h"
 #include "app/helpers/ui_helper_links.h"
 #include "app/helpers/ui_helper_noe.h"
+#include "app/ui/document_height.h"
 #include "app/ui/network_image_cache.h"
 #include "app/ui/text_style_apply.h"
 #include "toolkit/async/detach.h"
@@ -63,11 +64,7 @@ int PlainHtmlView::heightForWidth(int width) const
     const auto known = std::ranges::find(m_measured, width, &std::pair<int, int>::first);
     if (known != m_measured.end())
         return known->second;
-    QTextDocument* text = document();
-    const qreal kept = text->textWidth();
-    text->setTextWidth(width);
-    const int height = int(std::ceil(text->size().height()));
-    text->setTextWidth(kept);
+    const int height = documentHeightAt(*document(), width);
     if (m_measured.size() == kMeasuredWidths)
         m_measured.removeLast();
     m_measured.prepend({width, height});
