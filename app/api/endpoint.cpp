@@ -66,6 +66,7 @@ QCoro::Task<ApiResponse> dispatch(const Endpoint& endpoint, tk::Json params)
     options.extraHeaders = endpoint.extraHeaders;
     options.skipHeaders = endpoint.skipHeaders;
     options.disableAuthorization = endpoint.disableAuthorization;
+    options.sendOnce = endpoint.sendOnce;
     co_return co_await client.request(endpoint.kind, endpoint.path, std::move(options));
 }
 

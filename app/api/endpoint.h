@@ -37,6 +37,10 @@ struct Endpoint {
     bool plainResponse = false;
     bool skipHeaders = false;
     bool disableAuthorization = false;
+    // A JSON body goes out once: a connection that closes before any answer
+    // fails the call rather than letting the client send the body again, as
+    // the server may have taken it already.
+    bool sendOnce = false;
     HeaderList extraHeaders;
 };
 

@@ -4,6 +4,7 @@
 #include "app/api/form_body.h"
 #include "app/api/reply_body.h"
 #include "app/api/reply_reader.h"
+#include "app/api/send_once_body.h"
 #include "app/api/session_cookie_jar.h"
 #include "app/api/transport_error.h"
 #include "app/config/app_version.h"
@@ -121,6 +122,8 @@ struct MainNetworkClient::Outgoing {
     Body bodyKind = Body::None;
     tk::Json body;
     bool ownServer = false;
+    // A JSON body Qt may not send again by itself.
+    bool sendOnce = false;
     // The session that asked, taken before its headers are read.
     SessionFence session;
 
@@ -214,6 +217,7 @@ QCoro::Task<ApiResponse> MainNetworkClient::request(RequestType type, QString pa
         setHeader(outgoing.headers, name, value);
     if (options.disableAuthorization)
         removeHeader(outgoing.headers, "Authorization");
+    outgoing.sendOnce = options.sendOnce;
     co_return co_await send(std::move(outgoing));
 }
 
@@ -260,10 +264,20 @@ QNetworkReply* MainNetworkClient::start(const Outgoing& outgoing)
     switch (outgoing.bodyKind) {
     case Outgoing::Body::None:
         return outgoing.type == RequestType::PUT ? m_network.put(request, QByteArray()) : m_network.get(request);
-    case Outgoing::Body::Json:
+    case Outgoing::Body::Json: {
         request.setHeader(QNetworkRequest::ContentTypeHeader, QByteArrayLiteral("application/json"));
-        return outgoing.type == RequestType::PUT ? m_network.put(request, tk::dumpJson(outgoing.body))
-                                                 : m_network.post(request, tk::dumpJson(outgoing.body));
+        QByteArray json = tk::dumpJson(outgoing.body);
+        if (!outgoing.sendOnce)
+            return outgoing.type == RequestType::PUT ? m_network.put(request, json) : m_network.post(request, json);
+        // Unbuffered, so Qt reads the body from a device it cannot rewind.
+        request.setHeader(QNetworkRequest::ContentLengthHeader, json.size());
+        request.setAttribute(QNetworkRequest::DoNotBufferUploadDataAttribute, true);
+        auto* body = new SendOnceBody(std::move(json));
+        QNetworkReply* reply =
+            outgoing.type == RequestType::PUT ? m_network.put(request, body) : m_network.post(request, body);
+        body->setParent(reply);
+        return reply;
+    }
     case Outgoing::Body::Form: {
         std::unique_ptr<QHttpMultiPart> form = formBody(outgoing.body);
         QNetworkReply* reply = m_network.post(request, form.get());

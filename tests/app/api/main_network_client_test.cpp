@@ -189,6 +189,32 @@ TEST_F(ApiTest, JsonBodiesGoOutAsJson)
     EXPECT_EQ(request.body, R"({"b":1.0,"a":"x"})");
 }
 
+// Qt sends a request again by itself when a kept-alive connection closes
+// before any answer; a send-once body goes out whole, and exactly once.
+TEST_F(ApiTest, ASendOnceBodyArrivesWholeAndIsNeverSentAgainAfterALostAnswer)
+{
+    server.on("GET", "/api/warm", FakeReply::json({{"status", 200}}));
+    server.on("POST", "/api/post/kept", FakeReply::json({{"status", 200}}));
+    server.on("POST", "/api/post/lost", FakeReply::drop());
+    // The connection the posts reuse.
+    (void)send(RequestType::GET, QStringLiteral("warm"));
+
+    const auto post = [](const char* path) {
+        RequestOptions options;
+        options.body["answer"] = std::string(100'000, 'a');
+        options.sendOnce = true;
+        return send(RequestType::POST_RAW, QString::fromLatin1(path), std::move(options));
+    };
+    EXPECT_EQ(post("post/kept").statusCode, 200);
+    EXPECT_THROW((void)post("post/lost"), TransportError);
+
+    for (const char* path : {"/api/post/kept", "/api/post/lost"}) {
+        const auto requests = server.requestsTo(QString::fromLatin1(path));
+        ASSERT_EQ(requests.size(), 1) << path;
+        EXPECT_EQ(requests.constFirst().json().at("answer").get<std::string>().size(), 100'000u) << path;
+    }
+}
+
 TEST_F(ApiTest, EachUnauthorizedReplyCallsTheHookAndComesBackSynthetic)
 {
     server.on("GET", "/api/get/items", FakeReply::json({{"message", "expired"}}, 401));

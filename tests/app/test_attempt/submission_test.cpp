@@ -6,6 +6,7 @@
 
 #include "app/blocs/test_series/attempt_journal/attempt_journal.h"
 #include "app/blocs/test_series/end_test_attempt/end_test_attempt_bloc.h"
+#include "app/config/flavor_config.h"
 #include "app/helpers/test_submission.h"
 #include "app/models/tests/end_test_attempt_request_resource.h"
 #include "app/screens/test_series/new_test_result/new_test_result.h"
@@ -20,6 +21,7 @@
 #include "toolkit/json/format_error.h"
 #include "tools/loopback-http/fake_sntp_server.h"
 
+#include <QScopeGuard>
 #include <QTest>
 
 #include <stdexcept>
@@ -144,6 +146,28 @@ TEST_F(Submission, UploadsTheAnswerFileEndsTheAttemptOnceAndOpensTheResultDialog
     EXPECT_TRUE(ts::waitFor(
         [] { return !LocalRepo().getTestAttemptJournal(local_repo_keys::testAttemptJournal(kUserId, "501")); }));
     EXPECT_FALSE(exam->timerBar()->isRunning());
+    EXPECT_TRUE(LocalRepo().getAttemptedTests().isEmpty()) << "only the test-pass area keeps its tests";
+}
+
+// On the test-pass API the submitted test is kept as attempted and
+// completed, once its answer file is up.
+TEST_F(Submission, OnTheTestPassApiTheSubmittedTestIsKeptAsAttempted)
+{
+    qputenv("LINDMAR_TEST_PASS_API_ROOT", FlavorConfig::instance().baseUrl.value_or(QString()).toUtf8());
+    const auto restore = qScopeGuard([] { qunsetenv("LINDMAR_TEST_PASS_API_ROOT"); });
+    // As every test the server lists, it has its dates.
+    openExam(paper, "0", [](TestTitleData& test) {
+        test.dateTime = QDateTime(QDate(2026, 1, 1), QTime(10, 0));
+        test.enddatetime = test.dateTime.addDays(30);
+    });
+    openDialog();
+    tapYes();
+    ASSERT_TRUE(ts::waitFor([this] { return showsResultDialog(); })) << snackBarText().toStdString();
+    const QList<TestTitleData> attempted = LocalRepo().getAttemptedTests();
+    ASSERT_EQ(attempted.size(), 1);
+    EXPECT_EQ(attempted[0].id, "501");
+    EXPECT_TRUE(attempted[0].isCompleted);
+    EXPECT_TRUE(attempted[0].isTestAttempted);
 }
 
 TEST_F(Submission, SendsTheSeriesPreTestAnswers)
@@ -179,10 +203,7 @@ TEST_F(Submission, ARetryAfterALostReplyFindsTheAttemptInsteadOfSendingAgain)
     submitFromExam();
     ASSERT_TRUE(ts::waitFor([this] { return dialog()->findChild<QWidget*>("submitTestError")->isVisible(); }));
     EXPECT_FALSE(dialog()->button()->isSubmitting()) << "the normal form offers another try";
-    // Qt's client itself sends a POST again once when a reused connection
-    // closes without an answer; what counts is that the app adds none.
-    const qsizetype sent = endRequests();
-    ASSERT_GE(sent, 1);
+    EXPECT_EQ(endRequests(), 1) << "the client never sends the taken body again by itself";
     const QString url = server.url(QStringLiteral("files/answers/1.json")).toString();
     server.on(
         "GET", "/api/Test_Series/test_attempt_with_urls",
@@ -192,7 +213,7 @@ TEST_F(Submission, ARetryAfterALostReplyFindsTheAttemptInsteadOfSendingAgain)
                          {"message", "ok"}}));
     tapYes();
     ASSERT_TRUE(ts::waitFor([this] { return showsResultDialog(); }));
-    EXPECT_EQ(endRequests(), sent);
+    EXPECT_EQ(endRequests(), 1);
     EXPECT_EQ(uploads, 1) << "the journaled answer file is not uploaded again";
 }
 

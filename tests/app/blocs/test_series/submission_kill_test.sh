@@ -1,8 +1,9 @@
 #!/bin/bash
 # Reliability trials of the submission against the demo platform: each
 # trial submits one attempt of a test of its own while the platform cuts the
-# upload's presigned-URL request, stalls the end request past the client's
-# timeout after taking it, or fails it with 500; the child is killed with SIGKILL at a random moment, the
+# upload's presigned-URL request, loses the end request's reply after taking
+# it (a closed connection or a stall past the client's timeout), or fails it
+# with 500; the child is killed with SIGKILL at a random moment, the
 # fault is lifted and the child started again on the same store until it
 # shows the result. Each trial must end with exactly one accepted end
 # request and the submitted answers read back from the uploaded file.
@@ -24,10 +25,11 @@ for ((wait = 0; wait < 100; wait++)); do
 done
 [ -n "$origin" ] || { echo "the platform did not start"; cat "$work/platform.log"; exit 1; }
 
-# The end request's lost reply is a stall past the client's timeout: a
-# connection closed before any byte of answer makes Qt's HTTP client send the
-# request again by itself, which no retry rule of the app can undo.
-faults=("" "post/generateTencentPresignedUrl=drop" "Test_Series/end_test_attemptv4=slow" "Test_Series/end_test_attemptv4=500")
+# The end request's reply is lost twice over: the connection closes after
+# the platform took it (drop), or the answer comes past the client's timeout
+# (slow).
+faults=("" "post/generateTencentPresignedUrl=drop" "Test_Series/end_test_attemptv4=drop"
+    "Test_Series/end_test_attemptv4=slow" "Test_Series/end_test_attemptv4=500")
 for ((trial = 1; trial <= trials; trial++)); do
     test_id=$((80000 + trial))
     store=$work/store-$trial/preferences.sqlite

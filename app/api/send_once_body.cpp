@@ -1,0 +1,29 @@
+#include "app/api/send_once_body.h"
+
+#include <algorithm>
+#include <cstring>
+
+SendOnceBody::SendOnceBody(QByteArray data, QObject* parent) : QIODevice(parent), m_data(std::move(data))
+{
+    open(QIODevice::ReadOnly);
+}
+
+qint64 SendOnceBody::bytesAvailable() const
+{
+    return m_data.size() - m_taken + QIODevice::bytesAvailable();
+}
+
+qint64 SendOnceBody::readData(char* data, qint64 maxSize)
+{
+    const qint64 count = std::min(maxSize, m_data.size() - m_taken);
+    if (count <= 0)
+        return -1;
+    std::memcpy(data, m_data.constData() + m_taken, size_t(count));
+    m_taken += count;
+    return count;
+}
+
+qint64 SendOnceBody::writeData(const char* /*data*/, qint64 /*maxSize*/)
+{
+    return -1;
+}
