@@ -176,13 +176,6 @@ extern "C" Q_DECL_EXPORT bool lindmar_e2e_drive(const char* command)
             moveTo(page, ScreenFactories::shared().make(
                              {.id = ScreenId::SavedQuestionsScreen, .arguments = {QStringLiteral("Saved Questions")}}));
             done = true;
-        } else if (std::strcmp(command, "open-settings") == 0) {
-            moveTo(page, ScreenFactories::shared().make({.id = ScreenId::Setting}));
-            done = true;
-        } else if (std::strcmp(command, "open-video-timetable") == 0) {
-            // As the drawer's "Live Classes", not built yet, will open it.
-            moveTo(page, ScreenFactories::shared().make({ScreenId::VideoTimetable, {QStringLiteral("Live Classes")}}));
-            done = true;
         } else if (std::strcmp(command, "use-classic-test-result") == 0) {
             // What the remote configuration's "TEST_RESULT_NEW_UPDATED_UI" "0" selects.
             ConfigurationModel configuration = LocalRepo().getConfiguration().value_or(ConfigurationModel{});

@@ -194,6 +194,23 @@ protected:
         return true;
     }
 
+    // Taps the row named `row` of Home's side drawer.
+    bool openFromDrawer(const QString& row)
+    {
+        auto* drawerButton = m_window->findChild<QToolButton*>(QStringLiteral("homeDrawerButton"));
+        if (!drawerButton)
+            return false;
+        drawerButton->click();
+        QWidget* drawer = nullptr;
+        const bool shown = ts::waitFor(
+            [&] {
+                drawer = m_window->findChild<QWidget*>(QStringLiteral("NavDrawer"));
+                return drawer && ts::showsText(drawer, row);
+            },
+            kStartTimeout);
+        return shown && ts::clickText(drawer, row);
+    }
+
     // A document the platform serves under /documents/.
     QByteArray platformDocument(const QString& name) { return platformGet(QStringLiteral("/documents/") + name); }
 
@@ -846,15 +863,13 @@ TEST_F(E2eStartup, ASecondStartWithALinkHandsItToTheRunningApp)
     EXPECT_TRUE(opened) << "the running app did not open the linked live class";
 }
 
-// The settings page shows the server's profile; the name changed in the
-// form is what the page shows when opened again. The drawer that opens
-// Settings is not built yet: App's end-to-end driver opens it as the drawer
-// will.
+// The settings page, opened from the drawer, shows the server's profile;
+// the name changed in the form is what the page shows when opened again.
 TEST_F(E2eStartup, ANameChangedInTheProfileIsShownWhenTheSettingsAreOpenedAgain)
 {
     startApp();
     signInToHome();
-    ASSERT_TRUE(drive("open-settings"));
+    ASSERT_TRUE(openFromDrawer(QStringLiteral("Settings")));
     const bool settings = waitForText(QStringLiteral("Update Profile"));
     screenshot(QStringLiteral("23-settings"));
     ASSERT_TRUE(settings) << "the settings page did not show the profile";
@@ -872,7 +887,7 @@ TEST_F(E2eStartup, ANameChangedInTheProfileIsShownWhenTheSettingsAreOpenedAgain)
     screenshot(QStringLiteral("25-profile-updated-home"));
     ASSERT_TRUE(home) << "the update did not land on Home";
 
-    ASSERT_TRUE(drive("open-settings"));
+    ASSERT_TRUE(openFromDrawer(QStringLiteral("Settings")));
     const bool reopened = ts::waitFor(
         [&] {
             const QLineEdit* shown = visibleField(QStringLiteral("Name"));
@@ -1458,14 +1473,23 @@ TEST_F(E2eStartup, TheTestPassTileLeadsThroughACategoryAndASeriesToItsTestsAndBa
     EXPECT_FALSE(ts::showsText(m_window.get(), QStringLiteral("JEE Main — Test Pass Grand Mocks")));
 }
 
-// A folder course not bought opens on its overview; its "Live" tab lists the
-// live and upcoming classes with the past ones in a second tab; a classic
-// course's topic lists its recorded videos, PDFs and quiz; the timetable
-// lists every bought course's live classes.
+// The drawer's "Live Classes" opens the timetable of every bought course's
+// live classes; a folder course not bought opens on its overview; its "Live"
+// tab lists the live and upcoming classes with the past ones in a second
+// tab; a classic course's topic lists its recorded videos, PDFs and quiz.
 TEST_F(E2eStartup, ACoursesOverviewItsClassListsAndTheTimetable)
 {
     startApp();
     signInToHome();
+    ASSERT_TRUE(openFromDrawer(QStringLiteral("Live Classes")));
+    const bool timetable = waitForText(QStringLiteral("Organic Chemistry: Reaction Mechanisms")) &&
+                           waitForText(QStringLiteral("Live at 17 Dec 2026 05:00 PM"));
+    (void)ts::waitFor([] { return false; }, kSettle);
+    screenshot(QStringLiteral("61-video-timetable"));
+    ASSERT_TRUE(timetable) << "the timetable listed no classes";
+    QTest::keyClick(m_window->focusWidget() ? m_window->focusWidget() : m_window.get(), Qt::Key_Escape);
+    ASSERT_TRUE(waitForText(QStringLiteral("Hello, Aarav Sharma"), ts::TextMatch::Contains));
+
     ASSERT_TRUE(tapTile(QStringLiteral("NEET 2027 Course")));
     ASSERT_TRUE(waitForText(QStringLiteral("NEET Dropper Batch")));
     ASSERT_TRUE(ts::clickText(m_window.get(), QStringLiteral("NEET Dropper Batch")));
@@ -1500,14 +1524,7 @@ TEST_F(E2eStartup, ACoursesOverviewItsClassListsAndTheTimetable)
                           waitForText(QStringLiteral("Kinematics Formula Notes"));
     (void)ts::waitFor([] { return false; }, kSettle);
     screenshot(QStringLiteral("60-course-recorded-list"));
-    ASSERT_TRUE(recorded) << "the topic listed no recorded classes";
-
-    ASSERT_TRUE(drive("open-video-timetable"));
-    const bool timetable = waitForText(QStringLiteral("Organic Chemistry: Reaction Mechanisms")) &&
-                           waitForText(QStringLiteral("Live at 17 Dec 2026 05:00 PM"));
-    (void)ts::waitFor([] { return false; }, kSettle);
-    screenshot(QStringLiteral("61-video-timetable"));
-    EXPECT_TRUE(timetable) << "the timetable listed no classes";
+    EXPECT_TRUE(recorded) << "the topic listed no recorded classes";
 }
 
 // Home's search button opens the global search: a term finds the platform's
