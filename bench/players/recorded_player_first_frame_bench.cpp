@@ -14,6 +14,7 @@
 #include "bench/best_of.h"
 #include "bench/players/app_root_window.h"
 #include "bench/players/first_frame.h"
+#include "bench/players/offscreen_run.h"
 #include "platform/player/media_resource.h"
 #include "platform/player/mpv_video_controller.h"
 #include "platform/player/player.h"
@@ -25,7 +26,6 @@
 #include "toolkit/navigation/navigator.h"
 #include "toolkit/navigation/page_route.h"
 
-#include <QApplication>
 #include <QEventLoop>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -56,13 +56,7 @@ void screenFirstFrame(tk::Navigator& navigator, const QUrl& stream)
 
 int main(int argc, char** argv)
 {
-    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication application(argc, argv);
-    try {
-        QTemporaryDir folder;
-        if (!folder.isValid())
-            throw std::runtime_error("no temporary folder for the stream");
+    return runOffscreen(argc, argv, "recorded player", [](const QTemporaryDir& folder) {
         const QUrl stream = QUrl::fromLocalFile(ts::makeHlsStream(folder.path(), kFirstFrameClip));
         first_frame::useMpvPlayers(folder.path());
 
@@ -81,9 +75,5 @@ int main(int argc, char** argv)
         std::printf("bare player to its first frame:          %.1f ms (best of %d)\n", double(bare) / 1e6, kRuns);
         std::printf("recorded player screen to its first frame: %.1f ms (best of %d)\n", double(screen) / 1e6, kRuns);
         std::printf("ratio: %.3f\n", double(screen) / double(bare));
-    } catch (const std::exception& failure) {
-        std::fprintf(stderr, "recorded player benchmark failed: %s\n", failure.what());
-        return 1;
-    }
-    return 0;
+    });
 }

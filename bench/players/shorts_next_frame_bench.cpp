@@ -14,6 +14,7 @@
 #include "app/storage/shared_store.h"
 #include "bench/best_of.h"
 #include "bench/players/first_frame.h"
+#include "bench/players/offscreen_run.h"
 #include "platform/player/mpv_video_controller.h"
 #include "platform/player/player.h"
 #include "platform/player/player_options.h"
@@ -21,7 +22,6 @@
 #include "platform/player/video_surface.h"
 #include "tests/support/media/test_media.h"
 
-#include <QApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QTemporaryDir>
@@ -75,13 +75,7 @@ qint64 nextShortFirstFrame(ShortsPager& pager)
 
 int main(int argc, char** argv)
 {
-    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication application(argc, argv);
-    try {
-        QTemporaryDir folder;
-        if (!folder.isValid())
-            throw std::runtime_error("no temporary folder for the clip");
+    return runOffscreen(argc, argv, "shorts", [](const QTemporaryDir& folder) {
         const QUrl clip = QUrl::fromLocalFile(ts::makeVideoFile(folder.path(), kShortClip));
         first_frame::useMpvPlayers(folder.path());
 
@@ -110,9 +104,5 @@ int main(int argc, char** argv)
         std::printf("bare player to its first frame:        %.1f ms (best of %d)\n", double(bare) / 1e6, kRuns);
         std::printf("move to the next short to its first frame: %.1f ms (best of %d)\n", double(shorts) / 1e6, kRuns);
         std::printf("ratio: %.3f\n", double(shorts) / double(bare));
-    } catch (const std::exception& failure) {
-        std::fprintf(stderr, "shorts benchmark failed: %s\n", failure.what());
-        return 1;
-    }
-    return 0;
+    });
 }

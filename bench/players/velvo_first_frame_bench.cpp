@@ -16,6 +16,7 @@
 #include "app/storage/shared_store.h"
 #include "bench/best_of.h"
 #include "bench/players/app_root_window.h"
+#include "bench/players/offscreen_run.h"
 #include "host/velvo_player/velvo_platform_view.h"
 #include "host/velvo_player/velvo_plugin.h"
 #include "platform/player/player_options.h"
@@ -28,7 +29,6 @@
 #include "toolkit/navigation/navigator.h"
 #include "toolkit/navigation/page_route.h"
 
-#include <QApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QPointer>
@@ -128,13 +128,7 @@ qint64 screenFirstFrame(tk::Navigator& navigator, const QString& playlist)
 
 int main(int argc, char** argv)
 {
-    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication application(argc, argv);
-    try {
-        QTemporaryDir folder;
-        if (!folder.isValid())
-            throw std::runtime_error("no temporary folder for the stream");
+    return runOffscreen(argc, argv, "native player screen", [](const QTemporaryDir& folder) {
         const QString playlist = ts::makeHlsStream(folder.path(), kVelvoClip);
         SharedStore::useFileForTesting(folder.filePath(QStringLiteral("preferences.sqlite")));
         (void)FlavorConfig::create({});
@@ -164,9 +158,5 @@ int main(int argc, char** argv)
         std::printf("bare native view to its first frame:     %.1f ms (best of %d)\n", double(bare) / 1e6, kRuns);
         std::printf("native player screen to its first frame: %.1f ms (best of %d)\n", double(screen) / 1e6, kRuns);
         std::printf("ratio: %.3f\n", double(screen) / double(bare));
-    } catch (const std::exception& failure) {
-        std::fprintf(stderr, "native player screen benchmark failed: %s\n", failure.what());
-        return 1;
-    }
-    return 0;
+    });
 }
