@@ -101,8 +101,7 @@ void FolderContentListView::showContent(const FolderContentShown& content)
                 return row;
             },
             Axis::Vertical, false);
-        // The screens' white, which lets the list scroll by moving its rows.
-        list->setBackground(Qt::white);
+        list->setBackground(m_properties.background);
         connect(list->verticalScrollBar(), &QScrollBar::valueChanged, this,
                 [this] { tk::guarded([this] { scrolled(); }); });
         setArea(list);
