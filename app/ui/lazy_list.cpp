@@ -5,20 +5,56 @@
 #include "app/ui/row_stack_layout.h"
 #include "toolkit/async/uncaught_error.h"
 
+#include <QPaintEvent>
+#include <QPainter>
 #include <QScopeGuard>
 #include <QScrollBar>
 #include <QScroller>
 #include <QScrollerProperties>
 
+#include <algorithm>
 #include <memory>
+#include <numeric>
 #include <stdexcept>
+
+namespace {
+
+// What the rows sit on. It draws the list's background, if it has one, and
+// keeps what it has drawn when it grows or shrinks at its far end, where
+// rows come and go: only the part newly shown is drawn.
+class RowCanvas final : public QWidget {
+public:
+    RowCanvas() { setAttribute(Qt::WA_StaticContents); }
+
+    void setBackground(const QColor& color)
+    {
+        m_background = color;
+        // Opaque, a move of the canvas (a scroll) moves the pixels drawn
+        // and draws only the part uncovered.
+        setAttribute(Qt::WA_OpaquePaintEvent, color.alpha() == 255);
+        update();
+    }
+
+protected:
+    void paintEvent(QPaintEvent* event) override
+    {
+        if (m_background.alpha() > 0)
+            QPainter(this).fillRect(event->rect(), m_background);
+    }
+
+private:
+    QColor m_background = Qt::transparent;
+};
+
+} // namespace
 
 LazyList::LazyList(qsizetype itemCount, ItemBuilder itemBuilder, Axis direction, bool shrinkWrap, QWidget* parent)
     : QScrollArea(parent),
       m_itemCount(itemCount),
       m_itemBuilder(std::move(itemBuilder)),
       m_direction(direction),
-      m_shrinkWrap(shrinkWrap)
+      m_shrinkWrap(shrinkWrap),
+      m_keepRows(shrinkWrap)
 {
     if (itemCount < 0)
         throw std::invalid_argument("LazyList: negative item count");
@@ -38,8 +74,7 @@ LazyList::LazyList(qsizetype itemCount, ItemBuilder itemBuilder, Axis direction,
         setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
     viewport()->setAutoFillBackground(false);
 
-    auto* content = new QWidget;
-    content->setAutoFillBackground(false);
+    auto* content = new RowCanvas;
     m_rows = new RowStackLayout(vertical ? Qt::Vertical : Qt::Horizontal, content);
     setWidget(content);
 
@@ -78,14 +113,11 @@ void LazyList::resetItems(qsizetype itemCount)
 {
     if (itemCount < 0)
         throw std::invalid_argument("LazyList: negative item count");
-    for (; m_built > 0; --m_built) {
-        std::unique_ptr<QLayoutItem> item(m_rows->takeAt(int(m_built) - 1));
-        if (QWidget* row = item->widget()) {
-            row->hide();
-            row->deleteLater();
-        }
-    }
-    m_builtExtent = 0;
+    while (m_rows->count() > 0)
+        dropRow(m_rows->count() - 1);
+    m_built = m_first = m_last = 0;
+    m_extents.clear();
+    m_rows->setGaps(0, 0);
     m_itemCount = itemCount;
     buildNearRows();
 }
@@ -96,11 +128,57 @@ void LazyList::resizeEvent(QResizeEvent* event)
     tk::guarded([this] { buildNearRows(); });
 }
 
+void LazyList::setBackground(const QColor& color)
+{
+    static_cast<RowCanvas*>(widget())->setBackground(color);
+}
+
+void LazyList::keepRows()
+{
+    m_keepRows = true;
+    buildNearRows();
+}
+
 void LazyList::buildNearRows()
+{
+    if (m_building)
+        return;
+    m_building = true;
+    const auto done = qScopeGuard([this] { m_building = false; });
+    holdNearRows();
+}
+
+void LazyList::holdNearRows()
 {
     const bool vertical = m_direction == Axis::Vertical;
     const QScrollBar* along = vertical ? verticalScrollBar() : horizontalScrollBar();
-    const int wanted = along->value() + (vertical ? viewport()->height() : viewport()->width()) + kCacheExtent;
+    const int from = along->value() - kCacheExtent;
+    const int to = along->value() + (vertical ? viewport()->height() : viewport()->width()) + kCacheExtent;
+    // The held rows' lengths as laid out now, which a row dropped keeps.
+    if (widget()->isVisible()) {
+        const int across = vertical ? viewport()->width() : viewport()->height();
+        for (int position = 0; position < m_rows->count(); ++position)
+            m_extents[m_first + position] = m_rows->lengthAt(position, across);
+    }
+    qsizetype first = 0;
+    qsizetype last = m_built;
+    int start = 0;
+    if (!m_shrinkWrap && !m_keepRows) {
+        while (first < m_built && start + m_extents.at(first) < from)
+            start += m_extents.at(first++);
+        last = first;
+        while (last < m_built && start < to)
+            start += m_extents.at(last++);
+        if (const qsizetype focused = focusedRow(); focused >= 0) {
+            first = std::min(first, focused);
+            last = std::max(last, focused + 1);
+        }
+    }
+    holdRows(first, last, to);
+}
+
+void LazyList::holdRows(qsizetype first, qsizetype last, int to)
+{
     // New rows of a shown list are shown at once rather than on the next
     // turn, as a layout shows new rows: meanwhile they would count for
     // nothing and the content would shrink under the scroll position. Each
@@ -109,21 +187,95 @@ void LazyList::buildNearRows()
     const bool showRows = widget()->isVisible();
     m_rows->setEnabled(false);
     const auto enableLayout = qScopeGuard([this] { m_rows->setEnabled(true); });
-    while (m_built < m_itemCount && (m_shrinkWrap || m_builtExtent < wanted)) {
-        QWidget* row = m_itemBuilder(int(m_built));
-        if (!row)
-            row = new QWidget;
-        m_rows->addWidget(row);
+    const auto place = [this, showRows](int position, QWidget* row) {
+        m_rows->insertWidget(position, row);
         if (showRows && !row->testAttribute(Qt::WA_WState_ExplicitShowHide))
             row->show();
-        m_builtExtent += extentOf(*row);
-        ++m_built;
+    };
+    while (m_last > m_first && m_last > last) {
+        dropRow(m_rows->count() - 1);
+        --m_last;
     }
+    while (m_first < m_last && m_first < first) {
+        dropRow(0);
+        ++m_first;
+    }
+    if (m_first == m_last)
+        m_first = m_last = first;
+    for (; m_first > first; --m_first) {
+        QWidget* row = makeRow(m_first - 1);
+        place(0, row);
+        m_extents[m_first - 1] = extentOf(*row);
+    }
+    for (; m_last < last; ++m_last) {
+        QWidget* row = makeRow(m_last);
+        place(m_rows->count(), row);
+        m_extents[m_last] = extentOf(*row);
+    }
+    for (int reached = extentSum(0, m_built);
+         m_last == m_built && m_built < m_itemCount && (m_shrinkWrap || reached < to);) {
+        QWidget* row = makeRow(m_built);
+        place(m_rows->count(), row);
+        m_extents.append(extentOf(*row));
+        reached += m_extents.last();
+        m_last = ++m_built;
+    }
+    m_rows->setGaps(extentSum(0, m_first), extentSum(m_last, m_built));
+}
+
+QWidget* LazyList::makeRow(qsizetype index) const
+{
+    QWidget* row = m_itemBuilder(int(index));
+    return row ? row : new QWidget;
+}
+
+void LazyList::dropRow(int position)
+{
+    // The row goes on the next turn, as it may be handling the event that
+    // moved the list. A queued call rather than deleteLater: a deferred
+    // deletion waits for the event loop's level to drop, which a loop that
+    // only processes events never sees, and every pending one is walked over
+    // again by each dispatch of posted events.
+    std::unique_ptr<QLayoutItem> item(m_rows->takeAt(position));
+    QWidget* row = item->widget();
+    if (!row)
+        return;
+    row->hide();
+    if (m_dropped.isEmpty())
+        QMetaObject::invokeMethod(
+            this, [this] { deleteDropped(); }, Qt::QueuedConnection);
+    m_dropped.append(row);
+}
+
+void LazyList::deleteDropped()
+{
+    for (const QPointer<QWidget>& row : std::exchange(m_dropped, {}))
+        delete row;
+}
+
+qsizetype LazyList::focusedRow() const
+{
+    // The window's focus, which its row gets back when the window is
+    // active again.
+    QWidget* focused = window()->focusWidget();
+    if (!focused || !widget()->isAncestorOf(focused))
+        return -1;
+    while (focused->parentWidget() != widget())
+        focused = focused->parentWidget();
+    const int position = m_rows->indexOf(focused);
+    return position < 0 ? -1 : m_first + position;
 }
 
 int LazyList::extentOf(const QWidget& row) const
 {
+    if (row.isHidden() && row.testAttribute(Qt::WA_WState_ExplicitShowHide))
+        return 0;
     if (m_direction == Axis::Horizontal)
         return layoutSizeOf(row).width();
     return row.hasHeightForWidth() ? row.heightForWidth(viewport()->width()) : layoutSizeOf(row).height();
+}
+
+int LazyList::extentSum(qsizetype from, qsizetype to) const
+{
+    return std::accumulate(m_extents.begin() + from, m_extents.begin() + to, 0);
 }

@@ -2,18 +2,23 @@
 
 #include "app/config/style/axis.h"
 
+#include <QList>
+#include <QPointer>
 #include <QScrollArea>
 
 #include <functional>
 
+class QColor;
 class RowStackLayout;
 
 // A scrolling list of `itemCount` rows that makes each row only when it
-// comes near the visible part (within kCacheExtent past its end) and keeps
-// it from then on. Rows follow each other without spacing and the list adds
-// no margins or background of its own. A shrink-wrapped list makes every row
-// at once and asks for the size of all of them instead of filling the space
-// it is given.
+// comes near the visible part (within kCacheExtent past either end) and
+// drops it again once it is further away, remembering its length so the
+// scroll range stays as it was; scrolled back to, the row is made anew by
+// the builder. The row holding its window's focus is kept. Rows follow each
+// other without spacing and the list adds no margins or background of its
+// own. A shrink-wrapped list makes every row at once, keeps them and asks for
+// the size of all of them instead of filling the space it is given.
 class LazyList : public QScrollArea {
     Q_OBJECT
 
@@ -33,8 +38,15 @@ public:
     // made and the scroll position. Throws std::invalid_argument for a count
     // below the current one.
     void growTo(qsizetype itemCount);
-    // How many rows have been made so far, from the first on.
+    // How many rows have been made so far, from the first on, whether or not
+    // they are still held.
     [[nodiscard]] qsizetype builtCount() const { return m_built; }
+    // Keeps every row once made, for rows that hold state the builder cannot
+    // make again (pointers their owner keeps, a widget handed in once).
+    void keepRows();
+    // Fills the list behind its rows (none by default). An opaque fill also
+    // lets a scroll move the rows drawn instead of drawing them again.
+    void setBackground(const QColor& color);
     [[nodiscard]] QSize sizeHint() const override;
 
 protected:
@@ -49,15 +61,36 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    // Holds the rows near the scroll position, making new ones up to
+    // kCacheExtent past the end of the view.
     void buildNearRows();
+    void holdNearRows();
+    // Holds the made rows from `first` up to `last`, dropping the others,
+    // and makes new rows while they start before `to`.
+    void holdRows(qsizetype first, qsizetype last, int to);
+    // Makes the row at `index` (a null one stands for an empty row).
+    [[nodiscard]] QWidget* makeRow(qsizetype index) const;
+    void dropRow(int position);
+    void deleteDropped();
+    // The index of the held row holding the keyboard focus, if any.
+    [[nodiscard]] qsizetype focusedRow() const;
     [[nodiscard]] int extentOf(const QWidget& row) const;
+    [[nodiscard]] int extentSum(qsizetype from, qsizetype to) const;
 
     qsizetype m_itemCount;
     ItemBuilder m_itemBuilder;
     Axis m_direction;
     bool m_shrinkWrap;
     RowStackLayout* m_rows;
+    bool m_keepRows;
     qsizetype m_built = 0;
-    // The rows' combined length along the list, as they asked for it.
-    int m_builtExtent = 0;
+    // The rows held by the layout: from m_first up to m_last.
+    qsizetype m_first = 0;
+    qsizetype m_last = 0;
+    // The length along the list of each row made: as laid out for a held
+    // row, as last laid out for a dropped one.
+    QList<int> m_extents;
+    bool m_building = false;
+    // Rows dropped, to be deleted on the next turn.
+    QList<QPointer<QWidget>> m_dropped;
 };

@@ -22,6 +22,12 @@ void RowStackLayout::addItem(QLayoutItem* item)
     invalidate();
 }
 
+void RowStackLayout::insertWidget(int index, QWidget* widget)
+{
+    addWidget(widget);
+    m_items.move(m_items.size() - 1, index);
+}
+
 int RowStackLayout::count() const
 {
     return int(m_items.size());
@@ -54,6 +60,7 @@ QSize RowStackLayout::sizeHint() const
             along += vertical ? hint.height() : hint.width();
             across = std::max(across, vertical ? hint.width() : hint.height());
         }
+        along += m_gapBefore + m_gapAfter;
         m_sizeHint = vertical ? QSize(across, along) : QSize(along, across);
     }
     return *m_sizeHint;
@@ -99,7 +106,7 @@ void RowStackLayout::setGeometry(const QRect& rect)
     const bool vertical = m_orientation == Qt::Vertical;
     const int across = vertical ? rect.width() : rect.height();
     (void)totalLength(across);
-    int position = vertical ? rect.top() : rect.left();
+    int position = (vertical ? rect.top() : rect.left()) + m_gapBefore;
     for (qsizetype index = 0; index < m_items.size(); ++index) {
         const int length = m_lengths.at(index);
         if (length < 0)
@@ -123,6 +130,21 @@ void RowStackLayout::invalidate()
     QLayout::invalidate();
 }
 
+void RowStackLayout::setGaps(int before, int after)
+{
+    if (before == m_gapBefore && after == m_gapAfter)
+        return;
+    m_gapBefore = before;
+    m_gapAfter = after;
+    invalidate();
+}
+
+int RowStackLayout::lengthAt(int index, int across) const
+{
+    (void)totalLength(across);
+    return std::max(m_lengths.at(index), 0);
+}
+
 int RowStackLayout::lengthOf(const QLayoutItem& item, int across) const
 {
     if (m_orientation == Qt::Horizontal)
@@ -134,7 +156,7 @@ int RowStackLayout::totalLength(int across) const
 {
     if (across != m_lengthAcross) {
         m_lengths.resize(m_items.size());
-        m_length = 0;
+        m_length = m_gapBefore + m_gapAfter;
         for (qsizetype index = 0; index < m_items.size(); ++index) {
             const QLayoutItem& item = *m_items.at(index);
             const int length = item.isEmpty() ? -1 : lengthOf(item, across);

@@ -10,7 +10,9 @@
 // row's own layout for its minimum height at each pass, which for a list of
 // thousands of composite rows is most of what a pass costs; this layout
 // asks rows only for their cached size hint or height for a width, and sums
-// them once per change, so a pass over a long list stays cheap.
+// them once per change, so a pass over a long list stays cheap. A list that
+// holds only some of its rows leaves room for the others before and after
+// them (its gaps).
 class RowStackLayout final : public QLayout {
 public:
     RowStackLayout(Qt::Orientation orientation, QWidget* parent);
@@ -18,6 +20,8 @@ public:
     Q_DISABLE_COPY_MOVE(RowStackLayout)
 
     void addItem(QLayoutItem* item) override;
+    // Places `widget` as the row at `index` (0 to count()).
+    void insertWidget(int index, QWidget* widget);
     [[nodiscard]] int count() const override;
     [[nodiscard]] QLayoutItem* itemAt(int index) const override;
     [[nodiscard]] QLayoutItem* takeAt(int index) override;
@@ -29,6 +33,12 @@ public:
     [[nodiscard]] int heightForWidth(int width) const override;
     void setGeometry(const QRect& rect) override;
     void invalidate() override;
+
+    // The length left empty before the first row and after the last one.
+    void setGaps(int before, int after);
+    // The length along the layout the row at `index` takes when it is
+    // `across` wide (or high, for a horizontal layout); 0 for a hidden row.
+    [[nodiscard]] int lengthAt(int index, int across) const;
 
 private:
     // The length along the layout `item` gets when it is `across` wide (or
@@ -46,4 +56,6 @@ private:
     mutable int m_lengthAcross = -1;
     mutable QList<int> m_lengths;
     mutable int m_length = 0;
+    int m_gapBefore = 0;
+    int m_gapAfter = 0;
 };

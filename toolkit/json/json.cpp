@@ -20,18 +20,54 @@ std::string withoutExceptionId(const char* message)
     return std::string(end == std::string_view::npos ? text : text.substr(end + 2));
 }
 
-bool limitDepthAndWidenIntegers(int depth, Json::parse_event_t event, Json& parsed)
-{
-    if ((event == Json::parse_event_t::object_start || event == Json::parse_event_t::array_start) &&
-        depth >= kMaxJsonDepth) {
-        throw FormatError("malformed JSON: nested deeper than " + std::to_string(kMaxJsonDepth) + " levels");
+// Builds the document as nlohmann's own parser does, refusing nesting
+// deeper than kMaxJsonDepth and turning integers beyond the int64 range into
+// doubles as they are read. A handler rather than a parse callback: the
+// callback is handed a copy of every key and value, which costs more than
+// the parse itself on a long list.
+class CheckedDocumentBuilder final : public nlohmann::detail::json_sax_dom_parser<Json> {
+public:
+    using Builder = nlohmann::detail::json_sax_dom_parser<Json>;
+
+    explicit CheckedDocumentBuilder(Json& result) : Builder(result, true) {}
+
+    bool start_object(std::size_t elements)
+    {
+        enter();
+        return Builder::start_object(elements);
     }
-    if (event == Json::parse_event_t::value && parsed.is_number_unsigned() &&
-        parsed.get<std::uint64_t>() > static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max())) {
-        parsed = static_cast<double>(parsed.get<std::uint64_t>());
+    bool end_object()
+    {
+        --m_depth;
+        return Builder::end_object();
     }
-    return true;
-}
+    bool start_array(std::size_t elements)
+    {
+        enter();
+        return Builder::start_array(elements);
+    }
+    bool end_array()
+    {
+        --m_depth;
+        return Builder::end_array();
+    }
+    bool number_unsigned(Json::number_unsigned_t value)
+    {
+        if (value > static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max()))
+            return Builder::number_float(static_cast<double>(value), {});
+        return Builder::number_unsigned(value);
+    }
+
+private:
+    void enter()
+    {
+        if (m_depth >= kMaxJsonDepth)
+            throw FormatError("malformed JSON: nested deeper than " + std::to_string(kMaxJsonDepth) + " levels");
+        ++m_depth;
+    }
+
+    int m_depth = 0;
+};
 
 void writeString(std::string& out, const std::string& text)
 {
@@ -136,7 +172,10 @@ void write(std::string& out, const Json& value)
 Json parseJson(const QByteArray& utf8)
 {
     try {
-        return Json::parse(utf8.begin(), utf8.end(), limitDepthAndWidenIntegers);
+        Json parsed;
+        CheckedDocumentBuilder builder(parsed);
+        (void)Json::sax_parse(utf8.begin(), utf8.end(), &builder);
+        return parsed;
     } catch (const Json::exception& error) {
         throw FormatError("malformed JSON: " + withoutExceptionId(error.what()));
     }

@@ -101,6 +101,7 @@ void FolderContentListView::showContent(const FolderContentShown& content)
                 return row;
             },
             Axis::Vertical, false);
+        list->setBackground(m_properties.background);
         connect(list->verticalScrollBar(), &QScrollBar::valueChanged, this,
                 [this] { tk::guarded([this] { scrolled(); }); });
         setArea(list);

@@ -2,6 +2,7 @@
 
 #include "app/blocs/folder_content/folder_content_shown.h"
 
+#include <QColor>
 #include <QPointer>
 #include <QWidget>
 
@@ -35,6 +36,9 @@ public:
         // Sends the next page's request when the controller's state allows;
         // false when it does not, which ends the fetching mark at once.
         std::function<bool()> requestNextPage;
+        // What the screen shows behind the list, when it knows: an opaque
+        // colour lets the list scroll by moving the rows it has drawn.
+        QColor background = Qt::transparent;
     };
 
     explicit FolderContentListView(Properties properties, QWidget* parent = nullptr);

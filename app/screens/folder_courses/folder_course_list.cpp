@@ -32,8 +32,11 @@ QWidget* forState(const FolderLevelCoursesState& state, const CardMaker& makeCar
             return panel;
         return makeCard(courses.at(index - offset));
     });
-    if (panel)
+    if (panel) {
         panel->setParent(list);
+        // The builder hands the one panel out only once.
+        list->keepRows();
+    }
     return list;
 }
 

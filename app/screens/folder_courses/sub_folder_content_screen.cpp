@@ -11,6 +11,7 @@
 #include "app/screens/folder_courses/folder_content_list_view.h"
 #include "app/ui/folder_course_content_based_search_bar.h"
 #include "toolkit/async/uncaught_error.h"
+#include "toolkit/color/qcolor.h"
 #include "toolkit/json/json.h"
 #include "toolkit/navigation/route_observer.h"
 #include "toolkit/navigation/will_pop_scope.h"
@@ -20,6 +21,8 @@
 #include <QPointer>
 
 namespace {
+
+constexpr tk::Color kBackground{0xFFFFFFFF};
 
 // The first parent record of `folderId`; none when the answer has none.
 QCoro::Task<std::optional<ContentParentData>> parentFolderOf(QString courseId, QString folderId)
@@ -85,7 +88,8 @@ QWidget* SubFolderContentScreen::build()
                                                     item, course, filter ? QVariant::fromValue(*filter) : QVariant(),
                                                     completedIds);
                                             },
-                                        .requestNextPage = [this] { return requestNextPage(); }});
+                                        .requestNextPage = [this] { return requestNextPage(); },
+                                        .background = tk::toQColor(kBackground)});
     new tk::BlocListener<SubFolderContentState>(
         controller,
         [this](const SubFolderContentState& state) {
@@ -107,7 +111,7 @@ QWidget* SubFolderContentScreen::build()
         },
         {}, m_view);
     controller.add(LoadSubFolderContent{pageQueries(0)});
-    return new CustomScaffold({.body = m_view, .showAppBar = m_properties.showAppBar});
+    return new CustomScaffold({.body = m_view, .showAppBar = m_properties.showAppBar, .backgroundColor = kBackground});
 }
 
 bool SubFolderContentScreen::requestNextPage()

@@ -5,6 +5,8 @@
 #include "app/ui/elided_text.h"
 #include "tests/support/widget_lookup.h"
 
+#include <QLineEdit>
+#include <QPointer>
 #include <QScrollBar>
 #include <QVBoxLayout>
 
@@ -117,6 +119,111 @@ TEST(CustomListBuilder, RowsTakeTheHeightTheyAskForOneAfterAnotherAndFollowAChan
     QCoreApplication::processEvents();
     EXPECT_EQ(text->y(), 2 * kRowHeight);
     EXPECT_EQ(last->y(), text->geometry().bottom() + 1);
+}
+
+// A vertical list of `count` rows that lets a test list its items anew.
+class ResettableList final : public LazyList {
+public:
+    explicit ResettableList(qsizetype count) : LazyList(count, row, Axis::Vertical, false) {}
+    using LazyList::resetItems;
+};
+
+// Scrolls `list` down until it shows `value`, the way a user drags it on.
+void scrollTo(LazyList* list, int value)
+{
+    QScrollBar* bar = list->verticalScrollBar();
+    for (int reached = -1; bar->value() < value && bar->value() != reached;) {
+        reached = bar->value();
+        bar->setValue(std::min(value, bar->maximum()));
+        QCoreApplication::processEvents();
+    }
+}
+
+// The rows the list holds now, by index.
+QStringList heldRows(const LazyList* list)
+{
+    QStringList names;
+    for (const QWidget* held : list->widget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (!held->isHidden())
+            names.append(held->objectName());
+    }
+    return names;
+}
+
+TEST(LazyList, RowsFarFromTheViewAreDroppedAndMadeAgainWhenScrolledBack)
+{
+    auto* list = new ResettableList(1000);
+    ListWindow window(list);
+    QScrollBar* bar = list->verticalScrollBar();
+    scrollTo(list, 500 * kRowHeight);
+    const int maximum = bar->maximum();
+    const qsizetype built = list->builtCount();
+    // Only the rows within the cache extent on either side of the view are
+    // held; the dropped ones above still take their room.
+    const QStringList held = heldRows(list);
+    EXPECT_LE(held.size(), (kListWindow.height() + 2 * LazyList::kCacheExtent) / kRowHeight + 2);
+    EXPECT_FALSE(held.contains(QStringLiteral("0")));
+    const auto* shown = list->findChild<QWidget*>(QStringLiteral("500"));
+    ASSERT_TRUE(shown);
+    EXPECT_EQ(shown->y() - bar->value(), 0);
+
+    bar->setValue(0);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(bar->maximum(), maximum);
+    EXPECT_EQ(list->builtCount(), built);
+    const auto* first = list->findChild<QWidget*>(QStringLiteral("0"));
+    ASSERT_TRUE(first);
+    EXPECT_EQ(first->y(), 0);
+    EXPECT_FALSE(heldRows(list).contains(QStringLiteral("500")));
+
+    // Back down again: the same rows at the same places.
+    scrollTo(list, 500 * kRowHeight);
+    EXPECT_EQ(bar->maximum(), maximum);
+    EXPECT_EQ(list->findChild<QWidget*>(QStringLiteral("500"))->y() - bar->value(), 0);
+
+    // Listed anew, the list starts from its first row.
+    list->resetItems(10);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(list->builtCount(), 10);
+    EXPECT_EQ(heldRows(list).size(), 10);
+    EXPECT_EQ(bar->maximum(), 10 * kRowHeight - kListWindow.height());
+}
+
+TEST(LazyList, AGrownListGoesOnAfterItsRowsAndKeepsItsPlace)
+{
+    auto* list = new ResettableList(30);
+    ListWindow window(list);
+    QScrollBar* bar = list->verticalScrollBar();
+    scrollTo(list, 30 * kRowHeight);
+    const int value = bar->value();
+    EXPECT_EQ(value, 30 * kRowHeight - kListWindow.height());
+    list->growTo(60);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(bar->value(), value);
+    EXPECT_EQ(list->findChild<QWidget*>(QStringLiteral("30"))->y(), 30 * kRowHeight);
+    EXPECT_THROW(list->growTo(59), std::invalid_argument);
+}
+
+TEST(LazyList, AFocusedRowAndTheRowsOfAKeepingListStay)
+{
+    // A field being typed into stays as it is while the list scrolls away.
+    auto* field = new QLineEdit;
+    auto* list = new LazyList(
+        1000, [&field](int index) { return index == 0 ? field : row(index); }, Axis::Vertical, false);
+    ListWindow window(list);
+    field->setFocus();
+    QCoreApplication::processEvents();
+    ASSERT_EQ(field->window()->focusWidget(), field);
+    const QPointer<QLineEdit> typed = field;
+    scrollTo(list, 100 * kRowHeight);
+    EXPECT_TRUE(typed);
+    EXPECT_TRUE(heldRows(list).contains(QStringLiteral("1")));
+
+    auto* keeping = new LazyList(1000, row, Axis::Vertical, false);
+    keeping->keepRows();
+    ListWindow keepingWindow(keeping);
+    scrollTo(keeping, 100 * kRowHeight);
+    EXPECT_EQ(heldRows(keeping).size(), keeping->builtCount());
 }
 
 TEST(ElidedText, ATextMeasuresItsLinesAgainWhenItsFontChanges)

@@ -143,6 +143,8 @@ AnswersSummaryTab::AnswersSummaryTab(Properties properties, QWidget* parent)
       m_color(tk::toQColor(getPagePrimaryColor(m_properties.kind)))
 {
     setObjectName(QStringLiteral("AnswersSummaryTab"));
+    // The tab counts its rendered answer rows through the rows it keeps.
+    keepRows();
     fillBackground(viewport(), QColor(0xF5, 0xF5, 0xF5));
     for (const auto& [title, questions] : m_properties.questions.entries()) {
         // A section without questions of this outcome shows nothing.

@@ -9,10 +9,11 @@
 #include "app/ui/text_style_apply.h"
 #include "toolkit/async/uncaught_error.h"
 
+#include <QAbstractButton>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMovie>
-#include <QPushButton>
+#include <QPainter>
 
 #include <limits>
 
@@ -27,6 +28,54 @@ QString rgba(quint32 argb)
         .arg(argb & 0xFF)
         .arg((argb >> 24) & 0xFF);
 }
+
+constexpr int kButtonMinimumHeight = 36;
+constexpr int kButtonPaddingX = 12;
+constexpr int kButtonPaddingY = 6;
+constexpr int kButtonFontSize = 16;
+
+// A rounded button with a centred label, drawn by hand: a list has one on
+// nearly every card, and a style-sheet button costs more to make, show and
+// draw than the rest of its card.
+class CardButton final : public QAbstractButton {
+public:
+    CardButton(const QString& label, const ButtonLook& look) : m_look(look)
+    {
+        setText(label);
+        QFont font = this->font();
+        font.setPixelSize(kButtonFontSize);
+        font.setWeight(look.bold ? QFont::Bold : QFont::Normal);
+        setFont(font);
+        setCursor(Qt::PointingHandCursor);
+        setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Fixed);
+    }
+
+    [[nodiscard]] QSize sizeHint() const override
+    {
+        const int border = m_look.border ? 1 : 0;
+        const QSize label = fontMetrics().size(Qt::TextShowMnemonic, text());
+        return {label.width() + 2 * (kButtonPaddingX + border),
+                std::max(kButtonMinimumHeight, label.height() + 2 * (kButtonPaddingY + border))};
+    }
+    [[nodiscard]] QSize minimumSizeHint() const override { return sizeHint(); }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::Antialiasing);
+        const double border = m_look.border ? 1 : 0;
+        painter.setPen(m_look.border ? QPen(QColor::fromRgba(m_look.border), border) : QPen(Qt::NoPen));
+        painter.setBrush(QColor::fromRgba(m_look.fill));
+        const double inset = border / 2;
+        painter.drawRoundedRect(QRectF(rect()).adjusted(inset, inset, -inset, -inset), m_look.radius, m_look.radius);
+        painter.setPen(QColor::fromRgba(m_look.label));
+        painter.drawText(rect(), Qt::AlignCenter | Qt::TextShowMnemonic, text());
+    }
+
+private:
+    ButtonLook m_look;
+};
 
 } // namespace
 
@@ -65,16 +114,8 @@ QWidget* pill(const QString& label, const TextStyle& style, quint32 background, 
 
 QWidget* button(const QString& label, const ButtonLook& look, std::function<void()> onTap)
 {
-    auto* made = new QPushButton(label);
-    made->setCursor(Qt::PointingHandCursor);
-    made->setMinimumHeight(36);
-    const QString border = look.border ? QStringLiteral("1px solid %1").arg(rgba(look.border)) : QStringLiteral("none");
-    made->setStyleSheet(QStringLiteral("QPushButton { background: %1; color: %2; border: %3; border-radius: %4px;"
-                                       " font-size: 16px; font-weight: %5; padding: 6px 12px; }")
-                            .arg(rgba(look.fill), rgba(look.label), border)
-                            .arg(look.radius)
-                            .arg(look.bold ? 700 : 400));
-    QObject::connect(made, &QPushButton::clicked, made, [onTap = std::move(onTap)] { tk::guarded(onTap); });
+    auto* made = new CardButton(label, look);
+    QObject::connect(made, &QAbstractButton::clicked, made, [onTap = std::move(onTap)] { tk::guarded(onTap); });
     return made;
 }
 

@@ -22,6 +22,7 @@
 
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPixmapCache>
 #include <QPointer>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -56,6 +57,19 @@ QWidget* contentDateTime(const CourseRecordData& item)
     line->setObjectName(QStringLiteral("contentDateTime"));
     line->setVisible(FlavorConfig::instance().showDateTimeInCourseContent.value_or(false));
     return line;
+}
+
+// The clock before a duration, scaled once: a list shows it on every video.
+QPixmap durationPicture()
+{
+    const QString key = QStringLiteral("folderTileDuration");
+    QPixmap picture;
+    if (!QPixmapCache::find(key, &picture)) {
+        picture = QPixmap(AssetHelper::duration().resourcePath())
+                      .scaled(14, 14, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+        QPixmapCache::insert(key, picture);
+    }
+    return picture;
 }
 
 QWidget* pictureButton(const AssetImage& picture, const QString& name, std::function<void()> onTap)
@@ -126,8 +140,7 @@ FolderTileSubTitle::FolderTileSubTitle(const CourseRecordData& item, const AllCo
         auto* duration = new QHBoxLayout;
         duration->setSpacing(4);
         auto* clock = new QLabel;
-        clock->setPixmap(QPixmap(AssetHelper::duration().resourcePath())
-                             .scaled(14, 14, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+        clock->setPixmap(durationPicture());
         duration->addWidget(clock);
         duration->addWidget(
             folder_card_parts::text(courseText(item.duration), {.color = tk::Color(kGrey), .fontSize = 13}), 1);
