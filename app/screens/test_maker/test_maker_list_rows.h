@@ -1,0 +1,15 @@
+#pragma once
+
+#include <QString>
+
+class QWidget;
+
+// The padded cell a chooser list shows one card in; takes `card` over.
+[[nodiscard]] QWidget* testMakerListRow(QWidget* card);
+
+// The centred "No results found." of a search that matches nothing.
+[[nodiscard]] QWidget* testMakerNoResults();
+
+// Whether `title` passes the search `text`: lower-cased and trimmed, the
+// title contains the text; a blank text passes every title.
+[[nodiscard]] bool testMakerSearchMatches(const QString& title, const QString& text);
