@@ -301,7 +301,8 @@ TEST_F(E2eStartup, EachHomeTileOpensItsScreenOrItsPlaceholder)
                                                             {"Progress Report", "StudentReport"},
                                                             {"Blogs", "Blogs"},
                                                             {"My Zone", "MyZone"},
-                                                            {"Downloads", "Downloads"}};
+                                                            {"Downloads", "Downloads"},
+                                                            {"Test Maker", "TestMakerHomeScreen"}};
     const auto cards = [this] {
         QList<QWidget*> shown;
         for (QWidget* card : m_window->findChildren<QWidget*>(QStringLiteral("TileCard")))
