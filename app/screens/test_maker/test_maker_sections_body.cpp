@@ -29,6 +29,11 @@ TestMakerSectionsBody::TestMakerSectionsBody(Properties properties, QWidget* par
 
 TestMakerSectionsBody::~TestMakerSectionsBody() = default;
 
+LazyList* TestMakerSectionsBody::list() const
+{
+    return m_list;
+}
+
 void TestMakerSectionsBody::render(const TestMakerSectionsState& state)
 {
     if (const auto* loading = std::get_if<TestMakerSectionsLoading>(&state)) {

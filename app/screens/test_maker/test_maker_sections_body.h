@@ -42,7 +42,7 @@ public:
     Q_DISABLE_COPY_MOVE(TestMakerSectionsBody)
 
     // Null unless sections are listed.
-    [[nodiscard]] LazyList* list() const { return m_list; }
+    [[nodiscard]] LazyList* list() const;
 
 private:
     void render(const TestMakerSectionsState& state);

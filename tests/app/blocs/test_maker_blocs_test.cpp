@@ -78,8 +78,8 @@ protected:
     TestMakerSectionsState pageAfter(TestMakerSectionsBloc& bloc, const char* start, const char* ids = "9,7")
     {
         const std::vector<TestMakerSectionsState> states = ts::statesAfter(
-            bloc, {LoadTestMakerSections{.start = QString::fromLatin1(start), .testSeriesIds = QString::fromLatin1(ids)}},
-            2);
+            bloc,
+            {LoadTestMakerSections{.start = QString::fromLatin1(start), .testSeriesIds = QString::fromLatin1(ids)}}, 2);
         EXPECT_EQ(states.size(), 2u);
         EXPECT_TRUE(std::holds_alternative<TestMakerSectionsLoading>(states.front()));
         return states.back();
