@@ -9,6 +9,7 @@
 #include "app/screens/test_maker/test_maker_hand_over.h"
 #include "app/screens/test_series/test_screen.h"
 #include "app/storage/local_repo.h"
+#include "app/ui/card_box_paint.h"
 #include "app/ui/input_field.h"
 #include "app/ui/material_icon_view.h"
 #include "app/ui/primary_button.h"
@@ -27,13 +28,13 @@ constexpr MaterialIcon kCountsInfoIcon{0xE88E};
 constexpr int kCountFieldWidth = 80;
 const tk::Color kErrorRed(0xFFD32F2F);
 
+// A white box with a light edge; painted rather than styled, so the fields
+// in it keep their own look.
 QWidget* configurationBox(QLayout* content)
 {
     auto* box = new QWidget;
     box->setObjectName(QStringLiteral("testMakerBox"));
-    box->setAttribute(Qt::WA_StyledBackground);
-    box->setStyleSheet(QStringLiteral("#testMakerBox { background: #F5F9FF; border: 1px solid #D6E4F5;"
-                                      " border-radius: 10px; }"));
+    paintCardBoxBehind(box, 10, QColor(0xFFD6E4F5));
     box->setLayout(content);
     return box;
 }
