@@ -1669,15 +1669,15 @@ TEST_F(E2eStartup, TheTestMakerTileComposesATestThatIsTakenAndSubmitted)
         for (QWidget* card : m_window->findChildren<QWidget*>(QStringLiteral("TestMakerCard"))) {
             if (!card->isVisibleTo(m_window.get()) || card->accessibleName() != title)
                 continue;
-            auto* check = card->findChild<QCheckBox*>(QStringLiteral("testMakerCheck"));
-            if (!check)
+            const QRect check = card->property("checkboxRect").toRect();
+            if (check.isEmpty())
                 continue;
             for (QWidget* up = card->parentWidget(); up; up = up->parentWidget())
                 if (auto* list = qobject_cast<QScrollArea*>(up)) {
                     list->ensureWidgetVisible(card);
                     break;
                 }
-            QTest::mouseClick(check, Qt::LeftButton);
+            QTest::mouseClick(card, Qt::LeftButton, {}, check.center());
             return true;
         }
         return false;

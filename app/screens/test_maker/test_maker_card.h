@@ -5,20 +5,29 @@
 #include "app/screens/test_maker/test_maker_selection.h"
 #include "toolkit/bloc/subscription.h"
 
+#include <QStaticText>
 #include <QWidget>
 
 #include <functional>
 
-class QCheckBox;
-
-// The look of a test-maker card: the entry's picture, its title and, in the
-// list, a checkbox (a chosen card has a blue border), or, in the
-// chosen-entries sheet, a red remove button and never the border. A tap on
-// the card elsewhere does nothing.
+// The look of a test-maker card: the entry's picture, its title (on one
+// line, cut with an ellipsis) and, in the list, a checkbox (a chosen card has
+// a blue border), or, in the chosen-entries sheet, a red remove button and
+// never the border. A tap on the card outside the checkbox does nothing; the
+// checkbox is painted in the style's look rather than made a widget. The card keeps
+// kOuterMargin clear above and below its box (and the list's side margins
+// beside it) and paints box and title itself, so a long list makes few
+// widgets.
 class TestMakerCardView : public QWidget {
     Q_OBJECT
+    // The title, as the tests find a card by.
+    Q_PROPERTY(QString text READ title CONSTANT)
+    // Where a tap ticks the card, as the end-to-end tests find it.
+    Q_PROPERTY(QRect checkboxRect READ checkboxRect)
 
 public:
+    static constexpr int kOuterMargin = 4;
+
     struct Properties {
         QString imageUrl;
         QString title;
@@ -30,16 +39,34 @@ public:
     explicit TestMakerCardView(Properties properties, QWidget* parent = nullptr);
     Q_DISABLE_COPY_MOVE(TestMakerCardView)
 
+    [[nodiscard]] const QString& title() const { return m_title; }
     [[nodiscard]] bool showsSelected() const { return m_selected; }
+    [[nodiscard]] QSize sizeHint() const override;
+    // Where the list's checkbox is drawn and takes taps; empty in the sheet.
+    [[nodiscard]] QRect checkboxRect() const;
 
 protected:
     void showSelected(bool selected);
     void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
+    [[nodiscard]] QRect boxRect() const;
+    [[nodiscard]] QRect titleRect() const;
+
+    QString m_title;
+    // The title as drawn, cut to the width it was last drawn at.
+    QStaticText m_shownTitle;
+    int m_titleWidth = -1;
     bool m_inSheet;
     bool m_selected = false;
-    QCheckBox* m_check = nullptr;
+    bool m_checkPressed = false;
+    std::function<void()> m_onSelected;
+    QWidget* m_image;
+    // The remove button in the sheet; none in the list.
+    QWidget* m_remove = nullptr;
 };
 
 [[nodiscard]] inline QString testMakerCardImage(const TestMakerTestSeriesData& series)
@@ -90,8 +117,6 @@ private:
     void onSelected()
     {
         onTestMakerEntrySelected(this, *m_p.selection, m_p.record, isSelected(), m_p.maximum, m_p.reload);
-        // A refused choice changes no selection: the tick goes back by hand.
-        showSelected(isSelected());
     }
 
     Properties m_p;

@@ -53,7 +53,7 @@ void showTestMakerChosenSheet(const QWidget* context, const QString& heading, Te
             auto* list = new QWidget;
             auto* column = new QVBoxLayout(list);
             column->setContentsMargins(16, 0, 16, 16);
-            column->setSpacing(8);
+            column->setSpacing(0);
             for (const tk::Identity<Record>& entry : chosen)
                 column->addWidget(new TestMakerCard<Record>(
                     {.record = entry, .maximum = kTestMakerMaxChoices, .selection = &selection, .reload = &reload}));

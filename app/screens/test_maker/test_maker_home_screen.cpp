@@ -69,8 +69,8 @@ QWidget* TestMakerHomeScreen::seriesList(const TestMakerHomeState& state)
         return testMakerNoResults();
     TestMakerSelection<TestMakerTestSeriesData>* selection = &m_selection;
     auto* list = new CustomListBuilder(shown, [shown, selection](int index) {
-        return testMakerListRow(new TestMakerTestSeriesCard(
-            {.record = shown.at(index), .maximum = kTestMakerMaxChoices, .selection = selection}));
+        return new TestMakerTestSeriesCard(
+            {.record = shown.at(index), .maximum = kTestMakerMaxChoices, .selection = selection});
     });
     list->setObjectName(QStringLiteral("testMakerSeriesList"));
     return list;

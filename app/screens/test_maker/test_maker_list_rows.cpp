@@ -3,17 +3,7 @@
 #include "app/ui/text_style_apply.h"
 
 #include <QLabel>
-#include <QVBoxLayout>
 #include <QWidget>
-
-QWidget* testMakerListRow(QWidget* card)
-{
-    auto* cell = new QWidget;
-    auto* padding = new QVBoxLayout(cell);
-    padding->setContentsMargins(16, 4, 16, 4);
-    padding->addWidget(card);
-    return cell;
-}
 
 QWidget* testMakerNoResults()
 {

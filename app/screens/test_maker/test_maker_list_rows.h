@@ -4,9 +4,6 @@
 
 class QWidget;
 
-// The padded cell a chooser list shows one card in; takes `card` over.
-[[nodiscard]] QWidget* testMakerListRow(QWidget* card);
-
 // The centred "No results found." of a search that matches nothing.
 [[nodiscard]] QWidget* testMakerNoResults();
 

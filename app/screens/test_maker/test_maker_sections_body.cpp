@@ -58,11 +58,15 @@ void TestMakerSectionsBody::render(const TestMakerSectionsState& state)
 
 void TestMakerSectionsBody::showSections(const QList<TestMakerSectionEntry>& sections, bool loading)
 {
-    QList<TestMakerSectionEntry> shown;
-    const QString text = m_p.search ? m_p.search->text() : QString();
-    for (const TestMakerSectionEntry& section : sections)
-        if (testMakerSearchMatches(section->sectionTitle, text))
-            shown.append(section);
+    const QString text = m_p.search ? m_p.search->text().trimmed() : QString();
+    // Without a search every section is listed; a long list is not walked
+    // for every page.
+    QList<TestMakerSectionEntry> shown = text.isEmpty() ? sections : QList<TestMakerSectionEntry>();
+    if (!text.isEmpty()) {
+        for (const TestMakerSectionEntry& section : sections)
+            if (testMakerSearchMatches(section->sectionTitle, text))
+                shown.append(section);
+    }
     if (shown.isEmpty() && !loading) {
         m_slot->setChild(testMakerNoResults());
         return;
@@ -86,8 +90,8 @@ void TestMakerSectionsBody::showSections(const QList<TestMakerSectionEntry>& sec
             // A list being replaced may still ask for a row it no longer has.
             if (index >= m_shown.size())
                 return nullptr;
-            return testMakerListRow(new TestMakerSectionsCard(
-                {.record = m_shown.at(index), .maximum = m_p.maximum, .selection = m_p.selection}));
+            return new TestMakerSectionsCard(
+                {.record = m_shown.at(index), .maximum = m_p.maximum, .selection = m_p.selection});
         },
         Axis::Vertical, false);
     m_list->setObjectName(QStringLiteral("testMakerSectionList"));

@@ -10,7 +10,6 @@
 #include "app/storage/local_repo.h"
 #include "tests/app/screens/app_root_fixture.h"
 
-#include <QCheckBox>
 #include <QLineEdit>
 #include <QTest>
 #include <QToolButton>
@@ -101,9 +100,7 @@ protected:
         const auto card = std::find_if(cards.begin(), cards.end(),
                                        [&](const TestMakerCardView* each) { return each->accessibleName() == title; });
         ASSERT_NE(card, cards.end()) << title.toStdString();
-        auto* check = (*card)->findChild<QCheckBox*>(QStringLiteral("testMakerCheck"));
-        ASSERT_TRUE(check);
-        check->click();
+        QTest::mouseClick(*card, Qt::LeftButton, {}, (*card)->checkboxRect().center());
     }
 
     [[nodiscard]] TestMakerHomeScreen* openSeriesChooser()

@@ -92,8 +92,7 @@ TEST_F(TestMakerScreens, TheSeriesChooserTakesAtMostFiveInTheOrderOfChoosing)
     EXPECT_EQ(snackBarText(), QStringLiteral("You can select maximum 5 options only."));
     EXPECT_EQ(screen->selection().value().size(), 5);
     const QList<TestMakerCardView*> cards = listCards();
-    EXPECT_FALSE(cards.at(4)->findChild<QCheckBox*>()->isChecked()) << "the refused tick goes back";
-    EXPECT_FALSE(cards.at(4)->showsSelected());
+    EXPECT_FALSE(cards.at(4)->showsSelected()) << "the refused tick shows unticked";
     EXPECT_TRUE(cards.at(0)->showsSelected());
 
     // Taking one back is always allowed.
