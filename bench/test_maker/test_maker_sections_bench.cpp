@@ -21,7 +21,6 @@
 #include "tools/loopback-http/fake_http_server.h"
 
 #include <QApplication>
-#include <QLabel>
 #include <QScrollBar>
 #include <QTemporaryDir>
 
@@ -41,12 +40,6 @@ QString sectionTitle(int index)
     return QStringLiteral("Section %1 — Practice Set").arg(index);
 }
 
-void scrollToEnd(QScrollBar* bar)
-{
-    bar->setValue(bar->maximum());
-    QCoreApplication::processEvents();
-}
-
 // The section chooser opened and scrolled page by page to the last section.
 void pagedSections(QWidget& window)
 {
@@ -59,30 +52,17 @@ void pagedSections(QWidget& window)
     (void)navigator->push(tk::pageRoute(screen));
     for (;;) {
         QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-        const LazyList* list = screen->body() ? screen->body()->list() : nullptr;
+        LazyList* list = screen->body() ? screen->body()->list() : nullptr;
         if (!list)
             continue;
         const auto* loaded = std::get_if<TestMakerSectionsLoaded>(&tk::read<TestMakerSectionsBloc>(screen).state());
         if (loaded && !loaded->hasMore && list->builtCount() == kSections)
             break;
-        scrollToEnd(list->verticalScrollBar());
+        scrollListToEnd(*list);
     }
     window.repaint();
     delete scope;
     QCoreApplication::processEvents();
-}
-
-// The same number of titles as label rows, scrolled to their end.
-void labelRows(QWidget& window)
-{
-    auto* list = new LazyList(
-        kSections, [](int index) { return new QLabel(sectionTitle(index)); }, Axis::Vertical, false);
-    window.layout()->addWidget(list);
-    QCoreApplication::processEvents();
-    while (list->builtCount() < kSections)
-        scrollToEnd(list->verticalScrollBar());
-    window.repaint();
-    delete list;
 }
 
 } // namespace
@@ -113,7 +93,7 @@ int main(int argc, char* argv[])
     showBenchWindow(window, kWindow);
 
     const qint64 sectionsTime = medianOf(1, kRuns, [&] { pagedSections(window); });
-    const qint64 labelTime = medianOf(1, kRuns, [&] { labelRows(window); });
+    const qint64 labelTime = medianOf(1, kRuns, [&] { scrolledLabelRows(window, kSections, sectionTitle); });
     std::printf("sections: %d in pages of %d\n", kSections, kPage);
     std::printf("section chooser: %.2f ms\n", double(sectionsTime) / 1e6);
     std::printf("label rows: %.2f ms\n", double(labelTime) / 1e6);

@@ -111,17 +111,29 @@ protected:
         return screen;
     }
 
-    // The section chooser over the series chooser with "9" and "7" chosen.
-    [[nodiscard]] TestMakerSectionsScreen* openSectionChooser()
+    // The series chooser open with "9" and "7" chosen.
+    void chooseTwoSeries()
     {
         (void)openSeriesChooser();
         tick(QStringLiteral("Banking Aptitude Bank"));
         tick(QStringLiteral("SSC CGL Practice Bank"));
+    }
+
+    // "Confirm" on the series chooser: the section chooser, its first page in.
+    [[nodiscard]] TestMakerSectionsScreen* confirmSeries()
+    {
         EXPECT_TRUE(ts::clickText(window(), QStringLiteral("Confirm")));
         EXPECT_TRUE(ts::waitFor([&] { return topPage()->objectName() == u"TestMakerSectionsScreen"; }));
         auto* screen = static_cast<TestMakerSectionsScreen*>(topPage());
         EXPECT_TRUE(ts::waitFor([&] { return listCards().size() >= 3; }));
         return screen;
+    }
+
+    // The section chooser over the series chooser with "9" and "7" chosen.
+    [[nodiscard]] TestMakerSectionsScreen* openSectionChooser()
+    {
+        chooseTwoSeries();
+        return confirmSeries();
     }
 
     void tapBadge() const

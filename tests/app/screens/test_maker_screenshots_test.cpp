@@ -22,16 +22,11 @@ protected:
 
 TEST_F(TestMakerScreenshots, TheChoosersTheSheetAndTheConfiguration)
 {
-    (void)openSeriesChooser();
+    chooseTwoSeries();
     window()->resize(480, 900);
-    tick(QStringLiteral("Banking Aptitude Bank"));
-    tick(QStringLiteral("SSC CGL Practice Bank"));
     picture(QStringLiteral("test_maker_series"));
 
-    ASSERT_TRUE(ts::clickText(window(), QStringLiteral("Confirm")));
-    ASSERT_TRUE(ts::waitFor([&] { return topPage()->objectName() == u"TestMakerSectionsScreen"; }));
-    auto* sections = static_cast<TestMakerSectionsScreen*>(topPage());
-    ASSERT_TRUE(ts::waitFor([&] { return listCards().size() >= 3; }));
+    TestMakerSectionsScreen* sections = confirmSeries();
     tick(QStringLiteral("Section 0"));
     tick(QStringLiteral("Section 2"));
     tick(QStringLiteral("Section 3"));
