@@ -6,10 +6,13 @@
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QLayout>
+#include <QScrollBar>
 #include <QSize>
 #include <QStringList>
 #include <QVBoxLayout>
 #include <QWidget>
+
+#include <functional>
 
 // What the list benchmarks hold a screen against: the same texts as plain
 // QLabel rows in a LazyList.
@@ -46,4 +49,26 @@ inline qint64 labelRowsFrame(QWidget& window, const QStringList& texts)
     delete list;
     QCoreApplication::processEvents();
     return elapsed;
+}
+
+// Moves `list` to its end and lets it make the rows that brings near.
+inline void scrollListToEnd(LazyList& list)
+{
+    list.verticalScrollBar()->setValue(list.verticalScrollBar()->maximum());
+    QCoreApplication::processEvents();
+}
+
+// `count` rows showing `text` of their index as label rows in `window`
+// (which has a layout), scrolled to their end until every row is made and
+// painted once: the bare side of a paged list's scrolling benchmark.
+inline void scrolledLabelRows(QWidget& window, int count, const std::function<QString(int)>& text)
+{
+    auto* list = new LazyList(
+        count, [&text](int index) { return new QLabel(text(index)); }, Axis::Vertical, false);
+    window.layout()->addWidget(list);
+    QCoreApplication::processEvents();
+    while (list->builtCount() < count)
+        scrollListToEnd(*list);
+    window.repaint();
+    delete list;
 }

@@ -68,7 +68,6 @@ constexpr ScreenId kPlaceholderScreens[] = {
     ScreenId::JobAlertVacancy,
     ScreenId::JobAlertAdmitCard,
     ScreenId::JobAlertResult,
-    ScreenId::TestMakerHomeScreen,
     ScreenId::StudyMaterialScreen,
     // What the recorded video player opens.
     ScreenId::PdfOptionBottomSheet,

@@ -28,6 +28,8 @@
 #include "app/blocs/saved_questions/saved_questions_bloc.h"
 #include "app/blocs/secondary_home/secondary_home_bloc.h"
 #include "app/blocs/sub_folder_courses/sub_folder_courses_bloc.h"
+#include "app/blocs/test_maker_home/test_maker_home_bloc.h"
+#include "app/blocs/test_maker_sections/test_maker_sections_bloc.h"
 #include "app/blocs/test_result/test_result_bloc.h"
 #include "app/blocs/test_series/attempt_journal/attempt_journal.h"
 #include "app/blocs/test_series/end_test_attempt/end_test_attempt_bloc.h"
@@ -143,4 +145,7 @@ void provideFeatureControllers(tk::ProviderScope& scope)
     scope.provide<LiveTestTitlesBloc>(withApiClient<LiveTestTitlesBloc>(api));
     scope.provide<MockTestBloc>(withApiClient<MockTestBloc>(api));
     scope.provide<DownloadTestCubit>([] { return std::make_unique<DownloadTestCubit>(); });
+    // The test maker's controllers send through API clients of their own.
+    scope.provide<TestMakerHomeBloc>([] { return std::make_unique<TestMakerHomeBloc>(NetworkHelper()); });
+    scope.provide<TestMakerSectionsBloc>([] { return std::make_unique<TestMakerSectionsBloc>(NetworkHelper()); });
 }

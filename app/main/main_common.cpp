@@ -21,6 +21,7 @@
 #include "app/screens/players/player_screens.h"
 #include "app/screens/profile_screens.h"
 #include "app/screens/saved_questions_screen/saved_questions_screen.h"
+#include "app/screens/test_maker/test_maker_screens.h"
 #include "app/screens/test_pass/test_pass_screens.h"
 #include "app/screens/test_series/test_series_screens.h"
 #include "app/screens/video_shorts/video_shorts_screens.h"
@@ -56,6 +57,7 @@ void registerScreens(ScreenFactories& factories)
     addTestPassScreens(factories);
     addHomeAreaScreens(factories);
     addVideoShortsScreens(factories);
+    addTestMakerScreens(factories);
 }
 
 } // namespace

@@ -173,6 +173,12 @@ QString InputField::text() const
     return m_edit->text();
 }
 
+void InputField::setErrorShown(bool shown)
+{
+    m_hasError = m_outlined && shown;
+    update();
+}
+
 bool InputField::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == m_edit) {

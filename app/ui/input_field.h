@@ -64,6 +64,10 @@ public:
     [[nodiscard]] QString text() const;
     // Whether a password field hides its text now; always false for others.
     [[nodiscard]] bool enablePassword() const { return m_enablePassword; }
+    // Draws the error line around an outlined box, or takes it away, for a
+    // caller that shows its error text elsewhere.
+    void setErrorShown(bool shown);
+    [[nodiscard]] bool errorShown() const { return m_hasError; }
     // The eye of a password field, or null.
     [[nodiscard]] QToolButton* passwordToggle() const { return m_toggle; }
 

@@ -318,7 +318,8 @@ TEST_F(E2eStartup, EachHomeTileOpensItsScreenOrItsPlaceholder)
                                                             {"Progress Report", "StudentReport"},
                                                             {"Blogs", "Blogs"},
                                                             {"My Zone", "MyZone"},
-                                                            {"Downloads", "Downloads"}};
+                                                            {"Downloads", "Downloads"},
+                                                            {"Test Maker", "TestMakerHomeScreen"}};
     const auto cards = [this] {
         QList<QWidget*> shown;
         for (QWidget* card : m_window->findChildren<QWidget*>(QStringLiteral("TileCard")))
@@ -1671,4 +1672,100 @@ TEST_F(E2eStartup, TheShortsFeedPlaysAShortAndTheNextFollows)
     (void)ts::waitFor([] { return false; }, kSettle);
     screenshot(QStringLiteral("77-free-preview-bar"));
     EXPECT_TRUE(counting) << "the free-preview countdown did not run";
+}
+
+// Home's test-maker tile: two series chosen, the sections paged in by
+// scrolling and two of them chosen, counts and a time limit typed; the exam
+// opens on the paper the platform generates, is submitted, and its result is
+// worked out on the device from the answers in hand.
+TEST_F(E2eStartup, TheTestMakerTileComposesATestThatIsTakenAndSubmitted)
+{
+    startApp();
+    signInToHome();
+    const auto tickCard = [this](const QString& title) {
+        for (QWidget* card : m_window->findChildren<QWidget*>(QStringLiteral("TestMakerCard"))) {
+            if (!card->isVisibleTo(m_window.get()) || card->accessibleName() != title)
+                continue;
+            const QRect check = card->property("checkboxRect").toRect();
+            if (check.isEmpty())
+                continue;
+            for (QWidget* up = card->parentWidget(); up; up = up->parentWidget())
+                if (auto* list = qobject_cast<QScrollArea*>(up)) {
+                    list->ensureWidgetVisible(card);
+                    break;
+                }
+            QTest::mouseClick(card, Qt::LeftButton, {}, check.center());
+            return true;
+        }
+        return false;
+    };
+
+    ASSERT_TRUE(tapTile(QStringLiteral("Test Maker")));
+    ASSERT_TRUE(waitForText(QStringLiteral("Banking Aptitude Bank"))) << "the platform's series";
+    ASSERT_TRUE(tickCard(QStringLiteral("Banking Aptitude Bank")));
+    ASSERT_TRUE(tickCard(QStringLiteral("SSC CGL Practice Bank")));
+    ASSERT_TRUE(waitForText(QStringLiteral("Selected 2/5")));
+    screenshot(QStringLiteral("87-test-maker-series"));
+    ASSERT_TRUE(ts::clickText(m_window.get(), QStringLiteral("Confirm")));
+
+    ASSERT_TRUE(waitForText(QStringLiteral("Select test sections:")));
+    ASSERT_TRUE(waitForText(QStringLiteral("Quantitative Aptitude")));
+    auto* sections = m_window->findChild<QScrollArea*>(QStringLiteral("testMakerSectionList"));
+    ASSERT_TRUE(sections);
+    // The second page comes as the list is scrolled to its end.
+    ASSERT_TRUE(ts::waitFor(
+        [&] {
+            sections->verticalScrollBar()->setValue(sections->verticalScrollBar()->maximum());
+            return ts::findWidget<QWidget>(m_window.get(), QStringLiteral("Coding-Decoding")) != nullptr;
+        },
+        kStartTimeout))
+        << "the second page of sections did not come";
+    ASSERT_TRUE(tickCard(QStringLiteral("Banking Awareness")));
+    ASSERT_TRUE(tickCard(QStringLiteral("Quantitative Aptitude")));
+    ASSERT_TRUE(waitForText(QStringLiteral("Selected 2/5")));
+    screenshot(QStringLiteral("88-test-maker-sections"));
+    ASSERT_TRUE(ts::clickText(m_window.get(), QStringLiteral("Confirm")));
+
+    ASSERT_TRUE(waitForText(QStringLiteral("Select number of questions from each section:")));
+    const QList<QWidget*> counts = m_window->findChildren<QWidget*>(QStringLiteral("testMakerCount"));
+    ASSERT_EQ(counts.size(), 2);
+    QTest::keyClicks(counts.at(0)->findChild<QLineEdit*>(), QStringLiteral("3"));
+    QTest::keyClicks(counts.at(1)->findChild<QLineEdit*>(), QStringLiteral("2"));
+    ASSERT_TRUE(ts::typeInto(m_window.get(), QStringLiteral("Enter time limit"), QStringLiteral("20")));
+    (void)ts::waitFor([] { return false; }, kSettle);
+    screenshot(QStringLiteral("89-test-maker-configuration"));
+    ASSERT_TRUE(ts::clickText(m_window.get(), QStringLiteral("Submit")));
+
+    ASSERT_TRUE(waitForText(QStringLiteral("Custom Test"), ts::TextMatch::Contains)) << "the exam did not open";
+    ASSERT_TRUE(waitForText(QStringLiteral("Question: 1/"), ts::TextMatch::Contains)) << "no generated paper";
+    QWidget* option = nullptr;
+    ASSERT_TRUE(ts::waitFor(
+        [&] {
+            for (QWidget* widget : m_window->findChildren<QWidget*>(QStringLiteral("QuestionOptionTile")))
+                if (!option && widget->isVisible())
+                    option = widget;
+            return option != nullptr;
+        },
+        kStartTimeout))
+        << "the generated question shows no options";
+    QTest::mouseClick(option, Qt::LeftButton);
+    (void)ts::waitFor([] { return false; }, kSettle);
+    screenshot(QStringLiteral("90-test-maker-exam"));
+
+    auto* menu = m_window->findChild<QWidget*>(QStringLiteral("ExamMenu"));
+    ASSERT_TRUE(menu);
+    QTest::mouseClick(menu, Qt::LeftButton);
+    ASSERT_TRUE(waitForText(QStringLiteral("Submit Test")));
+    auto* submit = m_window->findChild<QWidget*>(QStringLiteral("drawerSubmitTest"));
+    ASSERT_TRUE(submit && submit->isVisible());
+    QTest::mouseClick(submit, Qt::LeftButton);
+    ASSERT_TRUE(waitForText(QStringLiteral("Are you sure you want to submit the Test?")));
+    ASSERT_TRUE(ts::clickText(m_window.get(), QStringLiteral("YES")));
+    ASSERT_TRUE(waitForText(QStringLiteral("Your test has ended. Please click on View Result to proceed.")));
+    screenshot(QStringLiteral("91-test-maker-submitted"));
+    ASSERT_TRUE(ts::clickText(m_window.get(), QStringLiteral("VIEW RESULT")));
+    ASSERT_TRUE(waitForText(QStringLiteral("Question Stats"))) << "the result screen did not open";
+    EXPECT_FALSE(ts::showsText(m_window.get(), QStringLiteral("Save & Next"))) << "the exam is closed";
+    (void)ts::waitFor([] { return false; }, kSettle);
+    screenshot(QStringLiteral("92-test-maker-result"));
 }

@@ -1,0 +1,7 @@
+#pragma once
+
+class ScreenFactories;
+
+// Registers the test maker's first page under ScreenId::TestMakerHomeScreen,
+// as the home tile and the side drawer open it; any arguments are ignored.
+void addTestMakerScreens(ScreenFactories& factories);
