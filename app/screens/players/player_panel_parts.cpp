@@ -68,6 +68,9 @@ QWidget* chipRow(const ChipPlan& plan, const ChipActions& actions, const CourseR
     auto* row = new QHBoxLayout(chips);
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(0);
+    if (plan.downloadVideo)
+        row->addWidget(theme.buildActionWidget(PlayerActionType::downloadVideo, actions.downloadVideo,
+                                               QStringLiteral("Download Video")));
     if (plan.viewPdf)
         row->addWidget(theme.buildActionWidget(PlayerActionType::viewPdf, actions.viewPdf, QStringLiteral("View PDF")));
     if (plan.attemptQuiz)

@@ -23,6 +23,8 @@ namespace player_panel {
 
 // Which action chips the panel shows.
 struct ChipPlan {
+    // "Download Video", first in the row.
+    bool downloadVideo = false;
     bool viewPdf = false;
     bool attemptQuiz = false;
     bool markAsComplete = false;
@@ -36,6 +38,7 @@ struct ChipPlan {
 [[nodiscard]] ChipPlan chipPlan(const CourseRemoteConfig* course, const CourseRecordData* record, bool markable);
 
 struct ChipActions {
+    std::function<void()> downloadVideo;
     std::function<void()> viewPdf;
     std::function<void()> attemptQuiz;
 };
