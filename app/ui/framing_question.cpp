@@ -23,7 +23,6 @@ QCoro::Task<std::optional<bool>> showFramingQuestion(const QWidget* context)
 {
     auto* content = new QWidget;
     content->setObjectName(QStringLiteral("framingQuestion"));
-    content->setMinimumWidth(300);
     auto* column = new QVBoxLayout(content);
     column->setContentsMargins(0, 0, 0, kFramingPadding);
     column->setSpacing(12);

@@ -35,10 +35,10 @@ void setPlayerCookie(const PlayerPageOptions& options)
 }
 
 // A view on a MyWebPage that loads nothing yet.
-QWebEngineView* playerView(const QUrl& address, const HeaderList& headers)
+QWebEngineView* playerView(const QUrl& address, const HeaderList& headers, bool showsOwnContent = false)
 {
     auto* view = new QWebEngineView;
-    view->setPage(new MyWebPage({.address = address, .headers = headers}, view));
+    view->setPage(new MyWebPage({.address = address, .headers = headers, .showsOwnContent = showsOwnContent}, view));
     return view;
 }
 
@@ -80,7 +80,7 @@ QWidget* makePlayerView(PlayerPageOptions options)
 QWidget* makeEmbeddedPlayerView(EmbeddedPlayerPageOptions options)
 {
     const QString page = embeddedPlayerPage(options);
-    QWebEngineView* view = playerView(options.origin, {});
+    QWebEngineView* view = playerView(options.origin, {}, true);
     QObject::connect(view->page(), &QWebEnginePage::fullScreenRequested, view,
                      [changed = options.fullScreenChanged](QWebEngineFullScreenRequest request) {
                          request.accept();

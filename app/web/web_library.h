@@ -28,6 +28,9 @@ struct WebPageOptions {
     std::function<bool(const QUrl&)> openOutside;
     // On when a page starts loading, off when it has finished.
     std::function<void(bool loading)> loadingChanged;
+    // The page's content is set by the app itself (as HTML, which loads as
+    // a data address): that one load is let through.
+    bool showsOwnContent = false;
 };
 
 // The challenge page's web view: every message posted to the page's window

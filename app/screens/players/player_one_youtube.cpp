@@ -85,6 +85,10 @@ QWidget* PlayerOneYoutube::build()
     m_player->setObjectName(QStringLiteral("youtubePlayerView"));
 
     auto* page = new QWidget;
+    page->setAutoFillBackground(true);
+    QPalette palette = page->palette();
+    palette.setColor(QPalette::Window, Qt::white);
+    page->setPalette(palette);
     auto* column = new QVBoxLayout(page);
     column->setContentsMargins(0, 0, 0, 0);
     m_appBar = AssetHelper::commonAppBar();

@@ -7,12 +7,14 @@
 
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPixmap>
 #include <QVBoxLayout>
 
 namespace {
 
 constexpr int kVideoDisclaimerPadding = 24;
 constexpr int kVideoDisclaimerButtonHeight = 50;
+constexpr int kVideoDisclaimerPictureHeight = 160;
 constexpr double kVideoDisclaimerQuestionSize = 20;
 constexpr tk::Color kVideoDisclaimerWhite{0xFFFFFFFF};
 constexpr tk::Color kVideoDisclaimerGrey{0xFF9E9E9E};
@@ -36,8 +38,14 @@ QWidget* WendlecrowVideoDisclaimerScreen::build()
                                kVideoDisclaimerPadding);
     column->setSpacing(16);
     column->addStretch();
-    auto* picture = new onboarding::CoverPicture(
-        AssetImage{QStringLiteral("assets/images/flavors/wendlecrow/login_disclaimer_alert.png")});
+    // The picture whole, centred in its 16:9 box.
+    auto* picture = new QLabel;
+    picture->setPixmap(
+        QPixmap(
+            AssetImage{QStringLiteral("assets/images/flavors/wendlecrow/login_disclaimer_alert.png")}.resourcePath())
+            .scaled(kVideoDisclaimerPictureHeight, kVideoDisclaimerPictureHeight, Qt::KeepAspectRatio,
+                    Qt::SmoothTransformation));
+    picture->setAlignment(Qt::AlignCenter);
     column->addWidget(new AspectRatioBox(16.0 / 9.0, picture));
     column->addWidget(onboarding::piecesLabel(
         {{QStringLiteral("Are you at least ")},

@@ -379,8 +379,11 @@ QWidget* ZelRecordedPlayer::informationPanel()
              },
          .attemptQuiz = [this] { player_panel::attemptQuiz(this, m_properties.videoData); }},
         &record, &m_properties.courseData);
-    chips->setContentsMargins(kZelRowMargin, 0, kZelRowMargin, 0);
-    column->addWidget(chips);
+    auto* chipBox = new QWidget;
+    auto* chipMargins = new QVBoxLayout(chipBox);
+    chipMargins->setContentsMargins(kZelRowMargin, 0, kZelRowMargin, 0);
+    chipMargins->addWidget(chips);
+    column->addWidget(chipBox);
     if (isOn(course.SHOW_CHAT_IN_RECORDED_VIDEOS)) {
         column->addWidget(
             new CommonCommentsScreen(
