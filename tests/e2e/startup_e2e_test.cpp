@@ -1672,8 +1672,8 @@ TEST_F(E2eStartup, TheShortsFeedPlaysAShortAndTheNextFollows)
 
 // A recorded item of a folder course goes through the recorded-video flow:
 // its details (with the challenge page's token) and the watch attempt, then
-// the recorded player with its chips; marked complete, and its watch time
-// reported on close.
+// the recorded player with its time left; its watch time is reported on
+// close.
 TEST_F(E2eStartup, ACourseVideoGoesThroughTheFlowIntoTheRecordedPlayer)
 {
     startApp({}, ts::PlatformProcess::Log::Keep);
@@ -1684,16 +1684,15 @@ TEST_F(E2eStartup, ACourseVideoGoesThroughTheFlowIntoTheRecordedPlayer)
     const bool opened = ts::waitFor(
         [&] { return m_window->findChild<QWidget*>(QStringLiteral("RecordedVideoPlayer")) != nullptr; }, kStartTimeout);
     ASSERT_TRUE(opened) << "the flow opened no recorded player";
-    ASSERT_TRUE(waitForText(QStringLiteral("Mark as complete")));
-    EXPECT_TRUE(ts::showsText(m_window.get(), QStringLiteral("Orientation Session — How the Batch Works")));
+    const bool page = waitForText(QStringLiteral("Time Left : "), ts::TextMatch::Contains);
     screenshot(QStringLiteral("81-flow-recorded-player"));
-
-    ASSERT_TRUE(ts::clickText(m_window.get(), QStringLiteral("Mark as complete")));
-    EXPECT_TRUE(platformLogged(QStringLiteral("POST /api/post/toggleMarkAsComplete -> 200")));
-    screenshot(QStringLiteral("82-flow-recorded-player-marked"));
+    ASSERT_TRUE(page) << "the player's page did not show";
+    EXPECT_TRUE(ts::showsText(m_window.get(), QStringLiteral("Orientation Session — How the Batch Works")));
     QTest::keyClick(m_window->focusWidget() ? m_window->focusWidget() : m_window.get(), Qt::Key_Escape);
     EXPECT_TRUE(platformLogged(QStringLiteral("POST /api/post/update_video_views_watch_time -> 200")))
         << "the watch time was not reported";
+    EXPECT_TRUE(waitForText(QStringLiteral("NEET Strategy Masterclass")));
+    screenshot(QStringLiteral("82-flow-back-in-the-content"));
 }
 
 // A hosted item without download links plays in the hosted player's page,

@@ -37,14 +37,15 @@ QString originOf(const ts::FakeHttpServer& http)
 // A page whose one element is a video of `source` (none without one).
 ts::FakeReply videoPage(int status, const QByteArray& title, const QByteArray& source)
 {
-    ts::FakeReply page = ts::FakeReply::text(
-        "<!doctype html><html><head><meta charset=\"utf-8\"><title>" + title +
-        "</title></head><body style=\"margin: 0; background: #000; color: #fff; font-family: sans-serif\">" +
-        (source.isEmpty()
-             ? "<p style=\"padding: 16px\">" + title + "</p>"
-             : "<video src=\"" + source +
-                   "\" autoplay muted playsinline controls style=\"width: 100%; height: 100vh\"></video>") +
-        "</body></html>");
+    const QByteArray content =
+        source.isEmpty() ? QByteArray("<p style=\"padding: 16px\">" + title + "</p>")
+                         : QByteArray("<video src=\"" + source +
+                                      "\" autoplay muted playsinline controls style=\"width: 100%; height: 100vh\">"
+                                      "</video>");
+    ts::FakeReply page = ts::FakeReply::text("<!doctype html><html><head><meta charset=\"utf-8\"><title>" + title +
+                                             "</title></head><body style=\"margin: 0; background: #000; color: #fff;"
+                                             " font-family: sans-serif\">" +
+                                             content + "</body></html>");
     page.status = status;
     page.headers = {{"Content-Type", "text/html; charset=utf-8"}};
     return page;

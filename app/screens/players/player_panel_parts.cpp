@@ -95,6 +95,22 @@ QWidget* chipRow(const ChipPlan& plan, const ChipActions& actions, const CourseR
     return scroll;
 }
 
+QWidget* withSummaryButton(QWidget* panel, const QString& summary, int lift, Qt::Alignment alignment)
+{
+    if (UIHelper::isStringNOE(summary))
+        return panel;
+    auto* layers = new QWidget;
+    auto* grid = new QGridLayout(layers);
+    grid->setContentsMargins(0, 0, 0, 0);
+    grid->addWidget(panel, 0, 0, 2, 1);
+    grid->setRowStretch(0, 1);
+    grid->setRowMinimumHeight(1, lift);
+    QWidget* useAi = ScreenFactories::shared().make({ScreenId::UseAiWidget, {summary, QStringLiteral("video")}});
+    useAi->setFixedSize(220, 80);
+    grid->addWidget(useAi, 0, 0, alignment | Qt::AlignBottom);
+    return layers;
+}
+
 QWidget* timeLeftRow(const QString& timeLeft)
 {
     auto* line = new QWidget;

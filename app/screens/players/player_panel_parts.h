@@ -48,6 +48,10 @@ struct ChipActions {
 [[nodiscard]] QWidget* chipRow(const ChipPlan& plan, const ChipActions& actions, const CourseRecordData* record,
                                const AllCourseData* course);
 
+// `panel` with the AI-summary button of `summary` over it, `lift` above its
+// bottom at `alignment` (left or centred); `panel` alone for a blank summary.
+[[nodiscard]] QWidget* withSummaryButton(QWidget* panel, const QString& summary, int lift, Qt::Alignment alignment);
+
 // The clock and the grey "Time Left : " line, centred.
 [[nodiscard]] QWidget* timeLeftRow(const QString& timeLeft);
 

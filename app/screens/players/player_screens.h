@@ -15,5 +15,6 @@ class ScreenFactories;
 // VideoPlayerModel, folder-wise (default off), the content item, the
 // course); the hosted recorded player, opened with (the content item,
 // folder-wise (default off), the course); and the video-platform player,
-// opened with (the link or bare video id, the title).
+// opened with (the link or bare video id, the title); and the Wendlecrow
+// build's video disclaimer page.
 void addPlayerScreens(ScreenFactories& factories);

@@ -396,20 +396,8 @@ QWidget* ZelRecordedPlayer::informationPanel()
             1);
     }
 
-    const QString summary = recordText(record.lectureSummaryUrl);
-    if (UIHelper::isStringNOE(summary))
-        return panel;
     // The summary button at the left edge, 50 above the bottom.
-    auto* layers = new QWidget;
-    auto* grid = new QGridLayout(layers);
-    grid->setContentsMargins(0, 0, 0, 0);
-    grid->addWidget(panel, 0, 0, 2, 1);
-    grid->setRowStretch(0, 1);
-    grid->setRowMinimumHeight(1, kZelSummaryLift);
-    QWidget* useAi = ScreenFactories::shared().make({ScreenId::UseAiWidget, {summary, QStringLiteral("video")}});
-    useAi->setFixedSize(220, 80);
-    grid->addWidget(useAi, 0, 0, Qt::AlignLeft | Qt::AlignBottom);
-    return layers;
+    return player_panel::withSummaryButton(panel, recordText(record.lectureSummaryUrl), kZelSummaryLift, Qt::AlignLeft);
 }
 
 QWidget* ZelRecordedPlayer::pdfPanel(const OpenPdfState& state)

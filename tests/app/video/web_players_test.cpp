@@ -6,7 +6,10 @@
 // with pictures of the three players, the framing question and the
 // disclaimer page.
 
+#include "app/helpers/download_helper.h"
+#include "app/helpers/download_list.h"
 #include "app/helpers/recorded_helper.h"
+#include "app/helpers/security.h"
 #include "app/screens/players/player_one_youtube.h"
 #include "app/screens/players/webview_player.h"
 #include "app/screens/players/wendlecrow_video_disclaimer_screen.h"
@@ -14,12 +17,13 @@
 #include "app/storage/local_repo.h"
 #include "app/ui/framing_question.h"
 #include "app/web/web_library.h"
+#include "platform/os/download_directory.h"
 #include "platform/player/system_ui.h"
 #include "tests/app/video/video_parts_fixture.h"
 #include "toolkit/async/detach.h"
 
 #include <QDir>
-#include <QPixmap>
+#include <QFileInfo>
 #include <QToolButton>
 
 #include <gtest/gtest.h>
@@ -116,16 +120,20 @@ protected:
         return value;
     }
 
-    void capture(const QString& name) const
+    // What the fake IFrame API was made with, as JSON text; none when the
+    // page made no player in time.
+    static std::optional<QString> madePlayer(const PlayerOneYoutube* page)
     {
-        settle();
-        const QPixmap picture = window()->grab();
-        EXPECT_FALSE(picture.isNull());
-        const QString folder = qEnvironmentVariable("LINDMAR_SCREENSHOT_DIR");
-        if (!folder.isEmpty()) {
-            QDir().mkpath(folder);
-            EXPECT_TRUE(picture.save(QDir(folder).filePath(name + QStringLiteral(".png"))));
-        }
+        std::optional<QString> created;
+        const bool made = ts::waitFor(
+            [&] {
+                created = page->playerView()
+                              ? evaluate(page->playerView(), QStringLiteral("JSON.stringify(window.created || null)"))
+                              : std::nullopt;
+                return created && *created != u"null";
+            },
+            kPageTimeout);
+        return made ? created : std::nullopt;
     }
 };
 
@@ -186,6 +194,37 @@ TEST_F(WebPlayersTest, TheDownloadLinkComesFromTheEncryptedLinksOrTheItem)
     EXPECT_EQ(ZelRecordedPlayer::directDownloadLink(item), QStringLiteral("https://media.example/e.mp4"));
     item.encryptedLinks = {link, link};
     EXPECT_EQ(ZelRecordedPlayer::directDownloadLink(item), std::nullopt) << "several: the sheet chooses";
+}
+
+TEST_F(WebPlayersTest, ADownloadedVideoGetsASafeNameInsideTheDownloadFolderAndKeepsItsTitle)
+{
+    const QDir folder(os::downloadDirectory());
+    struct Case {
+        const char* title;
+        const char* link;
+        const char* file;
+    };
+    const Case cases[] = {
+        {"Lecture 1", "https://media.example/v/lecture.mkv?sig=a.b", "Lecture 1.mkv"},
+        {"../../.bashrc", "https://media.example/v/index", "bashrc.mp4"},
+        {"a/b: c?", "https://media.example/v/file.mp4#t=1", "b_ c_.mp4"},
+        {"Clip", "https://media.example/v/file.sh;rm -rf", "Clip.mp4"},
+        {"Clip", "https://media.example/v/file.toolongext", "Clip.mp4"},
+        {"", "https://media.example/v/file.webm", "download.webm"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.title);
+        const QString path = DownloadHelper::videoSavePath(QString::fromUtf8(c.title), QString::fromUtf8(c.link));
+        EXPECT_EQ(QFileInfo(path).absolutePath(), folder.absolutePath());
+        EXPECT_EQ(QFileInfo(path).fileName(), QString::fromUtf8(c.file));
+    }
+
+    const DownloadObject download{
+        .id = QStringLiteral("901"), .name = QStringLiteral("a/b: c?"), .type = QStringLiteral("VIDEO")};
+    EXPECT_TRUE(DownloadList::notAlreadyDownloaded(QStringLiteral("901"), QStringLiteral("VIDEO")));
+    DownloadList::downloadVideo(download);
+    EXPECT_FALSE(DownloadList::notAlreadyDownloaded(QStringLiteral("901"), QStringLiteral("VIDEO")));
+    EXPECT_TRUE(LocalRepo().getDownloadedVideos()->contains(u"\"name\":\"a/b: c?\""));
 }
 
 TEST_F(WebPlayersTest, TheTapGuardCoversTheTopCornersAndFullScreenFollowsTheScreenClass)
@@ -296,14 +335,8 @@ TEST_F(WebPlayersTest, TheVideoPlatformPageMakesThePlayerWithTheOptionsAndPauses
                                        .apiScript = server.url(QStringLiteral("/iframe_api")),
                                        .origin = server.url(QStringLiteral("/"))});
     (void)navigator().push(tk::pageRoute(page));
-    ASSERT_TRUE(ts::waitFor([&] { return page->playerView(); }));
-    std::optional<QString> created;
-    ASSERT_TRUE(ts::waitFor(
-        [&] {
-            created = evaluate(page->playerView(), QStringLiteral("JSON.stringify(window.created || null)"));
-            return created && *created != u"null";
-        },
-        kPageTimeout));
+    const std::optional<QString> created = madePlayer(page);
+    ASSERT_TRUE(created) << "the page made no player";
     const tk::Json made = tk::parseJson(*created);
     EXPECT_EQ(made["videoId"], "dQw4w9WgXcQ");
     EXPECT_EQ(made["playing"], true) << "starts by itself";
@@ -328,14 +361,8 @@ TEST_F(WebPlayersTest, AVideoIdThatCouldEndThePageScriptStaysText)
                                        .apiScript = server.url(QStringLiteral("/iframe_api")),
                                        .origin = server.url(QStringLiteral("/"))});
     (void)navigator().push(tk::pageRoute(page));
-    ASSERT_TRUE(ts::waitFor([&] { return page->playerView(); }));
-    std::optional<QString> created;
-    ASSERT_TRUE(ts::waitFor(
-        [&] {
-            created = evaluate(page->playerView(), QStringLiteral("JSON.stringify(window.created || null)"));
-            return created && *created != u"null";
-        },
-        kPageTimeout));
+    const std::optional<QString> created = madePlayer(page);
+    ASSERT_TRUE(created) << "the page made no player";
     EXPECT_EQ(tk::parseJson(*created)["videoId"], "</script><script>window.injected=1</script>");
     EXPECT_EQ(evaluate(page->playerView(), QStringLiteral("String(window.injected)")), QStringLiteral("undefined"));
 }
