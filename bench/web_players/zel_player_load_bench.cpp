@@ -89,6 +89,7 @@ int main(int argc, char** argv)
         if (!folder.isValid())
             throw std::runtime_error("no temporary folder for the store");
         SharedStore::useFileForTesting(folder.filePath(QStringLiteral("preferences.sqlite")));
+        (void)FlavorConfig::create({});
         ts::FakeHttpServer server;
         ts::FakeReply page = ts::FakeReply::text(kHostedPage);
         page.headers = {{"Content-Type", "text/html; charset=utf-8"}};

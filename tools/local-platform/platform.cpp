@@ -38,10 +38,11 @@ QString originOf(const ts::FakeHttpServer& http)
 ts::FakeReply videoPage(int status, const QByteArray& title, const QByteArray& source)
 {
     const QByteArray content =
-        source.isEmpty() ? QByteArray("<p style=\"padding: 16px\">" + title + "</p>")
-                         : QByteArray("<video src=\"" + source +
-                                      "\" autoplay muted playsinline controls style=\"width: 100%; height: 100vh\">"
-                                      "</video>");
+        source.isEmpty()
+            ? QByteArray("<p style=\"padding: 16px\">" + title + "</p>")
+            : QByteArray("<video src=\"" + source +
+                         "\" autoplay muted playsinline controls style=\"display: block; width: 100%; height: 100vh\">"
+                         "</video>");
     ts::FakeReply page = ts::FakeReply::text("<!doctype html><html><head><meta charset=\"utf-8\"><title>" + title +
                                              "</title></head><body style=\"margin: 0; background: #000; color: #fff;"
                                              " font-family: sans-serif\">" +
