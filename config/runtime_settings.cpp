@@ -48,4 +48,9 @@ QString ntpServer()
     return fromEnvironment("LINDMAR_NTP_SERVER", kNtpServer);
 }
 
+QString challengePageUrl()
+{
+    return fromEnvironment("LINDMAR_CHALLENGE_PAGE_URL", kChallengePageUrl);
+}
+
 } // namespace settings

@@ -19,5 +19,8 @@ namespace settings {
 // The network-time server ("host" or "host:port"); LINDMAR_NTP_SERVER
 // replaces it, so the local platform's server can stand in.
 [[nodiscard]] QString ntpServer();
+// The video details' challenge page; LINDMAR_CHALLENGE_PAGE_URL replaces it,
+// so the local platform's page can stand in.
+[[nodiscard]] QString challengePageUrl();
 
 } // namespace settings

@@ -94,3 +94,8 @@ lindmar_setting(REVIEW_PHONE_NUMBER "5274016389")                         # plac
 # The membership flavor's outside subscription site, which links a YouTube
 # membership to the app account. Ends in "/".
 lindmar_setting(YT_SUBSCRIPTION_SITE "https://members.lindmar.invalid/")  # placeholder
+
+# The video platform's IFrame API, which its embedded player page loads, and
+# the origin that page is shown under.
+lindmar_setting(EMBEDDED_PLAYER_API_URL "https://www.youtube.com/iframe_api")
+lindmar_setting(EMBEDDED_PLAYER_ORIGIN "https://player.lindmar.invalid/")  # placeholder

@@ -18,7 +18,6 @@ constexpr ScreenId kPlaceholderScreens[] = {
     // Course catalogue, folder courses and their content.
     ScreenId::TelegramLinkReminderWidget,
     // Video playback.
-    ScreenId::WendlecrowVideoDisclaimerScreen,
     // Tests.
     ScreenId::OmrResultScreen,
     ScreenId::MyPDFViewer,
@@ -45,7 +44,6 @@ constexpr ScreenId kPlaceholderScreens[] = {
     ScreenId::Store,
     ScreenId::LiveClassRedirectionScreen,
     // Opened by the home screen's bottom bar and the dashboard's banners.
-    ScreenId::PlayerOneYoutube,
     ScreenId::ProductInfoById,
     // Sections of the dashboard.
     ScreenId::Testimonials,

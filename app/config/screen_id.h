@@ -154,7 +154,9 @@
     X(Velvo)                                                                                                           \
     X(NewLivePlayer)                                                                                                   \
     X(LiveRewindVideoPlayerScreen)                                                                                     \
-    X(LiveVideoPlayerScreen)
+    X(LiveVideoPlayerScreen)                                                                                           \
+    X(WebViewPlayer)                                                                                                   \
+    X(ZelRecordedPlayer)
 
 enum class ScreenId {
 #define LINDMAR_SCREEN_VALUE(name) name,

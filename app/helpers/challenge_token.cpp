@@ -5,6 +5,7 @@
 #include "app/helpers/logging_helper.h"
 #include "app/web/web_library.h"
 #include "config/build_settings.h"
+#include "config/runtime_settings.h"
 #include "platform/firebase/common/url_policy.h"
 #include "toolkit/async/completer.h"
 #include "toolkit/navigation/navigator.h"
@@ -126,7 +127,7 @@ ChallengeToken::ChallengeToken(QWidget* context, QUrl pageUrl) : m_context(conte
 
 QUrl ChallengeToken::defaultPageUrl()
 {
-    return QUrl(QString::fromUtf8(settings::kChallengePageUrl));
+    return QUrl(settings::challengePageUrl());
 }
 
 QCoro::Task<std::optional<QString>> ChallengeToken::getReCaptchaValue()

@@ -4,6 +4,7 @@
 #include "app/config/screen_factories.h"
 #include "app/helpers/download_helper.h"
 #include "app/helpers/page_route.h"
+#include "app/helpers/recorded_helper.h"
 #include "app/helpers/style_helper.h"
 #include "app/helpers/test_helper.h"
 #include "app/helpers/ui_helper_links.h"
@@ -16,6 +17,7 @@
 #include "app/models/tests/test_series_data.h"
 #include "app/screens/my_image_viewer.h"
 #include "app/screens/my_web_view/my_web_view.h"
+#include "toolkit/async/detach.h"
 #include "toolkit/json/json.h"
 #include "toolkit/text/dart_text.h"
 
@@ -43,10 +45,9 @@ ContentOpeners makeStandardOpeners()
                        {QVariant::fromValue(course), courseText(item.title), courseText(item.id), link,
                         courseText(item.saveFlag), courseText(item.pdfSummaryLink)});
     };
-    // (item, course, folder course)
+    // The recorded-video flow, as a folder course's item.
     o.video = [](const QWidget* context, const CourseRecordData& item, const AllCourseData& course) {
-        openRegistered(context, ScreenId::RecordedVideoPlayer,
-                       {QVariant::fromValue(item), QVariant::fromValue(course), true});
+        tk::detach(RecordedHelper::onVideoClick(context, item, course, true));
     };
     o.webView = [](const QWidget* context, QString url) {
         moveTo(context, new MyWebView({.url = std::move(url), .showAppBar = true, .sideInset = 0}));

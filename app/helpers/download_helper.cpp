@@ -1,10 +1,12 @@
 #include "app/helpers/download_helper.h"
 
+#include "app/helpers/logging_helper.h"
 #include "platform/os/download_directory.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QRegularExpression>
@@ -22,6 +24,14 @@ QNetworkAccessManager& exportNetwork()
 {
     static auto* network = new QNetworkAccessManager(QCoreApplication::instance());
     return *network;
+}
+
+// Writes `bytes` whole to `path` or not at all.
+void writeWhole(const QString& path, const QByteArray& bytes)
+{
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
+        throw std::runtime_error("The file could not be written: " + file.errorString().toStdString());
 }
 
 QCoro::Task<QByteArray> downloadBytes(const QUrl& url)
@@ -63,9 +73,32 @@ QCoro::Task<> exportToDevice(const QWidget* context, QString fileName, DownloadC
     if (path.isEmpty())
         throw UserCancelledExportException();
     const QByteArray bytes = co_await downloadBytes(QUrl(url));
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
-        throw std::runtime_error("The file could not be written: " + file.errorString().toStdString());
+    writeWhole(path, bytes);
+}
+
+QString videoSavePath(const QString& title, const QString& link)
+{
+    static const QRegularExpression shortExtension(QStringLiteral("^[A-Za-z0-9]{1,5}$"));
+    const QString lastPart = QUrl(link).path().section(u'/', -1);
+    const qsizetype dot = lastPart.lastIndexOf(u'.');
+    const QString extension = dot > 0 ? lastPart.mid(dot + 1) : QString();
+    const QString name = safeFileBaseName(title) + u'.' +
+                         (shortExtension.match(extension).hasMatch() ? extension : QStringLiteral("mp4"));
+    return QDir(os::downloadDirectory()).filePath(name);
+}
+
+QCoro::Task<std::optional<QString>> downloadVideo(QString title, QString link)
+{
+    const QString path = videoSavePath(title, link);
+    try {
+        const QByteArray bytes = co_await downloadBytes(QUrl(link));
+        QDir().mkpath(QFileInfo(path).absolutePath());
+        writeWhole(path, bytes);
+    } catch (const std::runtime_error& error) {
+        dLog(QStringLiteral("downloadVideo: ") + QString::fromUtf8(error.what()));
+        co_return std::nullopt;
+    }
+    co_return path;
 }
 
 } // namespace DownloadHelper

@@ -5,6 +5,7 @@
 #include <qcoro/qcorotask.h>
 
 #include <functional>
+#include <optional>
 #include <stdexcept>
 
 class QWidget;
@@ -39,5 +40,16 @@ using SavePathChooser = std::function<QString(const QWidget* context, const QStr
 // failed write leaves no partial file.
 QCoro::Task<> exportToDevice(const QWidget* context, QString fileName, DownloadContentType type, QString url,
                              SavePathChooser choosePath = askSavePath);
+
+// Where a video titled `title` from `link` is saved: in the download
+// folder, under the safe form of the title, with the extension of the
+// link's path (one to five letters or digits, "mp4" otherwise); a query
+// or a fragment of the link never reaches the name.
+[[nodiscard]] QString videoSavePath(const QString& title, const QString& link);
+
+// Downloads `link` (http or https only) to videoSavePath and gives the path;
+// none, logged, when it cannot be downloaded or written (no partial file
+// is left).
+QCoro::Task<std::optional<QString>> downloadVideo(QString title, QString link);
 
 } // namespace DownloadHelper

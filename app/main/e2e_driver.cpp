@@ -19,7 +19,6 @@
 #include "app/ui/ratio_box.h"
 #include "app/ui/test_card_parts.h"
 #include "app/ui/test_title_card.h"
-#include "app/ui/video_qualities_popup.h"
 #include "platform/firebase/database/value_listener.h"
 #include "toolkit/async/uncaught_error.h"
 #include "toolkit/json/json.h"
@@ -117,26 +116,6 @@ void followHelpChat()
                      });
 }
 
-constexpr char kOpenQualitySheet[] = "open-quality-sheet:";
-
-// What the recorded-video flow will do with a hosted item's details: the
-// "Select Quality" sheet over its download links, the native player allowed,
-// given the JSON object {"item": the details record, "course": its course}.
-void openQualitySheet(QWidget* page, const char* json)
-{
-    const tk::Json request = tk::parseJson(QString::fromUtf8(json));
-    const CourseRecordData item = CourseRecordData::fromJson(request.at("item"));
-    const VideoPlayerModel model{.id = tk::dartText(item.id),
-                                 .courseId = tk::dartText(item.courseId),
-                                 .ytFlag = tk::dartText(item.ytFlag),
-                                 .title = tk::dartText(item.title)};
-    (void)VideoQualitiesPopup::show(page, {.downloadLinks = item.downloadLinks,
-                                           .videoPlayerModel = model,
-                                           .allowNativePlayer = true,
-                                           .videoData = item,
-                                           .courseData = AllCourseData::fromJson(request.at("course"))});
-}
-
 } // namespace
 
 // For the end-to-end tests, which drive App as Lindmar loads it: the steps
@@ -148,7 +127,7 @@ void openQualitySheet(QWidget* page, const char* json)
 // folder course's demo video playing inline ("open-demo-video:" and its address); and a test's card in a bought series
 // ("open-test-card:" and a JSON test record); the classic result screen chosen as the remote configuration would
 // choose it ("use-classic-test-result"); a computed result on its result screen ("open-test-result:" and a JSON
-// object, see e2e_result_opening.h); a hosted video's "Select Quality" sheet ("open-quality-sheet:" and a JSON object);
+// object, see e2e_result_opening.h);
 // a live player's free preview ("open-free-preview:" and the stream's address, see e2e_free_preview.h). Returns false
 // for an unknown command, with no page shown, or when the
 // step failed.
@@ -208,8 +187,6 @@ extern "C" Q_DECL_EXPORT bool lindmar_e2e_drive(const char* command)
         } else if (std::strncmp(command, kOpenTestResult, std::strlen(kOpenTestResult)) == 0) {
             openE2eTestResult(page, QString::fromUtf8(command + std::strlen(kOpenTestResult)));
             done = true;
-        } else if (std::strncmp(command, kOpenQualitySheet, std::strlen(kOpenQualitySheet)) == 0) {
-            openQualitySheet(page, command + std::strlen(kOpenQualitySheet));
             done = true;
         } else if (std::strncmp(command, kOpenFreePreview, std::strlen(kOpenFreePreview)) == 0) {
             openE2eFreePreview(page, command + std::strlen(kOpenFreePreview));

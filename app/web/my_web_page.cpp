@@ -51,7 +51,8 @@ MyWebPage::MyWebPage(const WebPageOptions& options, QWebEngineView* view)
     : QWebEnginePage(AppWebProfile::current(), view),
       m_address(options.address),
       m_openOutside(options.openOutside),
-      m_view(view)
+      m_view(view),
+      m_showsOwnContent(options.showsOwnContent)
 {
     AppWebProfile::track(this);
     // A child, so it goes only after the page, which uses it to the end.
@@ -85,9 +86,13 @@ bool MyWebPage::eventFilter(QObject* watched, QEvent* event)
     return false;
 }
 
-bool MyWebPage::acceptNavigationRequest(const QUrl& url, NavigationType, bool)
+bool MyWebPage::acceptNavigationRequest(const QUrl& url, NavigationType type, bool isMainFrame)
 {
     if (decideNavigation(url) == NavigationDecision::load)
+        return true;
+    // Content the app set (setHtml) arrives as a typed load of a data
+    // address, which no script of the page can start.
+    if (m_showsOwnContent && isMainFrame && type == NavigationTypeTyped && url.scheme() == u"data")
         return true;
     // An address the desktop cannot or may not open is dropped unsaid, and
     // so is any beyond the first of one user action.

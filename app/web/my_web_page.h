@@ -37,6 +37,7 @@ private:
     QUrl m_address;
     std::function<bool(const QUrl&)> m_openOutside;
     QPointer<QWebEngineView> m_view;
+    bool m_showsOwnContent = false;
     // Set by the user's press on the view, cleared by the address it lets
     // out: a page's script cannot hand the desktop one address after
     // another on one click.

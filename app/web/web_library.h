@@ -6,6 +6,7 @@
 #include <QUrl>
 
 #include <functional>
+#include <optional>
 
 class QJsonValue;
 class QWidget;
@@ -27,6 +28,9 @@ struct WebPageOptions {
     std::function<bool(const QUrl&)> openOutside;
     // On when a page starts loading, off when it has finished.
     std::function<void(bool loading)> loadingChanged;
+    // The page's content is set by the app itself (as HTML, which loads as
+    // a data address): that one load is let through.
+    bool showsOwnContent = false;
 };
 
 // The challenge page's web view: every message posted to the page's window
@@ -69,6 +73,35 @@ struct FragmentViewOptions {
     std::function<void(const QUrl&)> linkClicked;
 };
 
+// A video player's page: an in-app page (MyWebPage's rules) that never
+// hands an address to the desktop and has no bridge to the app; the app
+// talks to it by running scripts (WebLibrary::runScript).
+struct PlayerPageOptions {
+    QUrl address;
+    // Sent with the loads of `address` that the app starts only.
+    HeaderList headers;
+    // A cookie set in the pages' cookie store before the load, for the
+    // host and path of `cookieUrl`; none when the name is empty.
+    QByteArray cookieName;
+    QByteArray cookieValue;
+    QUrl cookieUrl;
+    // Each finished load of the main frame and whether it succeeded.
+    std::function<void(bool ok)> loadFinished;
+};
+
+// The video-platform player's page: the bundled page that embeds the
+// platform's player through its IFrame API, loaded from `apiScript`, on a
+// page of origin `origin`.
+struct EmbeddedPlayerPageOptions {
+    QString videoId;
+    // The player's parameters as a JSON object text.
+    QString playerVars;
+    QUrl apiScript;
+    QUrl origin;
+    // On when the player asks for full screen, off when it leaves it.
+    std::function<void(bool fullScreen)> fullScreenChanged;
+};
+
 // What AppWeb offers, as one table of functions. The views are new widgets
 // without a parent; the caller owns them.
 struct WebLibrary {
@@ -80,9 +113,19 @@ struct WebLibrary {
     // Views are taken from a pool of idle ones and go back to it when the
     // widget returned is deleted: a Chromium view is costly to make.
     QWidget* (*makeFragmentView)(FragmentViewOptions options) = nullptr;
+    QWidget* (*makePlayerView)(PlayerPageOptions options) = nullptr;
+    QWidget* (*makeEmbeddedPlayerView)(EmbeddedPlayerPageOptions options) = nullptr;
+    // Runs `script` in the page of a view made by this library; `result`
+    // gets the script's value as text, or none when the view is no web view,
+    // the script failed or gave no value.
+    void (*runScript)(QWidget* view, const QString& script,
+                      std::function<void(std::optional<QString>)> result) = nullptr;
+    // Silences the view's page at once, runs `script` in it (a pause), and
+    // deletes the view once the script has run or a second has passed.
+    void (*releaseAfterScript)(QWidget* view, const QString& script) = nullptr;
 };
 
-inline constexpr int kWebLibraryVersion = 2;
+inline constexpr int kWebLibraryVersion = 3;
 // The function AppWeb exports, which returns its table.
 inline constexpr char kWebLibraryEntrySymbol[] = "lindmar_web_library";
 using WebLibraryEntry = const WebLibrary* (*)();

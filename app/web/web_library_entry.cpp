@@ -3,6 +3,7 @@
 #include "app/web/fragment_view.h"
 #include "app/web/fragment_view_pool.h"
 #include "app/web/my_web_page.h"
+#include "app/web/player_view.h"
 #include "app/web/web_library.h"
 
 namespace {
@@ -26,6 +27,10 @@ extern "C" Q_DECL_EXPORT const WebLibrary* lindmar_web_library()
         .makeChallengeView = &makeChallengeView,
         .clearProfileData = &retireWebProfile,
         .makeFragmentView = &makeFragmentView,
+        .makePlayerView = &makePlayerView,
+        .makeEmbeddedPlayerView = &makeEmbeddedPlayerView,
+        .runScript = &runPlayerScript,
+        .releaseAfterScript = &releasePlayerViewAfterScript,
     };
     return &table;
 }

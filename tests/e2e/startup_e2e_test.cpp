@@ -71,6 +71,7 @@ protected:
         qputenv("LINDMAR_DATABASE_ROOT", (m_platform->origin() + QStringLiteral("/db/")).toUtf8());
         qputenv("LINDMAR_IDENTITY_TOOLKIT_ROOT", (m_platform->origin() + QStringLiteral("/identitytoolkit/")).toUtf8());
         qputenv("LINDMAR_SECURE_TOKEN_ROOT", (m_platform->origin() + QStringLiteral("/securetoken/")).toUtf8());
+        qputenv("LINDMAR_CHALLENGE_PAGE_URL", (m_platform->origin() + QStringLiteral("/pages/challenge")).toUtf8());
 
         m_window = std::make_unique<MainWindow>();
         m_window->show();
@@ -172,6 +173,26 @@ protected:
         ASSERT_TRUE(ts::clickText(m_window.get(), QStringLiteral("Login")));
         ASSERT_TRUE(waitForText(QStringLiteral("Hello, Aarav Sharma"), ts::TextMatch::Contains))
             << "the password sign-in did not reach Home";
+    }
+
+    // The NEET batch's Content tab, as the signed-in student reaches it from
+    // Home, and a tap on its item `title`.
+    void openBatchItem(const QString& title)
+    {
+        signInToHome();
+        ASSERT_TRUE(tapTile(QStringLiteral("NEET 2027 Course")));
+        ASSERT_TRUE(waitForText(QStringLiteral("NEET Dropper Batch")));
+        ASSERT_TRUE(ts::clickText(m_window.get(), QStringLiteral("NEET Dropper Batch")));
+        ASSERT_TRUE(waitForText(QStringLiteral("Content")));
+        ASSERT_TRUE(ts::clickText(m_window.get(), QStringLiteral("Content")));
+        ASSERT_TRUE(waitForText(title));
+        ASSERT_TRUE(ts::clickText(m_window.get(), title));
+    }
+
+    // Whether the platform has answered `line`, e.g. "GET /api/get/x -> 200".
+    bool platformLogged(const QString& line)
+    {
+        return ts::waitFor([&] { return m_platform->log().contains(line.toUtf8()); }, kStartTimeout);
     }
 
     // Taps Home's tile named `title` once it shows, scrolled into view.
@@ -654,15 +675,8 @@ TEST_F(E2eStartup, AFreeRecordedClassPlaysAndResumesWhereItWasLeft)
 TEST_F(E2eStartup, AHostedVideoPlaysInTheNativePlayerAndReportsItsWatchTime)
 {
     startApp({}, ts::PlatformProcess::Log::Keep);
-    ASSERT_TRUE(waitForText(kWelcome));
-    const QJsonObject details =
-        QJsonDocument::fromJson(platformGet(QStringLiteral("/api/get/fetchVideoDetailsById?video_id=6102"))).object();
-    const QJsonArray courses =
-        QJsonDocument::fromJson(platformGet(QStringLiteral("/api/get/course_by_id"))).object().value(u"data").toArray();
-    ASSERT_FALSE(courses.isEmpty());
-    const QJsonObject request{{QStringLiteral("item"), details.value(u"data")}, {QStringLiteral("course"), courses[0]}};
-    const QByteArray command = "open-quality-sheet:" + QJsonDocument(request).toJson(QJsonDocument::Compact);
-    ASSERT_TRUE(drive(command.constData()));
+    openBatchItem(QStringLiteral("NEET Strategy Masterclass"));
+    ASSERT_FALSE(HasFatalFailure());
     const bool sheet = waitForText(QStringLiteral("Select Quality"));
     screenshot(QStringLiteral("67-hosted-video-quality-sheet"));
     ASSERT_TRUE(sheet) << "the sheet did not open";
@@ -688,7 +702,7 @@ TEST_F(E2eStartup, AHostedVideoPlaysInTheNativePlayerAndReportsItsWatchTime)
     ASSERT_TRUE(panelButton);
     QTest::mouseClick(panelButton, Qt::LeftButton, {}, panelButton->rect().center());
     ASSERT_TRUE(waitForText(QStringLiteral("Time Left : "), ts::TextMatch::Contains));
-    EXPECT_TRUE(ts::showsText(m_window.get(), QStringLiteral("Lecture 2 — Completing the Square")));
+    EXPECT_TRUE(ts::showsText(m_window.get(), QStringLiteral("NEET Strategy Masterclass")));
     screenshot(QStringLiteral("69-hosted-video-panel-open"));
 
     QTest::keyClick(m_window->focusWidget() ? m_window->focusWidget() : m_window.get(), Qt::Key_Escape);
@@ -1768,4 +1782,56 @@ TEST_F(E2eStartup, TheTestMakerTileComposesATestThatIsTakenAndSubmitted)
     EXPECT_FALSE(ts::showsText(m_window.get(), QStringLiteral("Save & Next"))) << "the exam is closed";
     (void)ts::waitFor([] { return false; }, kSettle);
     screenshot(QStringLiteral("92-test-maker-result"));
+}
+
+// A recorded item of a folder course goes through the recorded-video flow:
+// its details (with the challenge page's token) and the watch attempt, then
+// the recorded player with its time left; its watch time is reported on
+// close.
+TEST_F(E2eStartup, ACourseVideoGoesThroughTheFlowIntoTheRecordedPlayer)
+{
+    startApp({}, ts::PlatformProcess::Log::Keep);
+    openBatchItem(QStringLiteral("Orientation Session — How the Batch Works"));
+    ASSERT_FALSE(HasFatalFailure());
+    EXPECT_TRUE(platformLogged(QStringLiteral("GET /pages/challenge -> 200")));
+    EXPECT_TRUE(platformLogged(QStringLiteral("POST /api/post/watch_videov2 -> 200")));
+    const bool opened = ts::waitFor(
+        [&] { return m_window->findChild<QWidget*>(QStringLiteral("RecordedVideoPlayer")) != nullptr; }, kStartTimeout);
+    ASSERT_TRUE(opened) << "the flow opened no recorded player";
+    const bool page = waitForText(QStringLiteral("Time Left : "), ts::TextMatch::Contains);
+    screenshot(QStringLiteral("81-flow-recorded-player"));
+    ASSERT_TRUE(page) << "the player's page did not show";
+    EXPECT_TRUE(ts::showsText(m_window.get(), QStringLiteral("Orientation Session — How the Batch Works")));
+    QTest::keyClick(m_window->focusWidget() ? m_window->focusWidget() : m_window.get(), Qt::Key_Escape);
+    EXPECT_TRUE(platformLogged(QStringLiteral("POST /api/post/update_video_views_watch_time -> 200")))
+        << "the watch time was not reported";
+    EXPECT_TRUE(waitForText(QStringLiteral("NEET Strategy Masterclass")));
+    screenshot(QStringLiteral("82-flow-back-in-the-content"));
+}
+
+// A hosted item without download links plays in the hosted player's page,
+// which the platform serves only with the item's access cookie; its watch
+// time is reported on close.
+TEST_F(E2eStartup, AHostedItemWithoutLinksPlaysInTheHostedPlayer)
+{
+    startApp({}, ts::PlatformProcess::Log::Keep);
+    openBatchItem(QStringLiteral("Live Doubt Marathon"));
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(platformLogged(QStringLiteral("GET /pages/hosted-player -> 200")))
+        << "the hosted page was not loaded with the item's cookie";
+    const bool loaded = ts::waitFor(
+        [&] {
+            QWidget* cover = m_window->findChild<QWidget*>(QStringLiteral("zelLoadingCover"));
+            return cover && !cover->isVisible();
+        },
+        kStartTimeout);
+    ASSERT_TRUE(waitForText(QStringLiteral("Download Video")));
+    (void)ts::waitFor([] { return false; }, std::chrono::seconds(2));
+    screenshot(QStringLiteral("83-hosted-player"));
+    ASSERT_TRUE(loaded) << "the hosted page did not finish loading";
+    EXPECT_TRUE(ts::showsText(m_window.get(), QStringLiteral("Live Doubt Marathon")));
+    QTest::keyClick(m_window->focusWidget() ? m_window->focusWidget() : m_window.get(), Qt::Key_Escape);
+    EXPECT_TRUE(platformLogged(QStringLiteral("POST /api/post/update_video_views_watch_time -> 200")))
+        << "the watch time was not reported";
+    screenshot(QStringLiteral("84-hosted-player-closed"));
 }

@@ -34,6 +34,24 @@ QString originOf(const ts::FakeHttpServer& http)
     return base;
 }
 
+// A page whose one element is a video of `source` (none without one).
+ts::FakeReply videoPage(int status, const QByteArray& title, const QByteArray& source)
+{
+    const QByteArray content =
+        source.isEmpty()
+            ? QByteArray("<p style=\"padding: 16px\">" + title + "</p>")
+            : QByteArray("<video src=\"" + source +
+                         "\" autoplay muted playsinline controls style=\"display: block; width: 100%; height: 100vh\">"
+                         "</video>");
+    ts::FakeReply page = ts::FakeReply::text("<!doctype html><html><head><meta charset=\"utf-8\"><title>" + title +
+                                             "</title></head><body style=\"margin: 0; background: #000; color: #fff;"
+                                             " font-family: sans-serif\">" +
+                                             content + "</body></html>");
+    page.status = status;
+    page.headers = {{"Content-Type", "text/html; charset=utf-8"}};
+    return page;
+}
+
 } // namespace
 
 Platform::Platform(PlatformOptions options)
@@ -96,6 +114,25 @@ void Platform::addRoutes()
         page.headers = {{"Content-Type", "text/html; charset=utf-8"}};
         return page;
     });
+    // The hosted recorded player's page, for the item's access cookie only,
+    // and an embeddable player page; both play the demo video.
+    m_routes.exact(QStringLiteral("/pages/hosted-player"), [](Request request) {
+        if (!request.header("Cookie").contains("lindmar_media=demo-9434"))
+            return videoPage(403, "Access denied", QByteArray());
+        return videoPage(200, "Hosted player", "/media/demo.mp4");
+    });
+    // The video details' challenge page: it posts its token to its own
+    // window until the app has taken it.
+    m_routes.exact(QStringLiteral("/pages/challenge"), [](Request) {
+        ts::FakeReply page = ts::FakeReply::text(
+            "<!doctype html><html><head><meta charset=\"utf-8\"></head><body><script>"
+            "setInterval(function () { window.postMessage({token: 'demo-challenge-token'}, '*'); }, 200);"
+            "</script></body></html>");
+        page.headers = {{"Content-Type", "text/html; charset=utf-8"}};
+        return page;
+    });
+    m_routes.exact(QStringLiteral("/pages/embed-player"),
+                   [](Request) { return videoPage(200, "Embedded player", "/media/demo.mp4"); });
     // The app's API (under /api/ and /test-pass/).
     m_routes.api(QStringLiteral("auth/getFirebaseLoginToken"),
                  [this](Request) { return m_auth->firebaseLoginToken(); });

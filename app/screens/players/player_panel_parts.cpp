@@ -68,6 +68,9 @@ QWidget* chipRow(const ChipPlan& plan, const ChipActions& actions, const CourseR
     auto* row = new QHBoxLayout(chips);
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(0);
+    if (plan.downloadVideo)
+        row->addWidget(theme.buildActionWidget(PlayerActionType::downloadVideo, actions.downloadVideo,
+                                               QStringLiteral("Download Video")));
     if (plan.viewPdf)
         row->addWidget(theme.buildActionWidget(PlayerActionType::viewPdf, actions.viewPdf, QStringLiteral("View PDF")));
     if (plan.attemptQuiz)
@@ -90,6 +93,22 @@ QWidget* chipRow(const ChipPlan& plan, const ChipActions& actions, const CourseR
     chips->setAutoFillBackground(false);
     scroll->setFixedHeight(chips->sizeHint().height() + 4);
     return scroll;
+}
+
+QWidget* withSummaryButton(QWidget* panel, const QString& summary, int lift, Qt::Alignment alignment)
+{
+    if (UIHelper::isStringNOE(summary))
+        return panel;
+    auto* layers = new QWidget;
+    auto* grid = new QGridLayout(layers);
+    grid->setContentsMargins(0, 0, 0, 0);
+    grid->addWidget(panel, 0, 0, 2, 1);
+    grid->setRowStretch(0, 1);
+    grid->setRowMinimumHeight(1, lift);
+    QWidget* useAi = ScreenFactories::shared().make({ScreenId::UseAiWidget, {summary, QStringLiteral("video")}});
+    useAi->setFixedSize(220, 80);
+    grid->addWidget(useAi, 0, 0, alignment | Qt::AlignBottom);
+    return layers;
 }
 
 QWidget* timeLeftRow(const QString& timeLeft)

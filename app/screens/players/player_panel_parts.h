@@ -23,6 +23,8 @@ namespace player_panel {
 
 // Which action chips the panel shows.
 struct ChipPlan {
+    // "Download Video", first in the row.
+    bool downloadVideo = false;
     bool viewPdf = false;
     bool attemptQuiz = false;
     bool markAsComplete = false;
@@ -36,6 +38,7 @@ struct ChipPlan {
 [[nodiscard]] ChipPlan chipPlan(const CourseRemoteConfig* course, const CourseRecordData* record, bool markable);
 
 struct ChipActions {
+    std::function<void()> downloadVideo;
     std::function<void()> viewPdf;
     std::function<void()> attemptQuiz;
 };
@@ -44,6 +47,10 @@ struct ChipActions {
 // are given whenever the plan holds the mark-as-complete button.
 [[nodiscard]] QWidget* chipRow(const ChipPlan& plan, const ChipActions& actions, const CourseRecordData* record,
                                const AllCourseData* course);
+
+// `panel` with the AI-summary button of `summary` over it, `lift` above its
+// bottom at `alignment` (left or centred); `panel` alone for a blank summary.
+[[nodiscard]] QWidget* withSummaryButton(QWidget* panel, const QString& summary, int lift, Qt::Alignment alignment);
 
 // The clock and the grey "Time Left : " line, centred.
 [[nodiscard]] QWidget* timeLeftRow(const QString& timeLeft);

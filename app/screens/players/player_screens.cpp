@@ -2,8 +2,12 @@
 
 #include "app/config/screen_factories.h"
 #include "app/screens/players/general_video_player.h"
+#include "app/screens/players/player_one_youtube.h"
 #include "app/screens/players/recorded_video_player.h"
 #include "app/screens/players/velvo.h"
+#include "app/screens/players/webview_player.h"
+#include "app/screens/players/wendlecrow_video_disclaimer_screen.h"
+#include "app/screens/players/zel_recorded_player.h"
 
 #include <QVariant>
 
@@ -55,4 +59,27 @@ void addPlayerScreens(ScreenFactories& factories)
             .courseData = playerArgument<AllCourseData>(arguments.value(5)),
         });
     });
+    factories.add(ScreenId::WebViewPlayer, [](const ScreenRequest& request) {
+        const QVariantList& arguments = request.arguments;
+        return new WebViewPlayer({
+            .video = playerArgument<VideoPlayerModel>(arguments.value(0)).value_or(VideoPlayerModel{}),
+            .isFolderWise = arguments.value(1).toBool(),
+            .videoData = playerArgument<CourseRecordData>(arguments.value(2)),
+            .courseData = playerArgument<AllCourseData>(arguments.value(3)),
+        });
+    });
+    factories.add(ScreenId::ZelRecordedPlayer, [](const ScreenRequest& request) {
+        const QVariantList& arguments = request.arguments;
+        return new ZelRecordedPlayer({
+            .videoData = playerArgument<CourseRecordData>(arguments.value(0)).value_or(CourseRecordData{}),
+            .courseData = playerArgument<AllCourseData>(arguments.value(2)).value_or(AllCourseData{}),
+            .isFolderWise = arguments.value(1).toBool(),
+        });
+    });
+    factories.add(ScreenId::PlayerOneYoutube, [](const ScreenRequest& request) {
+        return new PlayerOneYoutube(
+            {.link = request.arguments.value(0).toString(), .title = request.arguments.value(1).toString()});
+    });
+    factories.add(ScreenId::WendlecrowVideoDisclaimerScreen,
+                  [](const ScreenRequest&) { return new WendlecrowVideoDisclaimerScreen; });
 }

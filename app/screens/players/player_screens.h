@@ -11,5 +11,10 @@ class ScreenFactories;
 // AllCourseData, default none), audio (default off)); and the native player
 // screen, opened with (a VideoPlayerModel (default none), the video path (a
 // QString, default none), downloaded (default off), the content item, folder-wise
-// (default off), the course).
+// (default off), the course); the web-view player, opened with (a
+// VideoPlayerModel, folder-wise (default off), the content item, the
+// course); the hosted recorded player, opened with (the content item,
+// folder-wise (default off), the course); and the video-platform player,
+// opened with (the link or bare video id, the title); and the Wendlecrow
+// build's video disclaimer page.
 void addPlayerScreens(ScreenFactories& factories);

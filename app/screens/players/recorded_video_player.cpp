@@ -3,7 +3,6 @@
 #include "app/blocs/pdf_on_player/pdf_on_player_bloc.h"
 #include "app/blocs/recorded_player/recorded_player_bloc.h"
 #include "app/config/flavor_config.h"
-#include "app/config/screen_factories.h"
 #include "app/helpers/page_route.h"
 #include "app/helpers/ui_helper_full_screen.h"
 #include "app/helpers/ui_helper_messages.h"
@@ -444,20 +443,9 @@ QWidget* RecordedVideoPlayer::informationPanel()
                           1);
     }
 
-    const QString summary = record ? recordText(record->lectureSummaryUrl) : QString();
-    if (UIHelper::isStringNOE(summary))
-        return panel;
     // The summary button over the panel, centred, 100 above its bottom.
-    auto* layers = new QWidget;
-    auto* grid = new QGridLayout(layers);
-    grid->setContentsMargins(0, 0, 0, 0);
-    grid->addWidget(panel, 0, 0, 2, 1);
-    grid->setRowStretch(0, 1);
-    grid->setRowMinimumHeight(1, kRecordedSummaryLift);
-    QWidget* useAi = ScreenFactories::shared().make({ScreenId::UseAiWidget, {summary, QStringLiteral("video")}});
-    useAi->setFixedSize(220, 80);
-    grid->addWidget(useAi, 0, 0, Qt::AlignHCenter | Qt::AlignBottom);
-    return layers;
+    return player_panel::withSummaryButton(panel, record ? recordText(record->lectureSummaryUrl) : QString(),
+                                           kRecordedSummaryLift, Qt::AlignHCenter);
 }
 
 QWidget* RecordedVideoPlayer::chipRow()

@@ -1,12 +1,13 @@
 #pragma once
 
+#include "app/models/courses/all_course_data.h"
+
 #include <QString>
 
 #include <functional>
 #include <optional>
 
 class QWidget;
-struct AllCourseData;
 struct CourseLiveData;
 struct CourseRecordData;
 

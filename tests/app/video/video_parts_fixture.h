@@ -14,6 +14,8 @@
 #include "toolkit/navigation/route.h"
 #include "toolkit/provider/provider_scope.h"
 
+#include <QDir>
+#include <QPixmap>
 #include <QVBoxLayout>
 
 #include <chrono>
@@ -65,6 +67,20 @@ protected:
     }
 
     [[nodiscard]] QWidget* window() const { return &m_app->window(); }
+
+    // A picture of the window for a person to look at, kept under
+    // LINDMAR_SCREENSHOT_DIR when it is set.
+    void capture(const QString& name) const
+    {
+        settle();
+        const QPixmap picture = window()->grab();
+        EXPECT_FALSE(picture.isNull());
+        const QString folder = qEnvironmentVariable("LINDMAR_SCREENSHOT_DIR");
+        if (!folder.isEmpty()) {
+            QDir().mkpath(folder);
+            EXPECT_TRUE(picture.save(QDir(folder).filePath(name + QStringLiteral(".png"))));
+        }
+    }
     [[nodiscard]] tk::Navigator& navigator() const { return m_app->navigator(); }
     [[nodiscard]] bool shows(const QString& text) const
     {

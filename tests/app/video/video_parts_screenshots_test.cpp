@@ -34,18 +34,6 @@ tk::Json platformFixture(const QString& name)
 
 class VideoPartsScreenshots : public VideoPartsTest {
 protected:
-    void capture(const QString& name) const
-    {
-        settle();
-        const QPixmap picture = window()->grab();
-        EXPECT_FALSE(picture.isNull());
-        const QString folder = qEnvironmentVariable("LINDMAR_SCREENSHOT_DIR");
-        if (!folder.isEmpty()) {
-            QDir().mkpath(folder);
-            EXPECT_TRUE(picture.save(QDir(folder).filePath(name + QStringLiteral(".png"))));
-        }
-    }
-
     // The local platform's seeded thread of its demo video.
     void seedThread()
     {

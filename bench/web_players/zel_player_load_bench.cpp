@@ -1,0 +1,125 @@
+// How long the hosted recorded player screen takes from its creation until
+// its player page has loaded (the loading cover goes), against a bare
+// QWebEngineView loading the same local page in the same run. The page, a
+// video element on the demo clip, comes from a loopback server; no
+// configuration is cached, so no view-limit request is made. Each side runs
+// once to warm up, then kRuns times in turn; the best runs are compared. The
+// last line printed is "ratio: <screen / bare view>" (target: at most 1.5).
+
+#include "app/config/flavor_config.h"
+#include "app/screens/players/zel_recorded_player.h"
+#include "app/storage/shared_store.h"
+#include "app/web/web_library.h"
+#include "bench/best_of.h"
+#include "bench/players/app_root_window.h"
+#include "toolkit/engine/application_setup.h"
+#include "tools/loopback-http/fake_http_server.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QWebEngineView>
+
+#include <cstdio>
+#include <stdexcept>
+
+namespace {
+
+constexpr int kRuns = 7;
+constexpr int kPageTimeoutMs = 60000;
+
+const QByteArray kHostedPage = "<!doctype html><html><head><meta charset=\"utf-8\"><title>Hosted</title></head>"
+                               "<body style=\"margin:0;background:#000\"><video muted playsinline "
+                               "style=\"width:100%;height:100vh\"></video></body></html>";
+
+// Runs the event loop until `done` holds.
+template<typename Done>
+void waitUntil(Done done)
+{
+    QElapsedTimer timer;
+    timer.start();
+    while (!done()) {
+        if (timer.elapsed() > kPageTimeoutMs)
+            throw std::runtime_error("the page did not load in time");
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    }
+}
+
+qint64 screenLoad(tk::Navigator& navigator, const CourseRecordData& item)
+{
+    QElapsedTimer timer;
+    timer.start();
+    auto* screen = new ZelRecordedPlayer({.videoData = item, .courseData = {}});
+    (void)navigator.push(tk::pageRoute(screen));
+    waitUntil([&] { return screen->webView() && !screen->isLoading(); });
+    const qint64 elapsed = timer.nsecsElapsed();
+    navigator.pop();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCoreApplication::processEvents();
+    return elapsed;
+}
+
+qint64 bareLoad(QWidget& window, const QUrl& page)
+{
+    QElapsedTimer timer;
+    timer.start();
+    auto* view = new QWebEngineView(&window);
+    view->resize(window.size());
+    bool loaded = false;
+    QObject::connect(view, &QWebEngineView::loadFinished, view, [&] { loaded = true; });
+    view->show();
+    view->load(page);
+    waitUntil([&] { return loaded; });
+    const qint64 elapsed = timer.nsecsElapsed();
+    delete view;
+    QCoreApplication::processEvents();
+    return elapsed;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    tk::prepareApplication();
+    QApplication application(argc, argv);
+    try {
+        QTemporaryDir folder;
+        if (!folder.isValid())
+            throw std::runtime_error("no temporary folder for the store");
+        SharedStore::useFileForTesting(folder.filePath(QStringLiteral("preferences.sqlite")));
+        (void)FlavorConfig::create({});
+        ts::FakeHttpServer server;
+        ts::FakeReply page = ts::FakeReply::text(kHostedPage);
+        page.headers = {{"Content-Type", "text/html; charset=utf-8"}};
+        server.on("GET", QStringLiteral("/hosted/player"), page);
+        const QUrl address = server.url(QStringLiteral("/hosted/player"));
+
+        CourseRecordData item;
+        item.id = "bench";
+        item.title = "Hosted lecture";
+        item.videoPlayerUrl = address.toString().toStdString() + "?token=";
+        item.videoPlayerToken = "bench";
+
+        QWidget window;
+        window.resize(640, 900);
+        tk::Navigator& navigator = showAppRoot(window);
+        (void)webLibrary();
+        QWidget bareWindow;
+        bareWindow.resize(640, 360);
+        bareWindow.show();
+
+        (void)screenLoad(navigator, item);
+        (void)bareLoad(bareWindow, address);
+        const auto [screen, bare] = bestOfInTurn(
+            kRuns, [&] { return screenLoad(navigator, item); }, [&] { return bareLoad(bareWindow, address); });
+        std::printf("bare QWebEngineView to load finished:     %.1f ms (best of %d)\n", double(bare) / 1e6, kRuns);
+        std::printf("hosted player screen to load finished:   %.1f ms (best of %d)\n", double(screen) / 1e6, kRuns);
+        std::printf("ratio: %.3f\n", double(screen) / double(bare));
+    } catch (const std::exception& failure) {
+        std::fprintf(stderr, "hosted player benchmark failed: %s\n", failure.what());
+        return 1;
+    }
+    return 0;
+}
