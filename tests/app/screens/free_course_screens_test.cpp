@@ -176,8 +176,9 @@ TEST_F(FreeCourseScreens, WatchOpensThePlayerTheLinkCallsFor)
     player::setVideoControllerFactory(
         [](const player::VideoSource& source) { return std::make_unique<ts::FakeVideoController>(source); });
     const auto registered = ScreenFactories::shared().factories();
-    ScreenFactories::shared().add(ScreenId::PlayerOneYoutube,
-                                  [](const ScreenRequest& spec) { return new PlaceholderScreen(screenName(spec.id)); });
+    ScreenFactories::shared().add(ScreenId::PlayerOneYoutube, [](const ScreenRequest& request) {
+        return new PlaceholderScreen(screenName(request.id));
+    });
     for (const auto& testCase : cases) {
         SCOPED_TRACE(testCase.name);
         tk::Json item = classItem("1", "A class", "VIDEO", "1");
