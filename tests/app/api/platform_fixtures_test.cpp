@@ -133,8 +133,9 @@ TEST_F(PlatformFixtures, TheDemoHomeTilesAndTheBoughtTestPassAreRead)
     qputenv("LINDMAR_TEST_PASS_API_ROOT", (platform->origin() + QStringLiteral("/test-pass/")).toUtf8());
     ASSERT_TRUE(run(api.getAppSettings()));
     const QList<TileModel> tiles = LocalRepo().getAppSettingsData();
-    ASSERT_EQ(tiles.size(), 12);
+    ASSERT_EQ(tiles.size(), 13);
     EXPECT_EQ(tiles.at(6).type, TileType::folderFilter1);
+    EXPECT_EQ(tiles.at(12).type, TileType::testMaker);
     EXPECT_EQ(tiles.at(6).gradientAngle, 90);
     const std::optional<TestPassData> pass = run(api.loadTestPass());
     ASSERT_TRUE(pass);

@@ -1,6 +1,8 @@
 // The free-class screens and the free course list on the offscreen
 // platform against the loopback fake.
 
+#include "app/config/placeholder_screen.h"
+#include "app/config/screen_factories.h"
 #include "app/helpers/ui_helper_youtube.h"
 #include "app/models/courses/free_course_recorded_data.h"
 #include "app/models/courses/free_course_topic_data.h"
@@ -169,9 +171,14 @@ TEST_F(FreeCourseScreens, WatchOpensThePlayerTheLinkCallsFor)
         {"a YouTube link", samples::enciphered(QStringLiteral("https://youtu.be/abc")), QString(), "PlayerOneYoutube"},
         {"a link that does not decipher", QStringLiteral("garbage"), QString(), nullptr},
     };
-    // The recorded player plays nothing here.
+    // The recorded player plays nothing here, and the video-platform page,
+    // which needs a web view, stands in as a plain page of its name.
     player::setVideoControllerFactory(
         [](const player::VideoSource& source) { return std::make_unique<ts::FakeVideoController>(source); });
+    const auto registered = ScreenFactories::shared().factories();
+    ScreenFactories::shared().add(ScreenId::PlayerOneYoutube, [](const ScreenRequest& request) {
+        return new PlaceholderScreen(screenName(request.id));
+    });
     for (const auto& testCase : cases) {
         SCOPED_TRACE(testCase.name);
         tk::Json item = classItem("1", "A class", "VIDEO", "1");
@@ -186,6 +193,7 @@ TEST_F(FreeCourseScreens, WatchOpensThePlayerTheLinkCallsFor)
         else
             EXPECT_EQ(m_navigator->routes().size(), 2u);
     }
+    ScreenFactories::shared().restore(registered);
     player::setVideoControllerFactory({});
 }
 
