@@ -14,10 +14,8 @@ constexpr ScreenId kPlaceholderScreens[] = {
     ScreenId::DoravUvezo,
     ScreenId::Discussion,
     ScreenId::MyPurchases,
-    // Opening screens and sign-in.
     // Course catalogue, folder courses and their content.
     ScreenId::TelegramLinkReminderWidget,
-    // Video playback.
     // Tests.
     ScreenId::OmrResultScreen,
     ScreenId::MyPDFViewer,
