@@ -185,8 +185,32 @@ protected:
         ASSERT_TRUE(ts::clickText(m_window.get(), QStringLiteral("NEET Dropper Batch")));
         ASSERT_TRUE(waitForText(QStringLiteral("Content")));
         ASSERT_TRUE(ts::clickText(m_window.get(), QStringLiteral("Content")));
-        ASSERT_TRUE(waitForText(title));
+        ASSERT_TRUE(scrollUntilShown(title));
         ASSERT_TRUE(ts::clickText(m_window.get(), title));
+    }
+
+    // Scrolls the visible lists down a page at a time until `text` shows: a
+    // list makes only the rows near its view.
+    bool scrollUntilShown(const QString& text)
+    {
+        return ts::waitFor(
+            [&] {
+                if (QWidget* shown = ts::findWidget<QWidget>(m_window.get(), text);
+                    shown && shown->isVisible() && !shown->size().isEmpty()) {
+                    for (QWidget* up = shown->parentWidget(); up; up = up->parentWidget())
+                        if (auto* list = qobject_cast<QScrollArea*>(up)) {
+                            list->ensureWidgetVisible(shown);
+                            break;
+                        }
+                    return true;
+                }
+                for (QScrollArea* area : m_window->findChildren<QScrollArea*>())
+                    if (area->isVisible())
+                        area->verticalScrollBar()->setValue(area->verticalScrollBar()->value() +
+                                                            area->verticalScrollBar()->pageStep());
+                return false;
+            },
+            kStartTimeout);
     }
 
     // Whether the platform has answered `line`, e.g. "GET /api/get/x -> 200".
@@ -1735,7 +1759,9 @@ TEST_F(E2eStartup, TheTestMakerTileComposesATestThatIsTakenAndSubmitted)
         kStartTimeout))
         << "the second page of sections did not come";
     ASSERT_TRUE(tickCard(QStringLiteral("Banking Awareness")));
-    ASSERT_TRUE(tickCard(QStringLiteral("Quantitative Aptitude")));
+    // Back at the top, the list makes the first page's rows again.
+    sections->verticalScrollBar()->setValue(0);
+    ASSERT_TRUE(ts::waitFor([&] { return tickCard(QStringLiteral("Quantitative Aptitude")); }, kStartTimeout));
     ASSERT_TRUE(waitForText(QStringLiteral("Selected 2/5")));
     screenshot(QStringLiteral("88-test-maker-sections"));
     ASSERT_TRUE(ts::clickText(m_window.get(), QStringLiteral("Confirm")));
