@@ -7,7 +7,6 @@
 // page to the rows.
 
 #include "app/blocs/timetable_video/timetable_video_bloc.h"
-#include "app/config/lindmar_flavor_config.h"
 #include "app/config/screen_factories.h"
 #include "app/screens/course_classes/video_timetable.h"
 #include "app/storage/shared_store.h"
@@ -16,12 +15,12 @@
 #include "app/ui/lazy_list.h"
 #include "bench/best_of.h"
 #include "bench/label_rows.h"
+#include "bench/lindmar_bench_flavor.h"
 #include "tests/support/run_task.h"
 #include "toolkit/json/json.h"
 #include "toolkit/navigation/navigator.h"
 #include "toolkit/navigation/page_route.h"
 #include "toolkit/provider/provider_scope.h"
-#include "toolkit/time/animation.h"
 #include "tools/loopback-http/fake_http_server.h"
 
 #include <QApplication>
@@ -87,9 +86,7 @@ int main(int argc, char* argv[])
 {
     QApplication application(argc, argv);
     QTemporaryDir folder;
-    SharedStore::useFileForTesting(folder.filePath(QStringLiteral("preferences.sqlite")));
-    FlavorConfig& config = buildLindmarFlavorConfig([](QList<NavDrawerItem> items) { return items; }, {});
-    tk::setAnimationsEnabled(false);
+    FlavorConfig& config = useLindmarBenchFlavor(folder);
     addClassCardScreens(ScreenFactories::shared());
     tk::Json classes = tk::Json::array();
     QStringList titles;

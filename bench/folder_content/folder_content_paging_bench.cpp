@@ -6,7 +6,6 @@
 // several runs. The last line is the ratio of the two.
 
 #include "app/blocs/folder_content/sub_folder_content_bloc.h"
-#include "app/config/lindmar_flavor_config.h"
 #include "app/config/screen_factories.h"
 #include "app/models/courses/all_course_data.h"
 #include "app/screens/folder_courses/folder_content_list_view.h"
@@ -15,12 +14,12 @@
 #include "app/storage/shared_store.h"
 #include "app/ui/lazy_list.h"
 #include "bench/best_of.h"
+#include "bench/lindmar_bench_flavor.h"
 #include "tests/support/fake_clock.h"
 #include "toolkit/json/json.h"
 #include "toolkit/navigation/navigator.h"
 #include "toolkit/navigation/page_route.h"
 #include "toolkit/provider/provider_scope.h"
-#include "toolkit/time/animation.h"
 #include "tools/loopback-http/fake_http_server.h"
 
 #include <QApplication>
@@ -107,9 +106,7 @@ int main(int argc, char* argv[])
 {
     QApplication application(argc, argv);
     QTemporaryDir folder;
-    SharedStore::useFileForTesting(folder.filePath(QStringLiteral("preferences.sqlite")));
-    FlavorConfig& config = buildLindmarFlavorConfig([](QList<NavDrawerItem> items) { return items; }, {});
-    tk::setAnimationsEnabled(false);
+    FlavorConfig& config = useLindmarBenchFlavor(folder);
     addFolderContentScreens(ScreenFactories::shared());
     ts::FakeClock clock;
     ts::FakeHttpServer server;

@@ -7,7 +7,6 @@
 // takes the best of several runs. The last line is the ratio of the two.
 
 #include "app/blocs/folder_level_courses/folder_level_courses_state.h"
-#include "app/config/lindmar_flavor_config.h"
 #include "app/config/screen_factories.h"
 #include "app/helpers/style_helper.h"
 #include "app/models/courses/course_text.h"
@@ -17,8 +16,8 @@
 #include "app/storage/shared_store.h"
 #include "bench/best_of.h"
 #include "bench/label_rows.h"
+#include "bench/lindmar_bench_flavor.h"
 #include "toolkit/json/json.h"
-#include "toolkit/time/animation.h"
 
 #include <QApplication>
 #include <QDir>
@@ -96,9 +95,7 @@ int main(int argc, char* argv[])
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
     const QTemporaryDir folder;
-    SharedStore::useFileForTesting(folder.filePath(QStringLiteral("preferences.sqlite")));
-    (void)buildLindmarFlavorConfig([](QList<NavDrawerItem> items) { return items; }, {});
-    tk::setAnimationsEnabled(false);
+    (void)useLindmarBenchFlavor(folder);
     addFolderCourseScreens(ScreenFactories::shared());
 
     const QList<AllCourseData> courses = level();

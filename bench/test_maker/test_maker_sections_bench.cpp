@@ -5,19 +5,18 @@
 // median of several runs. The last line is the ratio of the two.
 
 #include "app/blocs/test_maker_sections/test_maker_sections_bloc.h"
-#include "app/config/lindmar_flavor_config.h"
 #include "app/screens/test_maker/test_maker_sections_body.h"
 #include "app/screens/test_maker/test_maker_sections_screen.h"
 #include "app/storage/shared_store.h"
 #include "app/ui/lazy_list.h"
 #include "bench/best_of.h"
 #include "bench/label_rows.h"
+#include "bench/lindmar_bench_flavor.h"
 #include "tests/support/fake_clock.h"
 #include "toolkit/json/json.h"
 #include "toolkit/navigation/navigator.h"
 #include "toolkit/navigation/page_route.h"
 #include "toolkit/provider/provider_scope.h"
-#include "toolkit/time/animation.h"
 #include "tools/loopback-http/fake_http_server.h"
 
 #include <QApplication>
@@ -71,9 +70,7 @@ int main(int argc, char* argv[])
 {
     QApplication application(argc, argv);
     QTemporaryDir folder;
-    SharedStore::useFileForTesting(folder.filePath(QStringLiteral("preferences.sqlite")));
-    FlavorConfig& config = buildLindmarFlavorConfig([](QList<NavDrawerItem> items) { return items; }, {});
-    tk::setAnimationsEnabled(false);
+    FlavorConfig& config = useLindmarBenchFlavor(folder);
     ts::FakeClock clock;
     ts::FakeHttpServer server;
     server.on("GET", "/api/Test_maker/test_section", [](const ts::RecordedRequest& request) {

@@ -7,18 +7,17 @@
 // takes the best of several runs. The last line is the ratio of the two.
 
 #include "app/blocs/test_titles/test_title_bloc.h"
-#include "app/config/lindmar_flavor_config.h"
 #include "app/models/tests/test_series_data.h"
 #include "app/screens/test_series/main_test_title.h"
 #include "app/storage/shared_store.h"
 #include "app/ui/test_title_card.h"
 #include "bench/label_rows.h"
+#include "bench/lindmar_bench_flavor.h"
 #include "bench/repeated_test_list.h"
 #include "toolkit/json/json.h"
 #include "toolkit/navigation/navigator.h"
 #include "toolkit/navigation/page_route.h"
 #include "toolkit/provider/provider_scope.h"
-#include "toolkit/time/animation.h"
 #include "tools/loopback-http/fake_http_server.h"
 
 #include <QApplication>
@@ -78,9 +77,7 @@ int main(int argc, char* argv[])
 {
     QApplication application(argc, argv);
     QTemporaryDir folder;
-    SharedStore::useFileForTesting(folder.filePath(QStringLiteral("preferences.sqlite")));
-    FlavorConfig& config = buildLindmarFlavorConfig([](QList<NavDrawerItem> items) { return items; }, {});
-    tk::setAnimationsEnabled(false);
+    FlavorConfig& config = useLindmarBenchFlavor(folder);
     ts::FakeHttpServer server;
     const tk::Json reply = testListReply();
     server.on("GET", "/api/get/test_titleV2", ts::FakeReply::json(reply));

@@ -6,7 +6,6 @@
 // side takes the best of several runs. The last line is the ratio of the two.
 
 #include "app/blocs/test_series/test_series_bloc.h"
-#include "app/config/lindmar_flavor_config.h"
 #include "app/config/screen_factories.h"
 #include "app/screens/test_series/series_fields.h"
 #include "app/screens/test_series/test_series_card.h"
@@ -17,10 +16,10 @@
 #include "app/storage/shared_store.h"
 #include "bench/best_of.h"
 #include "bench/label_rows.h"
+#include "bench/lindmar_bench_flavor.h"
 #include "toolkit/navigation/navigator.h"
 #include "toolkit/navigation/page_route.h"
 #include "toolkit/provider/provider_scope.h"
-#include "toolkit/time/animation.h"
 #include "tools/loopback-http/fake_http_server.h"
 
 #include <QApplication>
@@ -101,9 +100,7 @@ int main(int argc, char* argv[])
 {
     QApplication application(argc, argv);
     QTemporaryDir folder;
-    SharedStore::useFileForTesting(folder.filePath(QStringLiteral("preferences.sqlite")));
-    FlavorConfig& config = buildLindmarFlavorConfig([](QList<NavDrawerItem> items) { return items; }, {});
-    tk::setAnimationsEnabled(false);
+    FlavorConfig& config = useLindmarBenchFlavor(folder);
     addTestSeriesScreens(ScreenFactories::shared());
     ts::FakeHttpServer server;
     server.on("GET", "/api/get/test_series", ts::FakeReply::noAnswer());
