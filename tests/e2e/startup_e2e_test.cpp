@@ -1193,6 +1193,20 @@ TEST_F(E2eStartup, ASubmittedAttemptOpensItsResultThroughTheResultDialog)
     EXPECT_TRUE(waitForText(QStringLiteral("Mark Distribution"))) << "the platform's analysis";
     (void)ts::waitFor([] { return false; }, kSettle);
     screenshot(QStringLiteral("79-submitted-result"));
+    // Further down, the answer summary lists the incorrect question, whose
+    // card opens its solution.
+    ASSERT_TRUE(scrollUntilShown(QStringLiteral("Solutions"))) << "the result shows no answer summary";
+    QWidget* summary = m_window->findChild<QWidget*>(QStringLiteral("AnswerSummary"));
+    ASSERT_TRUE(summary);
+    ASSERT_TRUE(ts::clickText(summary, QStringLiteral("Incorrect")));
+    ASSERT_TRUE(scrollUntilShown(QStringLiteral("See Full Solution"))) << "the incorrect question has no card";
+    ASSERT_TRUE(ts::clickText(m_window.get(), QStringLiteral("See Full Solution")));
+    const bool solution = waitForText(QStringLiteral("Full Solution"));
+    (void)ts::waitFor([] { return false; }, kSettle);
+    screenshot(QStringLiteral("95-submitted-result-solution"));
+    ASSERT_TRUE(solution) << "the solution page did not open";
+    QTest::keyClick(m_window->focusWidget() ? m_window->focusWidget() : m_window.get(), Qt::Key_Escape);
+    ASSERT_TRUE(waitForText(QStringLiteral("Question Stats")));
 
     // The card of the attempted test under the other configuration value:
     // "View Result" loads the recorded attempt onto the classic screen.
