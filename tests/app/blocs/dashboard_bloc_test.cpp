@@ -58,10 +58,12 @@ protected:
         // A loaded machine can take a while over the first reply; events
         // that emit nothing pay this wait in full.
         (void)ts::waitFor([&] { return !recorder.states().empty(); }, 1s);
+        // The states stop once a quarter of a second passes without one,
+        // which a loaded machine also keeps between two replies.
         std::size_t seen = 0;
         do {
             seen = recorder.states().size();
-            (void)ts::waitFor([] { return false; }, 100ms);
+            (void)ts::waitFor([] { return false; }, 250ms);
         } while (recorder.states().size() != seen);
         return recorder.states();
     }
