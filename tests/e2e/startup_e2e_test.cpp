@@ -189,6 +189,16 @@ protected:
         ASSERT_TRUE(ts::clickText(m_window.get(), title));
     }
 
+    // Scrolls the list holding `widget` until it is in view.
+    static void bringIntoView(QWidget* widget)
+    {
+        for (QWidget* up = widget->parentWidget(); up; up = up->parentWidget())
+            if (auto* list = qobject_cast<QScrollArea*>(up)) {
+                list->ensureWidgetVisible(widget);
+                return;
+            }
+    }
+
     // Scrolls the visible lists down a page at a time until `text` shows: a
     // list makes only the rows near its view.
     bool scrollUntilShown(const QString& text)
@@ -197,11 +207,7 @@ protected:
             [&] {
                 if (QWidget* shown = ts::findWidget<QWidget>(m_window.get(), text);
                     shown && shown->isVisible() && !shown->size().isEmpty()) {
-                    for (QWidget* up = shown->parentWidget(); up; up = up->parentWidget())
-                        if (auto* list = qobject_cast<QScrollArea*>(up)) {
-                            list->ensureWidgetVisible(shown);
-                            break;
-                        }
+                    bringIntoView(shown);
                     return true;
                 }
                 for (QScrollArea* area : m_window->findChildren<QScrollArea*>())
@@ -1741,11 +1747,7 @@ TEST_F(E2eStartup, TheTestMakerTileComposesATestThatIsTakenAndSubmitted)
             const QRect check = card->property("checkboxRect").toRect();
             if (check.isEmpty())
                 continue;
-            for (QWidget* up = card->parentWidget(); up; up = up->parentWidget())
-                if (auto* list = qobject_cast<QScrollArea*>(up)) {
-                    list->ensureWidgetVisible(card);
-                    break;
-                }
+            bringIntoView(card);
             QTest::mouseClick(card, Qt::LeftButton, {}, check.center());
             return true;
         }
