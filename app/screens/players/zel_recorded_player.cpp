@@ -386,8 +386,7 @@ QWidget* ZelRecordedPlayer::informationPanel()
     column->addWidget(chipBox);
     if (isOn(course.SHOW_CHAT_IN_RECORDED_VIDEOS)) {
         column->addWidget(
-            new CommonCommentsScreen(
-                {.threadId = recordText(record.id), .isFolderCourse = m_properties.isFolderWise, .fullPage = true}),
+            new CommonCommentsScreen({.threadId = recordText(record.id), .isFolderCourse = m_properties.isFolderWise}),
             1);
     } else {
         column->addWidget(

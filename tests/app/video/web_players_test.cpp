@@ -270,6 +270,24 @@ TEST_F(WebPlayersTest, TheTapGuardCoversTheTopCornersAndFullScreenFollowsTheScre
     EXPECT_FALSE(player->isFullScreen());
 }
 
+// With comments on, the panel under the page is the embedded comments
+// panel (its "Comments" header and "View all", the item's thread) in place
+// of the chapters; a paid course adds the mark-as-complete chip.
+TEST_F(WebPlayersTest, TheHostedPlayersPanelEmbedsTheCommentsOfTheItemWhenTheyAreOn)
+{
+    put(QStringLiteral("recordedComments/901_f/k1"),
+        {{"postedAt", 1781500000000}, {"userComment", "Which step gives the 49?"}, {"userName", "asha"}});
+    ConfigurationModel& configuration = *FlavorConfig::instance().remoteAppConfig;
+    configuration.courseRemoteConfig.SHOW_CHAT_IN_RECORDED_VIDEOS = QStringLiteral("1");
+    ZelRecordedPlayer* player = openHosted();
+    ASSERT_TRUE(shows(QStringLiteral("Which step gives the 49?")));
+    auto* comments = player->findChild<QWidget*>(QStringLiteral("CommonCommentsScreen"));
+    ASSERT_TRUE(comments);
+    EXPECT_TRUE(ts::showsText(comments, QStringLiteral("View all"))) << "embedded, not a page of its own";
+    EXPECT_FALSE(player->findChild<QWidget*>(QStringLiteral("VideoTimestamp")));
+    EXPECT_TRUE(ts::showsText(player, QStringLiteral("Mark as complete")));
+}
+
 TEST_F(WebPlayersTest, TheWebViewPlayerLoadsWithoutARefererAsksAsAClassicCourseAndReportsNoPosition)
 {
     server.on("GET", QStringLiteral("/embed/page"), html(kVideoPage));
