@@ -188,6 +188,56 @@ TEST_F(LocalPlatform, ProtectedMediaDemandTheAppsReferer)
     EXPECT_TRUE(request("GET", "/media/hls/master.m3u8").body.contains("180p/index.m3u8"));
 }
 
+// A course's completed videos start from its fixture and follow each toggle,
+// which the server decides; the list the app reads next shows the toggles.
+TEST_F(LocalPlatform, TheCompletedVideosOfACourseFollowItsToggles)
+{
+    const auto videos = [](const RawAnswer& answer) {
+        return nlohmann::json::parse(answer.body.toStdString())["data"];
+    };
+    const auto toggle = [](const QByteArray& body) {
+        return request("POST", "/api/post/toggleMarkAsComplete", "Content-Type: application/json\r\n", body);
+    };
+    const QByteArray course = "/api/get/getVideoCompletion?item_id=101";
+    EXPECT_EQ(videos(request("GET", course)), nlohmann::json({{"6101", 1}, {"6102", 0}, {"6301", 1}}));
+
+    const QByteArray video = R"({"item_id": "101", "item_type": "10", "video_id": "6201"})";
+    const RawAnswer completed = toggle(video);
+    ASSERT_EQ(completed.status, 200);
+    EXPECT_EQ(videos(completed), nlohmann::json({{"6101", 1}, {"6102", 0}, {"6301", 1}, {"6201", 1}}));
+    EXPECT_EQ(videos(toggle(R"({"item_id": "101", "item_type": "10", "video_id": "6101"})"))["6101"], 0);
+    EXPECT_EQ(videos(request("GET", course)), nlohmann::json({{"6101", 0}, {"6102", 0}, {"6301", 1}, {"6201", 1}}));
+    EXPECT_EQ(videos(toggle(video))["6201"], 0);
+    EXPECT_EQ(videos(request("GET", "/api/get/getVideoCompletion?item_id=9201"))["9431"], 1)
+        << "other courses keep theirs";
+
+    for (const QByteArray& refused : {QByteArray("not json"), QByteArray(R"({"item_id": "101"})"),
+                                      QByteArray(R"({"item_id": 101, "video_id": "6201"})")})
+        EXPECT_EQ(toggle(refused).status, 400) << refused.constData();
+}
+
+// The hosted player's page opens only with the access cookie of the item its
+// token names.
+TEST_F(LocalPlatform, TheHostedPlayersPageDemandsTheCookieOfItsToken)
+{
+    const struct {
+        const char* target;
+        const char* cookie;
+        int status;
+    } cases[] = {
+        {"/pages/hosted-player?token=demo-6201", "lindmar_media=demo-6201", 200},
+        {"/pages/hosted-player?token=demo-6201", "other=1; lindmar_media=demo-6201", 200},
+        {"/pages/hosted-player?token=demo-6201", "lindmar_media=demo-9434", 403},
+        {"/pages/hosted-player?token=demo-6201", "lindmar_media=demo-62012", 403},
+        {"/pages/hosted-player?token=other-1", "lindmar_media=other-1", 403},
+        {"/pages/hosted-player?token=demo-6201", nullptr, 403},
+    };
+    for (const auto& [target, cookie, status] : cases) {
+        const QByteArray header = cookie ? "Cookie: " + QByteArray(cookie) + "\r\n" : QByteArray();
+        EXPECT_EQ(request("GET", target, header).status, status) << target << ' ' << (cookie ? cookie : "none");
+    }
+}
+
 TEST_F(LocalPlatform, UploadsTakePlainFileNamesOnly)
 {
     EXPECT_EQ(request("PUT", "/upload/recording-01.m4a", {}, "audio").status, 200);

@@ -4,6 +4,7 @@
 
 #include "toolkit/json/json.h"
 
+#include <algorithm>
 #include <cstdio>
 
 namespace platform_demo {
@@ -114,10 +115,17 @@ void Platform::addRoutes()
         page.headers = {{"Content-Type", "text/html; charset=utf-8"}};
         return page;
     });
-    // The hosted recorded player's page, for the item's access cookie only,
-    // and an embeddable player page; both play the demo video.
+    // The hosted recorded player's page, for the access cookie of the item
+    // its token names only, and an embeddable player page; both play the
+    // demo video.
     m_routes.exact(QStringLiteral("/pages/hosted-player"), [](Request request) {
-        if (!request.header("Cookie").contains("lindmar_media=demo-9434"))
+        const QByteArray token = request.queryValue(u"token").value_or(QString()).toUtf8();
+        const QList<QByteArray> cookies = request.header("Cookie").split(';');
+        const bool admitted =
+            token.startsWith("demo-") && std::any_of(cookies.begin(), cookies.end(), [&](const QByteArray& cookie) {
+                return cookie.trimmed() == "lindmar_media=" + token;
+            });
+        if (!admitted)
             return videoPage(403, "Access denied", QByteArray());
         return videoPage(200, "Hosted player", "/media/demo.mp4");
     });
@@ -142,6 +150,11 @@ void Platform::addRoutes()
     // A course's content folders, paged and searched.
     m_routes.api(QStringLiteral("get/folder_contentsv3"),
                  [this](Request request) { return m_folderContents.answer(request).value_or(noFixture(request)); });
+    // The course's completed videos, which the toggles change.
+    m_routes.api(QStringLiteral("get/getVideoCompletion"),
+                 [this](Request request) { return m_videoCompletion.completed(request).value_or(noFixture(request)); });
+    m_routes.api(QStringLiteral("post/toggleMarkAsComplete"),
+                 [this](Request request) { return m_videoCompletion.toggle(request); });
     // Submitted test attempts and the result's record of them.
     m_routes.api(QStringLiteral("Test_Series/end_test_attemptv4"),
                  [this](Request request) { return m_testAttempts.end(request); });

@@ -9,6 +9,7 @@
 #include "tools/local-platform/route_table.h"
 #include "tools/local-platform/test_attempts.h"
 #include "tools/local-platform/uploads.h"
+#include "tools/local-platform/video_completion.h"
 #include "tools/loopback-http/fake_database_server.h"
 #include "tools/loopback-http/fake_http_server.h"
 #include "tools/loopback-http/fake_sntp_server.h"
@@ -56,6 +57,7 @@ private:
     FixtureStore m_fixtures;
     FolderContents m_folderContents{m_fixtures};
     TestAttempts m_testAttempts{m_fixtures};
+    VideoCompletion m_videoCompletion{m_fixtures};
     ts::FakeDatabaseServer m_database;
     MediaLibrary m_media;
     UploadFolder m_uploads;

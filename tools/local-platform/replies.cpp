@@ -12,6 +12,13 @@ ts::FakeReply jsonMessage(int status, const QString& message)
     return ts::FakeReply::json({{"status", status}, {"message", message.toStdString()}}, status);
 }
 
+std::optional<std::string> textMember(const nlohmann::ordered_json& body, const char* key)
+{
+    if (!body.is_object() || !body.contains(key) || !body.at(key).is_string())
+        return std::nullopt;
+    return body.at(key).get<std::string>();
+}
+
 std::optional<QByteArray> readFile(const QString& path)
 {
     QFile file(path);

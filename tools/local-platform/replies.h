@@ -5,13 +5,19 @@
 #include <QByteArray>
 #include <QString>
 
+#include <nlohmann/json.hpp>
+
 #include <optional>
+#include <string>
 
 namespace platform_demo {
 
 // {"status": <status>, "message": <message>} with that HTTP status, the shape
 // of the API's own error answers.
 [[nodiscard]] ts::FakeReply jsonMessage(int status, const QString& message);
+
+// Member `key` of a JSON body when it is a text; nullopt otherwise.
+[[nodiscard]] std::optional<std::string> textMember(const nlohmann::ordered_json& body, const char* key);
 
 // The whole file; nullopt when it cannot be read.
 [[nodiscard]] std::optional<QByteArray> readFile(const QString& path);

@@ -12,13 +12,6 @@ namespace {
 
 const char* const kAttemptKeys[] = {"id", "answer", "time_remaining", "marks"};
 
-std::optional<std::string> textMember(const nlohmann::ordered_json& body, const char* key)
-{
-    if (!body.is_object() || !body.contains(key) || !body.at(key).is_string())
-        return std::nullopt;
-    return body.at(key).get<std::string>();
-}
-
 // Whose attempt it is: the end request names no user, so attempts are kept
 // by the signed-in session's token, which the app keeps across restarts.
 QString sessionOf(const ts::RecordedRequest& request)
