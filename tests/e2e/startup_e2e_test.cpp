@@ -14,7 +14,10 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDir>
+#include <QDirIterator>
 #include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -281,6 +284,32 @@ protected:
         const QString folder = QStringLiteral(E2E_SCREENSHOT_DIR);
         QDir().mkpath(folder);
         EXPECT_TRUE(m_window->grab().save(folder + QLatin1Char('/') + step + QStringLiteral(".png")));
+    }
+
+    // The platform's fixtures copied under the test's home, with the
+    // configuration's comments under recorded videos switched on; empty
+    // when they could not be copied.
+    [[nodiscard]] QString fixturesWithRecordedComments() const
+    {
+        const QDir source(QStringLiteral(LINDMAR_PLATFORM_FIXTURES));
+        const QString target = m_home.filePath(QStringLiteral("fixtures"));
+        QDirIterator files(source.path(), QDir::Files, QDirIterator::Subdirectories);
+        while (files.hasNext()) {
+            const QString file = files.next();
+            const QString copy = target + QLatin1Char('/') + source.relativeFilePath(file);
+            if (!QDir().mkpath(QFileInfo(copy).path()) || !QFile::copy(file, copy))
+                return QString();
+        }
+        QFile configuration(target + QStringLiteral("/api/get/configuration.json"));
+        if (!configuration.open(QIODevice::ReadOnly))
+            return QString();
+        QByteArray text = configuration.readAll();
+        configuration.close();
+        const QByteArray off = R"("SHOW_CHAT_IN_RECORDED_VIDEOS": "0")";
+        if (text.count(off) != 1 || !configuration.open(QIODevice::WriteOnly | QIODevice::Truncate))
+            return QString();
+        configuration.write(text.replace(off, R"("SHOW_CHAT_IN_RECORDED_VIDEOS": "1")"));
+        return target;
     }
 
     QTemporaryDir m_home;
@@ -1876,4 +1905,71 @@ TEST_F(E2eStartup, AHostedItemWithoutLinksPlaysInTheHostedPlayer)
     EXPECT_TRUE(platformLogged(QStringLiteral("POST /api/post/update_video_views_watch_time -> 200")))
         << "the watch time was not reported";
     screenshot(QStringLiteral("84-hosted-player-closed"));
+}
+
+// A bought course's hosted lecture, reached from My Courses through its
+// content and the recorded-video flow, with the comments under recorded
+// videos switched on: a comment is posted and shows in the list, the chip
+// marks the lecture complete as the platform answers, and the close reports
+// the watch time.
+TEST_F(E2eStartup, ABoughtCoursesHostedLectureTakesACommentAndIsMarkedComplete)
+{
+    const QString fixtures = fixturesWithRecordedComments();
+    ASSERT_FALSE(fixtures.isEmpty()) << "the fixtures could not be copied";
+    startApp({QStringLiteral("--fixtures"), fixtures}, ts::PlatformProcess::Log::Keep);
+    signInToHome();
+    ASSERT_TRUE(ts::clickText(m_window.get(), QStringLiteral("My Courses")));
+    ASSERT_TRUE(waitForText(QStringLiteral("JEE Main 2027 — Complete Mathematics")));
+    QWidget* card = ts::findWidget(m_window.get(), QStringLiteral("JEE Main 2027 — Complete Mathematics"));
+    while (card && card->objectName() != u"MyCourseCard")
+        card = card->parentWidget();
+    ASSERT_TRUE(card);
+    ASSERT_TRUE(ts::clickText(card, QStringLiteral("View Course")));
+    ASSERT_TRUE(waitForText(QStringLiteral("Content")));
+    ASSERT_TRUE(ts::clickText(m_window.get(), QStringLiteral("Content")));
+    const QString lecture = QStringLiteral("Lecture 1 — Roots and the Discriminant");
+    ASSERT_TRUE(scrollUntilShown(lecture));
+    ASSERT_TRUE(ts::clickText(m_window.get(), lecture));
+    const bool opened = ts::waitFor(
+        [&] { return m_window->findChild<QWidget*>(QStringLiteral("ZelRecordedPlayer")) != nullptr; }, kStartTimeout);
+    ASSERT_TRUE(opened) << "the flow opened no hosted player";
+    EXPECT_TRUE(platformLogged(QStringLiteral("GET /pages/hosted-player -> 200")));
+    // The lecture is among the course's completed videos already.
+    ASSERT_TRUE(waitForText(QStringLiteral("Mark as incomplete")));
+    ASSERT_TRUE(waitForText(QStringLiteral("Please share the practice sheet for this lecture.")))
+        << "the lecture's comments did not show";
+
+    const QString comment = QStringLiteral("Is the discriminant test the same for cubics?");
+    ASSERT_TRUE(ts::typeInto(m_window.get(), QStringLiteral("Add a comment"), comment));
+    QWidget* send = m_window->findChild<QWidget*>(QStringLiteral("commentSend"));
+    ASSERT_TRUE(send);
+    QTest::mouseClick(send, Qt::LeftButton, {}, send->rect().center());
+    static const QRegularExpression stored(QStringLiteral(R"(PUT /db/recordedComments/6101_f/\S+ -> 200)"));
+    EXPECT_TRUE(
+        ts::waitFor([&] { return stored.match(QString::fromUtf8(m_platform->log())).hasMatch(); }, kStartTimeout))
+        << "the comment was not stored in the lecture's thread";
+    const bool listed = waitForText(comment);
+    screenshot(QStringLiteral("96-recorded-comment-posted"));
+    ASSERT_TRUE(listed) << "the posted comment did not show in the list";
+    EXPECT_TRUE(ts::showsText(m_window.get(), QStringLiteral("Add a comment"))) << "the field was not cleared";
+
+    // Each tap is a toggle the platform decides; the chip follows its answer.
+    const auto toggles = [&] { return m_platform->log().count("POST /api/post/toggleMarkAsComplete -> 200"); };
+    ASSERT_TRUE(ts::clickText(m_window.get(), QStringLiteral("Mark as incomplete")));
+    EXPECT_TRUE(ts::waitFor([&] { return toggles() == 1; }, kStartTimeout));
+    const bool incomplete = waitForText(QStringLiteral("Mark as complete"));
+    screenshot(QStringLiteral("97-recorded-marked-incomplete"));
+    ASSERT_TRUE(incomplete) << "the chip did not follow the platform's answer";
+    ASSERT_TRUE(ts::clickText(m_window.get(), QStringLiteral("Mark as complete")));
+    EXPECT_TRUE(ts::waitFor([&] { return toggles() == 2; }, kStartTimeout));
+    const bool complete = waitForText(QStringLiteral("Mark as incomplete"));
+    screenshot(QStringLiteral("98-recorded-marked-complete"));
+    ASSERT_TRUE(complete) << "the lecture was not marked complete";
+
+    QTest::keyClick(m_window->focusWidget() ? m_window->focusWidget() : m_window.get(), Qt::Key_Escape);
+    EXPECT_TRUE(platformLogged(QStringLiteral("POST /api/post/update_video_views_watch_time -> 200")))
+        << "the watch time was not reported";
+    const bool back = waitForText(lecture);
+    screenshot(QStringLiteral("99-recorded-closed-back-in-content"));
+    EXPECT_TRUE(back);
 }

@@ -188,6 +188,36 @@ TEST_F(LocalPlatform, ProtectedMediaDemandTheAppsReferer)
     EXPECT_TRUE(request("GET", "/media/hls/master.m3u8").body.contains("180p/index.m3u8"));
 }
 
+// The demo student's custom token signs in to Firebase: the ID tokens of
+// the sign-in and of the refresh are JWTs whose claims name the student.
+TEST_F(LocalPlatform, TheFirebaseSignInGivesIdTokensNamingTheStudent)
+{
+    const auto claims = [](const std::string& idToken) {
+        const QList<QByteArray> parts = QByteArray::fromStdString(idToken).split('.');
+        return parts.size() == 3
+                   ? nlohmann::json::parse(
+                         QByteArray::fromBase64(parts[1], QByteArray::Base64UrlEncoding).toStdString(), nullptr, false)
+                   : nlohmann::json();
+    };
+    const RawAnswer custom = request("GET", "/api/auth/getFirebaseLoginToken");
+    ASSERT_EQ(custom.status, 200);
+    const nlohmann::json token = {{"token", nlohmann::json::parse(custom.body.toStdString()).at("result")},
+                                  {"returnSecureToken", true}};
+    const RawAnswer signIn = request("POST", "/identitytoolkit/v1/accounts:signInWithCustomToken",
+                                     "Content-Type: application/json\r\n", QByteArray::fromStdString(token.dump()));
+    ASSERT_EQ(signIn.status, 200);
+    const nlohmann::json tokens = nlohmann::json::parse(signIn.body.toStdString());
+    EXPECT_EQ(claims(tokens.at("idToken")).value("user_id", ""), "58213");
+    EXPECT_EQ(claims(tokens.at("idToken")).value("sub", ""), "58213");
+
+    const RawAnswer refreshed =
+        request("POST", "/securetoken/v1/token", "Content-Type: application/x-www-form-urlencoded\r\n",
+                "grant_type=refresh_token&refresh_token=" +
+                    QUrl::toPercentEncoding(QString::fromStdString(tokens.at("refreshToken"))));
+    ASSERT_EQ(refreshed.status, 200);
+    EXPECT_EQ(claims(nlohmann::json::parse(refreshed.body.toStdString()).at("id_token")).value("user_id", ""), "58213");
+}
+
 // A course's completed videos start from its fixture and follow each toggle,
 // which the server decides; the list the app reads next shows the toggles.
 TEST_F(LocalPlatform, TheCompletedVideosOfACourseFollowItsToggles)
@@ -225,12 +255,12 @@ TEST_F(LocalPlatform, TheHostedPlayersPageDemandsTheCookieOfItsToken)
         const char* cookie;
         int status;
     } cases[] = {
-        {"/pages/hosted-player?token=demo-6201", "lindmar_media=demo-6201", 200},
-        {"/pages/hosted-player?token=demo-6201", "other=1; lindmar_media=demo-6201", 200},
-        {"/pages/hosted-player?token=demo-6201", "lindmar_media=demo-9434", 403},
-        {"/pages/hosted-player?token=demo-6201", "lindmar_media=demo-62012", 403},
+        {"/pages/hosted-player?token=demo-6101", "lindmar_media=demo-6101", 200},
+        {"/pages/hosted-player?token=demo-6101", "other=1; lindmar_media=demo-6101", 200},
+        {"/pages/hosted-player?token=demo-6101", "lindmar_media=demo-9434", 403},
+        {"/pages/hosted-player?token=demo-6101", "lindmar_media=demo-61012", 403},
         {"/pages/hosted-player?token=other-1", "lindmar_media=other-1", 403},
-        {"/pages/hosted-player?token=demo-6201", nullptr, 403},
+        {"/pages/hosted-player?token=demo-6101", nullptr, 403},
     };
     for (const auto& [target, cookie, status] : cases) {
         const QByteArray header = cookie ? "Cookie: " + QByteArray(cookie) + "\r\n" : QByteArray();

@@ -5,6 +5,22 @@
 #include "toolkit/json/json.h"
 
 namespace platform_demo {
+namespace {
+
+// An ID token as the app reads it: a JWT whose claims name the user, with a
+// random signature nobody checks.
+std::string idTokenFor(const QString& uid)
+{
+    const auto part = [](const tk::Json& json) {
+        return tk::dumpJson(json).toBase64(QByteArray::Base64UrlEncoding | QByteArray::OmitTrailingEquals);
+    };
+    const std::string user = uid.toStdString();
+    const QByteArray token = part({{"alg", "RS256"}, {"typ", "JWT"}}) + '.' + part({{"user_id", user}, {"sub", user}}) +
+                             '.' + randomToken(32).toLatin1();
+    return token.toStdString();
+}
+
+} // namespace
 
 AuthTokens::AuthTokens(const tk::Json& account) : m_account(std::make_unique<tk::Json>(account))
 {}
@@ -36,7 +52,7 @@ ts::FakeReply AuthTokens::signInWithCustomToken(const ts::RecordedRequest& reque
     const QString refresh = randomToken(32);
     m_refreshTokens.insert(refresh, m_customTokens.value(custom));
     return ts::FakeReply::json({{"kind", "identitytoolkit#VerifyCustomTokenResponse"},
-                                {"idToken", randomToken(48).toStdString()},
+                                {"idToken", idTokenFor(m_customTokens.value(custom))},
                                 {"refreshToken", refresh.toStdString()},
                                 {"expiresIn", "3600"},
                                 {"isNewUser", false}});
@@ -53,7 +69,7 @@ ts::FakeReply AuthTokens::refreshToken(const ts::RecordedRequest& request)
     return ts::FakeReply::json({{"expires_in", "3600"},
                                 {"token_type", "Bearer"},
                                 {"refresh_token", refresh.toStdString()},
-                                {"id_token", randomToken(48).toStdString()},
+                                {"id_token", idTokenFor(uid)},
                                 {"user_id", uid.toStdString()}});
 }
 

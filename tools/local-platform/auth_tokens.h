@@ -13,7 +13,8 @@ namespace platform_demo {
 
 // The Firebase tokens the platform hands out: the custom token of the demo
 // student, and the ID and refresh tokens of the Firebase token endpoints.
-// Tokens are random per run and known only to this process.
+// Tokens are random per run and known only to this process; an ID token is
+// a JWT whose claims name the student, as the app reads it.
 class AuthTokens {
 public:
     // `account`: fixtures/accounts/demo_student.json ({email, phone,
