@@ -192,6 +192,17 @@ protected:
         ASSERT_TRUE(ts::clickText(m_window.get(), title));
     }
 
+    // Taps "View Course" in the My Courses card that names `course`.
+    [[nodiscard]] ::testing::AssertionResult viewMyCourse(const QString& course) const
+    {
+        QWidget* card = ts::findWidget(m_window.get(), course);
+        while (card && card->objectName() != u"MyCourseCard")
+            card = card->parentWidget();
+        if (!card)
+            return ::testing::AssertionFailure() << "no My Courses card names " << course.toStdString();
+        return ts::clickText(card, QStringLiteral("View Course"));
+    }
+
     // Scrolls the list holding `widget` until it is in view.
     static void bringIntoView(QWidget* widget)
     {
@@ -450,12 +461,7 @@ TEST_F(E2eStartup, MyCoursesWalkDownAClassicCourseAndIntoCourseDetails)
     screenshot(QStringLiteral("08-my-courses"));
     ASSERT_TRUE(listed) << "my courses did not show the purchased courses";
 
-    // The classic course's own "View Course", in the card that names it.
-    QWidget* card = ts::findWidget(m_window.get(), QStringLiteral("NEET 2027 — Physics Foundation"));
-    while (card && card->objectName() != u"MyCourseCard")
-        card = card->parentWidget();
-    ASSERT_TRUE(card);
-    ASSERT_TRUE(ts::clickText(card, QStringLiteral("View Course")));
+    ASSERT_TRUE(viewMyCourse(QStringLiteral("NEET 2027 — Physics Foundation")));
     const bool subjects = waitForText(QStringLiteral("Chemistry"));
     screenshot(QStringLiteral("09-course-subjects"));
     ASSERT_TRUE(subjects) << "the course's tab page showed no subjects";
@@ -578,11 +584,7 @@ TEST_F(E2eStartup, ACourseTestsTabAndATestItemThatReloadsAfterTheAttempt)
     ASSERT_TRUE(waitForText(kWelcome));
     ASSERT_TRUE(drive("open-my-courses"));
     ASSERT_TRUE(waitForText(QStringLiteral("NEET 2027 — Physics Foundation")));
-    QWidget* card = ts::findWidget(m_window.get(), QStringLiteral("NEET 2027 — Physics Foundation"));
-    while (card && card->objectName() != u"MyCourseCard")
-        card = card->parentWidget();
-    ASSERT_TRUE(card);
-    ASSERT_TRUE(ts::clickText(card, QStringLiteral("View Course")));
+    ASSERT_TRUE(viewMyCourse(QStringLiteral("NEET 2027 — Physics Foundation")));
     QTabBar* courseTabs = nullptr;
     ASSERT_TRUE(ts::waitFor(
         [&] {
@@ -1599,11 +1601,7 @@ TEST_F(E2eStartup, ACoursesOverviewItsClassListsAndTheTimetable)
 
     ASSERT_TRUE(drive("open-my-courses"));
     ASSERT_TRUE(waitForText(QStringLiteral("NEET 2027 — Physics Foundation")));
-    QWidget* card = ts::findWidget(m_window.get(), QStringLiteral("NEET 2027 — Physics Foundation"));
-    while (card && card->objectName() != u"MyCourseCard")
-        card = card->parentWidget();
-    ASSERT_TRUE(card);
-    ASSERT_TRUE(ts::clickText(card, QStringLiteral("View Course")));
+    ASSERT_TRUE(viewMyCourse(QStringLiteral("NEET 2027 — Physics Foundation")));
     ASSERT_TRUE(waitForText(QStringLiteral("Physics")));
     ASSERT_TRUE(ts::clickText(m_window.get(), QStringLiteral("Physics")));
     ASSERT_TRUE(waitForText(QStringLiteral("Kinematics")));
@@ -1920,11 +1918,7 @@ TEST_F(E2eStartup, ABoughtCoursesHostedLectureTakesACommentAndIsMarkedComplete)
     signInToHome();
     ASSERT_TRUE(ts::clickText(m_window.get(), QStringLiteral("My Courses")));
     ASSERT_TRUE(waitForText(QStringLiteral("JEE Main 2027 — Complete Mathematics")));
-    QWidget* card = ts::findWidget(m_window.get(), QStringLiteral("JEE Main 2027 — Complete Mathematics"));
-    while (card && card->objectName() != u"MyCourseCard")
-        card = card->parentWidget();
-    ASSERT_TRUE(card);
-    ASSERT_TRUE(ts::clickText(card, QStringLiteral("View Course")));
+    ASSERT_TRUE(viewMyCourse(QStringLiteral("JEE Main 2027 — Complete Mathematics")));
     ASSERT_TRUE(waitForText(QStringLiteral("Content")));
     ASSERT_TRUE(ts::clickText(m_window.get(), QStringLiteral("Content")));
     const QString lecture = QStringLiteral("Lecture 1 — Roots and the Discriminant");

@@ -33,16 +33,13 @@ std::optional<ts::FakeReply> VideoCompletion::completed(const ts::RecordedReques
 
 ts::FakeReply VideoCompletion::toggle(const ts::RecordedRequest& request)
 {
-    nlohmann::ordered_json body;
-    try {
-        body = request.json();
-    } catch (const std::exception&) {
-        return jsonMessage(400, QStringLiteral("The body is not JSON"));
-    }
+    // A body that is no JSON parses to a discarded value, which has no members.
+    const nlohmann::ordered_json body =
+        nlohmann::ordered_json::parse(request.body.cbegin(), request.body.cend(), nullptr, false);
     const QString courseId = QString::fromStdString(textMember(body, "item_id").value_or(std::string()));
     const QString videoId = QString::fromStdString(textMember(body, "video_id").value_or(std::string()));
     if (courseId.isEmpty() || videoId.isEmpty())
-        return jsonMessage(400, QStringLiteral("item_id and video_id are required"));
+        return jsonMessage(400, QStringLiteral("A JSON body with item_id and video_id is required"));
     if (!m_courses.contains(courseId)) {
         nlohmann::ordered_json seeded = nlohmann::ordered_json::object();
         if (const std::optional<ts::FakeReply> file = fixtureOf(courseId)) {
