@@ -7,11 +7,14 @@
 #include "app/ui/box_fit_rect.h"
 #include "app/ui/network_image_cache.h"
 
+#include <QCache>
 #include <QHash>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPixmap>
 #include <QRegion>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -42,6 +45,46 @@ QImage decodedLogo(const QString& resourcePath)
     if (found != decoded.constEnd())
         return *found;
     return *decoded.insert(resourcePath, QImage(resourcePath));
+}
+
+// A picture fitted into a box and clipped to its rounded corners, as drawn
+// at one device pixel ratio.
+struct FittedKey {
+    qint64 picture;
+    BoxFit fit;
+    QSize box;
+    double radius;
+    qreal ratio;
+    bool operator==(const FittedKey&) const = default;
+};
+
+size_t qHash(const FittedKey& key, size_t seed = 0)
+{
+    return qHashMulti(seed, key.picture, int(key.fit), key.box.width(), key.box.height(), key.radius, key.ratio);
+}
+
+// `picture` fitted into a box of `box` size and clipped to rounded corners,
+// drawn once per picture, box and look: smoothing a picture down and
+// clipping it to a rounded path for every card and frame is what a list of
+// cards showing the same logo would mostly spend its painting on.
+QPixmap fittedPicture(const QImage& picture, BoxFit fit, QSize box, double radius, qreal ratio)
+{
+    // Kept up to about 16 MB of pixels.
+    static QCache<FittedKey, QPixmap> drawn(16 * 1024);
+    const FittedKey key{picture.cacheKey(), fit, box, radius, ratio};
+    if (const QPixmap* found = drawn.object(key))
+        return *found;
+    QPixmap pixmap(box * ratio);
+    pixmap.setDevicePixelRatio(ratio);
+    pixmap.fill(Qt::transparent);
+    QPainter painter(&pixmap);
+    painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
+    const QRectF area{QPointF(), QSizeF(box)};
+    painter.setClipPath(roundedBox(area, radius));
+    painter.drawImage(fittedRect(fit, picture.size(), area), picture);
+    painter.end();
+    drawn.insert(key, new QPixmap(pixmap), std::max<qsizetype>(1, qsizetype(pixmap.width()) * pixmap.height() / 256));
+    return pixmap;
 }
 
 } // namespace
@@ -175,14 +218,10 @@ void ImageBuilder::applyBoxSize()
 void ImageBuilder::paintEvent(QPaintEvent*)
 {
     const QImage& shown = picture();
-    if (shown.isNull())
+    if (shown.isNull() || size().isEmpty())
         return;
-    QPainter painter(this);
-    painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
-    const QRectF box = rect();
-    painter.setClipPath(roundedBox(box, m_properties.radius));
     const BoxFit fit = m_showing == Showing::Image ? m_properties.fit : m_properties.placeholderFit;
-    painter.drawImage(fittedRect(fit, shown.size(), box), shown);
+    QPainter(this).drawPixmap(0, 0, fittedPicture(shown, fit, size(), m_properties.radius, devicePixelRatioF()));
 }
 
 void ImageBuilder::resizeEvent(QResizeEvent* event)
