@@ -30,15 +30,30 @@ const QColor kCardBorder(0xFFE0E0E0);
 const QColor kCardTitle(0xFF212121);
 const QColor kRemoveColor(0xFFE53935);
 
+// The parts every card of a list draws alike.
+enum class CardPart { Box, ChosenBox, Ticked, Unticked };
+
+struct CardPartKey {
+    CardPart part;
+    QSize size;
+    qreal ratio;
+    bool operator==(const CardPartKey&) const = default;
+};
+
+size_t qHash(const CardPartKey& key, size_t seed = 0)
+{
+    return qHashMulti(seed, int(key.part), key.size.width(), key.size.height(), key.ratio);
+}
+
 // What `draw` paints into a transparent pixmap of `size`, drawn once per
-// `key`: every card of a list has the same box and checkbox, and painting
+// part: every card of a list has the same box and checkbox, and painting
 // them per card and frame (stroking rounded edges, the style's checkbox) is
 // what a long list would mostly spend its time on.
-const QPixmap& cachedPicture(const QString& key, QSize size, qreal ratio, const std::function<void(QPainter&)>& draw)
+const QPixmap& cachedPicture(CardPart part, QSize size, qreal ratio, const std::function<void(QPainter&)>& draw)
 {
-    static QHash<QString, QPixmap> drawn;
-    const QString fullKey = QStringLiteral("%1:%2x%3@%4").arg(key).arg(size.width()).arg(size.height()).arg(ratio);
-    if (const auto found = drawn.constFind(fullKey); found != drawn.constEnd())
+    static QHash<CardPartKey, QPixmap> drawn;
+    const CardPartKey key{part, size, ratio};
+    if (const auto found = drawn.constFind(key); found != drawn.constEnd())
         return *found;
     QPixmap pixmap(size * ratio);
     pixmap.setDevicePixelRatio(ratio);
@@ -50,7 +65,7 @@ const QPixmap& cachedPicture(const QString& key, QSize size, qreal ratio, const 
     // A window resized by hand makes a new width at every step.
     if (drawn.size() > 64)
         drawn.clear();
-    return *drawn.insert(fullKey, pixmap);
+    return *drawn.insert(key, pixmap);
 }
 
 void drawCardBox(QPainter& painter, QSize size, bool highlighted)
@@ -162,8 +177,8 @@ void TestMakerCardView::paintEvent(QPaintEvent*)
     const QRect box = boxRect();
     const bool highlighted = m_selected && !m_inSheet;
     painter.drawPixmap(box.topLeft(),
-                       cachedPicture(highlighted ? QStringLiteral("chosen box") : QStringLiteral("box"), box.size(),
-                                     ratio, [&](QPainter& on) { drawCardBox(on, box.size(), highlighted); }));
+                       cachedPicture(highlighted ? CardPart::ChosenBox : CardPart::Box, box.size(), ratio,
+                                     [&](QPainter& on) { drawCardBox(on, box.size(), highlighted); }));
     const QRect title = titleRect();
     if (m_titleWidth != title.width()) {
         m_titleWidth = title.width();
@@ -183,8 +198,8 @@ void TestMakerCardView::paintEvent(QPaintEvent*)
                           style()->pixelMetric(QStyle::PM_IndicatorHeight, &check, this));
     check.rect = QRect(QPoint(), indicator);
     const QPoint at = checkboxRect().center() - QPoint(indicator.width() / 2, indicator.height() / 2);
-    painter.drawPixmap(at, cachedPicture(m_selected ? QStringLiteral("ticked") : QStringLiteral("unticked"), indicator,
-                                         ratio, [&](QPainter& on) {
-                                             style()->drawPrimitive(QStyle::PE_IndicatorCheckBox, &check, &on, this);
-                                         }));
+    painter.drawPixmap(
+        at, cachedPicture(m_selected ? CardPart::Ticked : CardPart::Unticked, indicator, ratio, [&](QPainter& on) {
+            style()->drawPrimitive(QStyle::PE_IndicatorCheckBox, &check, &on, this);
+        }));
 }
