@@ -85,17 +85,20 @@ TestMakerCardView::TestMakerCardView(Properties properties, QWidget* parent)
     : QWidget(parent),
       m_title(std::move(properties.title)),
       m_inSheet(properties.inSheet),
-      m_onSelected(std::move(properties.onSelected)),
-      m_image(new ImageBuilder({.imageUrl = properties.imageUrl,
-                                .height = double(kCardImageSide),
-                                .width = double(kCardImageSide),
-                                .radius = 6},
-                               this))
+      m_onSelected(std::move(properties.onSelected))
 {
     setObjectName(QStringLiteral("TestMakerCard"));
     setAccessibleName(m_title);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    // Before the picture is made, which then takes the font over rather than
+    // being handed it again.
     tk::setThemeFont(this, kCardTitleSize, QFont::Medium);
+    m_shownTitle.setTextFormat(Qt::PlainText);
+    m_image = new ImageBuilder({.imageUrl = properties.imageUrl,
+                                .height = double(kCardImageSide),
+                                .width = double(kCardImageSide),
+                                .radius = 6},
+                               this);
     if (!m_inSheet)
         return;
     auto* remove = new QToolButton(this);
@@ -182,8 +185,14 @@ void TestMakerCardView::paintEvent(QPaintEvent*)
     const QRect title = titleRect();
     if (m_titleWidth != title.width()) {
         m_titleWidth = title.width();
-        m_shownTitle.setText(fontMetrics().elidedText(m_title, Qt::ElideRight, title.width()));
+        // Laid out whole first: a title that fits, as most do, is shaped
+        // once rather than measured for the cut and shaped again.
+        m_shownTitle.setText(m_title);
         m_shownTitle.prepare(QTransform(), font());
+        if (m_shownTitle.size().width() > title.width()) {
+            m_shownTitle.setText(fontMetrics().elidedText(m_title, Qt::ElideRight, title.width()));
+            m_shownTitle.prepare(QTransform(), font());
+        }
     }
     painter.setPen(kCardTitle);
     painter.setFont(font());

@@ -64,7 +64,7 @@ private:
     bool m_selected = false;
     bool m_checkPressed = false;
     std::function<void()> m_onSelected;
-    QWidget* m_image;
+    QWidget* m_image = nullptr;
     // The remove button in the sheet; none in the list.
     QWidget* m_remove = nullptr;
 };
