@@ -19,11 +19,6 @@
 
 namespace {
 
-bool reviewHidesImages()
-{
-    return DefaultConfig::inReviewMode() && !FlavorConfig::instance().showThumbnailsInReviewMode.value_or(false);
-}
-
 int pixels(double length)
 {
     return int(std::lround(length));
@@ -34,17 +29,6 @@ QPainterPath roundedBox(const QRectF& box, double radius)
     QPainterPath path;
     path.addRoundedRect(box, radius, radius);
     return path;
-}
-
-// The app logo, decoded once per resource: every card without a picture of
-// its own shows it, and a list makes many cards at once.
-QImage decodedLogo(const QString& resourcePath)
-{
-    static QHash<QString, QImage> decoded;
-    const auto found = decoded.constFind(resourcePath);
-    if (found != decoded.constEnd())
-        return *found;
-    return *decoded.insert(resourcePath, QImage(resourcePath));
 }
 
 // A picture fitted into a box and clipped to its rounded corners, as drawn
@@ -63,10 +47,11 @@ size_t qHash(const FittedKey& key, size_t seed = 0)
     return qHashMulti(seed, key.picture, int(key.fit), key.box.width(), key.box.height(), key.radius, key.ratio);
 }
 
-// `picture` fitted into a box of `box` size and clipped to rounded corners,
-// drawn once per picture, box and look: smoothing a picture down and
-// clipping it to a rounded path for every card and frame is what a list of
-// cards showing the same logo would mostly spend its painting on.
+// `picture` fitted into a box of `box` size for `fit` and clipped to corners
+// of `radius`, as drawn at `ratio` device pixels per pixel. Drawn once per
+// picture, box and look: smoothing a picture down and clipping it to a
+// rounded path for every card and frame is what a list of cards showing the
+// same logo would mostly spend its painting on.
 QPixmap fittedPicture(const QImage& picture, BoxFit fit, QSize box, double radius, qreal ratio)
 {
     // Kept up to about 16 MB of pixels.
@@ -87,6 +72,23 @@ QPixmap fittedPicture(const QImage& picture, BoxFit fit, QSize box, double radiu
     return pixmap;
 }
 
+bool reviewHidesImages()
+{
+    return DefaultConfig::inReviewMode() && !FlavorConfig::instance().showThumbnailsInReviewMode.value_or(false);
+}
+
+// The app logo, decoded once per resource: every card without a picture of
+// its own shows it, and a list makes many cards at once.
+QImage appLogoImage()
+{
+    static QHash<QString, QImage> decoded;
+    const QString resourcePath = AssetHelper::appLogo().resourcePath();
+    const auto found = decoded.constFind(resourcePath);
+    if (found != decoded.constEnd())
+        return *found;
+    return *decoded.insert(resourcePath, QImage(resourcePath));
+}
+
 } // namespace
 
 ImageBuilder::ImageBuilder(Properties properties, QWidget* parent)
@@ -102,7 +104,7 @@ ImageBuilder::ImageBuilder(Properties properties, QWidget* parent)
         }
     }
     if (!m_placeholder)
-        m_logo = decodedLogo(AssetHelper::appLogo().resourcePath());
+        m_logo = appLogoImage();
     if (m_properties.aspectRatio && !m_properties.width && !m_properties.height) {
         QSizePolicy policy(QSizePolicy::Preferred, QSizePolicy::Preferred);
         policy.setHeightForWidth(true);
@@ -231,4 +233,24 @@ void ImageBuilder::resizeEvent(QResizeEvent* event)
         shown->setGeometry(rect());
     if (m_placeholder && m_properties.radius > 0)
         m_placeholder->setMask(QRegion(roundedBox(rect(), m_properties.radius).toFillPolygon().toPolygon()));
+}
+
+PaintedPicture::PaintedPicture(QWidget* owner, const QString& imageUrl) : m_logo(appLogoImage())
+{
+    if (UIHelper::isStringNOE(imageUrl) || reviewHidesImages())
+        return;
+    NetworkImageCache::shared().loadFor(owner, QUrl(imageUrl), [this, owner](const QImage& image) {
+        m_image = image;
+        owner->update();
+    });
+}
+
+void PaintedPicture::paint(QPainter& painter, const QRect& box, double radius) const
+{
+    const bool loaded = !m_image.isNull();
+    const QImage& shown = loaded ? m_image : m_logo;
+    if (shown.isNull() || box.isEmpty())
+        return;
+    painter.drawPixmap(box.topLeft(), fittedPicture(shown, loaded ? BoxFit::Cover : BoxFit::Contain, box.size(), radius,
+                                                    painter.device()->devicePixelRatioF()));
 }

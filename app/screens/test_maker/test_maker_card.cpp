@@ -1,6 +1,5 @@
 #include "app/screens/test_maker/test_maker_card.h"
 
-#include "app/ui/image_builder.h"
 #include "app/ui/material_icon_view.h"
 #include "toolkit/async/uncaught_error.h"
 #include "toolkit/media/theme.h"
@@ -18,6 +17,7 @@
 namespace {
 
 constexpr int kCardImageSide = 44;
+constexpr double kCardImageRadius = 6;
 constexpr int kCardPadding = 10;
 constexpr int kListSideMargin = 16;
 constexpr int kCardGap = 12;
@@ -85,20 +85,14 @@ TestMakerCardView::TestMakerCardView(Properties properties, QWidget* parent)
     : QWidget(parent),
       m_title(std::move(properties.title)),
       m_inSheet(properties.inSheet),
-      m_onSelected(std::move(properties.onSelected))
+      m_onSelected(std::move(properties.onSelected)),
+      m_picture(this, properties.imageUrl)
 {
     setObjectName(QStringLiteral("TestMakerCard"));
     setAccessibleName(m_title);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-    // Before the picture is made, which then takes the font over rather than
-    // being handed it again.
     tk::setThemeFont(this, kCardTitleSize, QFont::Medium);
     m_shownTitle.setTextFormat(Qt::PlainText);
-    m_image = new ImageBuilder({.imageUrl = properties.imageUrl,
-                                .height = double(kCardImageSide),
-                                .width = double(kCardImageSide),
-                                .radius = 6},
-                               this);
     if (!m_inSheet)
         return;
     auto* remove = new QToolButton(this);
@@ -133,6 +127,12 @@ QRect TestMakerCardView::checkboxRect() const
     return {box.right() - 8 - kControlSide, box.center().y() - kControlSide / 2, kControlSide, kControlSide};
 }
 
+QRect TestMakerCardView::imageRect() const
+{
+    const QRect box = boxRect();
+    return {box.left() + kCardPadding, box.center().y() - kCardImageSide / 2, kCardImageSide, kCardImageSide};
+}
+
 QRect TestMakerCardView::titleRect() const
 {
     const QRect box = boxRect();
@@ -143,11 +143,10 @@ QRect TestMakerCardView::titleRect() const
 
 void TestMakerCardView::resizeEvent(QResizeEvent*)
 {
-    const QRect box = boxRect();
-    m_image->setGeometry(box.left() + kCardPadding, box.center().y() - kCardImageSide / 2, kCardImageSide,
-                         kCardImageSide);
-    if (m_remove)
+    if (m_remove) {
+        const QRect box = boxRect();
         m_remove->move(box.right() - 8 - kControlSide, box.center().y() - kControlSide / 2);
+    }
 }
 
 void TestMakerCardView::mousePressEvent(QMouseEvent* event)
@@ -182,6 +181,7 @@ void TestMakerCardView::paintEvent(QPaintEvent*)
     painter.drawPixmap(box.topLeft(),
                        cachedPicture(highlighted ? CardPart::ChosenBox : CardPart::Box, box.size(), ratio,
                                      [&](QPainter& on) { drawCardBox(on, box.size(), highlighted); }));
+    m_picture.paint(painter, imageRect(), kCardImageRadius);
     const QRect title = titleRect();
     if (m_titleWidth != title.width()) {
         m_titleWidth = title.width();
