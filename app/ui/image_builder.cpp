@@ -7,19 +7,17 @@
 #include "app/ui/box_fit_rect.h"
 #include "app/ui/network_image_cache.h"
 
+#include <QCache>
 #include <QHash>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPixmap>
 #include <QRegion>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
-
-bool reviewHidesImages()
-{
-    return DefaultConfig::inReviewMode() && !FlavorConfig::instance().showThumbnailsInReviewMode.value_or(false);
-}
 
 int pixels(double length)
 {
@@ -33,11 +31,58 @@ QPainterPath roundedBox(const QRectF& box, double radius)
     return path;
 }
 
+// A picture fitted into a box and clipped to its rounded corners, as drawn
+// at one device pixel ratio.
+struct FittedKey {
+    qint64 picture;
+    BoxFit fit;
+    QSize box;
+    double radius;
+    qreal ratio;
+    bool operator==(const FittedKey&) const = default;
+};
+
+size_t qHash(const FittedKey& key, size_t seed = 0)
+{
+    return qHashMulti(seed, key.picture, int(key.fit), key.box.width(), key.box.height(), key.radius, key.ratio);
+}
+
+// `picture` fitted into a box of `box` size for `fit` and clipped to corners
+// of `radius`, as drawn at `ratio` device pixels per pixel. Drawn once per
+// picture, box and look: smoothing a picture down and clipping it to a
+// rounded path for every card and frame is what a list of cards showing the
+// same logo would mostly spend its painting on.
+QPixmap fittedPicture(const QImage& picture, BoxFit fit, QSize box, double radius, qreal ratio)
+{
+    // Kept up to about 16 MB of pixels.
+    static QCache<FittedKey, QPixmap> drawn(16 * 1024);
+    const FittedKey key{picture.cacheKey(), fit, box, radius, ratio};
+    if (const QPixmap* found = drawn.object(key))
+        return *found;
+    QPixmap pixmap(box * ratio);
+    pixmap.setDevicePixelRatio(ratio);
+    pixmap.fill(Qt::transparent);
+    QPainter painter(&pixmap);
+    painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
+    const QRectF area{QPointF(), QSizeF(box)};
+    painter.setClipPath(roundedBox(area, radius));
+    painter.drawImage(fittedRect(fit, picture.size(), area), picture);
+    painter.end();
+    drawn.insert(key, new QPixmap(pixmap), std::max<qsizetype>(1, qsizetype(pixmap.width()) * pixmap.height() / 256));
+    return pixmap;
+}
+
+bool reviewHidesImages()
+{
+    return DefaultConfig::inReviewMode() && !FlavorConfig::instance().showThumbnailsInReviewMode.value_or(false);
+}
+
 // The app logo, decoded once per resource: every card without a picture of
 // its own shows it, and a list makes many cards at once.
-QImage decodedLogo(const QString& resourcePath)
+QImage appLogoImage()
 {
     static QHash<QString, QImage> decoded;
+    const QString resourcePath = AssetHelper::appLogo().resourcePath();
     const auto found = decoded.constFind(resourcePath);
     if (found != decoded.constEnd())
         return *found;
@@ -59,7 +104,7 @@ ImageBuilder::ImageBuilder(Properties properties, QWidget* parent)
         }
     }
     if (!m_placeholder)
-        m_logo = decodedLogo(AssetHelper::appLogo().resourcePath());
+        m_logo = appLogoImage();
     if (m_properties.aspectRatio && !m_properties.width && !m_properties.height) {
         QSizePolicy policy(QSizePolicy::Preferred, QSizePolicy::Preferred);
         policy.setHeightForWidth(true);
@@ -175,14 +220,10 @@ void ImageBuilder::applyBoxSize()
 void ImageBuilder::paintEvent(QPaintEvent*)
 {
     const QImage& shown = picture();
-    if (shown.isNull())
+    if (shown.isNull() || size().isEmpty())
         return;
-    QPainter painter(this);
-    painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
-    const QRectF box = rect();
-    painter.setClipPath(roundedBox(box, m_properties.radius));
     const BoxFit fit = m_showing == Showing::Image ? m_properties.fit : m_properties.placeholderFit;
-    painter.drawImage(fittedRect(fit, shown.size(), box), shown);
+    QPainter(this).drawPixmap(0, 0, fittedPicture(shown, fit, size(), m_properties.radius, devicePixelRatioF()));
 }
 
 void ImageBuilder::resizeEvent(QResizeEvent* event)
@@ -192,4 +233,24 @@ void ImageBuilder::resizeEvent(QResizeEvent* event)
         shown->setGeometry(rect());
     if (m_placeholder && m_properties.radius > 0)
         m_placeholder->setMask(QRegion(roundedBox(rect(), m_properties.radius).toFillPolygon().toPolygon()));
+}
+
+PaintedPicture::PaintedPicture(QWidget* owner, const QString& imageUrl) : m_logo(appLogoImage())
+{
+    if (UIHelper::isStringNOE(imageUrl) || reviewHidesImages())
+        return;
+    NetworkImageCache::shared().loadFor(owner, QUrl(imageUrl), [this, owner](const QImage& image) {
+        m_image = image;
+        owner->update();
+    });
+}
+
+void PaintedPicture::paint(QPainter& painter, const QRect& box, double radius) const
+{
+    const bool loaded = !m_image.isNull();
+    const QImage& shown = loaded ? m_image : m_logo;
+    if (shown.isNull() || box.isEmpty())
+        return;
+    painter.drawPixmap(box.topLeft(), fittedPicture(shown, loaded ? BoxFit::Cover : BoxFit::Contain, box.size(), radius,
+                                                    painter.device()->devicePixelRatioF()));
 }

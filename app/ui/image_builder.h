@@ -9,6 +9,8 @@
 
 #include <optional>
 
+class QPainter;
+
 // A server picture on a card: loaded through the app's image cache, fitted
 // into its box and clipped to rounded corners, with the app logo (or the
 // caller's placeholder) in its place while there is none to show. In review
@@ -74,4 +76,23 @@ private:
     Showing m_showing = Showing::Placeholder;
     QPointer<QWidget> m_placeholder;
     QPointer<QWidget> m_loadingView;
+};
+
+// A server picture that the widget showing it draws itself, for rows that
+// would rather not make a picture widget each: the app logo (fitted whole)
+// until the picture at the URL has come through the app's image cache
+// (covering its box), and for good for a blank URL, for one that fails, or
+// in review mode. Drawn as an ImageBuilder without a placeholder draws it.
+class PaintedPicture final {
+public:
+    // Loads the picture for `owner`, which is repainted when it arrives.
+    PaintedPicture(QWidget* owner, const QString& imageUrl);
+    Q_DISABLE_COPY_MOVE(PaintedPicture)
+
+    void paint(QPainter& painter, const QRect& box, double radius) const;
+
+private:
+    QImage m_logo;
+    // Null until the server's picture has come.
+    QImage m_image;
 };

@@ -73,6 +73,12 @@ LazyList::LazyList(qsizetype itemCount, ItemBuilder itemBuilder, Axis direction,
     if (shrinkWrap)
         setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
     viewport()->setAutoFillBackground(false);
+    // The list draws nothing of its own and its rows stay put when it is
+    // resized, so a resize draws only the part newly shown: a progress row
+    // shown and hidden under a paged list does not draw every row in view
+    // again.
+    setAttribute(Qt::WA_StaticContents);
+    viewport()->setAttribute(Qt::WA_StaticContents);
 
     auto* content = new RowCanvas;
     m_rows = new RowStackLayout(vertical ? Qt::Vertical : Qt::Horizontal, content);

@@ -1,6 +1,5 @@
 #include "app/screens/test_maker/test_maker_card.h"
 
-#include "app/ui/image_builder.h"
 #include "app/ui/material_icon_view.h"
 #include "toolkit/async/uncaught_error.h"
 #include "toolkit/media/theme.h"
@@ -18,6 +17,7 @@
 namespace {
 
 constexpr int kCardImageSide = 44;
+constexpr double kCardImageRadius = 6;
 constexpr int kCardPadding = 10;
 constexpr int kListSideMargin = 16;
 constexpr int kCardGap = 12;
@@ -30,15 +30,30 @@ const QColor kCardBorder(0xFFE0E0E0);
 const QColor kCardTitle(0xFF212121);
 const QColor kRemoveColor(0xFFE53935);
 
+// The parts every card of a list draws alike.
+enum class CardPart { Box, ChosenBox, Ticked, Unticked };
+
+struct CardPartKey {
+    CardPart part;
+    QSize size;
+    qreal ratio;
+    bool operator==(const CardPartKey&) const = default;
+};
+
+size_t qHash(const CardPartKey& key, size_t seed = 0)
+{
+    return qHashMulti(seed, int(key.part), key.size.width(), key.size.height(), key.ratio);
+}
+
 // What `draw` paints into a transparent pixmap of `size`, drawn once per
-// `key`: every card of a list has the same box and checkbox, and painting
+// part: every card of a list has the same box and checkbox, and painting
 // them per card and frame (stroking rounded edges, the style's checkbox) is
 // what a long list would mostly spend its time on.
-const QPixmap& cachedPicture(const QString& key, QSize size, qreal ratio, const std::function<void(QPainter&)>& draw)
+const QPixmap& cachedPicture(CardPart part, QSize size, qreal ratio, const std::function<void(QPainter&)>& draw)
 {
-    static QHash<QString, QPixmap> drawn;
-    const QString fullKey = QStringLiteral("%1:%2x%3@%4").arg(key).arg(size.width()).arg(size.height()).arg(ratio);
-    if (const auto found = drawn.constFind(fullKey); found != drawn.constEnd())
+    static QHash<CardPartKey, QPixmap> drawn;
+    const CardPartKey key{part, size, ratio};
+    if (const auto found = drawn.constFind(key); found != drawn.constEnd())
         return *found;
     QPixmap pixmap(size * ratio);
     pixmap.setDevicePixelRatio(ratio);
@@ -50,7 +65,7 @@ const QPixmap& cachedPicture(const QString& key, QSize size, qreal ratio, const 
     // A window resized by hand makes a new width at every step.
     if (drawn.size() > 64)
         drawn.clear();
-    return *drawn.insert(fullKey, pixmap);
+    return *drawn.insert(key, pixmap);
 }
 
 void drawCardBox(QPainter& painter, QSize size, bool highlighted)
@@ -71,16 +86,13 @@ TestMakerCardView::TestMakerCardView(Properties properties, QWidget* parent)
       m_title(std::move(properties.title)),
       m_inSheet(properties.inSheet),
       m_onSelected(std::move(properties.onSelected)),
-      m_image(new ImageBuilder({.imageUrl = properties.imageUrl,
-                                .height = double(kCardImageSide),
-                                .width = double(kCardImageSide),
-                                .radius = 6},
-                               this))
+      m_picture(this, properties.imageUrl)
 {
     setObjectName(QStringLiteral("TestMakerCard"));
     setAccessibleName(m_title);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     tk::setThemeFont(this, kCardTitleSize, QFont::Medium);
+    m_shownTitle.setTextFormat(Qt::PlainText);
     if (!m_inSheet)
         return;
     auto* remove = new QToolButton(this);
@@ -115,6 +127,12 @@ QRect TestMakerCardView::checkboxRect() const
     return {box.right() - 8 - kControlSide, box.center().y() - kControlSide / 2, kControlSide, kControlSide};
 }
 
+QRect TestMakerCardView::imageRect() const
+{
+    const QRect box = boxRect();
+    return {box.left() + kCardPadding, box.center().y() - kCardImageSide / 2, kCardImageSide, kCardImageSide};
+}
+
 QRect TestMakerCardView::titleRect() const
 {
     const QRect box = boxRect();
@@ -125,11 +143,10 @@ QRect TestMakerCardView::titleRect() const
 
 void TestMakerCardView::resizeEvent(QResizeEvent*)
 {
-    const QRect box = boxRect();
-    m_image->setGeometry(box.left() + kCardPadding, box.center().y() - kCardImageSide / 2, kCardImageSide,
-                         kCardImageSide);
-    if (m_remove)
+    if (m_remove) {
+        const QRect box = boxRect();
         m_remove->move(box.right() - 8 - kControlSide, box.center().y() - kControlSide / 2);
+    }
 }
 
 void TestMakerCardView::mousePressEvent(QMouseEvent* event)
@@ -162,13 +179,20 @@ void TestMakerCardView::paintEvent(QPaintEvent*)
     const QRect box = boxRect();
     const bool highlighted = m_selected && !m_inSheet;
     painter.drawPixmap(box.topLeft(),
-                       cachedPicture(highlighted ? QStringLiteral("chosen box") : QStringLiteral("box"), box.size(),
-                                     ratio, [&](QPainter& on) { drawCardBox(on, box.size(), highlighted); }));
+                       cachedPicture(highlighted ? CardPart::ChosenBox : CardPart::Box, box.size(), ratio,
+                                     [&](QPainter& on) { drawCardBox(on, box.size(), highlighted); }));
+    m_picture.paint(painter, imageRect(), kCardImageRadius);
     const QRect title = titleRect();
     if (m_titleWidth != title.width()) {
         m_titleWidth = title.width();
-        m_shownTitle.setText(fontMetrics().elidedText(m_title, Qt::ElideRight, title.width()));
+        // Laid out whole first: a title that fits, as most do, is shaped
+        // once rather than measured for the cut and shaped again.
+        m_shownTitle.setText(m_title);
         m_shownTitle.prepare(QTransform(), font());
+        if (m_shownTitle.size().width() > title.width()) {
+            m_shownTitle.setText(fontMetrics().elidedText(m_title, Qt::ElideRight, title.width()));
+            m_shownTitle.prepare(QTransform(), font());
+        }
     }
     painter.setPen(kCardTitle);
     painter.setFont(font());
@@ -183,8 +207,8 @@ void TestMakerCardView::paintEvent(QPaintEvent*)
                           style()->pixelMetric(QStyle::PM_IndicatorHeight, &check, this));
     check.rect = QRect(QPoint(), indicator);
     const QPoint at = checkboxRect().center() - QPoint(indicator.width() / 2, indicator.height() / 2);
-    painter.drawPixmap(at, cachedPicture(m_selected ? QStringLiteral("ticked") : QStringLiteral("unticked"), indicator,
-                                         ratio, [&](QPainter& on) {
-                                             style()->drawPrimitive(QStyle::PE_IndicatorCheckBox, &check, &on, this);
-                                         }));
+    painter.drawPixmap(
+        at, cachedPicture(m_selected ? CardPart::Ticked : CardPart::Unticked, indicator, ratio, [&](QPainter& on) {
+            style()->drawPrimitive(QStyle::PE_IndicatorCheckBox, &check, &on, this);
+        }));
 }

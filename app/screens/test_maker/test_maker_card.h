@@ -3,6 +3,7 @@
 #include "app/models/tests/test_maker_section_response.h"
 #include "app/models/tests/test_maker_test_series_response.h"
 #include "app/screens/test_maker/test_maker_selection.h"
+#include "app/ui/image_builder.h"
 #include "toolkit/bloc/subscription.h"
 
 #include <QStaticText>
@@ -16,8 +17,8 @@
 // never the border. A tap on the card outside the checkbox does nothing; the
 // checkbox is painted in the style's look rather than made a widget. The card keeps
 // kOuterMargin clear above and below its box (and the list's side margins
-// beside it) and paints box and title itself, so a long list makes few
-// widgets.
+// beside it) and paints box, picture and title itself, so a long list makes
+// few widgets.
 class TestMakerCardView : public QWidget {
     Q_OBJECT
     // The title, as the tests find a card by.
@@ -54,6 +55,7 @@ protected:
 
 private:
     [[nodiscard]] QRect boxRect() const;
+    [[nodiscard]] QRect imageRect() const;
     [[nodiscard]] QRect titleRect() const;
 
     QString m_title;
@@ -64,7 +66,7 @@ private:
     bool m_selected = false;
     bool m_checkPressed = false;
     std::function<void()> m_onSelected;
-    QWidget* m_image;
+    PaintedPicture m_picture;
     // The remove button in the sheet; none in the list.
     QWidget* m_remove = nullptr;
 };

@@ -17,6 +17,7 @@
 
 #include <QBuffer>
 #include <QLabel>
+#include <QPainter>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -137,6 +138,47 @@ TEST_F(ImagesTest, TheAppLogoStandsInForABlankUrlAndInReviewMode)
     config.testMode = false;
     EXPECT_EQ(inReview.picture(), logo);
     EXPECT_FALSE(ts::waitFor([this] { return server.requestCount() > 0; }, 200ms));
+}
+
+// A widget drawing a picture of its own, as a list row does.
+class PaintedPictureView final : public QWidget {
+public:
+    explicit PaintedPictureView(const QString& imageUrl) : m_picture(this, imageUrl) { resize(44, 44); }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter painter(this);
+        m_picture.paint(painter, rect(), 6);
+    }
+
+private:
+    PaintedPicture m_picture;
+};
+
+TEST_F(ImagesTest, APaintedPictureDrawsWhatAnImageBuilderOfItsBoxDraws)
+{
+    server.on("GET", QStringLiteral("/painted.png"), ts::FakeReply::text(pngOf({200, 100}, Qt::red)));
+    server.on("GET", QStringLiteral("/missing.png"), ts::FakeReply::empty(404));
+    for (const QString& path : {QStringLiteral("/painted.png"), QStringLiteral("/missing.png"), QString()}) {
+        SCOPED_TRACE(path.toStdString());
+        const QString address = path.isEmpty() ? QString() : url(path);
+        const int requests = server.requestCount();
+        ImageBuilder builder({.imageUrl = address, .height = 44, .width = 44, .radius = 6});
+        builder.resize(44, 44);
+        PaintedPictureView painted(address);
+        const QImage logo = painted.grab().toImage();
+        EXPECT_EQ(logo, builder.grab().toImage());
+
+        const bool comes = path == u"/painted.png";
+        if (!path.isEmpty())
+            ASSERT_TRUE(ts::waitFor([&] { return server.requestCount() > requests; }));
+        if (comes)
+            ASSERT_TRUE(ts::waitFor([&] { return painted.grab().toImage() != logo; }));
+        (void)ts::waitFor([] { return false; }, 100ms);
+        EXPECT_EQ(painted.grab().toImage(), builder.grab().toImage());
+        EXPECT_EQ(painted.grab().toImage() != logo, comes);
+    }
 }
 
 TEST_F(ImagesTest, TheLoadingViewShowsUntilThePictureArrivesAndAfterAFailure)
