@@ -5,13 +5,12 @@
 #include "app/helpers/asset_helper.h"
 #include "app/helpers/ui_helper_noe.h"
 #include "app/ui/box_fit_rect.h"
+#include "app/ui/cached_drawing.h"
 #include "app/ui/network_image_cache.h"
 
 #include <QHash>
 #include <QPainter>
 #include <QPainterPath>
-#include <QPixmap>
-#include <QPixmapCache>
 #include <QRegion>
 
 #include <cmath>
@@ -44,35 +43,6 @@ QImage decodedLogo(const QString& resourcePath)
     if (found != decoded.constEnd())
         return *found;
     return *decoded.insert(resourcePath, QImage(resourcePath));
-}
-
-// `image` fitted into a box of `size` with rounded corners, drawn once for
-// each image and size: the cards of a list show the same logo at the same
-// size, and scaling it smoothly under a rounded clip is most of what
-// painting them costs.
-QPixmap fittedPicture(const QImage& image, QSize size, qreal ratio, double radius, BoxFit fit)
-{
-    const QString key = QStringLiteral("fittedPicture:%1:%2x%3@%4:%5:%6")
-                            .arg(image.cacheKey())
-                            .arg(size.width())
-                            .arg(size.height())
-                            .arg(ratio)
-                            .arg(radius)
-                            .arg(int(fit));
-    QPixmap fitted;
-    if (QPixmapCache::find(key, &fitted))
-        return fitted;
-    fitted = QPixmap(size * ratio);
-    fitted.setDevicePixelRatio(ratio);
-    fitted.fill(Qt::transparent);
-    QPainter painter(&fitted);
-    painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
-    const QRectF box(QPointF(0, 0), QSizeF(size));
-    painter.setClipPath(roundedBox(box, radius));
-    painter.drawImage(fittedRect(fit, image.size(), box), image);
-    painter.end();
-    QPixmapCache::insert(key, fitted);
-    return fitted;
 }
 
 } // namespace
@@ -209,7 +179,15 @@ void ImageBuilder::paintEvent(QPaintEvent*)
     if (shown.isNull() || width() <= 0 || height() <= 0)
         return;
     const BoxFit fit = m_showing == Showing::Image ? m_properties.fit : m_properties.placeholderFit;
-    QPainter(this).drawPixmap(0, 0, fittedPicture(shown, size(), devicePixelRatioF(), m_properties.radius, fit));
+    const QString key =
+        QStringLiteral("fittedPicture:%1:%2:%3").arg(shown.cacheKey()).arg(m_properties.radius).arg(int(fit));
+    const QPixmap fitted = cachedDrawing(key, size(), devicePixelRatioF(), [&](QPainter& painter) {
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
+        const QRectF box(QPointF(0, 0), QSizeF(size()));
+        painter.setClipPath(roundedBox(box, m_properties.radius));
+        painter.drawImage(fittedRect(fit, shown.size(), box), shown);
+    });
+    QPainter(this).drawPixmap(0, 0, fitted);
 }
 
 void ImageBuilder::resizeEvent(QResizeEvent* event)

@@ -11,6 +11,7 @@
 #include "app/helpers/ui_helper_full_screen.h"
 #include "app/helpers/ui_helper_messages.h"
 #include "app/helpers/ui_helper_noe.h"
+#include "app/helpers/ui_helper_orientation.h"
 #include "app/models/configuration/configuration_model.h"
 #include "app/models/video/video_timestamp_model.h"
 #include "app/screens/common_comments_screen/common_comments_screen.h"
