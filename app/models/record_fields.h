@@ -115,10 +115,14 @@ template<auto member>
 [[nodiscard]] constexpr RecordField<RecordOf<member>> asReceived(std::string_view key)
 {
     using Record = RecordOf<member>;
-    return {
-        key,
-        [](const tk::StrictReader& json, std::string_view name, Record& record) { record.*member = json.raw(name); },
-        [](const Record& record) { return tk::Json(record.*member); }};
+    return {key,
+            [](const tk::StrictReader& json, std::string_view name, Record& record) {
+                // The member starts out null: only a value sent is copied in.
+                if (const tk::Json& value = json.raw(name); !value.is_null()) {
+                    record.*member = value;
+                }
+            },
+            [](const Record& record) { return tk::Json(record.*member); }};
 }
 
 // An optional text member: a text, null or absent; any other kind fails.

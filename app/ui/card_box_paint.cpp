@@ -1,5 +1,7 @@
 #include "app/ui/card_box_paint.h"
 
+#include "app/ui/cached_drawing.h"
+
 #include <QEvent>
 #include <QPainter>
 #include <QPainterPath>
@@ -7,13 +9,18 @@
 
 void paintCardBox(QWidget* widget, double radius, const QColor& border)
 {
-    QPainter painter(widget);
-    painter.setRenderHint(QPainter::Antialiasing);
-    QPainterPath box;
-    box.addRoundedRect(QRectF(widget->rect()).adjusted(0.5, 0.5, -0.5, -0.5), radius, radius);
-    painter.fillPath(box, Qt::white);
-    painter.setPen(QPen(border, 1));
-    painter.drawPath(box);
+    const QRect area = widget->contentsRect();
+    if (area.isEmpty())
+        return;
+    const QString key = QStringLiteral("cardBox:%1:%2").arg(radius).arg(border.rgba());
+    const QPixmap box = cachedDrawing(key, area.size(), widget->devicePixelRatioF(), [&](QPainter& painter) {
+        QPainterPath path;
+        path.addRoundedRect(QRectF(QPointF(0, 0), QSizeF(area.size())).adjusted(0.5, 0.5, -0.5, -0.5), radius, radius);
+        painter.fillPath(path, Qt::white);
+        painter.setPen(QPen(border, 1));
+        painter.drawPath(path);
+    });
+    QPainter(widget).drawPixmap(area.topLeft(), box);
 }
 
 namespace {

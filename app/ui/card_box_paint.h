@@ -4,8 +4,9 @@
 
 class QWidget;
 
-// Paints `widget`'s whole area as a white card with corners of `radius` and
-// a 1 px edge in `border`; for cards that paint their own box.
+// Paints `widget`'s area inside its contents margins as a white card with
+// corners of `radius` and a 1 px edge in `border`; for cards that paint
+// their own box.
 void paintCardBox(QWidget* widget, double radius, const QColor& border);
 
 // Has `widget` paint that card box under its children on every paint, for a

@@ -18,15 +18,42 @@ ElidedText::ElidedText(QString text, const TextStyle& style, int maxLines, QWidg
     setSizePolicy(policy);
 }
 
+namespace {
+
+constexpr qsizetype kWidthsKept = 3;
+
+// Whether `text` breaks only where it runs out of room.
+bool hasNoBreaks(const QString& text)
+{
+    return std::ranges::none_of(text, [](QChar c) {
+        return c.unicode() < 0x20 || c == QChar::LineSeparator || c == QChar::ParagraphSeparator;
+    });
+}
+
+} // namespace
+
 const QStringList& ElidedText::linesAt(int width) const
 {
-    if (width == m_linesWidth)
-        return m_lines;
-    m_linesWidth = width;
-    QStringList& lines = m_lines;
-    lines.clear();
+    for (const auto& [kept, lines] : m_linesByWidth) {
+        if (kept == width)
+            return lines;
+    }
+    if (m_linesByWidth.size() == kWidthsKept)
+        m_linesByWidth.removeFirst();
+    m_linesByWidth.append({width, breakLines(width)});
+    return m_linesByWidth.last().second;
+}
+
+QStringList ElidedText::breakLines(int width) const
+{
+    QStringList lines;
     if (m_text.isEmpty() || width <= 0)
         return lines;
+    // A text with room to spare on one line is that line, as the layout
+    // below would make it (the pixel of slack covers the rounding of the
+    // measured width).
+    if (naturalWidth() < width && hasNoBreaks(m_text))
+        return {m_maxLines == 1 ? m_text.simplified() : m_text.trimmed()};
     QTextLayout layout(m_text, font());
     QTextOption option;
     option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
@@ -49,6 +76,13 @@ const QStringList& ElidedText::linesAt(int width) const
     return lines;
 }
 
+int ElidedText::naturalWidth() const
+{
+    if (m_naturalWidth < 0)
+        m_naturalWidth = fontMetrics().horizontalAdvance(m_text);
+    return m_naturalWidth;
+}
+
 QStringList ElidedText::shownLines() const
 {
     return linesAt(width());
@@ -62,7 +96,7 @@ int ElidedText::heightForWidth(int width) const
 
 QSize ElidedText::sizeHint() const
 {
-    const int natural = fontMetrics().horizontalAdvance(m_text);
+    const int natural = naturalWidth();
     const int width = this->width() > 0 ? this->width() : natural;
     return {std::min(natural, std::max(width, 1)), heightForWidth(std::max(width, 1))};
 }
@@ -74,8 +108,10 @@ QSize ElidedText::minimumSizeHint() const
 
 void ElidedText::changeEvent(QEvent* event)
 {
-    if (event->type() == QEvent::FontChange)
-        m_linesWidth = -1;
+    if (event->type() == QEvent::FontChange) {
+        m_linesByWidth.clear();
+        m_naturalWidth = -1;
+    }
     QWidget::changeEvent(event);
 }
 

@@ -6,6 +6,8 @@
 #include <QStringList>
 #include <QWidget>
 
+#include <utility>
+
 // Plain text wrapped to at most `maxLines` lines at the width it is given,
 // the last line cut with an ellipsis when the text goes on; as tall as the
 // lines it shows.
@@ -32,13 +34,18 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
-    // The lines at a width, kept for the last width asked: a list lays its
-    // rows out many times at the same width, and breaking the text anew
-    // each time is what such a pass would spend most of its time on.
+    // The lines at a width, kept for the last few widths asked: a list lays
+    // its rows out many times, asking for the size at the width the text
+    // has and the height at the width it is about to get, and breaking the
+    // text anew each time is what such a pass would spend most of its time
+    // on.
     [[nodiscard]] const QStringList& linesAt(int width) const;
+    [[nodiscard]] QStringList breakLines(int width) const;
+    // The width of the text on one line.
+    [[nodiscard]] int naturalWidth() const;
 
     QString m_text;
     int m_maxLines;
-    mutable int m_linesWidth = -1;
-    mutable QStringList m_lines;
+    mutable QList<std::pair<int, QStringList>> m_linesByWidth;
+    mutable int m_naturalWidth = -1;
 };

@@ -2,6 +2,7 @@
 
 #include "toolkit/json/format_error.h"
 #include "toolkit/json/json_kind.h"
+#include "toolkit/json/plain_document_reader.h"
 #include "toolkit/text/dart_text.h"
 
 #include <cmath>
@@ -171,6 +172,10 @@ void write(std::string& out, const Json& value)
 
 Json parseJson(const QByteArray& utf8)
 {
+    // Replies are read on the quick path; the full parser names what is
+    // wrong with text the quick one gives up on, or reads its rare forms.
+    if (std::optional<Json> plain = readPlainDocument(std::string_view(utf8.constData(), std::size_t(utf8.size()))))
+        return std::move(*plain);
     try {
         Json parsed;
         CheckedDocumentBuilder builder(parsed);

@@ -10,6 +10,16 @@ std::string expected(JsonKind kind, std::string_view got)
     return "expected " + std::string(kindName(kind)) + ", got " + std::string(got);
 }
 
+// One of 64 bits for a key, from its length and its ends: a key whose bit
+// the object lacks is not among its keys.
+std::uint64_t keyMark(std::string_view key)
+{
+    const std::size_t mix = key.empty() ? 0
+                                        : key.size() * 7 + static_cast<unsigned char>(key.front()) +
+                                              static_cast<unsigned char>(key.back()) * 3;
+    return std::uint64_t(1) << (mix % 64);
+}
+
 } // namespace
 
 StrictReader::StrictReader(const Json& json) : StrictReader(json, {})
@@ -20,16 +30,26 @@ StrictReader::StrictReader(const Json& json, std::string path) : m_json(&json), 
     if (!json.is_object()) {
         throw FormatError(expected(JsonKind::Object, describeKind(json)), m_path);
     }
+    for (const auto& member : *json.get_ptr<const Json::object_t*>()) {
+        m_keyMarks |= keyMark(member.first);
+    }
+}
+
+const Json* StrictReader::find(std::string_view key) const
+{
+    return (m_keyMarks & keyMark(key)) != 0 ? findMember(*m_json, key) : nullptr;
 }
 
 bool StrictReader::has(std::string_view key) const
 {
-    return findMember(*m_json, key) != nullptr;
+    return find(key) != nullptr;
 }
 
 const Json& StrictReader::raw(std::string_view key) const
 {
-    return memberOrNull(*m_json, key);
+    static const Json null;
+    const Json* member = find(key);
+    return member != nullptr ? *member : null;
 }
 
 std::string StrictReader::pathOf(std::string_view key) const
@@ -44,7 +64,7 @@ std::string StrictReader::pathOf(std::string_view key, std::size_t index) const
 
 const Json* StrictReader::optional(std::string_view key, JsonKind kind) const
 {
-    const Json* member = findMember(*m_json, key);
+    const Json* member = find(key);
     if (member != nullptr && !isKind(*member, kind)) {
         throw FormatError(expected(kind, describeKind(*member)), pathOf(key));
     }

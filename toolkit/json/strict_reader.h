@@ -9,6 +9,7 @@
 #include <QStringList>
 
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -129,13 +130,26 @@ private:
         QList<std::invoke_result_t<Read&, const Json&>> records;
         records.reserve(static_cast<qsizetype>(elements.size()));
         for (std::size_t index = 0; index < elements.size(); ++index) {
-            records.push_back(readNested(read, *elements[index], pathOf(key, index)));
+            // The path is made only for an error: a long list would
+            // otherwise spend much of its reading on the paths alone.
+            try {
+                records.push_back(read(*elements[index]));
+            } catch (const FormatError& error) {
+                throw error.within(pathOf(key, index));
+            }
         }
         return records;
     }
 
+    // The member when present and not null: looked up only when the key
+    // may be among the object's (m_keyMarks), as records ask for many keys
+    // a reply leaves out.
+    [[nodiscard]] const Json* find(std::string_view key) const;
+
     const Json* m_json;
     std::string m_path;
+    // A bit for each of the object's keys (keyMark in the source).
+    std::uint64_t m_keyMarks = 0;
 };
 
 } // namespace tk

@@ -12,18 +12,19 @@
 #include "toolkit/provider/provider_scope.h"
 #include "toolkit/widgets/bloc_builder.h"
 
-#include <QVBoxLayout>
+#include <QWidget>
 
 namespace {
 
+// The card is the row, inset by its own margins (inside which it draws its
+// box) rather than by a row widget of its own around it.
 QWidget* timetableRow(const CourseLiveData& liveClass)
 {
-    auto* row = new QWidget;
-    auto* inset = new QVBoxLayout(row);
-    inset->setContentsMargins(10, 5, 10, 5);
-    inset->addWidget(
-        StyleHelper::getLiveUpcommingCard(QVariant::fromValue(liveClass), courseText(liveClass.liveStatus) == u"1"));
-    return row;
+    QWidget* card =
+        StyleHelper::getLiveUpcommingCard(QVariant::fromValue(liveClass), courseText(liveClass.liveStatus) == u"1");
+    if (card)
+        card->setContentsMargins(10, 5, 10, 5);
+    return card;
 }
 
 QWidget* timetableView(const TimetableVideoState& state)

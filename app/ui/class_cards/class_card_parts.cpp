@@ -15,8 +15,10 @@
 #include "toolkit/async/uncaught_error.h"
 
 #include <QHBoxLayout>
+#include <QHash>
 #include <QIcon>
 #include <QLabel>
+#include <QPainter>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -28,15 +30,67 @@ constexpr MaterialIcon kClassPlayIcon{0xE037};
 constexpr MaterialIcon kClassPlayCircleIcon{0xE1C4};
 constexpr quint32 kClassGrey = 0xFF9E9E9E;
 constexpr int kClockSize = 16;
+constexpr int kClockGap = 4;
 constexpr double kClassTextSize = 13;
+
+// A bundled picture, loaded once: a list makes many cards at once, and
+// each load looks the resource up anew.
+const QPixmap& assetPixmap(const QString& asset)
+{
+    static QHash<QString, QPixmap> loaded;
+    const auto found = loaded.constFind(asset);
+    if (found != loaded.constEnd())
+        return *found;
+    return *loaded.insert(asset, QPixmap(QStringLiteral(":/") + asset));
+}
 
 QLabel* assetLabel(const QString& asset, QSize size, QWidget* parent = nullptr)
 {
     auto* label = new QLabel(parent);
     label->setFixedSize(size);
     label->setScaledContents(true);
-    label->setPixmap(QPixmap(QStringLiteral(":/") + asset));
+    label->setPixmap(assetPixmap(asset));
     return label;
+}
+
+// The clock icon and a text on one line: a label that paints the icon in
+// its left margin, vertically centred, rather than a row of two labels.
+class ClockLine final : public QLabel {
+public:
+    explicit ClockLine(const QString& text) : QLabel(text)
+    {
+        setContentsMargins(kClockSize + kClockGap, 0, 0, 0);
+        setMinimumHeight(kClockSize);
+    }
+
+protected:
+    void paintEvent(QPaintEvent* event) override
+    {
+        QLabel::paintEvent(event);
+        QPainter(this).drawPixmap(0, (height() - kClockSize) / 2, clockAt(devicePixelRatioF()));
+    }
+
+private:
+    // The icon scaled once for the screen's pixel ratio.
+    static const QPixmap& clockAt(qreal ratio)
+    {
+        static QPixmap scaled;
+        if (scaled.isNull() || scaled.devicePixelRatio() != ratio) {
+            const int side = qRound(kClockSize * ratio);
+            scaled = assetPixmap(AssetHelper::upcommingLiveVideo().assetName)
+                         .scaled(side, side, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+            scaled.setDevicePixelRatio(ratio);
+        }
+        return scaled;
+    }
+};
+
+// The when-text of a clock line, cut at the card's edge rather than widen
+// the card.
+void styleWhen(QLabel* label, quint32 color)
+{
+    label->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    applyTextStyle(label, {.color = tk::Color(color), .fontSize = kClassTextSize});
 }
 
 QString colorName(quint32 argb)
@@ -118,24 +172,23 @@ QWidget* viewPdfIcon(std::function<void()> onTap)
 
 QWidget* clockLine(const QString& text, quint32 color, bool framed)
 {
+    if (!framed) {
+        auto* line = new ClockLine(text);
+        line->setObjectName(QStringLiteral("classClockLine"));
+        styleWhen(line, color);
+        return line;
+    }
     auto* line = new QWidget;
     line->setObjectName(QStringLiteral("classClockLine"));
     auto* row = new QHBoxLayout(line);
-    row->setContentsMargins(framed ? 6 : 0, framed ? 3 : 0, framed ? 6 : 0, framed ? 3 : 0);
-    row->setSpacing(4);
-    if (!framed)
-        row->addWidget(assetLabel(AssetHelper::upcommingLiveVideo().assetName, QSize(kClockSize, kClockSize)));
+    row->setContentsMargins(6, 3, 6, 3);
     auto* label = new QLabel(text);
     label->setObjectName(QStringLiteral("classWhen"));
-    // Cut at the card's edge rather than widen the card.
-    label->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
-    applyTextStyle(label, {.color = tk::Color(color), .fontSize = kClassTextSize});
+    styleWhen(label, color);
     row->addWidget(label, 1);
-    if (framed) {
-        line->setAttribute(Qt::WA_StyledBackground);
-        line->setStyleSheet(
-            QStringLiteral("#classClockLine { border: 1px solid %1; border-radius: 4px; }").arg(colorName(color)));
-    }
+    line->setAttribute(Qt::WA_StyledBackground);
+    line->setStyleSheet(
+        QStringLiteral("#classClockLine { border: 1px solid %1; border-radius: 4px; }").arg(colorName(color)));
     return line;
 }
 

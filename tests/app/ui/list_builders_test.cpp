@@ -236,6 +236,42 @@ TEST(ElidedText, ATextMeasuresItsLinesAgainWhenItsFontChanges)
     EXPECT_GT(text.heightForWidth(120), before);
 }
 
+TEST(ElidedText, LinesFollowTheWidthAskedWhicheverWidthsCameBefore)
+{
+    const QString spaced = QStringLiteral("  Short  title  ");
+    const QString words = QStringLiteral("several words that wrap onto more than one line");
+    struct Case {
+        const char* name;
+        QString text;
+        int maxLines;
+        int width;
+        QStringList lines;
+    };
+    const Case cases[] = {
+        {"room to spare: the text trimmed", spaced, 2, 400, {QStringLiteral("Short  title")}},
+        {"one line only: the text simplified", spaced, 1, 400, {QStringLiteral("Short title")}},
+        {"too wide for one line: wrapped, the last line cut", words, 2, 120, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ElidedText text(c.text, {.fontSize = 12}, c.maxLines);
+        text.resize(c.width, 50);
+        const QStringList lines = text.shownLines();
+        if (!c.lines.isEmpty()) {
+            EXPECT_EQ(lines, c.lines);
+        } else {
+            ASSERT_EQ(lines.size(), c.maxLines);
+            EXPECT_TRUE(lines.last().endsWith(QChar(0x2026))) << lines.last().toStdString();
+        }
+        // Heights asked at other widths in between leave these lines as
+        // they were.
+        for (const int other : {40, 90, 800, 1})
+            (void)text.heightForWidth(other);
+        EXPECT_EQ(text.shownLines(), lines);
+        EXPECT_EQ(text.heightForWidth(c.width), int(lines.size()) * text.fontMetrics().lineSpacing());
+    }
+}
+
 TEST(PaginatedCustomListBuilder, TheCallersControllerFollowsTheListAndMovesIt)
 {
     QScrollBar controller;

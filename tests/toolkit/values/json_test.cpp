@@ -2,6 +2,7 @@
 
 #include "tests/support/qt_printers.h"
 #include "toolkit/json/format_error.h"
+#include "toolkit/json/plain_document_reader.h"
 
 #include <gtest/gtest.h>
 
@@ -86,6 +87,77 @@ TEST(Json, NestingUpToTheLimitIsAccepted)
     const QByteArray deepest = QByteArray(tk::kMaxJsonDepth, '[') + QByteArray(tk::kMaxJsonDepth, ']');
     EXPECT_NO_THROW((void)tk::parseJson(deepest));
     EXPECT_THROW((void)tk::parseJson(QByteArray('[' + deepest + ']')), tk::FormatError);
+}
+
+// The same value down to each number's kind and each member's place.
+void expectExactly(const tk::Json& read, const tk::Json& expected)
+{
+    ASSERT_EQ(read.type(), expected.type()) << expected.dump();
+    EXPECT_EQ(read.dump(), expected.dump());
+    if (expected.is_structured()) {
+        ASSERT_EQ(read.size(), expected.size());
+        auto member = read.begin();
+        for (auto wanted = expected.begin(); wanted != expected.end(); ++wanted, ++member) {
+            if (expected.is_object()) {
+                EXPECT_EQ(member.key(), wanted.key());
+            }
+            expectExactly(*member, *wanted);
+        }
+    }
+}
+
+TEST(Json, ThePlainReaderReadsAsTheFullParserOrGivesUp)
+{
+    struct Case {
+        QByteArray text;
+        bool read;
+    };
+    const Case cases[] = {
+        {R"( {"id": "5", "n": [0, -0, 7, -7, 1.5, -0.0, 1e16, 2E-3, 9223372036854775807, -9223372036854775808],
+             "t": true, "f": false, "z": null, "o": {}, "a": [], "deep": [[{"x": [1]}]]} )",
+         true},
+        {R"({"a": 1, "b": 2, "a": 3})", true},
+        {R"(["\"\\\/\b\f\n\r\t", "\u00e9\u20B9", "\ud83d\ude00", "\u0000", "Ünïcødé ✓"])", true},
+        {"\"\xf0\x9f\x98\x80 \xe0\xa4\xb9 \x7f\"", true},
+        {"18446744073709551616", false},
+        {"-9223372036854775809", false},
+        {"1e400", false},
+        {"\xef\xbb\xbf{}", false},
+        {"", false},
+        {"[1,]", false},
+        {"01", false},
+        {"-", false},
+        {"1.", false},
+        {"1e", false},
+        {"{\"a\" 1}", false},
+        {"\"\\x\"", false},
+        {R"("\ud800")", false},
+        {R"("\udc00")", false},
+        {"\"tab\there\"", false},
+        {"\"\xc0\xaf\"", false},
+        {"\"\xed\xa0\x80\"", false},
+        {"\"\xf4\x90\x80\x80\"", false},
+        {"\"\xe2\x82\"", false},
+        {"tru", false},
+        {"nullx", false},
+        {QByteArray(tk::kMaxJsonDepth + 1, '[') + QByteArray(tk::kMaxJsonDepth + 1, ']'), false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text.left(40).toStdString());
+        const std::optional<tk::Json> read = tk::readPlainDocument(std::string_view(c.text.constData(), c.text.size()));
+        EXPECT_EQ(read.has_value(), c.read);
+        if (!read)
+            continue;
+        try {
+            expectExactly(*read, tk::Json::parse(c.text.constBegin(), c.text.constEnd()));
+        } catch (const tk::Json::exception& error) {
+            ADD_FAILURE() << "the full parser refuses it: " << error.what();
+        }
+    }
+    // Unsigned integers past the signed range become doubles on both paths.
+    const tk::Json beyond = tk::parseJson(QByteArray("[9223372036854775808, 18446744073709551615]"));
+    EXPECT_TRUE(beyond[0].is_number_float());
+    EXPECT_TRUE(beyond[1].is_number_float());
 }
 
 TEST(Json, QStringConvertsToAndFromJsonStrings)

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QPixmap>
+#include <QSize>
+#include <QString>
+
+#include <functional>
+
+class QPainter;
+
+// What `draw` paints on a transparent pixmap of `size` (in device-independent
+// pixels, at `ratio`), kept in the pixmap cache under `key`: the rows of a list
+// share their boxes and pictures, and drawing them smoothly each time is most
+// of what painting the rows costs.
+[[nodiscard]] QPixmap cachedDrawing(const QString& key, QSize size, qreal ratio,
+                                    const std::function<void(QPainter&)>& draw);
