@@ -5,6 +5,7 @@
 #include "app/helpers/asset_helper.h"
 #include "app/helpers/ui_helper_noe.h"
 #include "app/ui/box_fit_rect.h"
+#include "app/ui/cached_drawing.h"
 #include "app/ui/network_image_cache.h"
 
 #include <QCache>
@@ -59,15 +60,12 @@ QPixmap fittedPicture(const QImage& picture, BoxFit fit, QSize box, double radiu
     const FittedKey key{picture.cacheKey(), fit, box, radius, ratio};
     if (const QPixmap* found = drawn.object(key))
         return *found;
-    QPixmap pixmap(box * ratio);
-    pixmap.setDevicePixelRatio(ratio);
-    pixmap.fill(Qt::transparent);
-    QPainter painter(&pixmap);
-    painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
-    const QRectF area{QPointF(), QSizeF(box)};
-    painter.setClipPath(roundedBox(area, radius));
-    painter.drawImage(fittedRect(fit, picture.size(), area), picture);
-    painter.end();
+    const QPixmap pixmap = drawnPixmap(box, ratio, [&](QPainter& painter) {
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
+        const QRectF area{QPointF(), QSizeF(box)};
+        painter.setClipPath(roundedBox(area, radius));
+        painter.drawImage(fittedRect(fit, picture.size(), area), picture);
+    });
     drawn.insert(key, new QPixmap(pixmap), std::max<qsizetype>(1, qsizetype(pixmap.width()) * pixmap.height() / 256));
     return pixmap;
 }

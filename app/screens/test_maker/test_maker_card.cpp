@@ -1,5 +1,6 @@
 #include "app/screens/test_maker/test_maker_card.h"
 
+#include "app/ui/cached_drawing.h"
 #include "app/ui/material_icon_view.h"
 #include "toolkit/async/uncaught_error.h"
 #include "toolkit/media/theme.h"
@@ -55,13 +56,7 @@ const QPixmap& cachedPicture(CardPart part, QSize size, qreal ratio, const std::
     const CardPartKey key{part, size, ratio};
     if (const auto found = drawn.constFind(key); found != drawn.constEnd())
         return *found;
-    QPixmap pixmap(size * ratio);
-    pixmap.setDevicePixelRatio(ratio);
-    pixmap.fill(Qt::transparent);
-    QPainter painter(&pixmap);
-    painter.setRenderHint(QPainter::Antialiasing);
-    draw(painter);
-    painter.end();
+    const QPixmap pixmap = drawnPixmap(size, ratio, draw);
     // A window resized by hand makes a new width at every step.
     if (drawn.size() > 64)
         drawn.clear();
