@@ -192,6 +192,25 @@ protected:
         ASSERT_TRUE(ts::clickText(m_window.get(), title));
     }
 
+    // Opens the exam's menu and taps its "Submit Test", up to the
+    // confirmation dialog.
+    [[nodiscard]] ::testing::AssertionResult askToSubmitTheExam()
+    {
+        auto* menu = m_window->findChild<QWidget*>(QStringLiteral("ExamMenu"));
+        if (!menu)
+            return ::testing::AssertionFailure() << "the exam shows no menu";
+        QTest::mouseClick(menu, Qt::LeftButton);
+        if (!waitForText(QStringLiteral("Submit Test")))
+            return ::testing::AssertionFailure() << "the exam menu shows no \"Submit Test\"";
+        auto* submit = m_window->findChild<QWidget*>(QStringLiteral("drawerSubmitTest"));
+        if (!submit || !submit->isVisible())
+            return ::testing::AssertionFailure() << "the exam menu's submit row is not shown";
+        QTest::mouseClick(submit, Qt::LeftButton);
+        if (!waitForText(QStringLiteral("Are you sure you want to submit the Test?")))
+            return ::testing::AssertionFailure() << "the submission was not confirmed first";
+        return ::testing::AssertionSuccess();
+    }
+
     // Taps "View Course" in the My Courses card that names `course`.
     [[nodiscard]] ::testing::AssertionResult viewMyCourse(const QString& course) const
     {
@@ -1206,14 +1225,7 @@ TEST_F(E2eStartup, ASubmittedAttemptOpensItsResultThroughTheResultDialog)
     QTest::mouseClick(tile, Qt::LeftButton);
     (void)ts::waitFor([] { return false; }, kSettle);
 
-    auto* menu = m_window->findChild<QWidget*>(QStringLiteral("ExamMenu"));
-    ASSERT_TRUE(menu);
-    QTest::mouseClick(menu, Qt::LeftButton);
-    ASSERT_TRUE(waitForText(QStringLiteral("Submit Test")));
-    auto* submit = m_window->findChild<QWidget*>(QStringLiteral("drawerSubmitTest"));
-    ASSERT_TRUE(submit && submit->isVisible());
-    QTest::mouseClick(submit, Qt::LeftButton);
-    ASSERT_TRUE(waitForText(QStringLiteral("Are you sure you want to submit the Test?")));
+    ASSERT_TRUE(askToSubmitTheExam());
     (void)ts::waitFor([] { return false; }, kSettle);
     screenshot(QStringLiteral("78-submission-confirm"));
     ASSERT_TRUE(ts::clickText(m_window.get(), QStringLiteral("YES")));
@@ -1835,14 +1847,7 @@ TEST_F(E2eStartup, TheTestMakerTileComposesATestThatIsTakenAndSubmitted)
     (void)ts::waitFor([] { return false; }, kSettle);
     screenshot(QStringLiteral("90-test-maker-exam"));
 
-    auto* menu = m_window->findChild<QWidget*>(QStringLiteral("ExamMenu"));
-    ASSERT_TRUE(menu);
-    QTest::mouseClick(menu, Qt::LeftButton);
-    ASSERT_TRUE(waitForText(QStringLiteral("Submit Test")));
-    auto* submit = m_window->findChild<QWidget*>(QStringLiteral("drawerSubmitTest"));
-    ASSERT_TRUE(submit && submit->isVisible());
-    QTest::mouseClick(submit, Qt::LeftButton);
-    ASSERT_TRUE(waitForText(QStringLiteral("Are you sure you want to submit the Test?")));
+    ASSERT_TRUE(askToSubmitTheExam());
     ASSERT_TRUE(ts::clickText(m_window.get(), QStringLiteral("YES")));
     ASSERT_TRUE(waitForText(QStringLiteral("Your test has ended. Please click on View Result to proceed.")));
     screenshot(QStringLiteral("91-test-maker-submitted"));
