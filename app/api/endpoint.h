@@ -69,6 +69,15 @@ template<typename Record>
     return Record::fromJson(objectBody(body));
 }
 
+// modelFromBody of a body its caller hands over and drops: records that can
+// move their members out of it do so rather than copy them.
+template<typename Record>
+[[nodiscard]] Record modelTakenFromBody(tk::Json& body)
+{
+    (void)objectBody(body);
+    return Record::takeFromJson(body);
+}
+
 template<typename Record>
 [[nodiscard]] Record modelFromData(const tk::Json& body)
 {

@@ -113,6 +113,6 @@ QCoro::Task<QList<QuizTitlesData>> NetworkHelper::getCourseQuiz(tk::Json queries
 QCoro::Task<QList<CourseLiveData>> NetworkHelper::getVideoTimetable(tk::Json queries) const
 {
     queries["include_free_classes"] = includeFreeClasses();
-    const tk::Json body = co_await callEndpoint(kGetVideoTimetable, std::move(queries));
-    co_return endpoint_result::modelFromBody<VideoTimetableResponse>(body).data;
+    tk::Json body = co_await callEndpoint(kGetVideoTimetable, std::move(queries));
+    co_return endpoint_result::modelTakenFromBody<VideoTimetableResponse>(body).data;
 }

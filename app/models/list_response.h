@@ -30,13 +30,11 @@ struct ListResponse {
 
     // Throws tk::FormatError, naming the key, for a missing or mistyped
     // member or an element that fails its own parse.
-    [[nodiscard]] static Self fromJson(const tk::Json& json)
-    {
-        const tk::StrictReader read(json);
-        Self response;
-        (response.template readMember<layout>(read), ...);
-        return response;
-    }
+    [[nodiscard]] static Self fromJson(const tk::Json& json) { return readFrom(tk::StrictReader(json)); }
+
+    // fromJson of a reply its caller hands over: records that can take
+    // their members (a takeFromJson of their own) move them out of `json`.
+    [[nodiscard]] static Self takeFromJson(tk::Json& json) { return readFrom(tk::StrictReader::takingFrom(json)); }
 
     [[nodiscard]] tk::Json toJson() const
     {
@@ -48,6 +46,13 @@ struct ListResponse {
     friend bool operator==(const ListResponse&, const ListResponse&) = default;
 
 private:
+    [[nodiscard]] static Self readFrom(const tk::StrictReader& read)
+    {
+        Self response;
+        (response.template readMember<layout>(read), ...);
+        return response;
+    }
+
     template<ReplyKey key>
     void readMember(const tk::StrictReader& read)
     {
@@ -58,7 +63,12 @@ private:
         } else if constexpr (key == ReplyKey::msg) {
             msg = read.text("msg");
         } else if constexpr (key == ReplyKey::data) {
-            data = read.records("data", &Item::fromJson);
+            if constexpr (requires(tk::Json & element) { Item::takeFromJson(element); }) {
+                data = read.takesMembers() ? read.takeRecords("data", &Item::takeFromJson)
+                                           : read.records("data", &Item::fromJson);
+            } else {
+                data = read.records("data", &Item::fromJson);
+            }
         } else {
             total = read.integer("total");
         }

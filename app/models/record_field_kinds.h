@@ -11,6 +11,7 @@
 #include <QString>
 
 #include <functional>
+#include <iterator>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -259,12 +260,13 @@ template<auto member>
     using Record = RecordOf<member>;
     return {key,
             [](const tk::StrictReader& json, std::string_view name, Record& record) {
-                const tk::Json& list = json.raw(name);
+                tk::Json list = json.take(name);
                 if (!list.is_array()) {
                     throw tk::FormatError("expected a list, got " + std::string(tk::describeKind(list)),
                                           std::string(name));
                 }
-                record.*member = QList<tk::Json>(list.begin(), list.end());
+                record.*member =
+                    QList<tk::Json>(std::make_move_iterator(list.begin()), std::make_move_iterator(list.end()));
             },
             [](const Record& record) { return jsonList(record.*member, [](const tk::Json& value) { return value; }); }};
 }

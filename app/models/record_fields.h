@@ -6,6 +6,8 @@
 
 #include <QList>
 
+#include <array>
+#include <cstddef>
 #include <functional>
 #include <optional>
 #include <span>
@@ -78,14 +80,42 @@ template<auto member>
 using MemberType = std::remove_cvref_t<decltype(std::declval<RecordOf<member>&>().*member)>;
 
 template<typename Record>
-[[nodiscard]] Record readFields(const tk::Json& json, std::span<const RecordField<Record>> fields)
+[[nodiscard]] Record readFields(const tk::StrictReader& read, std::span<const RecordField<Record>> fields)
 {
-    const tk::StrictReader read(json);
     Record record{};
     for (const RecordField<Record>& field : fields) {
         field.read(read, field.key, record);
     }
     return record;
+}
+
+template<typename Record>
+[[nodiscard]] Record readFields(const tk::Json& json, std::span<const RecordField<Record>> fields)
+{
+    return readFields<Record>(tk::StrictReader(json), fields);
+}
+
+// readFields of a record object its caller hands over: members kept as sent
+// are moved out of `json` rather than copied. A member taken leaves null
+// behind, so the table is to name each key once (hasUniqueKeys).
+template<typename Record>
+[[nodiscard]] Record takeFields(tk::Json& json, std::span<const RecordField<Record>> fields)
+{
+    return readFields<Record>(tk::StrictReader::takingFrom(json), fields);
+}
+
+// Whether no two fields of `fields` read the same key.
+template<typename Record, std::size_t count>
+[[nodiscard]] constexpr bool hasUniqueKeys(const std::array<RecordField<Record>, count>& fields)
+{
+    for (std::size_t i = 0; i < count; ++i) {
+        for (std::size_t j = i + 1; j < count; ++j) {
+            if (fields[i].key == fields[j].key) {
+                return false;
+            }
+        }
+    }
+    return true;
 }
 
 template<typename Record>
@@ -117,9 +147,9 @@ template<auto member>
     using Record = RecordOf<member>;
     return {key,
             [](const tk::StrictReader& json, std::string_view name, Record& record) {
-                // The member starts out null: only a value sent is copied in.
-                if (const tk::Json& value = json.raw(name); !value.is_null()) {
-                    record.*member = value;
+                // The member starts out null: only a value sent is kept.
+                if (tk::Json value = json.take(name); !value.is_null()) {
+                    record.*member = std::move(value);
                 }
             },
             [](const Record& record) { return tk::Json(record.*member); }};

@@ -2,6 +2,8 @@
 
 #include "toolkit/json/json.h"
 
+#include <stdexcept>
+
 namespace tk {
 namespace {
 
@@ -35,6 +37,13 @@ StrictReader::StrictReader(const Json& json, std::string path) : m_json(&json), 
     }
 }
 
+StrictReader StrictReader::takingFrom(Json& json)
+{
+    StrictReader reader(json);
+    reader.m_takenFrom = &json;
+    return reader;
+}
+
 const Json* StrictReader::find(std::string_view key) const
 {
     return (m_keyMarks & keyMark(key)) != 0 ? findMember(*m_json, key) : nullptr;
@@ -50,6 +59,16 @@ const Json& StrictReader::raw(std::string_view key) const
     static const Json null;
     const Json* member = find(key);
     return member != nullptr ? *member : null;
+}
+
+Json StrictReader::take(std::string_view key) const
+{
+    const Json* member = find(key);
+    if (member == nullptr) {
+        return {};
+    }
+    // A member of the tree this reader was handed, which is not const.
+    return m_takenFrom != nullptr ? std::move(*const_cast<Json*>(member)) : *member;
 }
 
 std::string StrictReader::pathOf(std::string_view key) const
@@ -172,6 +191,19 @@ std::vector<const Json*> StrictReader::objectsOf(std::string_view key, const Jso
             throw FormatError(expected(JsonKind::Object, describeKind(element)), pathOf(key, objects.size()));
         }
         objects.push_back(&element);
+    }
+    return objects;
+}
+
+std::vector<Json*> StrictReader::takenObjectsOf(std::string_view key) const
+{
+    if (m_takenFrom == nullptr) {
+        throw std::logic_error("StrictReader: takeRecords on a reader that takes no members");
+    }
+    std::vector<Json*> objects;
+    for (const Json* element : objectsOf(key, required(key, JsonKind::List))) {
+        // Elements of the tree this reader was handed, which is not const.
+        objects.push_back(const_cast<Json*>(element));
     }
     return objects;
 }

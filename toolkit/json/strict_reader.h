@@ -41,12 +41,21 @@ namespace tk {
 class StrictReader final {
 public:
     explicit StrictReader(const Json& json);
+    // A reader of a tree its caller hands over, such as a reply dropped once
+    // read: take() and takeRecords() move members out of `json` rather than
+    // copy them, leaving null behind, so each member is to be taken once.
+    [[nodiscard]] static StrictReader takingFrom(Json& json);
 
     [[nodiscard]] const Json& json() const { return *m_json; }
+    // Whether take() and takeRecords() move members out of the tree.
+    [[nodiscard]] bool takesMembers() const { return m_takenFrom != nullptr; }
     // Whether the member is present and not null.
     [[nodiscard]] bool has(std::string_view key) const;
     // The member as it is; null when absent.
     [[nodiscard]] const Json& raw(std::string_view key) const;
+    // The member as it is, null when absent: moved out of the tree of a
+    // takingFrom reader, copied otherwise.
+    [[nodiscard]] Json take(std::string_view key) const;
 
     [[nodiscard]] QString text(std::string_view key) const;
     [[nodiscard]] std::optional<QString> optText(std::string_view key) const;
@@ -100,6 +109,25 @@ public:
         return readRecords(read, key, *member);
     }
 
+    // records() of a takingFrom reader, each element handed to `read` (e.g.
+    // &Lesson::takeFromJson) as the tree's own object to move members out
+    // of. Throws std::logic_error on any other reader.
+    template<typename Read>
+    [[nodiscard]] QList<std::invoke_result_t<Read&, Json&>> takeRecords(std::string_view key, Read read) const
+    {
+        const std::vector<Json*> elements = takenObjectsOf(key);
+        QList<std::invoke_result_t<Read&, Json&>> records;
+        records.reserve(static_cast<qsizetype>(elements.size()));
+        for (std::size_t index = 0; index < elements.size(); ++index) {
+            try {
+                records.push_back(read(*elements[index]));
+            } catch (const FormatError& error) {
+                throw error.within(pathOf(key, index));
+            }
+        }
+        return records;
+    }
+
 private:
     StrictReader(const Json& json, std::string path);
 
@@ -112,6 +140,8 @@ private:
     [[nodiscard]] QStringList stringsOf(std::string_view key, const Json& list) const;
     // The elements of `list`, raising unless each one is an object.
     [[nodiscard]] std::vector<const Json*> objectsOf(std::string_view key, const Json& list) const;
+    // objectsOf the required list `key` of a takingFrom reader's tree.
+    [[nodiscard]] std::vector<Json*> takenObjectsOf(std::string_view key) const;
 
     template<typename Read>
     [[nodiscard]] static auto readNested(Read& read, const Json& value, const std::string& path)
@@ -147,6 +177,8 @@ private:
     [[nodiscard]] const Json* find(std::string_view key) const;
 
     const Json* m_json;
+    // The same tree when the reader may move members out of it.
+    Json* m_takenFrom = nullptr;
     std::string m_path;
     // A bit for each of the object's keys (keyMark in the source).
     std::uint64_t m_keyMarks = 0;

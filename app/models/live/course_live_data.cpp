@@ -65,9 +65,17 @@ constexpr auto kCourseLiveDataFields = std::to_array<RecordField<CourseLiveData>
 
 } // namespace
 
+// takeFromJson takes each member once.
+static_assert(hasUniqueKeys(kCourseLiveDataFields));
+
 CourseLiveData CourseLiveData::fromJson(const tk::Json& json)
 {
     return readFields<CourseLiveData>(json, kCourseLiveDataFields);
+}
+
+CourseLiveData CourseLiveData::takeFromJson(tk::Json& json)
+{
+    return takeFields<CourseLiveData>(json, kCourseLiveDataFields);
 }
 
 tk::Json CourseLiveData::toJson() const

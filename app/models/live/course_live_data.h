@@ -91,6 +91,8 @@ struct CourseLiveData final {
     // "low_latency_enabled" is not a boolean, or one of the four hosted-player
     // keys is neither a text nor absent (null).
     [[nodiscard]] static CourseLiveData fromJson(const tk::Json& json);
+    // fromJson of an object its caller hands over, moving members out of it.
+    [[nodiscard]] static CourseLiveData takeFromJson(tk::Json& json);
     // Every key fromJson reads, in the order of the members above.
     [[nodiscard]] tk::Json toJson() const;
 

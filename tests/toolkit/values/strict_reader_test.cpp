@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <stdexcept>
+#include <string>
 
 namespace {
 
@@ -130,6 +132,47 @@ TEST(StrictReader, ErrorsKeepPathAndProblemApart)
         EXPECT_EQ(error.path(), "a.b[0]");
         EXPECT_EQ(error.problem(), "expected a string, got a boolean");
     }
+}
+
+TEST(StrictReader, ATakingReaderMovesMembersOutOfItsTreeAndAnyOtherCopiesThem)
+{
+    const tk::Json original = tk::parseJson(QByteArray(R"({"title": "Algebra", "list": [{"a": 1}, {"a": 2}]})"));
+    tk::Json tree = original;
+    EXPECT_EQ(tk::StrictReader(tree).take("title"), "Algebra");
+    EXPECT_EQ(tree, original);
+
+    const tk::StrictReader taking = tk::StrictReader::takingFrom(tree);
+    EXPECT_EQ(taking.take("title"), "Algebra");
+    EXPECT_TRUE(tree["title"].is_null());
+    EXPECT_TRUE(taking.take("absent").is_null());
+    const auto readA = [](tk::Json& element) { return tk::StrictReader::takingFrom(element).take("a").get<int>(); };
+    EXPECT_EQ(taking.takeRecords("list", readA), QList<int>({1, 2}));
+    EXPECT_TRUE(tree["list"][0]["a"].is_null());
+
+    EXPECT_THROW((void)tk::StrictReader(original).takeRecords("list", readA), std::logic_error);
+}
+
+TEST(StrictReader, TakenRecordsFailAsReadOnesDoNamingTheElement)
+{
+    tk::Json tree = tk::parseJson(QByteArray(R"({"list": [{"a": "1"}, {"a": true}, 3]})"));
+    const auto readA = [](tk::Json& element) { return tk::StrictReader::takingFrom(element).text("a"); };
+    const auto path = [&](const std::function<void()>& read) {
+        try {
+            read();
+        } catch (const tk::FormatError& error) {
+            return error.path() + ": " + error.problem();
+        }
+        return std::string("no error");
+    };
+    const tk::Json copy = tree;
+    const std::string read = path([&] {
+        (void)tk::StrictReader(copy).records("list", [](const tk::Json& e) { return tk::StrictReader(e).text("a"); });
+    });
+    EXPECT_EQ(path([&] { (void)tk::StrictReader::takingFrom(tree).takeRecords("list", readA); }), read);
+    EXPECT_EQ(read, "list[2]: expected an object, got an integer");
+    tree["list"].erase(2);
+    EXPECT_EQ(path([&] { (void)tk::StrictReader::takingFrom(tree).takeRecords("list", readA); }),
+              "list[1].a: expected a string, got a boolean");
 }
 
 } // namespace

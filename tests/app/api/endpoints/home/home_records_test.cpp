@@ -1,11 +1,13 @@
 #include "tests/app/api/endpoints/home/home_samples.h"
 
+#include "app/api/endpoint.h"
 #include "app/models/community/testimonial_data.h"
 #include "app/models/courses/free_course_live_upcoming_data.h"
 #include "app/models/courses/free_course_recorded_data.h"
 #include "app/models/courses/free_course_subject_data.h"
 #include "app/models/courses/free_course_topic_data.h"
 #include "app/models/courses/free_courses_exam_data.h"
+#include "app/models/courses/video_timetable_response.h"
 #include "app/models/home/featured_class_data.h"
 #include "app/models/home/quick_links_response.h"
 #include "app/models/home/search_response_model.h"
@@ -24,11 +26,13 @@
 #include "app/models/library/study_material_data.h"
 #include "app/models/library/verify_pin_code_response.h"
 #include "app/models/live/course_live_data.h"
+#include "app/models/record_fields.h"
 #include "tests/app/models/format_error_path.h"
 #include "tests/support/qt_printers.h"
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <functional>
 #include <optional>
 #include <string>
@@ -90,6 +94,42 @@ TEST(HomeRecords, WriteBackWhatTheyRead)
     const CourseLiveData live = CourseLiveData::fromJson(samples::liveClassJson());
     EXPECT_EQ(CourseLiveData::fromJson(live.toJson()), live);
     EXPECT_EQ(live.livestreamLinks.size(), 1);
+}
+
+namespace {
+
+// A table naming a key twice is no table to take members by.
+struct ReadTwice {
+    tk::Json first;
+    tk::Json second;
+};
+constexpr auto kReadTwice =
+    std::to_array<RecordField<ReadTwice>>({asReceived<&ReadTwice::first>("id"), asReceived<&ReadTwice::second>("id")});
+static_assert(!hasUniqueKeys(kReadTwice));
+
+} // namespace
+
+// A reply handed over to its records reads as one read from a copy, moving
+// what the records keep out of it, and fails the same way.
+TEST(HomeRecords, ATimetableTakenFromItsReplyReadsAsOneReadFromACopy)
+{
+    const tk::Json reply = samples::envelope({"status", "msg", "data", "message"},
+                                             tk::Json::array({samples::liveClassJson(), samples::liveClassJson()}));
+    tk::Json handedOver = reply;
+    const VideoTimetableResponse taken = endpoint_result::modelTakenFromBody<VideoTimetableResponse>(handedOver);
+    EXPECT_EQ(taken, endpoint_result::modelFromBody<VideoTimetableResponse>(reply));
+    ASSERT_EQ(taken.data.size(), 2);
+    EXPECT_EQ(taken.data[1].toJson(), CourseLiveData::fromJson(samples::liveClassJson()).toJson());
+    EXPECT_TRUE(handedOver["data"][0]["Title"].is_null());
+
+    tk::Json bad = reply;
+    bad["data"][1]["low_latency_enabled"] = "1";
+    tk::Json badHandedOver = bad;
+    const std::optional<std::string> path = ts::formatErrorPath([&] { (void)VideoTimetableResponse::fromJson(bad); });
+    EXPECT_EQ(path, "data[1].low_latency_enabled");
+    EXPECT_EQ(
+        ts::formatErrorPath([&] { (void)endpoint_result::modelTakenFromBody<VideoTimetableResponse>(badHandedOver); }),
+        path);
 }
 
 TEST(HomeRecords, FailOnAMissingOrMistypedRequiredMember)
