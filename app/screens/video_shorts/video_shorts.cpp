@@ -38,6 +38,11 @@ VideoShorts::VideoShorts(int initialPage, QWidget* parent) : tk::Screen(parent),
     setObjectName(QStringLiteral("VideoShorts"));
 }
 
+ShortsPager* VideoShorts::pager() const
+{
+    return m_pager;
+}
+
 QWidget* VideoShorts::build()
 {
     VideoShortsBloc& bloc = tk::read<VideoShortsBloc>(this);

@@ -19,7 +19,7 @@ public:
     Q_DISABLE_COPY_MOVE(VideoShorts)
 
     // Null until the shorts are shown.
-    [[nodiscard]] ShortsPager* pager() const { return m_pager; }
+    [[nodiscard]] ShortsPager* pager() const;
 
 protected:
     [[nodiscard]] QWidget* build() override;
