@@ -14,6 +14,7 @@
 #include "app/ui/text_style_apply.h"
 #include "toolkit/async/uncaught_error.h"
 
+#include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QHash>
 #include <QIcon>
@@ -21,6 +22,8 @@
 #include <QPainter>
 #include <QToolButton>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace class_card_parts {
 namespace {
@@ -31,7 +34,6 @@ constexpr MaterialIcon kClassPlayCircleIcon{0xE1C4};
 constexpr quint32 kClassGrey = 0xFF9E9E9E;
 constexpr int kClockSize = 16;
 constexpr int kClockGap = 4;
-constexpr double kClassTextSize = 13;
 
 // A bundled picture, loaded once: a list makes many cards at once, and
 // each load looks the resource up anew.
@@ -53,6 +55,24 @@ QLabel* assetLabel(const QString& asset, QSize size, QWidget* parent = nullptr)
     return label;
 }
 
+// The clock icon scaled once for the screen's pixel ratio.
+const QPixmap& clockIconAt(qreal ratio)
+{
+    static QPixmap scaled;
+    if (scaled.isNull() || scaled.devicePixelRatio() != ratio) {
+        const int side = qRound(kClockSize * ratio);
+        scaled = assetPixmap(AssetHelper::upcommingLiveVideo().assetName)
+                     .scaled(side, side, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        scaled.setDevicePixelRatio(ratio);
+    }
+    return scaled;
+}
+
+void paintClockIcon(QPainter& painter, const QRect& line, qreal ratio)
+{
+    painter.drawPixmap(line.left(), line.top() + (line.height() - kClockSize) / 2, clockIconAt(ratio));
+}
+
 // The clock icon and a text on one line: a label that paints the icon in
 // its left margin, vertically centred, rather than a row of two labels.
 class ClockLine final : public QLabel {
@@ -67,21 +87,8 @@ protected:
     void paintEvent(QPaintEvent* event) override
     {
         QLabel::paintEvent(event);
-        QPainter(this).drawPixmap(0, (height() - kClockSize) / 2, clockAt(devicePixelRatioF()));
-    }
-
-private:
-    // The icon scaled once for the screen's pixel ratio.
-    static const QPixmap& clockAt(qreal ratio)
-    {
-        static QPixmap scaled;
-        if (scaled.isNull() || scaled.devicePixelRatio() != ratio) {
-            const int side = qRound(kClockSize * ratio);
-            scaled = assetPixmap(AssetHelper::upcommingLiveVideo().assetName)
-                         .scaled(side, side, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-            scaled.setDevicePixelRatio(ratio);
-        }
-        return scaled;
+        QPainter painter(this);
+        paintClockIcon(painter, rect(), devicePixelRatioF());
     }
 };
 
@@ -168,6 +175,22 @@ QWidget* viewPdfIcon(std::function<void()> onTap)
     button->setCursor(Qt::PointingHandCursor);
     QObject::connect(button, &QToolButton::clicked, button, [onTap = std::move(onTap)] { tk::guarded(onTap); });
     return button;
+}
+
+int clockLineHeight(const QFont& font, const QString& text)
+{
+    // As a label of the text sizes itself, and never below the icon.
+    const QRect bounds =
+        QFontMetrics(font).boundingRect(QRect(0, 0, 2000, 2000), Qt::AlignLeft | Qt::AlignVCenter, text);
+    return std::max(kClockSize, bounds.height());
+}
+
+void paintClockLine(QPainter& painter, const QRect& line, const QString& text, const QFont& font, quint32 color)
+{
+    paintClockIcon(painter, line, painter.device()->devicePixelRatioF());
+    painter.setFont(font);
+    painter.setPen(QColor::fromRgba(color));
+    painter.drawText(line.adjusted(kClockSize + kClockGap, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter, text);
 }
 
 QWidget* clockLine(const QString& text, quint32 color, bool framed)

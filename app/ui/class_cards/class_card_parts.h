@@ -8,8 +8,11 @@
 #include <functional>
 #include <optional>
 
+class QFont;
 class QHBoxLayout;
 class QLabel;
+class QPainter;
+class QRect;
 class QVBoxLayout;
 class QWidget;
 struct AssetImage;
@@ -47,6 +50,14 @@ struct Picture {
 
 // The view-PDF icon, running `onTap`.
 [[nodiscard]] QWidget* viewPdfIcon(std::function<void()> onTap);
+// The size of the class cards' small text.
+inline constexpr double kClassTextSize = 13;
+// The height of a clock line of `text` in `font`, as clockLine() lays it out.
+[[nodiscard]] int clockLineHeight(const QFont& font, const QString& text);
+// Paints a clock line into `line` for a card that draws its own: the icon
+// at the left, vertically centred, then `text` in `font` and `color`, cut
+// at the line's end.
+void paintClockLine(QPainter& painter, const QRect& line, const QString& text, const QFont& font, quint32 color);
 // The clock icon and `text`, in `color`; framed in that colour when asked.
 [[nodiscard]] QWidget* clockLine(const QString& text, quint32 color, bool framed = false);
 // A card button with a play icon before its label, running `onTap`; dark
