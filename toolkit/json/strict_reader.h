@@ -115,17 +115,7 @@ public:
     template<typename Read>
     [[nodiscard]] QList<std::invoke_result_t<Read&, Json&>> takeRecords(std::string_view key, Read read) const
     {
-        const std::vector<Json*> elements = takenObjectsOf(key);
-        QList<std::invoke_result_t<Read&, Json&>> records;
-        records.reserve(static_cast<qsizetype>(elements.size()));
-        for (std::size_t index = 0; index < elements.size(); ++index) {
-            try {
-                records.push_back(read(*elements[index]));
-            } catch (const FormatError& error) {
-                throw error.within(pathOf(key, index));
-            }
-        }
-        return records;
+        return readEach(read, key, takenObjectsOf(key));
     }
 
 private:
@@ -156,8 +146,14 @@ private:
     template<typename Read>
     [[nodiscard]] auto readRecords(Read& read, std::string_view key, const Json& list) const
     {
-        const std::vector<const Json*> elements = objectsOf(key, list);
-        QList<std::invoke_result_t<Read&, const Json&>> records;
+        return readEach(read, key, objectsOf(key, list));
+    }
+
+    // `read` of each of the elements of list `key`, in order.
+    template<typename Read, typename Element>
+    [[nodiscard]] auto readEach(Read& read, std::string_view key, const std::vector<Element*>& elements) const
+    {
+        QList<std::invoke_result_t<Read&, Element&>> records;
         records.reserve(static_cast<qsizetype>(elements.size()));
         for (std::size_t index = 0; index < elements.size(); ++index) {
             // The path is made only for an error: a long list would
