@@ -13,6 +13,7 @@
 #include <nlohmann/json.hpp>
 
 #include <cstdlib>
+#include <initializer_list>
 #include <memory>
 
 namespace {
@@ -78,6 +79,21 @@ protected:
                              const QByteArray& body = {})
     {
         return rawRequest(platform->origin(), method, target, extraHeaders, body);
+    }
+
+    // A GET of `target` with `header` set to `value` (left out when null),
+    // and the status it must answer.
+    struct HeaderCase {
+        const char* target;
+        const char* value;
+        int status;
+    };
+    static void expectStatusesWith(const QByteArray& header, std::initializer_list<HeaderCase> cases)
+    {
+        for (const auto& [target, value, status] : cases) {
+            const QByteArray line = value ? header + ": " + QByteArray(value) + "\r\n" : QByteArray();
+            EXPECT_EQ(request("GET", target, line).status, status) << target << ' ' << (value ? value : "none");
+        }
     }
 
     static inline std::unique_ptr<ts::PlatformProcess> platform;
@@ -169,22 +185,14 @@ TEST_F(LocalPlatform, ServesTheWebFontOfQuestionHtml)
 // requests with the app's Referer; the same files stay open under /media/.
 TEST_F(LocalPlatform, ProtectedMediaDemandTheAppsReferer)
 {
-    const struct {
-        const char* target;
-        const char* referer;
-        int status;
-    } cases[] = {
-        {"/media/protected/demo.mp4", "https://lindmar.example.com/", 200},
-        {"/media/protected/hls/master.m3u8", "https://lindmar.example.com/", 200},
-        {"/media/protected/hls/180p/index.m3u8", "https://lindmar.example.com/", 200},
-        {"/media/protected/demo.mp4", "https://other.example/", 403},
-        {"/media/protected/hls/index.m3u8", nullptr, 403},
-        {"/media/hls/master.m3u8", nullptr, 200},
-    };
-    for (const auto& [target, referer, status] : cases) {
-        const QByteArray header = referer ? "Referer: " + QByteArray(referer) + "\r\n" : QByteArray();
-        EXPECT_EQ(request("GET", target, header).status, status) << target << ' ' << (referer ? referer : "none");
-    }
+    expectStatusesWith("Referer", {
+                                      {"/media/protected/demo.mp4", "https://lindmar.example.com/", 200},
+                                      {"/media/protected/hls/master.m3u8", "https://lindmar.example.com/", 200},
+                                      {"/media/protected/hls/180p/index.m3u8", "https://lindmar.example.com/", 200},
+                                      {"/media/protected/demo.mp4", "https://other.example/", 403},
+                                      {"/media/protected/hls/index.m3u8", nullptr, 403},
+                                      {"/media/hls/master.m3u8", nullptr, 200},
+                                  });
     EXPECT_TRUE(request("GET", "/media/hls/master.m3u8").body.contains("180p/index.m3u8"));
 }
 
@@ -250,22 +258,14 @@ TEST_F(LocalPlatform, TheCompletedVideosOfACourseFollowItsToggles)
 // token names.
 TEST_F(LocalPlatform, TheHostedPlayersPageDemandsTheCookieOfItsToken)
 {
-    const struct {
-        const char* target;
-        const char* cookie;
-        int status;
-    } cases[] = {
-        {"/pages/hosted-player?token=demo-6101", "lindmar_media=demo-6101", 200},
-        {"/pages/hosted-player?token=demo-6101", "other=1; lindmar_media=demo-6101", 200},
-        {"/pages/hosted-player?token=demo-6101", "lindmar_media=demo-9434", 403},
-        {"/pages/hosted-player?token=demo-6101", "lindmar_media=demo-61012", 403},
-        {"/pages/hosted-player?token=other-1", "lindmar_media=other-1", 403},
-        {"/pages/hosted-player?token=demo-6101", nullptr, 403},
-    };
-    for (const auto& [target, cookie, status] : cases) {
-        const QByteArray header = cookie ? "Cookie: " + QByteArray(cookie) + "\r\n" : QByteArray();
-        EXPECT_EQ(request("GET", target, header).status, status) << target << ' ' << (cookie ? cookie : "none");
-    }
+    expectStatusesWith("Cookie", {
+                                     {"/pages/hosted-player?token=demo-6101", "lindmar_media=demo-6101", 200},
+                                     {"/pages/hosted-player?token=demo-6101", "other=1; lindmar_media=demo-6101", 200},
+                                     {"/pages/hosted-player?token=demo-6101", "lindmar_media=demo-9434", 403},
+                                     {"/pages/hosted-player?token=demo-6101", "lindmar_media=demo-61012", 403},
+                                     {"/pages/hosted-player?token=other-1", "lindmar_media=other-1", 403},
+                                     {"/pages/hosted-player?token=demo-6101", nullptr, 403},
+                                 });
 }
 
 TEST_F(LocalPlatform, UploadsTakePlainFileNamesOnly)
