@@ -157,12 +157,16 @@ QWidget* picture(const Picture& look)
         play->setObjectName(QStringLiteral("classPlay"));
         centre(play);
     }
-    if (look.locked) {
-        auto* lock = new MaterialIconView(kClassLockIcon, look.lockSize, QColor::fromRgba(kClassGrey), image);
-        lock->setObjectName(QStringLiteral("classLock"));
-        centre(lock);
-    }
+    if (look.locked)
+        centre(lockIcon(look.lockSize, image));
     return image;
+}
+
+QWidget* lockIcon(int size, QWidget* parent)
+{
+    auto* lock = new MaterialIconView(kClassLockIcon, size, QColor::fromRgba(kClassGrey), parent);
+    lock->setObjectName(QStringLiteral("classLock"));
+    return lock;
 }
 
 QWidget* viewPdfIcon(std::function<void()> onTap)
@@ -248,22 +252,22 @@ QLabel* greyText(const QString& text)
 
 void paintFrame(QWidget* card)
 {
-    paintCardBoxBehind(card, 8, QColor(0xFFE0E0E0));
+    paintCardBoxBehind(card, kCardRadius, QColor::fromRgba(kCardEdge));
 }
 
 QHBoxLayout* cardRow(QWidget* card)
 {
     paintFrame(card);
     auto* row = new QHBoxLayout(card);
-    row->setContentsMargins(8, 8, 8, 8);
-    row->setSpacing(10);
+    row->setContentsMargins(kCardPadding, kCardPadding, kCardPadding, kCardPadding);
+    row->setSpacing(kPictureGap);
     return row;
 }
 
 QVBoxLayout* textColumn()
 {
     auto* column = new QVBoxLayout;
-    column->setSpacing(6);
+    column->setSpacing(kLineGap);
     return column;
 }
 

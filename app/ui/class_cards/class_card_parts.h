@@ -33,13 +33,24 @@ namespace class_card_parts {
 // read as a YouTube id.
 [[nodiscard]] QString liveCardPicture(const CourseLiveData& liveClass);
 
+// The default design's measures, shared by the cards laid out with
+// cardRow() and textColumn() and by a card that lays itself out.
+inline constexpr int kCardPadding = 8;
+inline constexpr int kPictureGap = 10;
+inline constexpr int kLineGap = 6;
+inline constexpr int kPictureWidth = 120;
+inline constexpr int kPictureHeight = 68;
+inline constexpr int kLockSize = 24;
+inline constexpr double kCardRadius = 8;
+inline constexpr quint32 kCardEdge = 0xFFE0E0E0;
+
 // How a card's picture is drawn.
 struct Picture {
     QString url;
-    int width = 120;
-    int height = 68;
+    int width = kPictureWidth;
+    int height = kPictureHeight;
     bool locked = false;
-    int lockSize = 24;
+    int lockSize = kLockSize;
     // An asset placed over the top-left corner (the live and upcoming tags).
     std::optional<QString> tagAsset;
     bool playCircle = false;
@@ -48,6 +59,8 @@ struct Picture {
 };
 [[nodiscard]] QWidget* picture(const Picture& look);
 
+// The grey lock shown over a locked class's picture, `size` pixels square.
+[[nodiscard]] QWidget* lockIcon(int size, QWidget* parent);
 // The view-PDF icon, running `onTap`.
 [[nodiscard]] QWidget* viewPdfIcon(std::function<void()> onTap);
 // The size of the class cards' small text.

@@ -3,7 +3,6 @@
 #include "app/models/courses/course_text.h"
 #include "app/ui/card_box_paint.h"
 #include "app/ui/class_cards/class_card_parts.h"
-#include "app/ui/material_icon_view.h"
 #include "toolkit/media/theme.h"
 
 #include <QEvent>
@@ -16,18 +15,8 @@ namespace parts = class_card_parts;
 
 namespace {
 
-constexpr MaterialIcon kLockIcon{0xE897};
-constexpr quint32 kLockGrey = 0xFF9E9E9E;
 constexpr quint32 kWhenRed = 0xFFF44336;
-constexpr quint32 kBoxEdge = 0xFFE0E0E0;
-constexpr double kBoxRadius = 8;
 constexpr double kPictureRadius = 6;
-constexpr int kPadding = 8;
-constexpr int kPictureWidth = 120;
-constexpr int kPictureHeight = 68;
-constexpr int kPictureGap = 10;
-constexpr int kLineGap = 6;
-constexpr int kLockSize = 24;
 constexpr double kTitleSize = 15;
 constexpr auto kTitleWeight = QFont::Bold;
 
@@ -54,16 +43,14 @@ LiveUpcomingCard::LiveUpcomingCard(const CourseLiveData& liveClass, bool isLive,
         m_actions = new QWidget(this);
         auto* row = new QHBoxLayout(m_actions);
         row->setContentsMargins(0, 0, 0, 0);
-        row->setSpacing(kLineGap);
+        row->setSpacing(parts::kLineGap);
         row->addWidget(parts::watchButton(QStringLiteral("Watch "), [this] { watch(); }));
         if (m_pdfs.any())
             row->addWidget(parts::viewPdfIcon([this] { viewPdf(); }));
         row->addStretch();
     }
-    if (m_locked) {
-        m_lock = new MaterialIconView(kLockIcon, kLockSize, QColor::fromRgba(kLockGrey), this);
-        m_lock->setObjectName(QStringLiteral("classLock"));
-    }
+    if (m_locked)
+        m_lock = parts::lockIcon(parts::kLockSize, this);
 }
 
 QStringList LiveUpcomingCard::texts() const
@@ -88,17 +75,17 @@ int LiveUpcomingCard::secondHeight() const
 LiveUpcomingCard::Parts LiveUpcomingCard::partsAt(int width) const
 {
     const QMargins margins = contentsMargins();
-    const int left = margins.left() + kPadding;
-    const int top = margins.top() + kPadding;
-    const int textLeft = left + kPictureWidth + kPictureGap;
-    const int textWidth = std::max(0, width - margins.right() - kPadding - textLeft);
-    Parts parts;
-    parts.picture = QRect(left, top, kPictureWidth, kPictureHeight);
-    parts.title = QRect(textLeft, top, textWidth, m_title.heightAt(textWidth));
-    parts.second = QRect(textLeft, parts.title.bottom() + 1 + kLineGap, textWidth, secondHeight());
-    const int column = parts.second.bottom() + 1 - top;
-    parts.height = top + std::max(kPictureHeight, column) + kPadding + margins.bottom();
-    return parts;
+    const int left = margins.left() + parts::kCardPadding;
+    const int top = margins.top() + parts::kCardPadding;
+    const int textLeft = left + parts::kPictureWidth + parts::kPictureGap;
+    const int textWidth = std::max(0, width - margins.right() - parts::kCardPadding - textLeft);
+    Parts laid;
+    laid.picture = QRect(left, top, parts::kPictureWidth, parts::kPictureHeight);
+    laid.title = QRect(textLeft, top, textWidth, m_title.heightAt(textWidth));
+    laid.second = QRect(textLeft, laid.title.bottom() + 1 + parts::kLineGap, textWidth, secondHeight());
+    const int column = laid.second.bottom() + 1 - top;
+    laid.height = top + std::max(parts::kPictureHeight, column) + parts::kCardPadding + margins.bottom();
+    return laid;
 }
 
 int LiveUpcomingCard::heightForWidth(int width) const
@@ -106,31 +93,33 @@ int LiveUpcomingCard::heightForWidth(int width) const
     return partsAt(width).height;
 }
 
-QSize LiveUpcomingCard::sizeHint() const
+int LiveUpcomingCard::widthBesideText() const
 {
     const QMargins margins = contentsMargins();
+    return margins.left() + margins.right() + 2 * parts::kCardPadding + parts::kPictureWidth + parts::kPictureGap;
+}
+
+QSize LiveUpcomingCard::sizeHint() const
+{
     const int second = m_actions ? m_actions->sizeHint().width() : 0;
-    const int width = margins.left() + margins.right() + 2 * kPadding + kPictureWidth + kPictureGap +
-                      std::max(m_title.naturalWidth(), second);
+    const int width = widthBesideText() + std::max(m_title.naturalWidth(), second);
     return {width, heightForWidth(width)};
 }
 
 QSize LiveUpcomingCard::minimumSizeHint() const
 {
-    const QMargins margins = contentsMargins();
-    const int width = margins.left() + margins.right() + 2 * kPadding + kPictureWidth + kPictureGap;
-    return {width, heightForWidth(width)};
+    return {widthBesideText(), heightForWidth(widthBesideText())};
 }
 
 void LiveUpcomingCard::placeChildren()
 {
-    const Parts parts = partsAt(width());
+    const Parts laid = partsAt(width());
     if (m_actions)
-        m_actions->setGeometry(parts.second);
+        m_actions->setGeometry(laid.second);
     if (m_lock) {
         const QSize size = m_lock->sizeHint();
-        const QPoint inset((kPictureWidth - size.width()) / 2, (kPictureHeight - size.height()) / 2);
-        m_lock->setGeometry(QRect(parts.picture.topLeft() + inset, size));
+        const QPoint inset((parts::kPictureWidth - size.width()) / 2, (parts::kPictureHeight - size.height()) / 2);
+        m_lock->setGeometry(QRect(laid.picture.topLeft() + inset, size));
     }
 }
 
@@ -153,12 +142,12 @@ void LiveUpcomingCard::changeEvent(QEvent* event)
 
 void LiveUpcomingCard::paintEvent(QPaintEvent*)
 {
-    paintCardBox(this, kBoxRadius, QColor::fromRgba(kBoxEdge));
-    const Parts parts = partsAt(width());
+    paintCardBox(this, parts::kCardRadius, QColor::fromRgba(parts::kCardEdge));
+    const Parts laid = partsAt(width());
     QPainter painter(this);
-    m_picture.paint(painter, parts.picture, kPictureRadius);
+    m_picture.paint(painter, laid.picture, kPictureRadius);
     painter.setPen(palette().color(QPalette::WindowText));
-    m_title.draw(painter, parts.title);
+    m_title.draw(painter, laid.title);
     if (!m_when.isEmpty())
-        parts::paintClockLine(painter, parts.second, m_when, font(), kWhenRed);
+        parts::paintClockLine(painter, laid.second, m_when, font(), kWhenRed);
 }

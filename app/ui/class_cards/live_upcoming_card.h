@@ -45,6 +45,8 @@ private:
     };
     [[nodiscard]] Parts partsAt(int width) const;
     [[nodiscard]] int secondHeight() const;
+    // The card's width without its text column.
+    [[nodiscard]] int widthBesideText() const;
     void placeChildren();
 
     ElidedLines m_title;
