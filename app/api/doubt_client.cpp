@@ -8,6 +8,7 @@
 #include "app/storage/session_generation.h"
 #include "config/build_settings.h"
 #include "platform/firebase/common/url_policy.h"
+#include "toolkit/engine/application_wide.h"
 
 #include <QNetworkReply>
 #include <QNetworkRequest>
@@ -18,11 +19,7 @@
 
 namespace {
 
-std::unique_ptr<DoubtClient>& instance()
-{
-    static std::unique_ptr<DoubtClient> client;
-    return client;
-}
+using SharedDoubtClient = tk::ApplicationWide<DoubtClient>;
 
 } // namespace
 
@@ -33,16 +30,14 @@ DoubtClient::DoubtClient(QString baseUrl) : m_baseUrl(std::move(baseUrl)), m_coo
 
 DoubtClient& DoubtClient::shared()
 {
-    std::unique_ptr<DoubtClient>& client = instance();
-    if (!client) {
-        client.reset(new DoubtClient(FlavorConfig::instance().baseUrl.value_or(QString())));
-    }
-    return *client;
+    return SharedDoubtClient::get([] {
+        return std::unique_ptr<DoubtClient>(new DoubtClient(FlavorConfig::instance().baseUrl.value_or(QString())));
+    });
 }
 
 void DoubtClient::resetForTesting()
 {
-    instance().reset();
+    SharedDoubtClient::reset();
 }
 
 HeaderList DoubtClient::getHeaders()

@@ -19,6 +19,7 @@
 #include "config/build_settings.h"
 #include "config/runtime_settings.h"
 #include "platform/firebase/common/url_policy.h"
+#include "toolkit/engine/application_wide.h"
 #include "toolkit/text/dart_text.h"
 #include "toolkit/time/clock.h"
 
@@ -170,8 +171,8 @@ MainNetworkClient::MainNetworkClient() : m_cookies(new SessionCookieJar)
 
 MainNetworkClient& MainNetworkClient::shared()
 {
-    static MainNetworkClient* const client = new MainNetworkClient;
-    return *client;
+    return tk::ApplicationWide<MainNetworkClient>::get(
+        [] { return std::unique_ptr<MainNetworkClient>(new MainNetworkClient); });
 }
 
 QCoro::Task<HeaderList> MainNetworkClient::getHeaders(bool skipHeaders)

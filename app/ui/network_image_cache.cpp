@@ -5,6 +5,7 @@
 #include "app/storage/session_generation.h"
 #include "platform/firebase/common/url_policy.h"
 #include "toolkit/async/detach.h"
+#include "toolkit/engine/application_wide.h"
 
 #include <QBuffer>
 #include <QImageReader>
@@ -77,9 +78,10 @@ NetworkImageCache::~NetworkImageCache() = default;
 
 NetworkImageCache& NetworkImageCache::shared()
 {
-    static NetworkImageCache cache(QStandardPaths::writableLocation(QStandardPaths::CacheLocation) +
-                                   QStringLiteral("/images"));
-    return cache;
+    return tk::ApplicationWide<NetworkImageCache>::get([] {
+        return std::make_unique<NetworkImageCache>(QStandardPaths::writableLocation(QStandardPaths::CacheLocation) +
+                                                   QStringLiteral("/images"));
+    });
 }
 
 void NetworkImageCache::clearAtSignOut()
