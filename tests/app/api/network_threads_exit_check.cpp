@@ -1,8 +1,8 @@
-// Sends a request through each process-wide network client, lets the
-// application object go and then checks that no network manager's connection
-// thread is still running: one left running on past main() can crash the
-// process while the libraries' statics are destroyed. Exits 0 when none is
-// left.
+// Sends a request through each process-wide network client and leaves a
+// second one of each unanswered, lets the application object go and then
+// checks that no network manager's connection thread is still running: one
+// left running on past main() can crash the process while the libraries'
+// statics are destroyed. Exits 0 when none is left.
 
 #include "app/api/doubt_client.h"
 #include "app/api/main_network_client.h"
@@ -36,9 +36,10 @@ QStringList networkThreads()
     return names;
 }
 
-void useEveryClient(const QTemporaryDir& home)
+// One answered and one unanswered request through each client; false when
+// the unanswered ones did not reach the server.
+bool useEveryClient(ts::FakeHttpServer& server, const QTemporaryDir& home)
 {
-    ts::FakeHttpServer server;
     server.on("GET", "/api/ping", ts::FakeReply::json({{"status", 200}}));
     server.on("POST", "/api/doubt", ts::FakeReply::json({{"status", 200}}));
     server.on("GET", "/picture.png", ts::FakeReply::text("no picture"));
@@ -48,6 +49,17 @@ void useEveryClient(const QTemporaryDir& home)
     (void)ts::runTask(MainNetworkClient::shared().request(RequestType::GET, QStringLiteral("ping")));
     (void)ts::runTask(DoubtClient::shared().request(QStringLiteral("doubt"), tk::Json::object()));
     (void)ts::runTask(NetworkImageCache::shared().load(server.url(QStringLiteral("picture.png"))));
+
+    const ts::FakeReply silent{.kind = ts::FakeReply::Kind::NoAnswer};
+    server.on("GET", "/api/wait", silent);
+    server.on("POST", "/api/wait", silent);
+    server.on("GET", "/waiting.png", silent);
+    const qsizetype answered = server.requests().size();
+    // QCoro tasks start at once; these never finish.
+    (void)MainNetworkClient::shared().request(RequestType::GET, QStringLiteral("wait"));
+    (void)DoubtClient::shared().request(QStringLiteral("wait"), tk::Json::object());
+    (void)NetworkImageCache::shared().load(server.url(QStringLiteral("waiting.png")));
+    return ts::waitFor([&] { return server.requests().size() == answered + 3; });
 }
 
 } // namespace
@@ -58,9 +70,11 @@ int main(int argc, char* argv[])
     qputenv("XDG_CACHE_HOME", home.filePath(QStringLiteral("cache")).toUtf8());
     {
         QCoreApplication application(argc, argv);
-        useEveryClient(home);
-        if (networkThreads().isEmpty()) {
-            std::fprintf(stderr, "no network thread ran: the check proves nothing\n");
+        ts::FakeHttpServer server;
+        if (!useEveryClient(server, home) || networkThreads().isEmpty()) {
+            std::fprintf(
+                stderr,
+                "the requests did not all reach the server, or no network thread ran: the check proves nothing\n");
             return 2;
         }
     }
