@@ -30,7 +30,8 @@ class SessionCookieJar;
 // or stalled transfer) throws TransportError without one.
 class DoubtClient final {
 public:
-    // The process-wide client, made on first use.
+    // The process-wide client, made on first use and deleted with the
+    // application object.
     [[nodiscard]] static DoubtClient& shared();
     // Lets the next use take the then current API root again, for tests that
     // start a new server.

@@ -42,7 +42,8 @@ class SessionCookieJar;
 // anything is sent.
 class MainNetworkClient final {
 public:
-    // The process-wide client, made on first use.
+    // The process-wide client, made on first use and deleted with the
+    // application object.
     [[nodiscard]] static MainNetworkClient& shared();
 
     // Called on the event loop for every 401 reply of the app's own servers

@@ -39,7 +39,7 @@ public:
     Q_DISABLE_COPY_MOVE(NetworkImageCache)
 
     // The process-wide cache in "images" under the app's cache folder,
-    // made on first use.
+    // made on first use and deleted with the application object.
     [[nodiscard]] static NetworkImageCache& shared();
     // Makes every sign-out empty the shared cache's folder, kept pictures of
     // earlier runs included; called once at start.
