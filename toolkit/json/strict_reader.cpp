@@ -40,7 +40,7 @@ StrictReader::StrictReader(const Json& json, std::string path) : m_json(&json), 
 StrictReader StrictReader::takingFrom(Json& json)
 {
     StrictReader reader(json);
-    reader.m_takenFrom = &json;
+    reader.m_takesMembers = true;
     return reader;
 }
 
@@ -68,7 +68,7 @@ Json StrictReader::take(std::string_view key) const
         return {};
     }
     // A member of the tree this reader was handed, which is not const.
-    return m_takenFrom != nullptr ? std::move(*const_cast<Json*>(member)) : *member;
+    return m_takesMembers ? std::move(*const_cast<Json*>(member)) : *member;
 }
 
 std::string StrictReader::pathOf(std::string_view key) const
@@ -197,7 +197,7 @@ std::vector<const Json*> StrictReader::objectsOf(std::string_view key, const Jso
 
 std::vector<Json*> StrictReader::takenObjectsOf(std::string_view key) const
 {
-    if (m_takenFrom == nullptr) {
+    if (!m_takesMembers) {
         throw std::logic_error("StrictReader: takeRecords on a reader that takes no members");
     }
     std::vector<Json*> objects;

@@ -48,7 +48,7 @@ public:
 
     [[nodiscard]] const Json& json() const { return *m_json; }
     // Whether take() and takeRecords() move members out of the tree.
-    [[nodiscard]] bool takesMembers() const { return m_takenFrom != nullptr; }
+    [[nodiscard]] bool takesMembers() const { return m_takesMembers; }
     // Whether the member is present and not null.
     [[nodiscard]] bool has(std::string_view key) const;
     // The member as it is; null when absent.
@@ -173,8 +173,8 @@ private:
     [[nodiscard]] const Json* find(std::string_view key) const;
 
     const Json* m_json;
-    // The same tree when the reader may move members out of it.
-    Json* m_takenFrom = nullptr;
+    // Whether the reader may move members out of its tree (takingFrom).
+    bool m_takesMembers = false;
     std::string m_path;
     // A bit for each of the object's keys (keyMark in the source).
     std::uint64_t m_keyMarks = 0;

@@ -140,7 +140,7 @@ QWidget* picture(const Picture& look)
                                     .height = double(look.height),
                                     .width = double(look.width),
                                     .placeholder = placeholder,
-                                    .radius = 6});
+                                    .radius = kPictureRadius});
     image->setObjectName(QStringLiteral("classPicture"));
     image->setFixedSize(look.width, look.height);
     if (look.tagAsset) {
@@ -236,7 +236,7 @@ QWidget* watchButton(const QString& label, std::function<void()> onTap, bool dar
 
 QWidget* title(const QString& text, int maxLines, bool bold)
 {
-    auto* made = new ElidedText(text, {.fontSize = 15, .fontWeight = bold ? 700 : 500}, maxLines);
+    auto* made = new ElidedText(text, {.fontSize = kTitleSize, .fontWeight = bold ? 700 : 500}, maxLines);
     made->setObjectName(QStringLiteral("classTitle"));
     return made;
 }

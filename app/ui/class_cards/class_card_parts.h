@@ -42,6 +42,9 @@ inline constexpr int kPictureWidth = 120;
 inline constexpr int kPictureHeight = 68;
 inline constexpr int kLockSize = 24;
 inline constexpr double kCardRadius = 8;
+inline constexpr double kPictureRadius = 6;
+// The pixel size of a card's title (title()).
+inline constexpr double kTitleSize = 15;
 inline constexpr quint32 kCardEdge = 0xFFE0E0E0;
 
 // How a card's picture is drawn.

@@ -16,15 +16,13 @@ namespace parts = class_card_parts;
 namespace {
 
 constexpr quint32 kWhenRed = 0xFFF44336;
-constexpr double kPictureRadius = 6;
-constexpr double kTitleSize = 15;
 constexpr auto kTitleWeight = QFont::Bold;
 
 } // namespace
 
 LiveUpcomingCard::LiveUpcomingCard(const CourseLiveData& liveClass, bool isLive, QWidget* parent)
     : LiveClassCard(liveClass, isLive, parent),
-      m_title(courseText(liveClass.title), 2, tk::themeFont(this, kTitleSize, kTitleWeight)),
+      m_title(courseText(liveClass.title), 2, tk::themeFont(this, parts::kTitleSize, kTitleWeight)),
       m_when(isLive ? QString() : QStringLiteral("Live at ") + courseText(liveClass.dateAndTime)),
       m_picture(this, parts::liveCardPicture(liveClass))
 {
@@ -132,7 +130,7 @@ void LiveUpcomingCard::resizeEvent(QResizeEvent* event)
 void LiveUpcomingCard::changeEvent(QEvent* event)
 {
     if (event->type() == QEvent::FontChange) {
-        m_title.setFont(tk::themeFont(this, kTitleSize, kTitleWeight));
+        m_title.setFont(tk::themeFont(this, parts::kTitleSize, kTitleWeight));
         m_whenHeight = -1;
         updateGeometry();
         placeChildren();
@@ -145,7 +143,7 @@ void LiveUpcomingCard::paintEvent(QPaintEvent*)
     paintCardBox(this, parts::kCardRadius, QColor::fromRgba(parts::kCardEdge));
     const Parts laid = partsAt(width());
     QPainter painter(this);
-    m_picture.paint(painter, laid.picture, kPictureRadius);
+    m_picture.paint(painter, laid.picture, parts::kPictureRadius);
     painter.setPen(palette().color(QPalette::WindowText));
     m_title.draw(painter, laid.title);
     if (!m_when.isEmpty())
