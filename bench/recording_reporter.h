@@ -1,5 +1,7 @@
 #pragma once
 
+#include "bench/ratio_report.h"
+
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -9,7 +11,7 @@
 #include <vector>
 
 // Prints as usual and keeps the time per iteration of each benchmark, for the
-// "ratio:" line a benchmark program ends with.
+// "ratio:" line that is a benchmark program's result.
 class RecordingReporter final : public benchmark::ConsoleReporter {
 public:
     void ReportRuns(const std::vector<Run>& runs) override
@@ -38,8 +40,9 @@ struct ComparedSide {
 };
 
 // Runs the registered benchmarks, then prints the time per iteration of both
-// sides and the "ratio:" line of `measured` over `baseline`.
-inline int runCompared(int& argc, char** argv, const ComparedSide& measured, const ComparedSide& baseline)
+// sides and the "ratio:" line of `measured` over `baseline` with its `target`.
+inline int runCompared(int& argc, char** argv, const ComparedSide& measured, const ComparedSide& baseline,
+                       double target)
 {
     benchmark::Initialize(&argc, argv);
     RecordingReporter reporter;
@@ -49,6 +52,6 @@ inline int runCompared(int& argc, char** argv, const ComparedSide& measured, con
     const double baselineTime = reporter.microseconds(baseline.benchmark);
     for (const auto& [side, time] : {std::pair{&measured, measuredTime}, std::pair{&baseline, baselineTime}})
         std::printf("%s: %.1f us per %s\n", side->label.c_str(), time, side->iteration.c_str());
-    std::printf("ratio: %.2f\n", baselineTime > 0 ? measuredTime / baselineTime : 0.0);
+    printRatio(baselineTime > 0 ? measuredTime / baselineTime : 0.0, target);
     return 0;
 }

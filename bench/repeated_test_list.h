@@ -1,5 +1,6 @@
 #pragma once
 
+#include "config/build_tree.h"
 #include "toolkit/json/json.h"
 
 #include <QFile>
@@ -8,10 +9,11 @@
 
 // The get/test_titleV2 reply of the demo platform's first series with its
 // timed tests repeated under new ids and titles ("Mock Test 1", …) up to
-// `count`; needs LINDMAR_PLATFORM_FIXTURES.
+// `count`; needs build_tree.
 inline tk::Json repeatedTestListReply(int count)
 {
-    QFile file(QStringLiteral(LINDMAR_PLATFORM_FIXTURES "/api/get/test_titleV2/testseriesid=301.json"));
+    QFile file(build_tree::sourcePath(
+        QStringLiteral("tools/local-platform/fixtures/api/get/test_titleV2/testseriesid=301.json")));
     if (!file.open(QIODevice::ReadOnly))
         qFatal("the demo platform's test list is missing");
     QByteArray text = file.readAll();

@@ -3,12 +3,13 @@
 // painted frame, against 100 QLabel rows with the same rich text in a plain
 // scroll area to theirs. Both run on the offscreen platform at the same
 // window size; each side takes the median of several runs after warm-up
-// runs. The last line is the ratio of the two.
+// runs. The last lines are the ratio of the two and its target.
 
 #include "app/config/flavor_config.h"
 #include "app/models/configuration/configuration_model.h"
 #include "app/screens/test_series/test_results/answers_summary_tab.h"
 #include "bench/best_of.h"
+#include "bench/ratio_report.h"
 #include "bench/train_question_text.h"
 
 #include <QApplication>
@@ -150,6 +151,6 @@ int main(int argc, char* argv[])
     std::printf("scrolled on to the end, %d px a step: tab %.1f ms, labels %.1f ms (%.2f times)\n", kScrollStep,
                 double(tabScrolledTime) / 1e6, double(labelsScrolledTime) / 1e6,
                 double(tabScrolledTime) / double(labelsScrolledTime));
-    std::printf("ratio: %.2f\n", double(tabTime) / double(labelsTime));
+    printRatio(double(tabTime) / double(labelsTime), 3);
     return 0;
 }

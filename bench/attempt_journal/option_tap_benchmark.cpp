@@ -3,14 +3,15 @@
 // and the tap is timed until the write is in the file. The baseline writes
 // that paper's journal text in one bare SQLite transaction (INSERT OR
 // REPLACE into a key-value table, SQLite's default synchronous FULL) in the
-// same folder. Prints both medians; the last line is
-// "ratio: <tap time / bare write time>" (target: at most 2).
+// same folder. Prints both medians; the last lines are "ratio: <tap time /
+// bare write time>" and its target (at most 2).
 
 #include "app/blocs/test_series/attempt_journal/attempt_journal.h"
 #include "app/blocs/test_series/test_paper_bloc/test_paper_bloc.h"
 #include "app/models/tests/test_attempt_journal.h"
 #include "app/storage/local_repo.h"
 #include "app/storage/local_repo_keys.h"
+#include "bench/ratio_report.h"
 #include "bench/test_paper/attempt_bench.h"
 
 #include <QCoreApplication>
@@ -79,6 +80,6 @@ int main(int argc, char* argv[])
     std::printf("tap: %.1f us per option tap on a %d-question paper, applied, announced and committed (%lld bytes)\n",
                 tap, kQuestions, static_cast<long long>(text.toUtf8().size()));
     std::printf("bare: %.1f us per write of the same text in one bare SQLite transaction\n", bare);
-    std::printf("ratio: %.2f\n", bare > 0 ? tap / bare : 0.0);
+    printRatio(bare > 0 ? tap / bare : 0.0, 2);
     return 0;
 }

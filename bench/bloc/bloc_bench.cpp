@@ -1,8 +1,9 @@
 // Cost of the controller path against a bare Qt signal: 100,000 events
 // through a Bloc whose builder rebuilds a label, then as many direct signal
-// emissions that set the same label. The last line is the ratio of the two
-// times; the target is at most 5.
+// emissions that set the same label. The last lines are the ratio of the two
+// times and its target, at most 5.
 
+#include "bench/ratio_report.h"
 #include "toolkit/bloc/bloc.h"
 #include "toolkit/widgets/bloc_builder.h"
 #include "toolkit/widgets/reuse.h"
@@ -116,7 +117,7 @@ int main(int argc, char* argv[])
 
     std::printf("bloc: %.0f events/s\n", perSecond(blocTime));
     std::printf("direct: %.0f emissions/s\n", perSecond(directTime));
-    std::printf("ratio: %.2f\n", double(blocTime) / double(directTime));
+    printRatio(double(blocTime) / double(directTime), 5);
     return 0;
 }
 

@@ -2,8 +2,8 @@
 // database's own work: the help chat's first page (the newest 100 of 5,000
 // messages by "postedAt") read and turned into ChatData by
 // FirebaseHelper::chatMessages, against the same query on the in-memory
-// database alone. The last line printed is
-// "ratio: <page time / query time>".
+// database alone. The last lines printed are "ratio: <page time / query time>"
+// and its target.
 
 #include "app/firebase/firebase_helper.h"
 #include "app/models/live/chat_data.h"
@@ -84,5 +84,5 @@ int main(int argc, char* argv[])
     return runCompared(argc, argv,
                        {"firstPageAsChatData", "page",
                         "first help-chat page of " + std::to_string(kMessages) + " messages as ChatData"},
-                       {"queryAlone", "query", "the same query alone"});
+                       {"queryAlone", "query", "the same query alone"}, 2);
 }

@@ -2,7 +2,8 @@
 // costs next to decoding the event itself: a snapshot of 1,000 comments (a
 // fifth with a few replies) read by CommonCommentsBloc::commentsOf into the
 // newest-first CommonCommentsLoaded list, against the snapshot's value decoded
-// alone. The last line printed is "ratio: <list time / decode time>".
+// alone. The last lines printed are "ratio: <list time / decode time>" and its
+// target.
 
 #include "app/blocs/common_comments/common_comments_bloc.h"
 #include "bench/recording_reporter.h"
@@ -85,5 +86,5 @@ int main(int argc, char* argv[])
     return runCompared(argc, argv,
                        {"valueEventToLoadedList", "list",
                         "value event of " + std::to_string(kComments) + " comments to the sorted list"},
-                       {"decodeAlone", "decode", "the same snapshot decoded alone"});
+                       {"decodeAlone", "decode", "the same snapshot decoded alone"}, 3);
 }

@@ -3,8 +3,8 @@
 // the cards on it, against the same titles as plain QLabel rows in a
 // LazyList painted once, in the same window and in turn. Each side keeps its
 // best round. The request and the reading of the records are timed alone as
-// well, as the bare rows have neither. The last line is the ratio of the
-// page to the rows.
+// well, as the bare rows have neither. The last lines are the ratio of the
+// page to the rows and its target.
 
 #include "app/blocs/timetable_video/timetable_video_bloc.h"
 #include "app/config/screen_factories.h"
@@ -16,6 +16,7 @@
 #include "bench/best_of.h"
 #include "bench/label_rows.h"
 #include "bench/lindmar_bench_flavor.h"
+#include "bench/ratio_report.h"
 #include "tests/support/run_task.h"
 #include "toolkit/json/json.h"
 #include "toolkit/navigation/navigator.h"
@@ -117,7 +118,7 @@ int main(int argc, char* argv[])
     std::printf("request and records alone: %.2f ms\n", double(load) / 1e6);
     std::printf("timetable: %.2f ms\n", double(timetable) / 1e6);
     std::printf("label rows: %.2f ms\n", double(labels) / 1e6);
-    std::printf("ratio: %.2f\n", double(timetable) / double(labels));
+    printRatio(double(timetable) / double(labels), 3);
     SharedStore::closeForTesting();
     return 0;
 }

@@ -4,13 +4,15 @@
 // (CategorizedAllCourses::filter) against a plain loop that keeps the
 // courses whose category is the name in any letter case, over the same
 // parsed records in the same run. Each timing is the best of several runs;
-// the last line is the filter's time over the plain loop's.
+// the last lines are the filter's time over the plain loop's and its target.
 
 #include "app/models/courses/all_course_response.h"
 #include "app/screens/courses/categorized_all_courses.h"
 #include "app/storage/local_repo.h"
 #include "app/storage/shared_store.h"
 #include "bench/best_of.h"
+#include "bench/ratio_report.h"
+#include "config/build_tree.h"
 #include "toolkit/json/json.h"
 
 #include <QAnyStringView>
@@ -32,7 +34,7 @@ const QString kCategory = QStringLiteral("Engineering");
 
 QByteArray catalogueReply()
 {
-    QFile file(QStringLiteral(LINDMAR_PLATFORM_FIXTURES "/api/get/courselist.json"));
+    QFile file(build_tree::sourcePath(QStringLiteral("tools/local-platform/fixtures/api/get/courselist.json")));
     if (!file.open(QIODevice::ReadOnly))
         qFatal("the demo platform's course list is missing");
     QByteArray text = file.readAll();
@@ -96,7 +98,7 @@ int main(int argc, char* argv[])
     std::printf("category filter: %.2f ms (%lld courses)\n", milliseconds(filterTime),
                 static_cast<long long>(filtered));
     std::printf("plain loop: %.2f ms (%lld courses)\n", milliseconds(loopTime), static_cast<long long>(looped));
-    std::printf("ratio: %.2f\n", double(filterTime) / double(loopTime));
+    printRatio(double(filterTime) / double(loopTime), 2);
     SharedStore::closeForTesting();
     return 0;
 }

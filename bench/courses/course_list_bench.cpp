@@ -2,10 +2,13 @@
 // get/courselist answer of 2,000 courses (the demo platform's courses, each
 // with two content items, repeated under new ids) parsed into
 // AllCourseResponse, against tk::parseJson of the same bytes alone. Each side
-// takes the best of several runs. The last line is the ratio of the two.
+// takes the best of several runs. The last lines are the ratio of the two and
+// its target.
 
 #include "app/models/courses/all_course_response.h"
 #include "bench/best_of.h"
+#include "bench/ratio_report.h"
+#include "config/build_tree.h"
 #include "toolkit/json/json.h"
 
 #include <QByteArray>
@@ -22,7 +25,7 @@ constexpr int kRuns = 7;
 
 QByteArray courseListReply()
 {
-    QFile file(QStringLiteral(LINDMAR_PLATFORM_FIXTURES "/api/get/courselist.json"));
+    QFile file(build_tree::sourcePath(QStringLiteral("tools/local-platform/fixtures/api/get/courselist.json")));
     if (!file.open(QIODevice::ReadOnly))
         qFatal("the demo platform's course list is missing");
     QByteArray text = file.readAll();
@@ -67,6 +70,6 @@ int main(int argc, char* argv[])
     std::printf("reply: %lld bytes, %d courses\n", static_cast<long long>(reply.size()), kCourses);
     std::printf("records: %.1f ms\n", double(recordsTime) / 1e6);
     std::printf("decode only: %.1f ms\n", double(decodeTime) / 1e6);
-    std::printf("ratio: %.2f\n", double(recordsTime) / double(decodeTime));
+    printRatio(double(recordsTime) / double(decodeTime), 3);
     return 0;
 }

@@ -1,11 +1,12 @@
 // The workshop cards' summaries of 1,000 HTML descriptions
 // (workshop_terms::twoLineSummary: parse, body text, trim, cut) against
 // libxml2 parsing the same descriptions alone, in the same run. Each timing
-// is the best of several runs; the last line is the summaries' time over the
-// bare parse's.
+// is the best of several runs; the last lines are the summaries' time over the
+// bare parse's and its target.
 
 #include "app/screens/workshop/workshop_terms.h"
 #include "bench/best_of.h"
+#include "bench/ratio_report.h"
 
 #include <QCoreApplication>
 #include <QList>
@@ -75,6 +76,6 @@ int main(int argc, char** argv)
     std::printf("summaries: %.2f ms (%lld characters)\n", milliseconds(summaryTime),
                 static_cast<long long>(summaryLength));
     std::printf("libxml2 parse alone: %.2f ms\n", milliseconds(parseTime));
-    std::printf("ratio: %.2f\n", double(summaryTime) / double(parseTime));
+    printRatio(double(summaryTime) / double(parseTime), 1.5);
     return 0;
 }

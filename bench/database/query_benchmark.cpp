@@ -1,7 +1,8 @@
 // How much a windowed query on the in-memory database costs next to the
 // plainest way to get the same window: limitToLast(50) ordered by a child over
 // 10,000 children, against std::sort of the 10,000 values and taking the last
-// 50. The last line printed is "ratio: <query time / sort time>".
+// 50. The last lines printed are "ratio: <query time / sort time>" and its
+// target.
 
 #include "platform/firebase/database/firebase_database.h"
 
@@ -87,5 +88,6 @@ int main(int argc, char* argv[])
         {"windowedQuery", "query",
          "limitToLast(" + std::to_string(kWindow) + ") over " + std::to_string(kChildren) + " children"},
         {"sortAndTakeLast", "sort",
-         "std::sort of " + std::to_string(kChildren) + " values and taking the last " + std::to_string(kWindow)});
+         "std::sort of " + std::to_string(kChildren) + " values and taking the last " + std::to_string(kWindow)},
+        3);
 }

@@ -5,8 +5,8 @@
 // a bare QStackedWidget of 200 pages, each with labels holding the same
 // question and option texts, switched to the next page and painted. Both
 // walk the paper from its first question to its last at the same window
-// size. Prints both medians; the last line is
-// "ratio: <next arrow / bare switch>" (target: at most 3).
+// size. Prints both medians; the last lines are "ratio: <next arrow / bare
+// switch>" and its target (at most 3).
 
 #include "app/blocs/test_series/attempt_journal/attempt_journal.h"
 #include "app/blocs/test_series/is_attempted/is_attempted_bloc.h"
@@ -16,6 +16,7 @@
 #include "app/models/configuration/configuration_model.h"
 #include "app/screens/test_series/test_screen.h"
 #include "app/ui/test_title/question_page_view.h"
+#include "bench/ratio_report.h"
 #include "bench/test_paper/attempt_bench.h"
 #include "toolkit/navigation/navigator.h"
 #include "toolkit/navigation/page_route.h"
@@ -113,6 +114,6 @@ int main(int argc, char* argv[])
 
     std::printf("next arrow: %.1f us per move on a %d-question paper\n", arrow, kQuestions);
     std::printf("bare switch: %.1f us per page switch with the same texts\n", bare);
-    std::printf("ratio: %.2f\n", bare > 0 ? arrow / bare : 0.0);
+    printRatio(bare > 0 ? arrow / bare : 0.0, 3);
     return 0;
 }

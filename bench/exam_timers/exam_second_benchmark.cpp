@@ -8,8 +8,8 @@
 // The answer journal writes the noted times every five seconds, in one
 // round of five, which the median leaves out: that write is the journal's
 // own cost, timed by the option-tap benchmark.
-// Prints both medians; the last line is
-// "ratio: <exam second / bare redraw>" (target: at most 2).
+// Prints both medians; the last lines are "ratio: <exam second / bare redraw>"
+// and its target (at most 2).
 
 #include "app/blocs/test_series/attempt_journal/attempt_journal.h"
 #include "app/blocs/test_series/question_number/question_number_bloc.h"
@@ -18,6 +18,7 @@
 #include "app/ui/test_title/countdown_ring.h"
 #include "app/ui/test_title/stopwatch_widget.h"
 #include "app/ui/test_title/timer_section_widget.h"
+#include "bench/ratio_report.h"
 #include "bench/test_paper/attempt_bench.h"
 #include "toolkit/time/clock.h"
 
@@ -181,6 +182,6 @@ int main(int argc, char* argv[])
                 "update through the controller)\n",
                 examSecond, kQuestions);
     std::printf("bare: %.1f us per redraw of the same texts from a bare QTimer\n", bareRedraw);
-    std::printf("ratio: %.2f\n", bareRedraw > 0 ? examSecond / bareRedraw : 0.0);
+    printRatio(bareRedraw > 0 ? examSecond / bareRedraw : 0.0, 2);
     return 0;
 }

@@ -3,7 +3,7 @@
 // page after page until the last one has come (the paging pause moved on by
 // a fake clock), against 2,000 titles as plain QLabel rows in a LazyList
 // scrolled to their end in the same window. Each side takes the median of
-// several runs. The last line is the ratio of the two.
+// several runs. The last lines are the ratio of the two and its target.
 
 #include "app/blocs/folder_content/sub_folder_content_bloc.h"
 #include "app/config/screen_factories.h"
@@ -15,6 +15,7 @@
 #include "app/ui/lazy_list.h"
 #include "bench/best_of.h"
 #include "bench/lindmar_bench_flavor.h"
+#include "bench/ratio_report.h"
 #include "tests/support/fake_clock.h"
 #include "toolkit/json/json.h"
 #include "toolkit/navigation/navigator.h"
@@ -132,7 +133,7 @@ int main(int argc, char* argv[])
     std::printf("items: %d in pages of %d\n", kItems, kPage);
     std::printf("sub-folder list: %.2f ms\n", double(folderTime) / 1e6);
     std::printf("label rows: %.2f ms\n", double(labelTime) / 1e6);
-    std::printf("ratio: %.2f\n", double(folderTime) / double(labelTime));
+    printRatio(double(folderTime) / double(labelTime), 3);
     SharedStore::closeForTesting();
     return 0;
 }

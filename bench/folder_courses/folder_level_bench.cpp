@@ -4,7 +4,8 @@
 // drawn as FolderLevelCoursesScreen draws that state (the topic sync, the
 // list with the flavor's cards, in the scaffold), against the same entries'
 // names as plain QLabel rows in a LazyList in the same window. Each side
-// takes the best of several runs. The last line is the ratio of the two.
+// takes the best of several runs. The last lines are the ratio of the two and
+// its target.
 
 #include "app/blocs/folder_level_courses/folder_level_courses_state.h"
 #include "app/config/screen_factories.h"
@@ -17,6 +18,8 @@
 #include "bench/best_of.h"
 #include "bench/label_rows.h"
 #include "bench/lindmar_bench_flavor.h"
+#include "bench/ratio_report.h"
+#include "config/build_tree.h"
 #include "toolkit/json/json.h"
 
 #include <QApplication>
@@ -38,7 +41,7 @@ const QSize kWindow(420, 900);
 tk::Json platformEntries()
 {
     tk::Json entries = tk::Json::array();
-    const QDir levels(QStringLiteral(LINDMAR_PLATFORM_FIXTURES "/api/get/folder_courses"));
+    const QDir levels(build_tree::sourcePath(QStringLiteral("tools/local-platform/fixtures/api/get/folder_courses")));
     for (const QString& name : levels.entryList({QStringLiteral("*.json")}, QDir::Files, QDir::Name)) {
         QFile file(levels.filePath(name));
         if (!file.open(QIODevice::ReadOnly))
@@ -116,7 +119,7 @@ int main(int argc, char* argv[])
     std::printf("level: %d entries, window %dx%d\n", kEntries, kWindow.width(), kWindow.height());
     std::printf("folder level to first frame: %.2f ms\n", double(screenTime) / 1e6);
     std::printf("label rows to first frame: %.2f ms\n", double(labelTime) / 1e6);
-    std::printf("ratio: %.2f\n", double(screenTime) / double(labelTime));
+    printRatio(double(screenTime) / double(labelTime), 3);
     SharedStore::closeForTesting();
     return 0;
 }

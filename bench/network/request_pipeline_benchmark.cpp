@@ -3,8 +3,8 @@
 // from the store, a fresh enciphered token each, the reply decoded and
 // checked) against a bare QNetworkAccessManager loop that only reads the
 // replies. The rounds alternate and the fastest of each is kept, to damp
-// noise from the machine. The last line printed is "ratio: <pipeline time /
-// bare time>".
+// noise from the machine. The last lines printed are "ratio: <pipeline time /
+// bare time>" and its target.
 
 #include "app/api/endpoint.h"
 #include "app/config/flavor_config.h"
@@ -12,6 +12,7 @@
 #include "app/storage/local_repo_keys.h"
 #include "app/storage/shared_store.h"
 #include "bench/network/loopback_server.h"
+#include "bench/ratio_report.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -95,7 +96,7 @@ int main(int argc, char** argv)
     std::printf("request pipeline:           %.0f requests/s\n", kRequests / pipelineBest);
     std::printf("overhead per request: %.1f us (%.1f%%)\n", (pipelineBest - bareBest) / kRequests * 1e6,
                 (ratio - 1.0) * 100.0);
-    std::printf("ratio: %.3f\n", ratio);
+    printRatio(ratio, 1.25, 3);
     SharedStore::closeForTesting();
     return 0;
 }

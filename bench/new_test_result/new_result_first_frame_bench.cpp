@@ -9,6 +9,7 @@
 #include "app/blocs/test_result/test_result_bloc.h"
 #include "app/helpers/test_helper.h"
 #include "app/screens/test_series/new_test_result/new_test_result.h"
+#include "bench/ratio_report.h"
 #include "bench/test_paper/attempt_bench.h"
 #include "bench/train_question_text.h"
 #include "toolkit/navigation/navigator.h"
@@ -192,6 +193,6 @@ int main(int argc, char* argv[])
                 kWindow.width(), kWindow.height(), static_cast<long long>(texts.size()));
     std::printf("new result screen, first frame: %.1f ms\n", screenTime / 1e3);
     std::printf("bare labels and a pie: %.1f ms\n", bareTime / 1e3);
-    std::printf("ratio: %.2f\n", screenTime / bareTime);
+    printRatio(screenTime / bareTime, 3);
     return 0;
 }

@@ -3,12 +3,14 @@
 // the list the notifications page shows, from making the list to its first
 // painted frame, against 100 plain QLabel rows in the same LazyList. Both
 // lists get the same window size on the offscreen platform; each side takes
-// the best of several runs. The last line is the ratio of the two.
+// the best of several runs. The last lines are the ratio of the two and its
+// target.
 
 #include "app/config/lindmar_flavor_config.h"
 #include "app/storage/local_repo.h"
 #include "app/ui/lazy_list.h"
 #include "app/ui/tiles/notification_history_tile.h"
+#include "bench/ratio_report.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -84,6 +86,6 @@ int main(int argc, char* argv[])
     std::printf("history: %d notifications, window %dx%d\n", kNotifications, kWindow.width(), kWindow.height());
     std::printf("cards to first frame: %.1f ms\n", double(cards) / 1e6);
     std::printf("plain labels to first frame: %.1f ms\n", double(labels) / 1e6);
-    std::printf("ratio: %.2f\n", double(cards) / double(labels));
+    printRatio(double(cards) / double(labels), 3);
     return 0;
 }

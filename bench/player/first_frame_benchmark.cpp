@@ -10,6 +10,7 @@
 // that noise from the machine hits both; the medians are compared. The last
 // line printed is "ratio: <view median / mpv median>".
 
+#include "bench/ratio_report.h"
 #include "host/velvo_player/velvo_platform_view.h"
 #include "host/velvo_player/velvo_plugin.h"
 #include "platform/player/player_options.h"
@@ -175,7 +176,7 @@ int main(int argc, char** argv)
         const double mpvMedian = median(mpvTimes);
         std::printf("player view to its first frame: %.1f ms (median of %d)\n", nativeMedian, kRuns);
         std::printf("mpv to its first frame:         %.1f ms (median of %d)\n", mpvMedian, kRuns);
-        std::printf("ratio: %.3f\n", nativeMedian / mpvMedian);
+        printRatio(nativeMedian / mpvMedian, 1.5, 3);
     } catch (const std::exception& failure) {
         std::fprintf(stderr, "first-frame benchmark failed: %s\n", failure.what());
         return 1;

@@ -1,5 +1,6 @@
 #include "app/ui/custom_cupertino_controls.h"
 #include "bench/best_of.h"
+#include "bench/ratio_report.h"
 #include "platform/player/video_player_host.h"
 #include "platform/player/video_time_text.h"
 
@@ -91,6 +92,6 @@ int main(int argc, char** argv)
     });
 
     std::printf("controls: %.2f ms, bare widgets: %.2f ms for %d changes\n", controls / 1e6, baseline / 1e6, kChanges);
-    std::printf("ratio: %.2f\n", double(controls) / double(baseline));
+    printRatio(double(controls) / double(baseline), 3);
     return 0;
 }

@@ -15,6 +15,7 @@
 #include "bench/players/app_root_window.h"
 #include "bench/players/first_frame.h"
 #include "bench/players/offscreen_run.h"
+#include "bench/ratio_report.h"
 #include "platform/player/media_resource.h"
 #include "platform/player/mpv_video_controller.h"
 #include "platform/player/player.h"
@@ -74,6 +75,6 @@ int main(int argc, char** argv)
         const qint64 screen = bestOf(kRuns, [&] { screenFirstFrame(*navigator, stream); });
         std::printf("bare player to its first frame:          %.1f ms (best of %d)\n", double(bare) / 1e6, kRuns);
         std::printf("recorded player screen to its first frame: %.1f ms (best of %d)\n", double(screen) / 1e6, kRuns);
-        std::printf("ratio: %.3f\n", double(screen) / double(bare));
+        printRatio(double(screen) / double(bare), 1.5, 3);
     });
 }

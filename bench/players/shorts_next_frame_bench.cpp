@@ -5,8 +5,9 @@
 // platform (libmpv's software renderer) without sound and count the same
 // moment: the player's first playback (re)start, which libmpv reports once a
 // frame is decoded and handed to the output. Each side runs once to warm
-// up, then kRuns times in turn; the best runs are compared. The last line
-// printed is "ratio: <next short / bare player>" (target: at most 1.5).
+// up, then kRuns times in turn; the best runs are compared. The last lines
+// printed are "ratio: <next short / bare player>" and its target (at most
+// 1.5).
 
 #include "app/config/flavor_config.h"
 #include "app/screens/video_shorts/shorts_pager.h"
@@ -15,6 +16,7 @@
 #include "bench/best_of.h"
 #include "bench/players/first_frame.h"
 #include "bench/players/offscreen_run.h"
+#include "bench/ratio_report.h"
 #include "platform/player/mpv_video_controller.h"
 #include "platform/player/player.h"
 #include "platform/player/player_options.h"
@@ -103,6 +105,6 @@ int main(int argc, char** argv)
             kRuns, [&] { return bareFirstFrame(bareWindow, clip); }, [&] { return nextShortFirstFrame(*pager); });
         std::printf("bare player to its first frame:        %.1f ms (best of %d)\n", double(bare) / 1e6, kRuns);
         std::printf("move to the next short to its first frame: %.1f ms (best of %d)\n", double(shorts) / 1e6, kRuns);
-        std::printf("ratio: %.3f\n", double(shorts) / double(bare));
+        printRatio(double(shorts) / double(bare), 1.5, 3);
     });
 }

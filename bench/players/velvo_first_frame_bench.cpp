@@ -6,8 +6,8 @@
 // so it waits on nothing but the controller's answer and its own layout.
 // Both run on the offscreen platform (libmpv's software renderer, so a drawn
 // frame is a decoded one) without sound. Each side runs once to warm up, then
-// kRuns times in turn; the best runs are compared. The last line printed is
-// "ratio: <screen / bare view>" (target: at most 1.3).
+// kRuns times in turn; the best runs are compared. The last lines printed are
+// "ratio: <screen / bare view>" and its target (at most 1.3).
 
 #include "app/config/flavor_config.h"
 #include "app/models/configuration/configuration_model.h"
@@ -17,6 +17,7 @@
 #include "bench/best_of.h"
 #include "bench/players/app_root_window.h"
 #include "bench/players/offscreen_run.h"
+#include "bench/ratio_report.h"
 #include "host/velvo_player/velvo_platform_view.h"
 #include "host/velvo_player/velvo_plugin.h"
 #include "platform/player/player_options.h"
@@ -157,6 +158,6 @@ int main(int argc, char** argv)
             [&] { return screenFirstFrame(*navigator, playlist); });
         std::printf("bare native view to its first frame:     %.1f ms (best of %d)\n", double(bare) / 1e6, kRuns);
         std::printf("native player screen to its first frame: %.1f ms (best of %d)\n", double(screen) / 1e6, kRuns);
-        std::printf("ratio: %.3f\n", double(screen) / double(bare));
+        printRatio(double(screen) / double(bare), 1.3, 3);
     });
 }

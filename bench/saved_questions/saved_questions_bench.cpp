@@ -4,12 +4,13 @@
 // from top to bottom with a painted frame at every step, against 200 QLabel
 // rows with the same rich text in the same LazyList. Both run on the
 // offscreen platform at the same window size; each side takes the best of
-// several runs. The last line is the ratio of the two.
+// several runs. The last lines are the ratio of the two and its target.
 
 #include "app/config/flavor_config.h"
 #include "app/models/configuration/configuration_model.h"
 #include "app/ui/lazy_list.h"
 #include "app/ui/saved_question_card.h"
+#include "bench/ratio_report.h"
 #include "bench/train_question_text.h"
 
 #include <QApplication>
@@ -105,6 +106,6 @@ int main(int argc, char* argv[])
     std::printf("questions: %d, window %dx%d\n", kQuestions, kWindow.width(), kWindow.height());
     std::printf("saved-question cards: %.1f ms\n", double(cardsTime) / 1e6);
     std::printf("plain labels: %.1f ms\n", double(labelsTime) / 1e6);
-    std::printf("ratio: %.2f\n", double(cardsTime) / double(labelsTime));
+    printRatio(double(cardsTime) / double(labelsTime), 3);
     return 0;
 }

@@ -3,10 +3,13 @@
 // series from the demo platform's search fixture, classic courses, store
 // products and notes PDFs), parsed from its text into SearchResponseModel,
 // against the same text parsed into tk::Json alone. Both sides take the best
-// of several runs in turn. The last line is the ratio of the two.
+// of several runs in turn. The last lines are the ratio of the two and its
+// target.
 
 #include "app/models/home/search_response_model.h"
 #include "bench/best_of.h"
+#include "bench/ratio_report.h"
+#include "config/build_tree.h"
 #include "toolkit/json/json.h"
 
 #include <QCoreApplication>
@@ -23,7 +26,7 @@ constexpr int kRuns = 15;
 
 tk::Json searchFixture()
 {
-    QFile file(QStringLiteral(LINDMAR_PLATFORM_FIXTURES "/api/get/search.json"));
+    QFile file(build_tree::sourcePath(QStringLiteral("tools/local-platform/fixtures/api/get/search.json")));
     if (!file.open(QIODevice::ReadOnly))
         qFatal("the demo platform's search reply does not read");
     QByteArray text = file.readAll();
@@ -113,6 +116,6 @@ int main(int argc, char* argv[])
     std::printf("reply: %zu results, %lld bytes of text\n", results, static_cast<long long>(text.toUtf8().size()));
     std::printf("into SearchResponseModel: %.2f ms\n", double(modelTime) / 1e6);
     std::printf("into tk::Json alone: %.2f ms\n", double(jsonTime) / 1e6);
-    std::printf("ratio: %.2f\n", double(modelTime) / double(jsonTime));
+    printRatio(double(modelTime) / double(jsonTime), 3);
     return 0;
 }

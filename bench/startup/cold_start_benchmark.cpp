@@ -3,8 +3,8 @@
 // of $DISPLAY (Xvfb) with the API root on a loopback server. Each program
 // starts five times with fresh data and settings folders; the medians are
 // compared. A frame counts as painted once the centre of the window's
-// initial frame is no longer the display's empty black. The last line
-// printed is "ratio: <Lindmar median / bare median>".
+// initial frame is no longer the display's empty black. The last lines printed
+// are "ratio: <Lindmar median / bare median>" and its target.
 //
 // With --local-platform, Lindmar runs against a lindmar-platform process
 // instead and is timed to its first interactive screen: the page after the
@@ -18,6 +18,7 @@
 // dashboard, told by the dashboard's light grey below the home bar.
 
 #include "bench/network/loopback_server.h"
+#include "bench/ratio_report.h"
 #include "bench/startup/filled_caches.h"
 
 #include <QElapsedTimer>
@@ -190,6 +191,10 @@ int main(int argc, char** argv)
         std::printf("  the dashboard without the flavor's fixed splash wait of %.0f ms: %.1f ms (ratio %.3f)\n", wait,
                     lindmarMedian - wait, (lindmarMedian - wait) / bareMedian);
     }
-    std::printf("ratio: %.3f\n", lindmarMedian / bareMedian);
+    // The target is the first splash frame's; the later screens have none.
+    if (localPlatform || cachedDashboard)
+        printRatioLine(lindmarMedian / bareMedian, 3);
+    else
+        printRatio(lindmarMedian / bareMedian, 3, 3);
     return 0;
 }

@@ -6,6 +6,7 @@
 #include "app/models/configuration/configuration_model.h"
 #include "app/storage/local_repo.h"
 #include "app/storage/shared_store.h"
+#include "config/build_tree.h"
 #include "toolkit/json/json.h"
 
 #include <QDir>
@@ -17,7 +18,7 @@ namespace {
 
 tk::Json fixture(const QString& relative)
 {
-    QFile file(QStringLiteral(LINDMAR_PLATFORM_FIXTURES "/") + relative);
+    QFile file(build_tree::sourcePath(QStringLiteral("tools/local-platform/fixtures/")) + relative);
     if (!file.open(QIODevice::ReadOnly))
         throw std::runtime_error("no fixture " + relative.toStdString());
     return tk::parseJson(file.readAll());

@@ -5,12 +5,13 @@
 // end request's body committed and sent, the journal removed once the
 // attempt record is in hand), against the same three requests (presigned
 // URL, PUT of the file, end request) sent bare with one
-// QNetworkAccessManager. Prints both medians; the last line is
-// "ratio: <submission time / bare time>" (target: at most 2).
+// QNetworkAccessManager. Prints both medians; the last lines are
+// "ratio: <submission time / bare time>" and its target (at most 2).
 
 #include "app/blocs/test_series/attempt_journal/attempt_journal.h"
 #include "app/blocs/test_series/end_test_attempt/end_test_attempt_bloc.h"
 #include "app/helpers/test_submission.h"
+#include "bench/ratio_report.h"
 #include "bench/test_paper/attempt_bench.h"
 #include "toolkit/async/detach.h"
 #include "toolkit/json/json.h"
@@ -136,6 +137,6 @@ int main(int argc, char* argv[])
     const double bare = bares[bares.size() / 2];
     std::printf("submission with journal commits: %.0f us (median of %d)\n", submission, kRounds);
     std::printf("three bare requests: %.0f us (median of %d)\n", bare, kRounds);
-    std::printf("ratio: %.2f\n", submission / bare);
+    printRatio(submission / bare, 2);
     return 0;
 }

@@ -8,10 +8,10 @@
 // the height the page measured: the renderer's five views, the bare view.
 // The first rounds of each, which start the web engine's processes and make
 // the views, are warm-up; then kRounds pairs run, in alternating order, and
-// the last line printed is "ratio: <median over the pairs of renderer time /
-// bare page time>" (target: 2), so that a load on the machine, which hits
-// both halves of a pair, does not decide it. The growth animation is off, as
-// the bare page has none. It also prints the memory (proportional set size
+// the last lines printed are "ratio: <median over the pairs of renderer time /
+// bare page time>" and its target (2), so that a load on the machine, which
+// hits both halves of a pair, does not decide it. The growth animation is off,
+// as the bare page has none. It also prints the memory (proportional set size
 // of this process and its web engine processes) each shown fragment adds.
 
 #include "app/ui/html_height_cache.h"
@@ -19,6 +19,7 @@
 #include "app/ui/test_html_widget_selector.h"
 #include "app/web/web_library.h"
 #include "bench/best_of.h"
+#include "bench/ratio_report.h"
 #include "toolkit/engine/application_setup.h"
 #include "toolkit/time/animation.h"
 
@@ -290,6 +291,6 @@ int main(int argc, char* argv[])
     // The pages go before their profile.
     questions.reset();
     clearWebProfileData();
-    std::printf("ratio: %.2f\n", medianOf(ratios));
+    printRatio(medianOf(ratios), 2);
     return 0;
 }

@@ -2,7 +2,8 @@
 // loopback server 20 at a time, the list scrolled to its end page after page
 // until the last one has come, against 500 titles as plain QLabel rows in a
 // LazyList scrolled to their end in the same window. Each side takes the
-// median of several runs. The last line is the ratio of the two.
+// median of several runs. The last lines are the ratio of the two and its
+// target.
 
 #include "app/blocs/test_maker_sections/test_maker_sections_bloc.h"
 #include "app/screens/test_maker/test_maker_sections_body.h"
@@ -12,6 +13,7 @@
 #include "bench/best_of.h"
 #include "bench/label_rows.h"
 #include "bench/lindmar_bench_flavor.h"
+#include "bench/ratio_report.h"
 #include "tests/support/fake_clock.h"
 #include "toolkit/json/json.h"
 #include "toolkit/navigation/navigator.h"
@@ -94,7 +96,7 @@ int main(int argc, char* argv[])
     std::printf("sections: %d in pages of %d\n", kSections, kPage);
     std::printf("section chooser: %.2f ms\n", double(sectionsTime) / 1e6);
     std::printf("label rows: %.2f ms\n", double(labelTime) / 1e6);
-    std::printf("ratio: %.2f\n", double(sectionsTime) / double(labelTime));
+    printRatio(double(sectionsTime) / double(labelTime), 3);
     SharedStore::closeForTesting();
     return 0;
 }

@@ -1,11 +1,13 @@
 // Reads a 500-question paper in two languages (two question-paper files and
 // the section list), assembles the shuffled answer paper, and compares the
 // time with nlohmann::ordered_json::parse of the same bytes. Prints both
-// times; the last line is "ratio: <assembly time / parse time>".
+// times; the last lines are "ratio: <assembly time / parse time>" and its
+// target.
 
 #include "app/helpers/test_helper.h"
 #include "app/models/tests/test_question_paper_response.h"
 #include "app/models/tests/test_section_response.h"
+#include "bench/ratio_report.h"
 #include "bench/test_paper/paper_text.h"
 #include "toolkit/json/json.h"
 
@@ -68,6 +70,6 @@ int main(int argc, char* argv[])
                 assembly, kQuestions, primary.size() + second.size() + sections.size());
     std::printf("parse: %.1f us per nlohmann::ordered_json::parse of the same bytes\n", parse);
     std::printf("checks: %lld sections, %zu elements\n", static_cast<long long>(assembled), parsed);
-    std::printf("ratio: %.2f\n", parse > 0 ? assembly / parse : 0.0);
+    printRatio(parse > 0 ? assembly / parse : 0.0, 3);
     return 0;
 }

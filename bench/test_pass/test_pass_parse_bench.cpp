@@ -2,10 +2,12 @@
 // category reply of 500 records (the demo platform's test pass, all 78 keys,
 // under new ids) parsed into TestPassResponse, against parsing the same text
 // into tk::Json alone, in the same run. Each side takes the median of its
-// runs. The last line is the ratio of the two.
+// runs. The last lines are the ratio of the two and its target.
 
 #include "app/models/tests/test_pass_response.h"
 #include "bench/best_of.h"
+#include "bench/ratio_report.h"
+#include "config/build_tree.h"
 #include "toolkit/json/json.h"
 
 #include <QCoreApplication>
@@ -21,7 +23,8 @@ constexpr int kRuns = 41;
 
 QByteArray categoryReply()
 {
-    QFile file(QStringLiteral(LINDMAR_PLATFORM_FIXTURES "/test-pass/get/test_pass_subscription_list.json"));
+    QFile file(build_tree::sourcePath(
+        QStringLiteral("tools/local-platform/fixtures/test-pass/get/test_pass_subscription_list.json")));
     if (!file.open(QIODevice::ReadOnly))
         return {};
     const tk::Json pass = tk::parseJson(file.readAll())["data"][0];
@@ -60,6 +63,6 @@ int main(int argc, char** argv)
     std::printf("%d records, %lld bytes\n", kRecords, static_cast<long long>(text.size()));
     std::printf("TestPassResponse: %.3f ms\n", double(parsed) / 1e6);
     std::printf("tk::Json alone:   %.3f ms\n", double(json) / 1e6);
-    std::printf("ratio: %.2f\n", double(parsed) / double(json));
+    printRatio(double(parsed) / double(json), 3);
     return 0;
 }

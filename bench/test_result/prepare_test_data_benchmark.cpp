@@ -1,12 +1,14 @@
 // Scores a 500-question paper in two languages with TestHelper::prepareTestData
 // and compares the time with a bare loop over the same answer paper that only
 // finds each question's chosen options, classifies it and sums marks and
-// times. Prints both times; the last line is "ratio: <scoring / bare loop>",
-// the median over repetitions of the ratio of their best rounds.
+// times. Prints both times; the last lines are "ratio: <scoring / bare
+// loop>", the median over repetitions of the ratio of their best rounds, and
+// its target.
 
 #include "app/helpers/test_helper.h"
 #include "app/models/tests/test_question_paper_response.h"
 #include "app/models/tests/test_section_response.h"
+#include "bench/ratio_report.h"
 #include "bench/test_paper/paper_text.h"
 #include "toolkit/json/json.h"
 
@@ -144,6 +146,6 @@ int main(int argc, char* argv[])
     std::printf("(medians over %d repetitions of the best of %d rounds)\n", kRepetitions, kRoundsPerRepetition);
     std::printf("checks: %.2f scored, %.2f bare, %lld seconds\n", scored / kAllRounds, bare / kAllRounds,
                 static_cast<long long>(seconds / kAllRounds));
-    std::printf("ratio: %.2f\n", median(ratios));
+    printRatio(median(ratios), 3);
     return 0;
 }

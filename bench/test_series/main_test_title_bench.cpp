@@ -4,7 +4,8 @@
 // reports TestTitleLoaded to the first painted frame, against the same
 // 1,000 titles as plain QLabel rows in a LazyList in the same window. The
 // reply comes from a loopback server, so reading it is not timed. Each side
-// takes the best of several runs. The last line is the ratio of the two.
+// takes the best of several runs. The last lines are the ratio of the two and
+// its target.
 
 #include "app/blocs/test_titles/test_title_bloc.h"
 #include "app/models/tests/test_series_data.h"
@@ -13,6 +14,7 @@
 #include "app/ui/test_title_card.h"
 #include "bench/label_rows.h"
 #include "bench/lindmar_bench_flavor.h"
+#include "bench/ratio_report.h"
 #include "bench/repeated_test_list.h"
 #include "toolkit/json/json.h"
 #include "toolkit/navigation/navigator.h"
@@ -114,7 +116,7 @@ int main(int argc, char* argv[])
     std::printf("tests: %d\n", kTests);
     std::printf("MainTestTitle: %.2f ms\n", double(screenTime) / 1e6);
     std::printf("label rows: %.2f ms\n", double(labelTime) / 1e6);
-    std::printf("ratio: %.2f\n", double(screenTime) / double(labelTime));
+    printRatio(double(screenTime) / double(labelTime), 3);
     SharedStore::closeForTesting();
     return 0;
 }

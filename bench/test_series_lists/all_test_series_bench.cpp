@@ -3,7 +3,8 @@
 // answers, so the stored list is what shows), from the push to the first
 // painted frame with its cards, against reading the same key and showing the
 // 2,000 titles as plain QLabel rows in a LazyList in the same window. Each
-// side takes the best of several runs. The last line is the ratio of the two.
+// side takes the best of several runs. The last lines are the ratio of the two
+// and its target.
 
 #include "app/blocs/test_series/test_series_bloc.h"
 #include "app/config/screen_factories.h"
@@ -17,6 +18,7 @@
 #include "bench/best_of.h"
 #include "bench/label_rows.h"
 #include "bench/lindmar_bench_flavor.h"
+#include "bench/ratio_report.h"
 #include "toolkit/navigation/navigator.h"
 #include "toolkit/navigation/page_route.h"
 #include "toolkit/provider/provider_scope.h"
@@ -126,7 +128,7 @@ int main(int argc, char* argv[])
     std::printf("stored series: %d\n", kSeries);
     std::printf("AllTestSeries: %.2f ms\n", double(screenTime) / 1e6);
     std::printf("label rows: %.2f ms\n", double(labelTime) / 1e6);
-    std::printf("ratio: %.2f\n", double(screenTime) / double(labelTime));
+    printRatio(double(screenTime) / double(labelTime), 3);
     SharedStore::closeForTesting();
     return 0;
 }

@@ -2,10 +2,12 @@
 // get/test_titleV2 answer of the demo platform's first series with its timed
 // tests repeated under new ids up to 2,000, parsed into
 // TestTitleResponseModel, against tk::parseJson of the same bytes alone.
-// Each side takes the best of several runs. The last line is the ratio.
+// Each side takes the best of several runs. The last lines are the ratio and
+// its target.
 
 #include "app/models/tests/test_title_response_model.h"
 #include "bench/best_of.h"
+#include "bench/ratio_report.h"
 #include "bench/repeated_test_list.h"
 #include "toolkit/json/json.h"
 
@@ -44,6 +46,6 @@ int main(int argc, char* argv[])
     std::printf("reply: %lld bytes, %d tests\n", static_cast<long long>(reply.size()), kTests);
     std::printf("records: %.1f ms\n", double(recordsTime) / 1e6);
     std::printf("decode only: %.1f ms\n", double(decodeTime) / 1e6);
-    std::printf("ratio: %.2f\n", double(recordsTime) / double(decodeTime));
+    printRatio(double(recordsTime) / double(decodeTime), 3);
     return 0;
 }

@@ -3,8 +3,8 @@
 // cache already holds, in a scrolling page like the dashboard's, from making
 // the grid to its first painted frame, against 200 plain QLabels in a
 // QGridLayout in the same page. Both get the same window size on the
-// offscreen platform; each side takes the best of several runs. The last line
-// is the ratio of the two.
+// offscreen platform; each side takes the best of several runs. The last lines
+// are the ratio of the two and its target.
 
 #include "app/config/flavor_config.h"
 #include "app/config/lindmar_flavor_config.h"
@@ -13,6 +13,7 @@
 #include "app/ui/network_image_cache.h"
 #include "app/ui/tiles/tile_grid.h"
 #include "bench/best_of.h"
+#include "bench/ratio_report.h"
 #include "tools/loopback-http/fake_http_server.h"
 
 #include <QApplication>
@@ -127,6 +128,6 @@ int main(int argc, char* argv[])
                 kWindow.height());
     std::printf("tile grid to first frame: %.1f ms\n", double(grid) / 1e6);
     std::printf("plain labels to first frame: %.1f ms\n", double(labels) / 1e6);
-    std::printf("ratio: %.2f\n", double(grid) / double(labels));
+    printRatio(double(grid) / double(labels), 3);
     return 0;
 }

@@ -4,7 +4,8 @@
 // video element on the demo clip, comes from a loopback server; no
 // configuration is cached, so no view-limit request is made. Each side runs
 // once to warm up, then kRuns times in turn; the best runs are compared. The
-// last line printed is "ratio: <screen / bare view>" (target: at most 1.5).
+// last lines printed are "ratio: <screen / bare view>" and its target (at most
+// 1.5).
 
 #include "app/config/flavor_config.h"
 #include "app/screens/players/zel_recorded_player.h"
@@ -12,6 +13,7 @@
 #include "app/web/web_library.h"
 #include "bench/best_of.h"
 #include "bench/players/app_root_window.h"
+#include "bench/ratio_report.h"
 #include "toolkit/engine/application_setup.h"
 #include "tools/loopback-http/fake_http_server.h"
 
@@ -116,7 +118,7 @@ int main(int argc, char** argv)
             kRuns, [&] { return screenLoad(navigator, item); }, [&] { return bareLoad(bareWindow, address); });
         std::printf("bare QWebEngineView to load finished:     %.1f ms (best of %d)\n", double(bare) / 1e6, kRuns);
         std::printf("hosted player screen to load finished:   %.1f ms (best of %d)\n", double(screen) / 1e6, kRuns);
-        std::printf("ratio: %.3f\n", double(screen) / double(bare));
+        printRatio(double(screen) / double(bare), 1.5, 3);
     } catch (const std::exception& failure) {
         std::fprintf(stderr, "hosted player benchmark failed: %s\n", failure.what());
         return 1;
