@@ -6,9 +6,7 @@ function(lindmar_add_test name)
   cmake_parse_arguments(ARG "DISPLAY" "" "SOURCES;LIBS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE lindmar_options test_support ${ARG_LIBS})
-  target_precompile_headers(${name} REUSE_FROM test_pch)
-  # tests/support/fixture_file.h reads the JSON fixtures from here.
-  target_compile_definitions(${name} PRIVATE TEST_FIXTURES_DIR="${CMAKE_SOURCE_DIR}/tests/fixtures")
+  lindmar_test_code(${name})
   add_test(NAME ${name} COMMAND ${name})
   if(ARG_DISPLAY)
     set_tests_properties(${name} PROPERTIES LABELS display
@@ -16,5 +14,22 @@ function(lindmar_add_test name)
   else()
     set_tests_properties(${name} PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
   endif()
-  set_tests_properties(${name} PROPERTIES TIMEOUT 300)
+  lindmar_test_timeout(${name} 300)
+endfunction()
+
+# lindmar_test_timeout(<test> <seconds>): the sanitized build runs several
+# times slower, so there a test gets four times as long.
+function(lindmar_test_timeout test seconds)
+  if(LINDMAR_SANITIZE)
+    math(EXPR seconds "${seconds} * 4")
+  endif()
+  set_tests_properties(${test} PROPERTIES TIMEOUT ${seconds})
+endfunction()
+
+# lindmar_test_code(<target>): a target of test code. It shares the tests'
+# precompiled header and is built without optimisation, which halves its
+# compile time; the libraries it tests keep theirs, so the tests run as fast.
+function(lindmar_test_code target)
+  target_precompile_headers(${target} REUSE_FROM test_pch)
+  target_compile_options(${target} PRIVATE -O0)
 endfunction()

@@ -4,6 +4,7 @@
 // own (App's state lives for the process); each saves a screenshot of the
 // window into the build folder's e2e-screenshots/.
 
+#include "config/build_tree.h"
 #include "host/main_window.h"
 #include "platform/os/app_link.h"
 #include "tests/support/platform_process.h"
@@ -64,8 +65,8 @@ protected:
     void startApp(const QStringList& platformArguments = {},
                   ts::PlatformProcess::Log log = ts::PlatformProcess::Log::Forward)
     {
-        m_platform =
-            std::make_unique<ts::PlatformProcess>(QStringLiteral(LINDMAR_PLATFORM_EXECUTABLE), platformArguments, log);
+        m_platform = std::make_unique<ts::PlatformProcess>(
+            build_tree::buildPath(QStringLiteral("bin/lindmar-platform")), platformArguments, log);
         ASSERT_FALSE(m_platform->origin().isEmpty()) << "lindmar-platform did not start";
         for (const char* folder : {"XDG_DATA_HOME", "XDG_CONFIG_HOME", "XDG_CACHE_HOME", "XDG_RUNTIME_DIR"})
             qputenv(folder, m_home.filePath(QString::fromLatin1(folder)).toUtf8());
@@ -311,7 +312,7 @@ protected:
 
     void screenshot(const QString& step)
     {
-        const QString folder = QStringLiteral(E2E_SCREENSHOT_DIR);
+        const QString folder = build_tree::buildPath(QStringLiteral("e2e-screenshots"));
         QDir().mkpath(folder);
         EXPECT_TRUE(m_window->grab().save(folder + QLatin1Char('/') + step + QStringLiteral(".png")));
     }
@@ -321,7 +322,7 @@ protected:
     // when they could not be copied.
     [[nodiscard]] QString fixturesWithRecordedComments() const
     {
-        const QDir source(QStringLiteral(LINDMAR_PLATFORM_FIXTURES));
+        const QDir source(build_tree::sourcePath(QStringLiteral("tools/local-platform/fixtures")));
         const QString target = m_home.filePath(QStringLiteral("fixtures"));
         QDirIterator files(source.path(), QDir::Files, QDirIterator::Subdirectories);
         while (files.hasNext()) {
@@ -944,7 +945,8 @@ TEST_F(E2eStartup, ASecondStartWithALinkHandsItToTheRunningApp)
     signInToHome();
     QProcess second;
     second.setProcessChannelMode(QProcess::ForwardedChannels);
-    second.start(QStringLiteral(LINDMAR_EXECUTABLE), {os::appLinkScheme() + QStringLiteral("://lindmar/live/8101")});
+    second.start(build_tree::buildPath(QStringLiteral("bin/Lindmar")),
+                 {os::appLinkScheme() + QStringLiteral("://lindmar/live/8101")});
     ASSERT_TRUE(second.waitForStarted(10000));
     ASSERT_TRUE(ts::waitFor([&] { return second.state() == QProcess::NotRunning; }, std::chrono::seconds(30)))
         << "the second start did not end";

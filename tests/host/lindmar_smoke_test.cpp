@@ -1,3 +1,4 @@
+#include "config/build_tree.h"
 #include <QDeadlineTimer>
 #include <QProcess>
 #include <QThread>
@@ -35,7 +36,8 @@ TEST(LindmarSmokeTest, OpensItsWindowAndShowsAppsRoot)
 
     QProcess lindmar;
     lindmar.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    lindmar.start(QStringLiteral(LINDMAR_EXECUTABLE), {QStringLiteral("-platform"), QStringLiteral("xcb")});
+    lindmar.start(build_tree::buildPath(QStringLiteral("bin/Lindmar")),
+                  {QStringLiteral("-platform"), QStringLiteral("xcb")});
     ASSERT_TRUE(lindmar.waitForStarted(10000)) << qPrintable(lindmar.errorString());
 
     // App's root sets the application title once the engine has loaded App and

@@ -2,6 +2,7 @@
 // it and ends at once, and the script that registers Lindmar as the
 // desktop's link handler writes its entry only where it is told.
 
+#include "config/build_tree.h"
 #include "platform/os/app_link.h"
 
 #include <QDeadlineTimer>
@@ -54,7 +55,8 @@ TEST(LinkHandOver, ASecondStartWithALinkHandsItToTheFirstAndEnds)
     QProcess first;
     first.setProcessEnvironment(environment);
     first.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    first.start(QStringLiteral(LINDMAR_EXECUTABLE), {QStringLiteral("-platform"), QStringLiteral("xcb")});
+    first.start(build_tree::buildPath(QStringLiteral("bin/Lindmar")),
+                {QStringLiteral("-platform"), QStringLiteral("xcb")});
     ASSERT_TRUE(first.waitForStarted(10000)) << qPrintable(first.errorString());
     // The first listens once its root has drawn its first frame.
     EXPECT_TRUE(waitUntil(
@@ -67,8 +69,9 @@ TEST(LinkHandOver, ASecondStartWithALinkHandsItToTheFirstAndEnds)
     QProcess second;
     second.setProcessEnvironment(environment);
     second.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    second.start(QStringLiteral(LINDMAR_EXECUTABLE), {QStringLiteral("-platform"), QStringLiteral("xcb"),
-                                                      os::appLinkScheme() + QStringLiteral("://lindmar/books")});
+    second.start(
+        build_tree::buildPath(QStringLiteral("bin/Lindmar")),
+        {QStringLiteral("-platform"), QStringLiteral("xcb"), os::appLinkScheme() + QStringLiteral("://lindmar/books")});
     ASSERT_TRUE(second.waitForFinished(20000)) << "the second Lindmar did not end";
     EXPECT_EQ(second.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(second.exitCode(), 0);
@@ -93,12 +96,12 @@ TEST(DesktopEntry, TheInstallStepRegistersTheLinkSchemeInTheGivenDataFolder)
     xdgMime.close();
     xdgMime.setPermissions(QFileDevice::ReadOwner | QFileDevice::ExeOwner);
     environment.insert(QStringLiteral("PATH"), tools + u':' + environment.value(QStringLiteral("PATH")));
-    environment.insert(QStringLiteral("LINDMAR_BUILD_DIR"), QStringLiteral(LINDMAR_BUILD_DIR));
+    environment.insert(QStringLiteral("LINDMAR_BUILD_DIR"), build_tree::buildPath());
 
     QProcess install;
     install.setProcessEnvironment(environment);
     install.setProcessChannelMode(QProcess::ForwardedChannels);
-    install.start(QStringLiteral(LINDMAR_SOURCE_DIR "/scripts/install-desktop-entry"), {});
+    install.start(build_tree::sourcePath(QStringLiteral("scripts/install-desktop-entry")), {});
     ASSERT_TRUE(install.waitForFinished(30000));
     ASSERT_EQ(install.exitCode(), 0);
 
@@ -108,7 +111,9 @@ TEST(DesktopEntry, TheInstallStepRegistersTheLinkSchemeInTheGivenDataFolder)
     const QString text = QString::fromUtf8(entry.readAll());
     const QString mime = QStringLiteral("x-scheme-handler/") + os::appLinkScheme();
     EXPECT_TRUE(text.contains(QStringLiteral("MimeType=") + mime + u';')) << qPrintable(text);
-    EXPECT_TRUE(text.contains(QStringLiteral("Exec=\"" LINDMAR_EXECUTABLE "\" %u"))) << qPrintable(text);
+    EXPECT_TRUE(text.contains(QStringLiteral("Exec=\"") + build_tree::buildPath(QStringLiteral("bin/Lindmar")) +
+                              QStringLiteral("\" %u")))
+        << qPrintable(text);
 
     QFile called(data + QStringLiteral("/xdg-mime-called"));
     ASSERT_TRUE(called.open(QIODevice::ReadOnly));

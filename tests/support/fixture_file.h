@@ -1,5 +1,6 @@
 #pragma once
 
+#include "config/build_tree.h"
 #include "toolkit/json/json.h"
 
 #include <QFile>
@@ -9,11 +10,11 @@
 
 namespace ts {
 
-// The JSON document of tests/fixtures/<relativePath>. The build passes the
-// folder as TEST_FIXTURES_DIR so the tests run from any working directory.
+// The JSON document of tests/fixtures/<relativePath>, found from any
+// working directory.
 [[nodiscard]] inline tk::Json fixtureJson(const QString& relativePath)
 {
-    QFile file(QStringLiteral(TEST_FIXTURES_DIR "/") + relativePath);
+    QFile file(build_tree::sourcePath(QStringLiteral("tests/fixtures/")) + relativePath);
     if (!file.open(QIODevice::ReadOnly)) {
         throw std::runtime_error("cannot read fixture " + file.fileName().toStdString());
     }

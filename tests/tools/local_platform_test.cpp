@@ -1,3 +1,4 @@
+#include "config/build_tree.h"
 #include "platform/os/sntp_client.h"
 #include "tests/support/platform_process.h"
 #include "tests/support/qt_printers.h"
@@ -68,7 +69,7 @@ protected:
     static void SetUpTestSuite()
     {
         platform = std::make_unique<ts::PlatformProcess>(
-            QStringLiteral(LINDMAR_PLATFORM_EXECUTABLE),
+            build_tree::buildPath(QStringLiteral("bin/lindmar-platform")),
             QStringList{QStringLiteral("--slow-reply"), QStringLiteral("600")}, ts::PlatformProcess::Log::Keep);
     }
     static void TearDownTestSuite() { platform.reset(); }
@@ -339,7 +340,7 @@ TEST(LocalPlatformBind, RefusesEveryAddressButLoopback)
 {
     for (const char* address : {"0.0.0.0", "::", "10.1.2.3", "192.168.0.10", "fe80::1", "example.com", ""}) {
         QProcess process;
-        process.start(QStringLiteral(LINDMAR_PLATFORM_EXECUTABLE),
+        process.start(build_tree::buildPath(QStringLiteral("bin/lindmar-platform")),
                       {QStringLiteral("--bind"), QString::fromLatin1(address)});
         ASSERT_TRUE(process.waitForFinished(30'000)) << address;
         EXPECT_EQ(process.exitCode(), 2) << address;
@@ -352,7 +353,7 @@ TEST(LocalPlatformBind, ListensOnTheLoopbackAddressAsked)
     for (const auto& [address, origin] :
          {std::pair{"127.0.0.1", "http://127.0.0.1:"}, std::pair{"localhost", "http://127.0.0.1:"},
           std::pair{"::1", "http://[::1]:"}}) {
-        ts::PlatformProcess platform(QStringLiteral(LINDMAR_PLATFORM_EXECUTABLE),
+        ts::PlatformProcess platform(build_tree::buildPath(QStringLiteral("bin/lindmar-platform")),
                                      {QStringLiteral("--bind"), QString::fromLatin1(address)});
         ASSERT_TRUE(platform.origin().startsWith(QLatin1StringView(origin)))
             << address << " " << platform.origin().toStdString();

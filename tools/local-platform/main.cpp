@@ -4,6 +4,7 @@
 // endpoints, takes presigned uploads into a temporary folder and serves demo
 // media with byte ranges. Faults can be asked for, per request or per path.
 
+#include "config/build_tree.h"
 #include "tools/local-platform/account_routes.h"
 #include "tools/local-platform/platform.h"
 
@@ -37,7 +38,7 @@ QHostAddress loopbackAddress(const QString& text)
 platform_demo::PlatformOptions parseOptions(const QStringList& arguments)
 {
     platform_demo::PlatformOptions options;
-    options.fixtures = QStringLiteral(LINDMAR_PLATFORM_FIXTURES);
+    options.fixtures = build_tree::sourcePath(QStringLiteral("tools/local-platform/fixtures"));
     for (qsizetype i = 1; i < arguments.size(); ++i) {
         const QString& option = arguments[i];
         if (i + 1 >= arguments.size())

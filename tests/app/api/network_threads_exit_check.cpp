@@ -17,7 +17,9 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <chrono>
 #include <cstdio>
+#include <thread>
 
 namespace {
 
@@ -78,7 +80,14 @@ int main(int argc, char* argv[])
             return 2;
         }
     }
-    const QStringList left = networkThreads();
+    // A manager's destructor waits for its thread's loop to end, but the
+    // system thread leaves /proc a moment later, longer on a loaded machine;
+    // a thread nobody stopped stays on for good.
+    QStringList left = networkThreads();
+    for (int tries = 0; !left.isEmpty() && tries < 40; ++tries) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        left = networkThreads();
+    }
     if (!left.isEmpty()) {
         std::fprintf(stderr, "network threads running after the application object went: %s\n",
                      qPrintable(left.join(u", ")));

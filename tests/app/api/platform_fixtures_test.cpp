@@ -2,6 +2,7 @@
 // records exactly as the running app reads them: a fixture in a shape the
 // records refuse fails here, not as an empty screen in a demo.
 
+#include "config/build_tree.h"
 #include "tests/app/api/api_fixture.h"
 #include "tests/support/platform_process.h"
 
@@ -67,7 +68,8 @@ protected:
 
     static void SetUpTestSuite()
     {
-        platform = std::make_unique<ts::PlatformProcess>(QStringLiteral(LINDMAR_PLATFORM_EXECUTABLE), QStringList());
+        platform = std::make_unique<ts::PlatformProcess>(build_tree::buildPath(QStringLiteral("bin/lindmar-platform")),
+                                                         QStringList());
     }
     static void TearDownTestSuite() { platform.reset(); }
 

@@ -5,6 +5,7 @@
 #include "app/api/network_helper.h"
 #include "app/helpers/test_helper.h"
 #include "app/models/tests/test_maker_generate_questions_response.h"
+#include "config/build_tree.h"
 #include "tests/app/api/api_fixture.h"
 #include "tests/support/fixture_file.h"
 #include "tests/support/platform_process.h"
@@ -22,7 +23,8 @@ protected:
     void SetUp() override
     {
         ApiTest::SetUp();
-        m_platform = std::make_unique<ts::PlatformProcess>(QStringLiteral(LINDMAR_PLATFORM_EXECUTABLE), QStringList());
+        m_platform = std::make_unique<ts::PlatformProcess>(
+            build_tree::buildPath(QStringLiteral("bin/lindmar-platform")), QStringList());
         m_origin = m_platform->origin();
         ASSERT_FALSE(m_origin.isEmpty()) << "lindmar-platform did not start";
         FlavorConfig::instance().baseUrl = m_origin + QStringLiteral("/api/");

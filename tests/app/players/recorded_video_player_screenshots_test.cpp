@@ -9,6 +9,7 @@
 #include "app/storage/local_repo.h"
 #include "app/ui/player_action_sheet.h"
 #include "config/build_settings.h"
+#include "config/build_tree.h"
 #include "platform/player/mpv_video_controller.h"
 #include "platform/player/player_options.h"
 #include "platform/player/video_controller_factory.h"
@@ -67,7 +68,8 @@ protected:
 
     static tk::Json platformFixture(const char* name)
     {
-        QFile file(QStringLiteral(LINDMAR_PLATFORM_FIXTURES "/") + QString::fromLatin1(name));
+        QFile file(build_tree::sourcePath(QStringLiteral("tools/local-platform/fixtures/")) +
+                   QString::fromLatin1(name));
         return file.open(QIODevice::ReadOnly) ? tk::parseJson(QString::fromUtf8(file.readAll())) : tk::Json();
     }
 

@@ -18,6 +18,7 @@
 #include "app/ui/class_cards/orlenby_live_upcoming_card.h"
 #include "app/ui/class_cards/orlenby_youtube_card.h"
 #include "app/ui/class_cards/youtube_card.h"
+#include "config/build_tree.h"
 #include "tests/app/screens/app_root_fixture.h"
 
 #include <QFile>
@@ -31,7 +32,8 @@ using ts::FakeReply;
 
 tk::Json classPlatformFile(const QString& file)
 {
-    QFile json(QStringLiteral(LINDMAR_PLATFORM_FIXTURES "/api/get/") + file + QStringLiteral(".json"));
+    QFile json(build_tree::sourcePath(QStringLiteral("tools/local-platform/fixtures/api/get/")) + file +
+               QStringLiteral(".json"));
     if (!json.open(QIODevice::ReadOnly))
         return nullptr;
     QString text = QString::fromUtf8(json.readAll()).replace(QStringLiteral("{{ORIGIN}}"), QString());

@@ -10,6 +10,7 @@
 #include "app/screens/folder_courses/folder_level_course_content_screen.h"
 #include "app/screens/folder_courses/sub_folder_content_screen.h"
 #include "app/storage/local_repo.h"
+#include "config/build_tree.h"
 #include "tests/app/screens/app_root_fixture.h"
 
 #include <QFile>
@@ -22,7 +23,8 @@ using ts::FakeReply;
 
 tk::Json contentPlatformFile(const QString& file)
 {
-    QFile json(QStringLiteral(LINDMAR_PLATFORM_FIXTURES "/api/get/") + file + QStringLiteral(".json"));
+    QFile json(build_tree::sourcePath(QStringLiteral("tools/local-platform/fixtures/api/get/")) + file +
+               QStringLiteral(".json"));
     if (!json.open(QIODevice::ReadOnly))
         return nullptr;
     return tk::parseJson(QString::fromUtf8(json.readAll()).replace(QStringLiteral("{{ORIGIN}}"), QString()));

@@ -15,6 +15,7 @@
 #include "app/ui/tiles/folder_level_courses/folder_level_course_tile.h"
 #include "app/ui/tiles/folder_level_courses/hobvarin_folder_level_course_tile.h"
 #include "app/ui/tiles/folder_level_courses/orlenby_folder_level_course_tile.h"
+#include "config/build_tree.h"
 #include "tests/app/screens/app_root_fixture.h"
 
 #include <QFile>
@@ -28,7 +29,8 @@ using ts::FakeReply;
 // The local platform's answer in `file` (a path under fixtures/api/).
 tk::Json platformFile(const QString& file)
 {
-    QFile json(QStringLiteral(LINDMAR_PLATFORM_FIXTURES "/api/") + file + QStringLiteral(".json"));
+    QFile json(build_tree::sourcePath(QStringLiteral("tools/local-platform/fixtures/api/")) + file +
+               QStringLiteral(".json"));
     if (!json.open(QIODevice::ReadOnly))
         return nullptr;
     return tk::parseJson(QString::fromUtf8(json.readAll()).replace(QStringLiteral("{{ORIGIN}}"), QString()));

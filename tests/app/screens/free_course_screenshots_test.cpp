@@ -13,6 +13,7 @@
 #include "app/screens/free_courses/free_courses_exam_card.h"
 #include "app/screens/workshop/workshop_details_screen.h"
 #include "app/screens/workshop/workshop_screen.h"
+#include "config/build_tree.h"
 #include "tests/app/models/courses/course_samples.h"
 #include "tests/app/screens/app_root_fixture.h"
 
@@ -25,7 +26,8 @@ using ts::FakeReply;
 // The local platform's own answer for `endpoint`.
 tk::Json platformFixture(const QString& endpoint)
 {
-    QFile file(QStringLiteral(LINDMAR_PLATFORM_FIXTURES "/api/") + endpoint + QStringLiteral(".json"));
+    QFile file(build_tree::sourcePath(QStringLiteral("tools/local-platform/fixtures/api/")) + endpoint +
+               QStringLiteral(".json"));
     if (!file.open(QIODevice::ReadOnly))
         return nullptr;
     return tk::parseJson(QString::fromUtf8(file.readAll()).replace(QStringLiteral("{{ORIGIN}}"), QStringLiteral("")));

@@ -18,6 +18,7 @@
 #include "app/ui/orlenby_bottom_nav_bar.h"
 #include "app/ui/tiles/tile_card.h"
 #include "app/ui/widget_colors.h"
+#include "config/build_tree.h"
 #include "tests/app/models/courses/course_samples.h"
 #include "tests/app/screens/home_fixture.h"
 
@@ -35,7 +36,7 @@ using namespace Qt::StringLiterals;
 // A platform fixture with its media pointing at the fake.
 tk::Json homeAreaFixtureReply(const QString& path, const QString& origin)
 {
-    QFile file(QStringLiteral(LINDMAR_PLATFORM_FIXTURES "/api/") + path);
+    QFile file(build_tree::sourcePath(QStringLiteral("tools/local-platform/fixtures/api/")) + path);
     if (!file.open(QIODevice::ReadOnly))
         return tk::Json::object();
     QByteArray text = file.readAll();

@@ -11,6 +11,7 @@
 #include "app/screens/test_series/test_series_subjects.h"
 #include "app/storage/local_repo.h"
 #include "app/ui/no_data.h"
+#include "config/build_tree.h"
 #include "tests/app/screens/test_series_fixture.h"
 
 #include <QFile>
@@ -37,7 +38,8 @@ protected:
 
     static tk::Json platformFixture(const char* file)
     {
-        QFile source(QStringLiteral(LINDMAR_PLATFORM_FIXTURES "/api/") + QString::fromLatin1(file));
+        QFile source(build_tree::sourcePath(QStringLiteral("tools/local-platform/fixtures/api/")) +
+                     QString::fromLatin1(file));
         EXPECT_TRUE(source.open(QIODevice::ReadOnly));
         return tk::Json::parse(source.readAll().toStdString());
     }

@@ -1,4 +1,5 @@
 #include "app/helpers/asset_helper.h"
+#include "config/build_tree.h"
 
 #include "app/helpers/asset_helper_widgets.h"
 #include "tests/app/ui/flavor_fixture.h"
@@ -90,7 +91,7 @@ std::vector<std::pair<QString, QString>> picturesNamedInTheSources()
 {
     static const QRegularExpression pictureText(QStringLiteral("\"([^\"\\s]*\\.(?:png|svg|gif|jpe?g|webp))\""),
                                                 QRegularExpression::CaseInsensitiveOption);
-    const QDir root(QStringLiteral(TEST_FIXTURES_DIR "/../.."));
+    const QDir root(build_tree::sourcePath());
     std::vector<std::pair<QString, QString>> named;
     for (const char* folder : {"app", "toolkit", "platform", "host"}) {
         QDirIterator files(root.filePath(QString::fromUtf8(folder)), {QStringLiteral("*.cpp"), QStringLiteral("*.h")},

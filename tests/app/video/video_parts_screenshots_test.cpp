@@ -10,6 +10,7 @@
 #include "app/ui/report_content_button.h"
 #include "app/ui/video_timestamp.h"
 #include "app/ui/watermark.h"
+#include "config/build_tree.h"
 #include "tests/app/video/video_parts_fixture.h"
 
 #include <QDir>
@@ -26,7 +27,7 @@ using ts::FakeReply;
 
 tk::Json platformFixture(const QString& name)
 {
-    QFile file(QStringLiteral(LINDMAR_PLATFORM_FIXTURES "/") + name);
+    QFile file(build_tree::sourcePath(QStringLiteral("tools/local-platform/fixtures/")) + name);
     if (!file.open(QIODevice::ReadOnly))
         return nullptr;
     return tk::parseJson(QString::fromUtf8(file.readAll()));

@@ -2,6 +2,7 @@
 #include "app/models/courses/course_category_response.h"
 #include "app/models/courses/course_sub_category_response_model.h"
 #include "app/models/courses/my_course_data.h"
+#include "config/build_tree.h"
 #include "toolkit/json/json.h"
 #include "toolkit/text/dart_text.h"
 
@@ -15,7 +16,7 @@ namespace {
 // A fixture of the demo platform as the app would receive it from there.
 tk::Json platformFixture(const char* path)
 {
-    QFile file(QStringLiteral(LINDMAR_PLATFORM_FIXTURES "/api/") + QString::fromUtf8(path));
+    QFile file(build_tree::sourcePath(QStringLiteral("tools/local-platform/fixtures/api/")) + QString::fromUtf8(path));
     EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << path;
     QByteArray text = file.readAll();
     text.replace("{{ORIGIN}}", "http://127.0.0.1:8080");
