@@ -4,7 +4,7 @@
 # build with debug information and precompiled headers fills several GB, more
 # than ccache's default size, so the cache may grow larger.
 find_program(CCACHE_PROGRAM ccache)
-if(CCACHE_PROGRAM)
+if(CCACHE_PROGRAM AND NOT CMAKE_CXX_COMPILER_LAUNCHER)
   set(ccache_launcher
       ${CMAKE_COMMAND} -E env
       CCACHE_BASEDIR=${CMAKE_SOURCE_DIR}
