@@ -8,6 +8,8 @@
 // One glyph of the Material Icons font in a square of `size` logical pixels,
 // as the toolkit's standard icons are drawn.
 class MaterialIconView final : public QWidget {
+    Q_OBJECT
+
 public:
     MaterialIconView(MaterialIcon icon, double size, const QColor& color, QWidget* parent = nullptr);
     Q_DISABLE_COPY_MOVE(MaterialIconView)

@@ -78,7 +78,9 @@ private:
     quint64 m_requests = 0;
     // Gone with the page, for the replies of its scripts.
     std::shared_ptr<int> m_lifetime = std::make_shared<int>();
-    QPointer<QWebEngineView> m_view;
+    // As a widget: the event filter still sees the view's own events while it
+    // is being destroyed, when it is no longer a QWebEngineView.
+    QPointer<QWidget> m_view;
     // Set by the user's press on the view, cleared by the link it lets out.
     bool m_userActionPending = false;
 };

@@ -36,7 +36,9 @@ protected:
 private:
     QUrl m_address;
     std::function<bool(const QUrl&)> m_openOutside;
-    QPointer<QWebEngineView> m_view;
+    // As a widget: the event filter still sees the view's own events while it
+    // is being destroyed, when it is no longer a QWebEngineView.
+    QPointer<QWidget> m_view;
     bool m_showsOwnContent = false;
     // Set by the user's press on the view, cleared by the address it lets
     // out: a page's script cannot hand the desktop one address after

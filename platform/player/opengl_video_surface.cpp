@@ -26,6 +26,10 @@ OpenGlVideoSurface::OpenGlVideoSurface(QWidget* parent) : QOpenGLWidget(parent)
 OpenGlVideoSurface::~OpenGlVideoSurface()
 {
     detach();
+    // The base class destroys the context after this object has become a
+    // plain QOpenGLWidget: its farewell must not reach this one's members.
+    if (QOpenGLContext* glContext = context())
+        disconnect(glContext, &QOpenGLContext::aboutToBeDestroyed, this, nullptr);
 }
 
 void OpenGlVideoSurface::attach(Player& player, std::function<void()> ready)

@@ -19,6 +19,8 @@ using PlatformViewCreatedCallback = std::function<void(qint64 id)>;
 // factory for the type, or with creation params that cannot be encoded or
 // decoded, it stays empty. The platform view is its child and goes with it.
 class AppKitView final : public QWidget {
+    Q_OBJECT
+
 public:
     AppKitView(const QString& viewType, const EncodableValue& creationParams, const MessageCodec& creationParamsCodec,
                const PlatformViewCreatedCallback& onPlatformViewCreated = {}, QWidget* parent = nullptr);

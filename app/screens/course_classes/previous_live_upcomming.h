@@ -20,6 +20,8 @@ class PurchasedCourseBloc;
 // from the number of classes shown. An empty page ends the list; a failed
 // one lets the next scroll ask again.
 class PreviousLiveUpcomming final : public tk::Screen {
+    Q_OBJECT
+
 public:
     struct Properties {
         QString courseId;

@@ -20,6 +20,8 @@ class SubFolderContentBloc;
 // test closed over it), it re-reads the stored completion marks. Its back
 // step climbs to the parent folder (handleBackNavigation).
 class SubFolderContentScreen final : public tk::Screen {
+    Q_OBJECT
+
 public:
     struct Properties {
         bool showAppBar = true;

@@ -16,6 +16,8 @@ class ScreenFactories;
 // widget instead. The whole page closes with the app bar's back arrow or the
 // toolkit's back action; there is no going back inside the page's history.
 class MyWebView final : public tk::Screen {
+    Q_OBJECT
+
 public:
     struct Properties {
         // Loaded as given; an empty text loads nothing.

@@ -12,6 +12,8 @@ class ScreenFactories;
 // the controller reports afterwards (marking all read) leaves the list as it
 // is. A failed load, or an empty history, shows the empty-state panel.
 class NotificationHistoryScreen final : public tk::Screen {
+    Q_OBJECT
+
 public:
     explicit NotificationHistoryScreen(QWidget* parent = nullptr);
     Q_DISABLE_COPY_MOVE(NotificationHistoryScreen)

@@ -7,6 +7,8 @@
 // user out. A "No" signs out once: the page closing as the sign-out clears
 // the stack does not start another.
 class WendlecrowLoginDisclaimerScreen final : public tk::Screen {
+    Q_OBJECT
+
 public:
     explicit WendlecrowLoginDisclaimerScreen(QWidget* parent = nullptr);
     ~WendlecrowLoginDisclaimerScreen() override;

@@ -24,6 +24,8 @@ class Timer;
 // page once per request: set when made, by an edit, by "Next" and when the
 // app is resumed while the form is shown; cleared when it opens a page.
 class NewLoginOpening final : public tk::Screen {
+    Q_OBJECT
+
 public:
     explicit NewLoginOpening(ScreenPart header = {}, ScreenPart belowField = {}, QWidget* parent = nullptr);
     ~NewLoginOpening() override;

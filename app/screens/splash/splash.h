@@ -19,6 +19,8 @@ class Subscription;
 // the whole stack by Home or the flavor's welcome screen. A start that cannot
 // go on stays here with a short "Error : <number>" message.
 class Splash final : public tk::Screen {
+    Q_OBJECT
+
 public:
     explicit Splash(QWidget* parent = nullptr);
     ~Splash() override;

@@ -252,7 +252,7 @@ TEST_F(PurchasedCourseBlocTest, LiveAndUpcomingAsksForThePastClassesToo)
         for (const ts::RecordedRequest& request : server.requests())
             paths.append(request.path);
         EXPECT_EQ(paths, testCase.paths);
-        const ts::RecordedRequest& previous = server.requests().back();
+        const ts::RecordedRequest previous = server.requests().back();
         EXPECT_EQ(previous.query, (ts::QueryItems{{"course_id", "12"},
                                                   {"start", "0"},
                                                   {"folder_wise_course", testCase.event.isFolderCourse ? "1" : "0"},

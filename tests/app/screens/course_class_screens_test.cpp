@@ -314,7 +314,7 @@ TEST_F(CourseClassScreens, PastClassesPageByTheirCountAndAFailedPageIsAskedAgain
     scrollToEnd();
     ASSERT_TRUE(ts::waitFor([&] { return starts().size() == 3; }));
     EXPECT_EQ(starts(), (QStringList{"20", "20", "40"}));
-    const ts::RecordedRequest& asked = server.requestsTo(u"/api/get/get_previous_live_videos").front();
+    const ts::RecordedRequest asked = server.requestsTo(u"/api/get/get_previous_live_videos").front();
     EXPECT_EQ(asked.queryValue(u"course_id"), QStringLiteral("12"));
     EXPECT_EQ(asked.queryValue(u"folder_wise_course"), QStringLiteral("0"));
 }

@@ -106,7 +106,7 @@ TEST_F(LoginTest, InputFaultsAreRefusedWithTheirTextsAndSendNothing)
     fill(QStringLiteral("loginPasswordField"), QStringLiteral("  abcd"));
     ASSERT_TRUE(ts::clickText(window(), QStringLiteral("Login")));
     ASSERT_TRUE(ts::waitFor([this] { return requestsTo(QStringLiteral("/api/post/userLogin")) == 1; }));
-    const ts::RecordedRequest& sent = server.requests().constLast();
+    const ts::RecordedRequest sent = server.requests().constLast();
     EXPECT_EQ(sent.formValue(u"email"), QStringLiteral("asha@example.com"));
     EXPECT_EQ(sent.formValue(u"password"), QStringLiteral("abcd"));
 }
@@ -190,7 +190,7 @@ TEST_F(LoginTest, TheResetStepsLeadToPasswordChangedSuccessfullyBackOnTheLoginPa
         << stack().join(u' ').toStdString();
     EXPECT_EQ(message(), QStringLiteral("Password Changed Successfully"));
     EXPECT_EQ(field(QStringLiteral("loginEmailField"))->text(), QStringLiteral("asha@example.com"));
-    const ts::RecordedRequest& change = server.requests().constLast();
+    const ts::RecordedRequest change = server.requests().constLast();
     EXPECT_EQ(change.formValue(u"useremail"), QStringLiteral("asha@example.com"));
     EXPECT_EQ(change.formValue(u"otp"), QStringLiteral("1234"));
     EXPECT_EQ(change.formValue(u"newpassword"), QStringLiteral("abc"));

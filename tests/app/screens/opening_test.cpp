@@ -219,7 +219,7 @@ TEST_F(SignInScreensTest, TheCountdownOffersTheResendAfterSixtyOneSeconds)
     EXPECT_FALSE(ts::showsText(window(), QStringLiteral("Resend OTP")));
     EXPECT_TRUE(ts::showsText(window(), QStringLiteral("00:59")));
     ASSERT_TRUE(ts::waitFor([this] { return message() == QStringLiteral("OTP sent again"); }));
-    const ts::RecordedRequest& resend = server.requests().constLast();
+    const ts::RecordedRequest resend = server.requests().constLast();
     EXPECT_EQ(resend.formValue(u"mobile"), QStringLiteral("9876543210"));
     EXPECT_EQ(resend.formValue(u"type"), QStringLiteral("text"));
 
@@ -245,7 +245,7 @@ TEST_F(SignInScreensTest, OnlyFourDigitsAreSentAndARefusedCodeStaysInTheBoxes)
     pin->setText(QStringLiteral("1234"));
     ASSERT_TRUE(ts::clickText(window(), QStringLiteral("Next")));
     ASSERT_TRUE(ts::waitFor([this] { return message() == QStringLiteral("Invalid OTP"); }));
-    const ts::RecordedRequest& verify = server.requests().constLast();
+    const ts::RecordedRequest verify = server.requests().constLast();
     EXPECT_EQ(verify.queryValue(u"otp"), QStringLiteral("1234"));
     EXPECT_EQ(verify.queryValue(u"auth_type"), QStringLiteral("log_in"));
     EXPECT_EQ(pin->text(), QStringLiteral("1234"));
@@ -321,7 +321,7 @@ TEST_F(OtpSignUpTest, AFailedSaveKeepsEveryValueAndTheNextSaveOpensHome)
     EXPECT_EQ(field(QStringLiteral("signUpPasswordField"))->text(), QStringLiteral("secret"));
     EXPECT_EQ(states->currentText(), QStringLiteral("Goa"));
 
-    const ts::RecordedRequest& sentForm = server.requests().constLast();
+    const ts::RecordedRequest sentForm = server.requests().constLast();
     EXPECT_EQ(sentForm.formValue(u"userid"), QStringLiteral("52"));
     EXPECT_EQ(sentForm.formValue(u"state"), QStringLiteral("Goa"));
     EXPECT_EQ(sentForm.formValue(u"phone"), QStringLiteral("9000000001"));

@@ -35,13 +35,14 @@ QString bodyText(const tk::Json& body, const char* key)
     return value.is_string() ? value.get<QString>() : QString();
 }
 
-// Clears the sending flag however the handler ends.
+// Clears the sending flag however the handler ends. It shares the flag, as
+// the handler may end after its controller was closed and deleted.
 struct SendingFlag {
-    explicit SendingFlag(bool& flag) : m_flag(flag) { m_flag = true; }
-    ~SendingFlag() { m_flag = false; }
+    explicit SendingFlag(std::shared_ptr<bool> flag) : m_flag(std::move(flag)) { *m_flag = true; }
+    ~SendingFlag() { *m_flag = false; }
     SendingFlag(const SendingFlag&) = delete;
     SendingFlag& operator=(const SendingFlag&) = delete;
-    bool& m_flag;
+    std::shared_ptr<bool> m_flag;
 };
 
 } // namespace
@@ -60,7 +61,7 @@ QCoro::Task<> EndTestAttemptBloc::loadEndTestAttempt(LoadEndTestAttempt event, E
 {
     // The running request announces its end; a second would be a second
     // attempt.
-    if (m_sending)
+    if (*m_sending)
         co_return;
     const SendingFlag sending(m_sending);
     emit(EndTestAttemptLoading{});

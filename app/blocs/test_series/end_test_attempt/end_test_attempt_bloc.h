@@ -5,6 +5,7 @@
 #include "app/blocs/test_series/end_test_attempt/end_test_attempt_state.h"
 #include "toolkit/bloc/bloc.h"
 
+#include <memory>
 #include <optional>
 
 class AttemptJournal;
@@ -39,5 +40,5 @@ private:
 
     NetworkHelper m_networkHelper;
     AttemptJournal& m_journal;
-    bool m_sending = false;
+    std::shared_ptr<bool> m_sending = std::make_shared<bool>(false);
 };
