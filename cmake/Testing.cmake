@@ -29,7 +29,9 @@ endfunction()
 # lindmar_test_code(<target>): a target of test code. It shares the tests'
 # precompiled header and is built without optimisation, which halves its
 # compile time; the libraries it tests keep theirs, so the tests run as fast.
+# Test macros spell each test's file (__FILE__) into the code; mapped to
+# its path in the tree, a clone elsewhere still compiles the same objects.
 function(lindmar_test_code target)
   target_precompile_headers(${target} REUSE_FROM test_pch)
-  target_compile_options(${target} PRIVATE -O0)
+  target_compile_options(${target} PRIVATE -O0 -fmacro-prefix-map=${CMAKE_SOURCE_DIR}/=)
 endfunction()
