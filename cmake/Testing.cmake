@@ -27,8 +27,9 @@ function(lindmar_test_timeout test seconds)
 endfunction()
 
 # lindmar_test_code(<target>): a target of test code. It shares the tests'
-# precompiled header and is built without optimisation, which halves its
-# compile time; the libraries it tests keep theirs, so the tests run as fast.
+# precompiled header and is built without optimisation, which cuts its
+# compile time by a third or more; the libraries it tests keep theirs, so the
+# tests run as fast.
 # Test macros spell each test's file (__FILE__) into the code; mapped to
 # its path in the tree, a clone elsewhere still compiles the same objects.
 function(lindmar_test_code target)
