@@ -1,5 +1,7 @@
 #include "app/web/web_library.h"
 
+#include "app/web/web_sandbox.h"
+
 #include "toolkit/engine/library_loader.h"
 
 #include <QCoreApplication>
@@ -33,6 +35,8 @@ void shareOpenGLContextsForWebEngine()
 
 const WebLibrary* loadWebLibrary()
 {
+    if (const std::optional<QString> refusal = webSandboxRefusal(WebSandboxSetup::current()))
+        throw std::runtime_error(refusal->toStdString());
     shareOpenGLContextsForWebEngine();
     QStringList errors;
     QLibrary* const library = tk::loadAppLibrary(QStringLiteral("AppWeb"), errors);
