@@ -105,7 +105,12 @@ QWidget* Search::build()
             return results(*loaded);
         return new QWidget;
     });
-    return new CustomScaffold({.body = body, .appBar = appBar()});
+    auto* page = new CustomScaffold({.body = body, .appBar = appBar()});
+    // The page exists to be typed into: its field takes the keys once the
+    // navigator has settled the focus on the new page.
+    QMetaObject::invokeMethod(
+        m_field, [field = m_field] { field->setFocus(Qt::OtherFocusReason); }, Qt::QueuedConnection);
+    return page;
 }
 
 QWidget* Search::results(const SearchLoaded& loaded)

@@ -28,6 +28,7 @@
 #include "tests/app/models/courses/course_samples.h"
 #include "tests/app/screens/home_fixture.h"
 
+#include <QApplication>
 #include <QLineEdit>
 #include <QTabBar>
 #include <QTest>
@@ -291,6 +292,17 @@ TEST_F(HomeAreaScreens, SavingWithNothingChosenAsksForACategory)
     ASSERT_TRUE(ts::clickText(window(), u"Save"_s));
     EXPECT_TRUE(ts::waitFor([this] { return snackBarText() == u"Please select a category"; }));
     EXPECT_TRUE(server.requestsTo(u"/api/post/update_user_app_category").isEmpty());
+}
+
+// The page is there to type into: its field has the keys as it opens.
+TEST_F(HomeAreaScreens, TheSearchFieldTakesTheKeysAsThePageOpens)
+{
+    open(new Search);
+    auto* field = window()->findChild<QLineEdit*>(u"searchField"_s);
+    ASSERT_NE(field, nullptr);
+    ASSERT_TRUE(ts::waitFor([field] { return field->hasFocus(); }));
+    QTest::keyClicks(QApplication::focusWidget(), u"maths"_s);
+    EXPECT_EQ(field->text(), u"maths");
 }
 
 // A failed search keeps the typed text; a second try shows the tabs.
