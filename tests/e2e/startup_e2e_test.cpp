@@ -485,9 +485,19 @@ TEST_F(E2eStartup, MyCoursesWalkDownAClassicCourseAndIntoCourseDetails)
     const bool subjects = waitForText(QStringLiteral("Chemistry"));
     screenshot(QStringLiteral("09-course-subjects"));
     ASSERT_TRUE(subjects) << "the course's tab page showed no subjects";
-    const auto* courseTabs = m_window->findChild<QTabBar*>();
+    auto* courseTabs = m_window->findChild<QTabBar*>();
     ASSERT_TRUE(courseTabs);
     EXPECT_EQ(courseTabs->tabText(0), QStringLiteral("Recorded"));
+
+    // The classic course's live tab lists its live and upcoming classes.
+    ASSERT_EQ(courseTabs->tabText(1), QStringLiteral("Live"));
+    QTest::mouseClick(courseTabs, Qt::LeftButton, {}, courseTabs->tabRect(1).center());
+    const bool live = waitForText(QStringLiteral("Live Now: Rotational Motion Doubt Clinic")) &&
+                      waitForText(QStringLiteral("Gravitation Revision Class"));
+    screenshot(QStringLiteral("09-course-live-upcoming"));
+    ASSERT_TRUE(live) << "the classic course's live tab listed no classes";
+    QTest::mouseClick(courseTabs, Qt::LeftButton, {}, courseTabs->tabRect(0).center());
+    ASSERT_TRUE(waitForText(QStringLiteral("Physics")));
 
     ASSERT_TRUE(ts::clickText(m_window.get(), QStringLiteral("Physics")));
     const bool topics = waitForText(QStringLiteral("Kinematics"));

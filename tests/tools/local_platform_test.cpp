@@ -5,7 +5,10 @@
 #include "tests/support/run_task.h"
 #include "tests/support/wait.h"
 
+#include <QDirIterator>
 #include <QElapsedTimer>
+#include <QFile>
+#include <QImage>
 #include <QRegularExpression>
 #include <QTcpSocket>
 #include <QUrl>
@@ -16,6 +19,7 @@
 #include <cstdlib>
 #include <initializer_list>
 #include <memory>
+#include <set>
 
 namespace {
 
@@ -195,6 +199,34 @@ TEST_F(LocalPlatform, ProtectedMediaDemandTheAppsReferer)
                                       {"/media/hls/master.m3u8", nullptr, 200},
                                   });
     EXPECT_TRUE(request("GET", "/media/hls/master.m3u8").body.contains("180p/index.m3u8"));
+}
+
+// Every media address and document the fixture files name (API answers,
+// documents, test-pass catalogue, database, accounts) is served: pictures as
+// images that decode, under /media/protected/ with the app's Referer.
+TEST_F(LocalPlatform, ServesEveryMediaAddressAndDocumentTheFixturesName)
+{
+    static const QRegularExpression address(QStringLiteral(R"(\{\{ORIGIN\}\}(/(media|documents)/[^"\s\\}]+))"));
+    const QString root = build_tree::sourcePath(QStringLiteral("tools/local-platform/fixtures"));
+    std::set<QString> targets;
+    QDirIterator files(root, {QStringLiteral("*.json")}, QDir::Files, QDirIterator::Subdirectories);
+    while (files.hasNext()) {
+        QFile file(files.next());
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << file.fileName().toStdString();
+        for (const QRegularExpressionMatch& match : address.globalMatch(QString::fromUtf8(file.readAll())))
+            targets.insert(match.captured(1));
+    }
+    ASSERT_GT(targets.size(), 50U);
+    static const QRegularExpression picture(QStringLiteral(R"(\.(png|jpg)$)"));
+    for (const QString& target : targets) {
+        const QByteArray referer =
+            target.startsWith(u"/media/protected/") ? "Referer: https://lindmar.example.com/\r\n" : QByteArray();
+        const RawAnswer answer = request("GET", target.toUtf8(), referer);
+        EXPECT_EQ(answer.status, 200) << target.toStdString();
+        if (picture.match(target).hasMatch())
+            EXPECT_FALSE(QImage::fromData(answer.body).isNull())
+                << target.toStdString() << ' ' << answer.header("Content-Type").constData();
+    }
 }
 
 // The demo student's custom token signs in to Firebase: the ID tokens of

@@ -98,7 +98,11 @@ void Platform::addRoutes()
     m_routes.exact(QStringLiteral("/securetoken/v1/token"),
                    [this](Request request) { return m_auth->refreshToken(request); });
     m_routes.prefix(QStringLiteral("/upload/"), [this](Request request) { return m_uploads.serve(request); });
-    m_routes.prefix(QStringLiteral("/media/"), [this](Request request) { return m_media.serve(request); });
+    m_routes.prefix(QStringLiteral("/media/"), [this](Request request) {
+        if (std::optional<ts::FakeReply> picture = m_pictures.serve(request))
+            return *picture;
+        return m_media.serve(request);
+    });
     m_routes.prefix(QStringLiteral("/fonts/"), [](Request request) { return MediaLibrary::serveFont(request); });
     m_routes.prefix(QStringLiteral("/documents/"), [this](Request request) {
         return m_fixtures.document(request.path.mid(QStringLiteral("/documents/").size())).value_or(noFixture(request));

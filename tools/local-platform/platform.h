@@ -6,6 +6,7 @@
 #include "tools/local-platform/fixtures.h"
 #include "tools/local-platform/folder_contents.h"
 #include "tools/local-platform/media_library.h"
+#include "tools/local-platform/picture_library.h"
 #include "tools/local-platform/route_table.h"
 #include "tools/local-platform/test_attempts.h"
 #include "tools/local-platform/uploads.h"
@@ -60,6 +61,7 @@ private:
     VideoCompletion m_videoCompletion{m_fixtures};
     ts::FakeDatabaseServer m_database;
     MediaLibrary m_media;
+    PictureLibrary m_pictures{m_fixtures};
     UploadFolder m_uploads;
     FaultTable m_faults;
     std::unique_ptr<AuthTokens> m_auth;

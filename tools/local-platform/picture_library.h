@@ -1,0 +1,39 @@
+#pragma once
+
+#include "tools/local-platform/fixtures.h"
+#include "tools/loopback-http/fake_reply.h"
+#include "tools/loopback-http/recorded_request.h"
+
+#include <QColor>
+#include <QSize>
+#include <QString>
+#include <QStringList>
+
+#include <map>
+#include <optional>
+
+namespace platform_demo {
+
+// The pictures the fixtures name (course, exam, subject, topic and concept
+// pictures, video thumbnails, test series and tile pictures), listed in
+// media/pictures.json by their name under /media/ with the lines they show and
+// drawn on request as coloured cards: PNG, or JPEG for a .jpg name.
+class PictureLibrary {
+public:
+    explicit PictureLibrary(const FixtureStore& fixtures);
+
+    // GET /media/<name> for a listed picture; nullopt for any other name.
+    [[nodiscard]] std::optional<ts::FakeReply> serve(const ts::RecordedRequest& request) const;
+
+private:
+    struct Card {
+        QSize size;
+        QColor colour;
+        QStringList lines;
+    };
+    [[nodiscard]] static QByteArray drawn(const Card& card, const char* format);
+
+    std::map<QString, Card> m_cards;
+};
+
+} // namespace platform_demo
