@@ -1,17 +1,21 @@
 #pragma once
 
+#include "app/models/courses/all_course_data.h"
 #include "toolkit/widgets/screen.h"
 
 #include <QString>
 
 #include <memory>
+#include <optional>
 
 class FolderLevelCoursesBloc;
 
 // One level of the folder catalogue: the folders and courses in one folder,
 // with its own controller. Walking down or back up replaces the page with
 // the other level, so a catalogue is always one page; back at the top of
-// the tree, or at the catalogue's root folder, back leaves it.
+// the tree, or at the catalogue's root folder, back leaves it. Back never
+// waits on the platform: the level above is looked up while this one is
+// shown, and back leaves the catalogue when that lookup has not answered.
 class FolderLevelCoursesScreen final : public tk::Screen {
 public:
     struct Properties {
@@ -38,11 +42,18 @@ protected:
     [[nodiscard]] QWidget* build() override;
 
 private:
+    // Whether back leaves the catalogue from this level without the level
+    // above.
+    [[nodiscard]] bool leavesOnBack() const;
+    // Asks for the record of the level above, for the back step.
+    QCoro::Task<> lookUpParent();
     // The back step: true lets the page go; otherwise the level above has
-    // taken its place, or the lookup failed and the page stays.
+    // taken its place.
     QCoro::Task<bool> moveBack();
 
     Properties m_properties;
     std::unique_ptr<FolderLevelCoursesBloc> m_bloc;
-    bool m_goingBack = false;
+    // The level above's record, once its lookup has answered.
+    std::optional<AllCourseData> m_parent;
+    bool m_lookingUpParent = false;
 };
