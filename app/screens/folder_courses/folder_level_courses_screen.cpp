@@ -55,7 +55,7 @@ QWidget* FolderLevelCoursesScreen::build()
     } else {
         m_bloc->add(LoadFolderCoursesParent{{{QStringLiteral("current_folder_id"), p.cameBackFrom}}});
     }
-    if (!leavesOnBack() && !m_parent && !std::exchange(m_lookingUpParent, true))
+    if (!leavesOnBack())
         tk::detach(lookUpParent());
     auto* list = new tk::BlocBuilder<FolderLevelCoursesState>(
         *m_bloc, [root = p.initialParentId](const FolderLevelCoursesState& state, QWidget*) {
@@ -85,14 +85,10 @@ QCoro::Task<> FolderLevelCoursesScreen::lookUpParent()
     } catch (...) {
         dLog(QStringLiteral("The parent folder could not be looked up: ") +
              QString::fromStdString(tk::describeError(std::current_exception())));
-        if (self)
-            self->m_lookingUpParent = false;
         co_return;
     }
-    if (!self)
-        co_return;
-    self->m_parent = std::move(parent);
-    self->m_lookingUpParent = false;
+    if (self)
+        self->m_parent = ParentLevel{.parentId = courseText(parent.parentId), .title = courseText(parent.courseName)};
 }
 
 QCoro::Task<bool> FolderLevelCoursesScreen::moveBack()
@@ -106,8 +102,8 @@ QCoro::Task<bool> FolderLevelCoursesScreen::moveBack()
            new FolderLevelCoursesScreen({.folderId = p.parentId,
                                          .initialParentId = p.initialParentId,
                                          .cameBackFrom = p.folderId,
-                                         .parentId = courseText(m_parent->parentId),
-                                         .title = courseText(m_parent->courseName)}),
+                                         .parentId = m_parent->parentId,
+                                         .title = m_parent->title}),
            {.pushReplacement = true});
     co_return false;
 }

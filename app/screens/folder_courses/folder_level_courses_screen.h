@@ -1,6 +1,5 @@
 #pragma once
 
-#include "app/models/courses/all_course_data.h"
 #include "toolkit/widgets/screen.h"
 
 #include <QString>
@@ -53,7 +52,10 @@ private:
 
     Properties m_properties;
     std::unique_ptr<FolderLevelCoursesBloc> m_bloc;
-    // The level above's record, once its lookup has answered.
-    std::optional<AllCourseData> m_parent;
-    bool m_lookingUpParent = false;
+    // What the lookup told of the level above: its own parent and its title.
+    struct ParentLevel {
+        QString parentId;
+        QString title;
+    };
+    std::optional<ParentLevel> m_parent;
 };
