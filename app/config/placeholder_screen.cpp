@@ -1,10 +1,14 @@
 #include "app/config/placeholder_screen.h"
 
+#include "app/ui/common_app_bar.h"
 #include "toolkit/media/theme.h"
+#include "toolkit/navigation/route.h"
 
 #include <QFont>
 #include <QLabel>
 #include <QVBoxLayout>
+
+#include <utility>
 
 namespace {
 
@@ -12,7 +16,8 @@ constexpr double kTitleSize = 21;
 
 } // namespace
 
-PlaceholderScreen::PlaceholderScreen(const QString& screenName, QWidget* parent) : QWidget(parent)
+PlaceholderScreen::PlaceholderScreen(const QString& screenName, QWidget* parent)
+    : QWidget(parent), m_layout(new QVBoxLayout(this))
 {
     setObjectName(screenName);
     setAutoFillBackground(true);
@@ -24,9 +29,21 @@ PlaceholderScreen::PlaceholderScreen(const QString& screenName, QWidget* parent)
     auto* note = new QLabel(QStringLiteral("Coming soon"), this);
     note->setAlignment(Qt::AlignCenter);
 
-    auto* layout = new QVBoxLayout(this);
-    layout->addStretch();
-    layout->addWidget(title);
-    layout->addWidget(note);
-    layout->addStretch();
+    m_layout->addStretch();
+    m_layout->addWidget(title);
+    m_layout->addWidget(note);
+    m_layout->addStretch();
+}
+
+void PlaceholderScreen::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    // Where it stands is known only once a route shows it.
+    if (std::exchange(m_placed, true))
+        return;
+    const tk::Route* route = tk::Route::of(this);
+    if (!route || route->content() != this)
+        return;
+    m_layout->setContentsMargins(0, 0, 0, m_layout->contentsMargins().bottom());
+    m_layout->insertWidget(0, new CommonAppBar({}));
 }

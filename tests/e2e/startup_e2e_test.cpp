@@ -1984,3 +1984,82 @@ TEST_F(E2eStartup, ABoughtCoursesHostedLectureTakesACommentAndIsMarkedComplete)
     screenshot(QStringLiteral("99-recorded-closed-back-in-content"));
     EXPECT_TRUE(back);
 }
+
+namespace {
+
+// The visible back arrow of the page on top.
+QWidget* visibleBackArrow(const QWidget* window)
+{
+    for (auto* button : window->findChildren<QToolButton*>())
+        if (button->isVisible() && button->toolTip() == u"Back")
+            return button;
+    return nullptr;
+}
+
+} // namespace
+
+// Deep in the Store's folder tree the platform stops answering: each tap on
+// the back arrow leaves its level at once, and the Store still lists what it
+// showed.
+TEST_F(E2eStartup, OfflineTheFolderTreesBackArrowLeavesAtOnceAndTheStoreKeepsItsList)
+{
+    startApp();
+    signInToHome();
+    ASSERT_TRUE(ts::clickText(m_window.get(), QStringLiteral("Store")));
+    ASSERT_TRUE(waitForText(QStringLiteral("Engineering Entrance")));
+    ASSERT_TRUE(ts::clickText(m_window.get(), QStringLiteral("Engineering Entrance")));
+    ASSERT_TRUE(waitForText(QStringLiteral("JEE Crash Course 2026")));
+    ASSERT_TRUE(ts::clickText(m_window.get(), QStringLiteral("JEE Main")));
+    ASSERT_TRUE(waitForText(QStringLiteral("JEE Main Complete Batch")));
+
+    m_platform->setPaused(true);
+    const auto levelShown = [this] {
+        const QList<QWidget*> levels = m_window->findChildren<QWidget*>(QStringLiteral("FolderLevelCoursesScreen"));
+        return std::any_of(levels.begin(), levels.end(), [](const QWidget* level) { return level->isVisible(); });
+    };
+    QWidget* arrow = visibleBackArrow(m_window.get());
+    ASSERT_TRUE(arrow) << "the folder page shows no back arrow";
+    QTest::mouseClick(arrow, Qt::LeftButton, {}, arrow->rect().center());
+    const bool upALevel =
+        ts::waitFor([&] { return !ts::showsText(m_window.get(), QStringLiteral("JEE Main Complete Batch")); }, 2s);
+    screenshot(QStringLiteral("100-offline-folder-back"));
+    ASSERT_TRUE(upALevel) << "back waited on the platform";
+    ASSERT_TRUE(levelShown());
+
+    arrow = visibleBackArrow(m_window.get());
+    ASSERT_TRUE(arrow) << "the level above shows no back arrow";
+    QTest::mouseClick(arrow, Qt::LeftButton, {}, arrow->rect().center());
+    const bool left = ts::waitFor([&] { return !levelShown(); }, 2s);
+    (void)ts::waitFor([] { return false; }, kSettle);
+    screenshot(QStringLiteral("101-offline-folder-back-to-the-store"));
+    ASSERT_TRUE(left) << "back from the level above waited on the platform";
+    EXPECT_TRUE(ts::showsText(m_window.get(), QStringLiteral("Engineering Entrance"))) << "the Store lost its list";
+    EXPECT_FALSE(ts::showsText(m_window.get(), QStringLiteral("Uh Oh! Please retry ")));
+}
+
+// A bought course's chapter notes open the PDF viewer, a placeholder page
+// while the viewer is not built, whose back arrow returns to the content.
+TEST_F(E2eStartup, ABoughtCoursesChapterNotesOpenTheirViewerWhichHasABackArrow)
+{
+    startApp();
+    signInToHome();
+    ASSERT_TRUE(ts::clickText(m_window.get(), QStringLiteral("My Courses")));
+    ASSERT_TRUE(waitForText(QStringLiteral("JEE Main 2027 — Complete Mathematics")));
+    ASSERT_TRUE(viewMyCourse(QStringLiteral("JEE Main 2027 — Complete Mathematics")));
+    ASSERT_TRUE(waitForText(QStringLiteral("Content")));
+    ASSERT_TRUE(ts::clickText(m_window.get(), QStringLiteral("Content")));
+    const QString notes = QStringLiteral("Chapter Notes — Quadratic Equations");
+    ASSERT_TRUE(scrollUntilShown(notes));
+    (void)ts::waitFor([] { return false; }, kSettle);
+    screenshot(QStringLiteral("102-bought-course-content"));
+    ASSERT_TRUE(ts::clickText(m_window.get(), notes));
+    const bool viewer = waitForText(QStringLiteral("MyPDFViewer"));
+    screenshot(QStringLiteral("103-chapter-notes-viewer-placeholder"));
+    ASSERT_TRUE(viewer) << "the chapter notes did not open their viewer";
+
+    QWidget* arrow = visibleBackArrow(m_window.get());
+    ASSERT_TRUE(arrow) << "the placeholder has no back arrow";
+    QTest::mouseClick(arrow, Qt::LeftButton, {}, arrow->rect().center());
+    EXPECT_TRUE(ts::waitFor([&] { return !ts::showsText(m_window.get(), QStringLiteral("MyPDFViewer")); }, 2s));
+    EXPECT_TRUE(waitForText(notes)) << "back did not return to the content";
+}

@@ -4,6 +4,10 @@
 
 #include <QRegularExpression>
 
+#include <csignal>
+
+#include <sys/types.h>
+
 namespace ts {
 namespace {
 
@@ -32,9 +36,19 @@ PlatformProcess::PlatformProcess(const QString& program, const QStringList& argu
 
 PlatformProcess::~PlatformProcess()
 {
+    // A stopped process would not take the terminate signal.
+    setPaused(false);
     m_process.terminate();
     if (!m_process.waitForFinished(5000))
         m_process.kill();
+}
+
+void PlatformProcess::setPaused(bool paused)
+{
+    if (paused == m_paused || m_process.state() != QProcess::Running)
+        return;
+    m_paused = paused;
+    (void)::kill(pid_t(m_process.processId()), paused ? SIGSTOP : SIGCONT);
 }
 
 QByteArray PlatformProcess::output()

@@ -26,12 +26,16 @@ public:
     [[nodiscard]] QByteArray output();
     [[nodiscard]] QByteArray log();
     [[nodiscard]] QProcess& process() { return m_process; }
+    // Stops the process where it is (SIGSTOP), so requests hang as on a lost
+    // network, or lets it go on (SIGCONT).
+    void setPaused(bool paused);
 
 private:
     QProcess m_process;
     QByteArray m_output;
     QByteArray m_log;
     QString m_origin;
+    bool m_paused = false;
 };
 
 } // namespace ts

@@ -7,6 +7,7 @@
 #include "app/models/courses/course_text.h"
 #include "app/screens/custom_scaffold.h"
 #include "app/screens/folder_courses/folder_course_list.h"
+#include "toolkit/async/detach.h"
 #include "toolkit/async/uncaught_error.h"
 #include "toolkit/navigation/will_pop_scope.h"
 #include "toolkit/widgets/bloc_builder.h"
@@ -54,6 +55,8 @@ QWidget* FolderLevelCoursesScreen::build()
     } else {
         m_bloc->add(LoadFolderCoursesParent{{{QStringLiteral("current_folder_id"), p.cameBackFrom}}});
     }
+    if (!leavesOnBack())
+        tk::detach(lookUpParent());
     auto* list = new tk::BlocBuilder<FolderLevelCoursesState>(
         *m_bloc, [root = p.initialParentId](const FolderLevelCoursesState& state, QWidget*) {
             return folder_course_list::forState(
@@ -65,34 +68,42 @@ QWidget* FolderLevelCoursesScreen::build()
         {.body = list, .showAppBar = p.showAppBar, .title = p.showTitle ? std::optional(p.title) : std::nullopt});
 }
 
-QCoro::Task<bool> FolderLevelCoursesScreen::moveBack()
+bool FolderLevelCoursesScreen::leavesOnBack() const
 {
-    const Properties p = m_properties;
-    if (p.folderId == kTop || p.folderId == p.initialParentId || (p.parentId == kTop && p.initialParentId != kTop))
-        co_return true;
-    // One lookup at a time: a second back while it runs is ignored.
-    if (std::exchange(m_goingBack, true))
-        co_return false;
+    const Properties& p = m_properties;
+    return p.folderId == kTop || p.folderId == p.initialParentId || (p.parentId == kTop && p.initialParentId != kTop);
+}
+
+QCoro::Task<> FolderLevelCoursesScreen::lookUpParent()
+{
     const QPointer<FolderLevelCoursesScreen> self = this;
+    const QString folderId = m_properties.folderId;
     const NetworkHelper api;
     AllCourseData parent;
     try {
-        parent = co_await api.getCurrentFolderParentId(p.folderId);
+        parent = co_await api.getCurrentFolderParentId(folderId);
     } catch (...) {
         dLog(QStringLiteral("The parent folder could not be looked up: ") +
              QString::fromStdString(tk::describeError(std::current_exception())));
-        if (self)
-            self->m_goingBack = false;
-        co_return false;
+        co_return;
     }
-    if (!self)
-        co_return false;
-    moveTo(self,
+    if (self)
+        self->m_parent = ParentLevel{.parentId = courseText(parent.parentId), .title = courseText(parent.courseName)};
+}
+
+QCoro::Task<bool> FolderLevelCoursesScreen::moveBack()
+{
+    // Without the level above (the platform has not answered) back leaves
+    // the catalogue rather than wait.
+    if (leavesOnBack() || !m_parent)
+        co_return true;
+    const Properties& p = m_properties;
+    moveTo(this,
            new FolderLevelCoursesScreen({.folderId = p.parentId,
                                          .initialParentId = p.initialParentId,
                                          .cameBackFrom = p.folderId,
-                                         .parentId = courseText(parent.parentId),
-                                         .title = courseText(parent.courseName)}),
+                                         .parentId = m_parent->parentId,
+                                         .title = m_parent->title}),
            {.pushReplacement = true});
     co_return false;
 }

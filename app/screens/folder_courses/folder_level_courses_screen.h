@@ -5,13 +5,16 @@
 #include <QString>
 
 #include <memory>
+#include <optional>
 
 class FolderLevelCoursesBloc;
 
 // One level of the folder catalogue: the folders and courses in one folder,
 // with its own controller. Walking down or back up replaces the page with
 // the other level, so a catalogue is always one page; back at the top of
-// the tree, or at the catalogue's root folder, back leaves it.
+// the tree, or at the catalogue's root folder, back leaves it. Back never
+// waits on the platform: the level above is looked up while this one is
+// shown, and back leaves the catalogue when that lookup has not answered.
 class FolderLevelCoursesScreen final : public tk::Screen {
 public:
     struct Properties {
@@ -38,11 +41,21 @@ protected:
     [[nodiscard]] QWidget* build() override;
 
 private:
+    // Whether back leaves the catalogue from this level without the level
+    // above.
+    [[nodiscard]] bool leavesOnBack() const;
+    // Asks for the record of the level above, for the back step.
+    QCoro::Task<> lookUpParent();
     // The back step: true lets the page go; otherwise the level above has
-    // taken its place, or the lookup failed and the page stays.
+    // taken its place.
     QCoro::Task<bool> moveBack();
 
     Properties m_properties;
     std::unique_ptr<FolderLevelCoursesBloc> m_bloc;
-    bool m_goingBack = false;
+    // What the lookup told of the level above: its own parent and its title.
+    struct ParentLevel {
+        QString parentId;
+        QString title;
+    };
+    std::optional<ParentLevel> m_parent;
 };

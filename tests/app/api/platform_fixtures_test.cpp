@@ -7,6 +7,7 @@
 #include "tests/support/platform_process.h"
 
 #include "app/api/network_helper.h"
+#include "app/helpers/security.h"
 #include "app/models/community/testimonial_data.h"
 #include "app/models/configuration/configuration_model.h"
 #include "app/models/configuration/remote_firebase_data.h"
@@ -16,6 +17,7 @@
 #include "app/models/courses/course_live_upcoming_data.h"
 #include "app/models/courses/course_record_data.h"
 #include "app/models/courses/course_subject_data.h"
+#include "app/models/courses/course_text.h"
 #include "app/models/courses/course_topic_data.h"
 #include "app/models/courses/faq_response.h"
 #include "app/models/courses/free_course_live_upcoming_data.h"
@@ -158,7 +160,24 @@ TEST_F(PlatformFixtures, FoldersOpenWithTheirContents)
     ASSERT_EQ(physics.size(), 2);
     EXPECT_EQ(physics.front().encryptedLinks.size(), 1);
     // Media links point at this platform.
-    EXPECT_TRUE(QString::fromStdString(physics.back().pdfLink.get<std::string>()).startsWith(platform->origin()));
+    EXPECT_TRUE(Security::decrypt(courseText(physics.back().pdfLink)).startsWith(platform->origin()));
+}
+
+// The PDF items of the bought courses' chapters carry their links enciphered,
+// as the router deciphers them before it opens the viewer.
+TEST_F(PlatformFixtures, TheChaptersPdfLinksDecipherToThisPlatform)
+{
+    for (const char* folder : {"5101", "5102", "5201"}) {
+        const QList<CourseRecordData> items = run(api.getFolderLevelCoursesContent({{"parent_id", folder}}));
+        ASSERT_FALSE(items.isEmpty()) << folder;
+        for (const CourseRecordData& item : items) {
+            if (courseText(item.materialType).toLower() != u"pdf")
+                continue;
+            QString link;
+            EXPECT_NO_THROW(link = Security::decrypt(courseText(item.pdfLink))) << courseText(item.title).toStdString();
+            EXPECT_TRUE(link.startsWith(platform->origin())) << courseText(item.title).toStdString();
+        }
+    }
 }
 
 TEST_F(PlatformFixtures, TheClassListsAndTheOverviewsPartsAreRead)

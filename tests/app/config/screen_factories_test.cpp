@@ -3,10 +3,18 @@
 #include "app/config/placeholder_screen.h"
 #include "app/config/placeholder_screens.h"
 #include "tests/app/config/lindmar_config_fixture.h"
+#include "tests/support/wait.h"
 #include "tests/support/widget_lookup.h"
+#include "tests/toolkit/runtime/app_window.h"
+#include "toolkit/navigation/navigator.h"
+#include "toolkit/navigation/page_route.h"
 
 #include <gtest/gtest.h>
 
+#include <QLabel>
+#include <QTest>
+#include <QToolButton>
+#include <QVBoxLayout>
 #include <QWidget>
 
 #include <memory>
@@ -67,6 +75,42 @@ TEST(ScreenFactories, EveryScreenTheTablesNameHasAPlaceholderShowingItsName)
         EXPECT_TRUE(ts::showsText(screen.get(), screenName(spec.id)));
         EXPECT_TRUE(ts::showsText(screen.get(), QStringLiteral("Coming soon")));
     }
+}
+
+// The visible back arrow under `root`, or null.
+QToolButton* visibleBackArrow(const QWidget& root)
+{
+    for (auto* button : root.findChildren<QToolButton*>())
+        if (button->isVisible() && button->toolTip() == u"Back")
+            return button;
+    return nullptr;
+}
+
+TEST(PlaceholderScreen, AsAPageItHasABackArrowAsATabItLeavesItsPagesBarsAlone)
+{
+    (void)fixture::lindmarConfig();
+    ts::AppWindow app;
+    // A page like the home shell: a placeholder tab over a bottom bar.
+    auto* shell = new QWidget;
+    auto* column = new QVBoxLayout(shell);
+    auto* tab = new PlaceholderScreen(QStringLiteral("Downloads"));
+    column->addWidget(tab, 1);
+    column->addWidget(new QLabel(QStringLiteral("bottom bar")));
+    (void)app.navigator().push(tk::pageRoute(shell));
+    ASSERT_TRUE(ts::waitFor([&] { return tab->isVisible(); }));
+    EXPECT_FALSE(visibleBackArrow(*shell)) << "a tab placeholder brought a bar of its own";
+    EXPECT_EQ(tab->findChildren<QToolButton*>().size(), 0);
+
+    auto* page = new PlaceholderScreen(QStringLiteral("MyPDFViewer"));
+    (void)app.navigator().push(tk::pageRoute(page));
+    QToolButton* arrow = nullptr;
+    ASSERT_TRUE(ts::waitFor([&] { return (arrow = visibleBackArrow(*page)) != nullptr; }))
+        << "the placeholder page has no back arrow";
+    EXPECT_TRUE(ts::showsText(page, QStringLiteral("Coming soon")));
+    QTest::mouseClick(arrow, Qt::LeftButton);
+    ASSERT_TRUE(ts::waitFor([&] { return app.navigator().routes().size() == 1U; }));
+    EXPECT_EQ(app.navigator().currentRoute()->content(), shell);
+    EXPECT_TRUE(ts::showsText(shell, QStringLiteral("bottom bar")));
 }
 
 } // namespace

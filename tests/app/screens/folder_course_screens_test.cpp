@@ -35,6 +35,7 @@
 #include <QTest>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <functional>
 #include <vector>
 
@@ -152,17 +153,23 @@ TEST_F(FolderCourseScreens, AThreeLevelTreeIsWalkedDownAndBackUpOnOnePage)
     EXPECT_EQ(level()->properties().parentId, QStringLiteral("1"));
 
     // Up to folder 1, whose own parent the lookup does not tell: listed
-    // through the folder the user came back from.
+    // through the folder the user came back from. Folder 11's parent was
+    // looked up while it was shown; folder 1's is looked up now.
+    ASSERT_TRUE(ts::waitFor([this] {
+        return server.requestCount() > 0 && server.requests().back().path == u"/api/get/parent_folder_courses";
+    }));
     server.clearRequests();
     back();
     ASSERT_TRUE(showsLevel(QStringLiteral("1"), QStringLiteral("JEE Main")));
     EXPECT_EQ(level()->properties().cameBackFrom, QStringLiteral("11"));
+    ASSERT_TRUE(ts::waitFor([this] { return server.requestCount() == 3; }));
     QStringList asked;
     for (const ts::RecordedRequest& request : server.requests())
         asked.append(request.path + u'?' + request.target.split('?').value(1));
-    EXPECT_EQ(asked, (QStringList{"/api/get/parent_folder_courses?current_folder_id=11",
-                                  "/api/get/parent_folder_courses?current_folder_id=11",
-                                  "/api/get/folder_courses?parent_id=1"}));
+    asked.sort();
+    EXPECT_EQ(asked,
+              (QStringList{"/api/get/folder_courses?parent_id=1", "/api/get/parent_folder_courses?current_folder_id=1",
+                           "/api/get/parent_folder_courses?current_folder_id=11"}));
 
     // Up to the top, under an empty title, then out.
     back();
@@ -173,7 +180,7 @@ TEST_F(FolderCourseScreens, AThreeLevelTreeIsWalkedDownAndBackUpOnOnePage)
     ASSERT_TRUE(ts::waitFor([this] { return m_navigator->routes().size() == 1; }));
 }
 
-TEST_F(FolderCourseScreens, BackLeavesAtTheRootFolderAndStaysWhenTheLookupFails)
+TEST_F(FolderCourseScreens, BackLeavesAtTheRootFolderAndWhenTheLevelAboveIsUnknown)
 {
     serveTree();
     // A tile's folder: back leaves at once, without a request.
@@ -184,15 +191,41 @@ TEST_F(FolderCourseScreens, BackLeavesAtTheRootFolderAndStaysWhenTheLookupFails)
     ASSERT_TRUE(ts::waitFor([this] { return m_navigator->routes().size() == 1; }));
     EXPECT_EQ(server.requestCount(), 0);
 
+    // The lookup of the level above failed: back leaves the catalogue.
     server.on("GET", "/api/get/parent_folder_courses", FakeReply::json({{"message", "down"}}, 500));
     (void)m_navigator->push(tk::pageRoute(
         new FolderLevelCoursesScreen({.folderId = QStringLiteral("11"), .parentId = QStringLiteral("1")})));
     ASSERT_TRUE(showsLevel(QStringLiteral("11"), QStringLiteral("Test Series")));
-    back();
     ASSERT_TRUE(ts::waitFor([this] { return server.requestCount() >= 2; }));
-    (void)ts::waitFor([] { return false; }, std::chrono::milliseconds(200));
-    EXPECT_EQ(level()->properties().folderId, QStringLiteral("11"));
-    EXPECT_TRUE(ts::showsText(window(), QStringLiteral("Test Series")));
+    back();
+    ASSERT_TRUE(ts::waitFor([this] { return m_navigator->routes().size() == 1; }));
+}
+
+// The platform stops answering: back goes up to the level looked up while
+// the page was shown, and leaves from a level whose lookup still waits.
+TEST_F(FolderCourseScreens, BackNeverWaitsOnThePlatform)
+{
+    serveTree();
+    open(new FolderLevelCoursesScreen({.folderId = QStringLiteral("11"), .parentId = QStringLiteral("1")}));
+    ASSERT_TRUE(showsLevel(QStringLiteral("11"), QStringLiteral("Test Series")));
+    ASSERT_TRUE(ts::waitFor([this] {
+        const QList<ts::RecordedRequest> requests = server.requests();
+        return std::any_of(requests.begin(), requests.end(), [](const ts::RecordedRequest& request) {
+            return request.path == u"/api/get/parent_folder_courses";
+        });
+    }));
+    (void)ts::waitFor([] { return false; }, std::chrono::milliseconds(100));
+    server.on("GET", "/api/get/folder_courses", FakeReply::noAnswer());
+    server.on("GET", "/api/get/parent_folder_courses", FakeReply::noAnswer());
+
+    constexpr std::chrono::milliseconds kAtOnce(500);
+    back();
+    ASSERT_TRUE(ts::waitFor([this] { return level() && level()->properties().folderId == u"1"; }, kAtOnce))
+        << "back waited on the platform";
+    EXPECT_EQ(m_navigator->routes().size(), 2u);
+    back();
+    EXPECT_TRUE(ts::waitFor([this] { return m_navigator->routes().size() == 1; }, kAtOnce))
+        << "back from a level being looked up waited on the platform";
 }
 
 TEST_F(FolderCourseScreens, AFolderTappedOnTheBottomPageIsPushedOverIt)
