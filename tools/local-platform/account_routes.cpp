@@ -30,11 +30,11 @@ FakeReply refusal(const char* message)
 }
 
 // A user as the code sign-in answers it, known by nothing but the e-mail
-// address or phone number the code went to.
+// address or phone number the code went to; its token is given at sign-in.
 tk::Json codeSignInUser(const std::string& userId, const QString& identifier)
 {
     tk::Json user = {{"userid", userId},
-                     {"token", randomToken(24).toStdString()},
+                     {"token", ""},
                      {"email", ""},
                      {"phone", ""},
                      {"name", ""},
@@ -70,11 +70,23 @@ bool AccountRoutes::isDemo(const QString& emailOrPhone) const
            (login == m_account.value("email", std::string()) || login == m_account.value("phone", std::string()));
 }
 
-tk::Json AccountRoutes::signedInUser() const
+tk::Json AccountRoutes::signedInUser()
 {
-    tk::Json user = m_account.value("user", tk::Json::object());
-    user["token"] = randomToken(24).toStdString();
+    return withNewToken(m_account.value("user", tk::Json::object()));
+}
+
+tk::Json AccountRoutes::withNewToken(tk::Json user)
+{
+    const std::string token = randomToken(24).toStdString();
+    m_tokenUsers[token] = user.value("userid", std::string());
+    user["token"] = token;
     return user;
+}
+
+bool AccountRoutes::isTokenOf(const QString& userId, const QString& token) const
+{
+    const auto known = m_tokenUsers.find(token.toStdString());
+    return !userId.isEmpty() && known != m_tokenUsers.end() && known->second == userId.toStdString();
 }
 
 std::optional<FakeReply> AccountRoutes::answer(const QString& endpoint, const RecordedRequest& request)
@@ -112,19 +124,19 @@ std::optional<FakeReply> AccountRoutes::answer(const QString& endpoint, const Re
     return std::nullopt;
 }
 
-FakeReply AccountRoutes::userLogin(const RecordedRequest& request) const
+FakeReply AccountRoutes::userLogin(const RecordedRequest& request)
 {
     const QString login =
         fieldOf(request, u"email").isEmpty() ? fieldOf(request, u"phone") : fieldOf(request, u"email");
     const QString password = request.formValue(u"password").value_or(QString());
     if (login == QString::fromUtf8(settings::kReviewEmail) &&
         password == QString::fromUtf8(settings::kReviewPassword)) {
-        tk::Json reviewer = signedInUser();
+        tk::Json reviewer = m_account.value("user", tk::Json::object());
         reviewer["userid"] = "58250";
         reviewer["email"] = settings::kReviewEmail;
         reviewer["name"] = "Guest";
         reviewer["username"] = "guest";
-        return FakeReply::json({{"status", 200}, {"message", "Login successful"}, {"data", reviewer}});
+        return FakeReply::json({{"status", 200}, {"message", "Login successful"}, {"data", withNewToken(reviewer)}});
     }
     const bool known = isDemo(login) && password.toStdString() == m_account.value("password", std::string());
     if (!known)
@@ -150,8 +162,7 @@ FakeReply AccountRoutes::verifyCode(const RecordedRequest& request)
         user = signedInUser();
         user["is_blank"] = false;
     } else if (const auto signedUp = m_signedUp.find(typed.toStdString()); signedUp != m_signedUp.end()) {
-        user = signedUp->second;
-        user["token"] = randomToken(24).toStdString();
+        user = withNewToken(signedUp->second);
     } else {
         user = provisionalUser(typed);
     }
@@ -163,7 +174,7 @@ tk::Json AccountRoutes::provisionalUser(const QString& identifier)
 {
     const std::string userId = std::to_string(m_nextUserId++);
     m_provisional[userId] = identifier.toStdString();
-    return codeSignInUser(userId, identifier);
+    return withNewToken(codeSignInUser(userId, identifier));
 }
 
 // The sign-up form's "Save" (and any profile update): a provisional user

@@ -28,12 +28,17 @@ public:
     // endpoint that is not an account one.
     [[nodiscard]] std::optional<ts::FakeReply> answer(const QString& endpoint, const ts::RecordedRequest& request);
 
+    // Whether `token` was handed out at a sign-in of the user `userId`.
+    [[nodiscard]] bool isTokenOf(const QString& userId, const QString& token) const;
+
 private:
     [[nodiscard]] bool isDemo(const QString& emailOrPhone) const;
     [[nodiscard]] bool isKnown(const QString& emailOrPhone) const;
-    [[nodiscard]] tk::Json signedInUser() const;
+    [[nodiscard]] tk::Json signedInUser();
+    // `user` with a new token, which is then known as that user's.
+    [[nodiscard]] tk::Json withNewToken(tk::Json user);
 
-    ts::FakeReply userLogin(const ts::RecordedRequest& request) const;
+    ts::FakeReply userLogin(const ts::RecordedRequest& request);
     ts::FakeReply verifyCode(const ts::RecordedRequest& request);
     [[nodiscard]] tk::Json provisionalUser(const QString& identifier);
     ts::FakeReply completeSignUp(const ts::RecordedRequest& request);
@@ -47,6 +52,8 @@ private:
     // completed, by user id.
     std::map<std::string, tk::Json> m_signedUp;
     std::map<std::string, std::string> m_provisional;
+    // The user id of every token handed out.
+    std::map<std::string, std::string> m_tokenUsers;
     int m_nextUserId = 58300;
 };
 
