@@ -1976,10 +1976,11 @@ TEST_F(E2eStartup, ABoughtCoursesHostedLectureTakesACommentAndIsMarkedComplete)
     EXPECT_TRUE(back);
 }
 
-// A series test the institute's site runs, from Home's tests tile: the card's
-// "Attempt" opens the site's attempt page with the test's questions, and
-// "View Result" of the attempted test the site's results page.
-TEST_F(E2eStartup, ASeriesWebTestOpensTheSitesAttemptAndResultPages)
+// Tests the institute's site runs. A series test from Home's tests tile: the
+// card's "Attempt" opens the site's attempt page with the test's questions,
+// and "View Result" of the attempted test the site's results page; a
+// test-pass series' test from the test-pass tile opens its attempt page too.
+TEST_F(E2eStartup, WebRunTestsOpenTheSitesAttemptAndResultPages)
 {
     startApp({}, ts::PlatformProcess::Log::Keep);
     ASSERT_TRUE(useThePlatformsNetworkTime());
@@ -2051,4 +2052,23 @@ TEST_F(E2eStartup, ASeriesWebTestOpensTheSitesAttemptAndResultPages)
     EXPECT_EQ(result->property("url").toUrl().adjusted(QUrl::RemoveQuery),
               QUrl(m_platform->origin() + "/pages/test-results"));
     EXPECT_TRUE(selectAllOf(result, QStringLiteral("12 / 240"))) << "the page shows no result summary";
+
+    // A test-pass series' test opens the same site's attempt page.
+    const QString home = QStringLiteral("Hello, Aarav Sharma");
+    for (int page = 0; page < 6 && !ts::findWidget(m_window.get(), home, ts::TextMatch::Contains); ++page) {
+        QTest::keyClick(m_window->focusWidget() ? m_window->focusWidget() : m_window.get(), Qt::Key_Escape);
+        (void)ts::waitFor([] { return false; }, kSettle);
+    }
+    ASSERT_TRUE(waitForText(home, ts::TextMatch::Contains));
+    ASSERT_TRUE(tapTile(QStringLiteral("Test Pass")));
+    const QString passSeries = QStringLiteral("JEE Main — Test Pass Grand Mocks");
+    ASSERT_TRUE(waitForText(passSeries));
+    ASSERT_TRUE(ts::clickText(m_window.get(), passSeries));
+    ASSERT_TRUE(tapOnCard(QStringLiteral("Grand Mock 1"), QStringLiteral("Attempt")));
+    QWidget* passAttempt = webPageTitled(QStringLiteral("Grand Mock 1"));
+    (void)ts::waitFor([] { return false; }, kSettle);
+    screenshot(QStringLiteral("102-test-pass-web-test-attempt-page"));
+    ASSERT_TRUE(passAttempt) << "the test-pass test's Attempt did not open the site's attempt page";
+    EXPECT_EQ(QUrlQuery(passAttempt->property("url").toUrl()).queryItemValue(QStringLiteral("testId")), u"9101");
+    EXPECT_TRUE(selectAllOf(passAttempt, QStringLiteral("What is 12 × 3?")));
 }
