@@ -378,6 +378,15 @@ TEST_F(LocalPlatform, TheTestPagesShowATestOnlyToTheStudentWhoseTokenTheyCarry)
             EXPECT_TRUE(page.body.contains(text)) << target.constData() << " lacks " << text.constData();
         EXPECT_FALSE(page.body.contains(token)) << "the page shows the token";
     }
+    const QByteArray resigned = token.left(token.indexOf('.')) + ".forged-signature";
+    EXPECT_EQ(request("GET", "/pages/test-attempt?testSeriesId=301&testId=7001&userId=58213&token=" + resigned).status,
+              403);
+    // The session outlives a restart of the platform, as the app keeps it.
+    const ts::PlatformProcess restarted(build_tree::buildPath(QStringLiteral("bin/lindmar-platform")), {});
+    EXPECT_EQ(
+        rawRequest(restarted.origin(), "GET", "/pages/test-attempt?testSeriesId=301&testId=7001" + student).status,
+        200);
+
     const QByteArray line = "GET /pages/test-attempt -> 404";
     EXPECT_TRUE(ts::waitFor([&] { return platform->log().contains(line); })) << platform->log().constData();
     for (const QByteArray secret : {token, QByteArray("forged-4714"), QByteArray("testId")})

@@ -70,23 +70,20 @@ bool AccountRoutes::isDemo(const QString& emailOrPhone) const
            (login == m_account.value("email", std::string()) || login == m_account.value("phone", std::string()));
 }
 
-tk::Json AccountRoutes::signedInUser()
+tk::Json AccountRoutes::signedInUser() const
 {
     return withNewToken(m_account.value("user", tk::Json::object()));
 }
 
-tk::Json AccountRoutes::withNewToken(tk::Json user)
+tk::Json AccountRoutes::withNewToken(tk::Json user) const
 {
-    const std::string token = randomToken(24).toStdString();
-    m_tokenUsers[token] = user.value("userid", std::string());
-    user["token"] = token;
+    user["token"] = m_sessionTokens.issue(QString::fromStdString(user.value("userid", std::string())));
     return user;
 }
 
 bool AccountRoutes::isTokenOf(const QString& userId, const QString& token) const
 {
-    const auto known = m_tokenUsers.find(token.toStdString());
-    return !userId.isEmpty() && known != m_tokenUsers.end() && known->second == userId.toStdString();
+    return m_sessionTokens.isTokenOf(userId, token);
 }
 
 std::optional<FakeReply> AccountRoutes::answer(const QString& endpoint, const RecordedRequest& request)
@@ -124,7 +121,7 @@ std::optional<FakeReply> AccountRoutes::answer(const QString& endpoint, const Re
     return std::nullopt;
 }
 
-FakeReply AccountRoutes::userLogin(const RecordedRequest& request)
+FakeReply AccountRoutes::userLogin(const RecordedRequest& request) const
 {
     const QString login =
         fieldOf(request, u"email").isEmpty() ? fieldOf(request, u"phone") : fieldOf(request, u"email");
