@@ -11,6 +11,7 @@
 #include "app/helpers/test_submission.h"
 #include "app/helpers/test_ui_type.h"
 #include "app/helpers/ui_helper_messages.h"
+#include "app/helpers/url_origin.h"
 #include "app/models/accounts/sign_in_data.h"
 #include "app/models/configuration/configuration_model.h"
 #include "app/models/tests/pretest_data.h"
@@ -221,10 +222,15 @@ std::optional<QString> TestHelper::generateUrlForWebview(const TestTitleData& te
     if (site.isEmpty())
         site = FlavorConfig::instance().websiteDomainUrl.value_or(QString()).trimmed();
     // The address carries the user's token: it goes to a secure site only.
-    QUrl address(site + (result ? QStringLiteral("test-results") : QStringLiteral("test-attempt")));
-    if (site.isEmpty() || !address.isValid() ||
-        address.scheme().compare(QLatin1String("https"), Qt::CaseInsensitive) != 0 || address.host().isEmpty())
+    QUrl address(site);
+    if (site.isEmpty() || !isSecureWebAddress(address))
         return std::nullopt;
+    // Sites are configured with their closing slash or without it; the page
+    // always lies below the site.
+    QString path = address.path();
+    if (!path.endsWith(QLatin1Char('/')))
+        path += QLatin1Char('/');
+    address.setPath(path + (result ? QStringLiteral("test-results") : QStringLiteral("test-attempt")));
     QUrlQuery query;
     const auto add = [&query](const char* key, const QString& value) {
         query.addQueryItem(QString::fromLatin1(key), QString::fromUtf8(QUrl::toPercentEncoding(value)));

@@ -20,6 +20,7 @@
 #include <initializer_list>
 #include <memory>
 #include <set>
+#include <vector>
 
 namespace {
 
@@ -366,6 +367,62 @@ TEST_F(LocalPlatform, FaultsOfEveryKindReplaceTheAnswer)
     EXPECT_EQ(request("POST", "/control/fault?path=get/configuration&kind=unknown").status, 400);
     EXPECT_EQ(request("DELETE", "/control/fault").status, 200);
     EXPECT_EQ(request("GET", endpoint).status, 200);
+}
+
+// The institute site's pages of a web-run test open for the token a sign-in
+// handed to the student the query names, with the test's questions or its
+// result summary from the platform's series; the query is never logged.
+TEST_F(LocalPlatform, TheTestPagesShowATestOnlyToTheStudentWhoseTokenTheyCarry)
+{
+    const RawAnswer login =
+        request("POST", "/api/post/userLogin", "Content-Type: application/x-www-form-urlencoded\r\n",
+                "email=demo.student%40lindmar.example.com&password=lindmar-demo");
+    ASSERT_EQ(login.status, 200);
+    const QByteArray token = QUrl::toPercentEncoding(
+        QString::fromStdString(nlohmann::json::parse(login.body.toStdString()).at("data").at("token")));
+    const QByteArray student = "&uiType=1&userId=58213&token=" + token +
+                               "&baseUrl=" + QUrl::toPercentEncoding(platform->origin() + QStringLiteral("/api/"));
+    struct PageCase {
+        QByteArray target;
+        int status;
+        std::vector<QByteArray> shown;
+    };
+    const std::vector<PageCase> cases = {
+        {"/pages/test-attempt?testSeriesId=301&testId=7001" + student,
+         200,
+         {"<title>Full Mock Test 1</title>", "5 questions", "What is 12 × 3?", "Which of these are prime?"}},
+        {"/pages/test-attempt?testSeriesId=901&testId=9101" + student, 200, {"<title>Grand Mock 1</title>", "36"}},
+        {"/pages/test-results?testSeriesId=301&testId=7002" + student,
+         200,
+         {"<title>Full Mock Test 2 — Result</title>", "12 / 240", "95.42"}},
+        {"/pages/test-results?testSeriesId=301&testId=7001" + student, 200, {"You have not attempted this test yet."}},
+        {"/pages/test-attempt?testSeriesId=301&testId=7001&userId=58213", 401, {"Sign in required"}},
+        {"/pages/test-attempt?testSeriesId=301&testId=7001&userId=58213&token=forged-4714", 403, {"Access denied"}},
+        {"/pages/test-results?testSeriesId=301&testId=7002&userId=58214&token=" + token, 403, {"Access denied"}},
+        {"/pages/test-attempt?testSeriesId=301&testId=7999" + student, 404, {"Test not found"}},
+        {"/pages/test-attempt?testSeriesId=302&testId=7001" + student, 404, {"Test not found"}},
+    };
+    for (const auto& [target, status, shown] : cases) {
+        const RawAnswer page = request("GET", target);
+        EXPECT_EQ(page.status, status) << target.constData();
+        EXPECT_TRUE(page.header("Content-Type").startsWith("text/html")) << target.constData();
+        for (const QByteArray& text : shown)
+            EXPECT_TRUE(page.body.contains(text)) << target.constData() << " lacks " << text.constData();
+        EXPECT_FALSE(page.body.contains(token)) << "the page shows the token";
+    }
+    const QByteArray resigned = token.left(token.indexOf('.')) + ".forged-signature";
+    EXPECT_EQ(request("GET", "/pages/test-attempt?testSeriesId=301&testId=7001&userId=58213&token=" + resigned).status,
+              403);
+    // The session outlives a restart of the platform, as the app keeps it.
+    const ts::PlatformProcess restarted(build_tree::buildPath(QStringLiteral("bin/lindmar-platform")), {});
+    EXPECT_EQ(
+        rawRequest(restarted.origin(), "GET", "/pages/test-attempt?testSeriesId=301&testId=7001" + student).status,
+        200);
+
+    const QByteArray line = "GET /pages/test-attempt -> 404";
+    EXPECT_TRUE(ts::waitFor([&] { return platform->log().contains(line); })) << platform->log().constData();
+    for (const QByteArray secret : {token, QByteArray("forged-4714"), QByteArray("testId")})
+        EXPECT_FALSE(platform->log().contains(secret)) << secret.constData();
 }
 
 TEST(LocalPlatformBind, RefusesEveryAddressButLoopback)

@@ -30,11 +30,11 @@ FakeReply refusal(const char* message)
 }
 
 // A user as the code sign-in answers it, known by nothing but the e-mail
-// address or phone number the code went to.
+// address or phone number the code went to; its token is given at sign-in.
 tk::Json codeSignInUser(const std::string& userId, const QString& identifier)
 {
     tk::Json user = {{"userid", userId},
-                     {"token", randomToken(24).toStdString()},
+                     {"token", ""},
                      {"email", ""},
                      {"phone", ""},
                      {"name", ""},
@@ -72,9 +72,18 @@ bool AccountRoutes::isDemo(const QString& emailOrPhone) const
 
 tk::Json AccountRoutes::signedInUser() const
 {
-    tk::Json user = m_account.value("user", tk::Json::object());
-    user["token"] = randomToken(24).toStdString();
+    return withNewToken(m_account.value("user", tk::Json::object()));
+}
+
+tk::Json AccountRoutes::withNewToken(tk::Json user) const
+{
+    user["token"] = m_sessionTokens.issue(QString::fromStdString(user.value("userid", std::string())));
     return user;
+}
+
+bool AccountRoutes::isTokenOf(const QString& userId, const QString& token) const
+{
+    return m_sessionTokens.isTokenOf(userId, token);
 }
 
 std::optional<FakeReply> AccountRoutes::answer(const QString& endpoint, const RecordedRequest& request)
@@ -119,12 +128,12 @@ FakeReply AccountRoutes::userLogin(const RecordedRequest& request) const
     const QString password = request.formValue(u"password").value_or(QString());
     if (login == QString::fromUtf8(settings::kReviewEmail) &&
         password == QString::fromUtf8(settings::kReviewPassword)) {
-        tk::Json reviewer = signedInUser();
+        tk::Json reviewer = m_account.value("user", tk::Json::object());
         reviewer["userid"] = "58250";
         reviewer["email"] = settings::kReviewEmail;
         reviewer["name"] = "Guest";
         reviewer["username"] = "guest";
-        return FakeReply::json({{"status", 200}, {"message", "Login successful"}, {"data", reviewer}});
+        return FakeReply::json({{"status", 200}, {"message", "Login successful"}, {"data", withNewToken(reviewer)}});
     }
     const bool known = isDemo(login) && password.toStdString() == m_account.value("password", std::string());
     if (!known)
@@ -150,8 +159,7 @@ FakeReply AccountRoutes::verifyCode(const RecordedRequest& request)
         user = signedInUser();
         user["is_blank"] = false;
     } else if (const auto signedUp = m_signedUp.find(typed.toStdString()); signedUp != m_signedUp.end()) {
-        user = signedUp->second;
-        user["token"] = randomToken(24).toStdString();
+        user = withNewToken(signedUp->second);
     } else {
         user = provisionalUser(typed);
     }
@@ -163,7 +171,7 @@ tk::Json AccountRoutes::provisionalUser(const QString& identifier)
 {
     const std::string userId = std::to_string(m_nextUserId++);
     m_provisional[userId] = identifier.toStdString();
-    return codeSignInUser(userId, identifier);
+    return withNewToken(codeSignInUser(userId, identifier));
 }
 
 // The sign-up form's "Save" (and any profile update): a provisional user

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "tools/local-platform/session_tokens.h"
+
 #include "toolkit/json/json.h"
 #include "tools/loopback-http/fake_reply.h"
 #include "tools/loopback-http/recorded_request.h"
@@ -16,7 +18,8 @@ namespace platform_demo {
 // existing-user check, the sign-in and reset codes, the sign-up completion
 // the profile and its updates; also the review account of the build settings, which the
 // guest login uses. Codes are not sent anywhere: every code is kDemoCode.
-// A new password and the accounts signed up by code last for the run.
+// A new password and the accounts signed up by code last for the run; the
+// tokens the sign-ins hand out last beyond it (SessionTokens).
 class AccountRoutes final {
 public:
     static constexpr const char* kDemoCode = "1234";
@@ -28,10 +31,15 @@ public:
     // endpoint that is not an account one.
     [[nodiscard]] std::optional<ts::FakeReply> answer(const QString& endpoint, const ts::RecordedRequest& request);
 
+    // Whether `token` was handed out at a sign-in of the user `userId`.
+    [[nodiscard]] bool isTokenOf(const QString& userId, const QString& token) const;
+
 private:
     [[nodiscard]] bool isDemo(const QString& emailOrPhone) const;
     [[nodiscard]] bool isKnown(const QString& emailOrPhone) const;
     [[nodiscard]] tk::Json signedInUser() const;
+    // `user` with a new token of theirs.
+    [[nodiscard]] tk::Json withNewToken(tk::Json user) const;
 
     ts::FakeReply userLogin(const ts::RecordedRequest& request) const;
     ts::FakeReply verifyCode(const ts::RecordedRequest& request);
@@ -47,6 +55,7 @@ private:
     // completed, by user id.
     std::map<std::string, tk::Json> m_signedUp;
     std::map<std::string, std::string> m_provisional;
+    SessionTokens m_sessionTokens;
     int m_nextUserId = 58300;
 };
 

@@ -4,6 +4,9 @@
 
 #include "app/helpers/security.h"
 
+#include <QDir>
+#include <QDirIterator>
+#include <QFileInfo>
 #include <QRegularExpression>
 #include <QStringList>
 
@@ -58,6 +61,22 @@ std::optional<QByteArray> FixtureStore::text(const QString& relative) const
         encipherFields(*content);
     }
     return content;
+}
+
+QStringList FixtureStore::namesUnder(const QString& folder) const
+{
+    QStringList names;
+    if (QFileInfo::exists(m_root + QLatin1Char('/') + folder + QStringLiteral(".json")))
+        names.append(folder);
+    QDirIterator files(m_root + QLatin1Char('/') + folder, {QStringLiteral("*.json")}, QDir::Files,
+                       QDirIterator::Subdirectories);
+    QStringList below;
+    while (files.hasNext()) {
+        const QString relative = QDir(m_root).relativeFilePath(files.next());
+        below.append(relative.chopped(QStringLiteral(".json").size()));
+    }
+    below.sort();
+    return names + below;
 }
 
 std::optional<ts::FakeReply> FixtureStore::api(const QString& endpoint, const ts::RecordedRequest& request,

@@ -4,6 +4,7 @@
 #include "tools/loopback-http/recorded_request.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 
@@ -35,6 +36,9 @@ public:
     [[nodiscard]] std::optional<ts::FakeReply> document(const QString& name) const;
     // The text of <relative>.json with the origin filled in.
     [[nodiscard]] std::optional<QByteArray> text(const QString& relative) const;
+    // The names, as text() takes them, of <folder>.json and of the files
+    // below <folder>/, in a fixed order.
+    [[nodiscard]] QStringList namesUnder(const QString& folder) const;
 
     [[nodiscard]] const QString& root() const { return m_root; }
 

@@ -143,6 +143,12 @@ void Platform::addRoutes()
         page.headers = {{"Content-Type", "text/html; charset=utf-8"}};
         return page;
     });
+    // The institute site's pages of a test the app runs as a web page, which
+    // the configuration's site address leads to.
+    m_routes.exact(QStringLiteral("/pages/test-attempt"),
+                   [this](Request request) { return m_testPages.attempt(request); });
+    m_routes.exact(QStringLiteral("/pages/test-results"),
+                   [this](Request request) { return m_testPages.results(request); });
     m_routes.exact(QStringLiteral("/pages/embed-player"),
                    [](Request) { return videoPage(200, "Embedded player", "/media/demo.mp4"); });
     // The app's API (under /api/ and /test-pass/).

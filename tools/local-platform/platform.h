@@ -9,6 +9,7 @@
 #include "tools/local-platform/picture_library.h"
 #include "tools/local-platform/route_table.h"
 #include "tools/local-platform/test_attempts.h"
+#include "tools/local-platform/test_pages.h"
 #include "tools/local-platform/uploads.h"
 #include "tools/local-platform/video_completion.h"
 #include "tools/loopback-http/fake_database_server.h"
@@ -66,6 +67,7 @@ private:
     FaultTable m_faults;
     std::unique_ptr<AuthTokens> m_auth;
     AccountRoutes m_accounts;
+    TestPages m_testPages{m_fixtures, m_accounts};
     RouteTable m_routes;
     QTimer m_housekeeping;
     ts::FakeSntpServer m_sntp;

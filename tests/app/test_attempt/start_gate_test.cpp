@@ -18,6 +18,7 @@
 
 #include <QComboBox>
 #include <QLineEdit>
+#include <QScopeGuard>
 #include <QTest>
 #include <QUrlQuery>
 
@@ -340,6 +341,52 @@ TEST_F(WebPlayerAddress, EncodesEveryValueInItsOrderForAnHttpsSiteOnly)
 
     configureSite("http://tests.example.com/");
     EXPECT_FALSE(TestHelper::generateUrlForWebview(test, false)) << "the token never goes over plain http";
+}
+
+// The site may be given with or without its closing slash; the address that
+// carries the token goes over https, or plain http to a loopback IP only.
+TEST_F(WebPlayerAddress, JoinsThePageToTheSiteWithOneSlashAndSendsTheTokenOnlyToASecureSite)
+{
+    struct SiteCase {
+        const char* site;
+        const char* builtInSite;
+        // Empty: no address.
+        const char* attempt;
+    };
+    const SiteCase cases[] = {
+        {"https://tests.example.com/", "", "https://tests.example.com/test-attempt"},
+        {"https://tests.example.com", "", "https://tests.example.com/test-attempt"},
+        {"  https://tests.example.com/exam ", "", "https://tests.example.com/exam/test-attempt"},
+        {"https://tests.example.com/exam/", "", "https://tests.example.com/exam/test-attempt"},
+        {"http://127.0.0.1:8080/pages", "", "http://127.0.0.1:8080/pages/test-attempt"},
+        {"http://[::1]:8080/", "", "http://[::1]:8080/test-attempt"},
+        {"http://tests.example.com/", "", ""},
+        {"http://10.0.0.8/", "", ""},
+        {"ftp://tests.example.com/", "", ""},
+        {"https://", "", ""},
+        {"", "https://built-in.example.com", "https://built-in.example.com/test-attempt"},
+        {" ", "", ""},
+    };
+    const std::optional<QString> builtIn = fixture::flavor().websiteDomainUrl;
+    const auto restore = qScopeGuard([&] { fixture::flavor().websiteDomainUrl = builtIn; });
+    const TestTitleData test = openTest();
+    for (const auto& [site, builtInSite, attempt] : cases) {
+        configureSite(site);
+        fixture::flavor().websiteDomainUrl = QString::fromLatin1(builtInSite);
+        const std::optional<QString> address = TestHelper::generateUrlForWebview(test, false);
+        const std::optional<QString> results = TestHelper::generateUrlForWebview(test, true);
+        if (*attempt == 0) {
+            EXPECT_FALSE(address) << site << " gave " << address->toStdString();
+            EXPECT_FALSE(results) << site;
+            continue;
+        }
+        ASSERT_TRUE(address && results) << site;
+        EXPECT_EQ(QUrl(*address).adjusted(QUrl::RemoveQuery).toString(), QString::fromLatin1(attempt)) << site;
+        EXPECT_EQ(QUrlQuery(QUrl(*address)).queryItemValue(QStringLiteral("testId")), u"501") << site;
+        EXPECT_EQ(QUrl(*results).adjusted(QUrl::RemoveQuery).toString(),
+                  QString::fromLatin1(attempt).replace(QStringLiteral("test-attempt"), QStringLiteral("test-results")))
+            << site;
+    }
 }
 
 TEST_F(WebPlayerAddress, AWebPlayerTestWithoutACachedConfigurationOpensTheInstructions)
