@@ -2063,100 +2063,101 @@ TEST_F(E2eStartup, ABoughtCoursesChapterNotesOpenTheirViewerWhichHasABackArrow)
     QTest::mouseClick(arrow, Qt::LeftButton, {}, arrow->rect().center());
     EXPECT_TRUE(ts::waitFor([&] { return !ts::showsText(m_window.get(), QStringLiteral("MyPDFViewer")); }, 2s));
     EXPECT_TRUE(waitForText(notes)) << "back did not return to the content";
+}
 
-    // Tests the institute's site runs. A series test from Home's tests tile: the
-    // card's "Attempt" opens the site's attempt page with the test's questions,
-    // and "View Result" of the attempted test the site's results page; a
-    // test-pass series' test from the test-pass tile opens its attempt page too.
-    TEST_F(E2eStartup, WebRunTestsOpenTheSitesAttemptAndResultPages)
-    {
-        startApp({}, ts::PlatformProcess::Log::Keep);
-        ASSERT_TRUE(useThePlatformsNetworkTime());
-        signInToHome();
-        ASSERT_TRUE(tapTile(QStringLiteral("Test Series")));
-        const QString series = QStringLiteral("JEE Main 2027 — Full Mock Test Series");
-        ASSERT_TRUE(waitForText(series));
-        ASSERT_TRUE(ts::clickText(m_window.get(), series));
-        ASSERT_TRUE(waitForText(QStringLiteral("Physics")));
-        ASSERT_TRUE(ts::clickText(m_window.get(), QStringLiteral("Physics")));
-        ASSERT_TRUE(waitForText(QStringLiteral("Mock Tests")));
-        ASSERT_TRUE(ts::clickText(m_window.get(), QStringLiteral("Mock Tests")));
-        // Taps `button` on the card of the test `title`.
-        const auto tapOnCard = [this](const QString& title, const QString& button) -> bool {
-            if (!waitForText(title))
-                return false;
-            for (QWidget* card = ts::findWidget(m_window.get(), title); card; card = card->parentWidget())
-                if (ts::findWidget(card, button))
-                    return bool(ts::clickText(card, button));
+// Tests the institute's site runs. A series test from Home's tests tile: the
+// card's "Attempt" opens the site's attempt page with the test's questions,
+// and "View Result" of the attempted test the site's results page; a
+// test-pass series' test from the test-pass tile opens its attempt page too.
+TEST_F(E2eStartup, WebRunTestsOpenTheSitesAttemptAndResultPages)
+{
+    startApp({}, ts::PlatformProcess::Log::Keep);
+    ASSERT_TRUE(useThePlatformsNetworkTime());
+    signInToHome();
+    ASSERT_TRUE(tapTile(QStringLiteral("Test Series")));
+    const QString series = QStringLiteral("JEE Main 2027 — Full Mock Test Series");
+    ASSERT_TRUE(waitForText(series));
+    ASSERT_TRUE(ts::clickText(m_window.get(), series));
+    ASSERT_TRUE(waitForText(QStringLiteral("Physics")));
+    ASSERT_TRUE(ts::clickText(m_window.get(), QStringLiteral("Physics")));
+    ASSERT_TRUE(waitForText(QStringLiteral("Mock Tests")));
+    ASSERT_TRUE(ts::clickText(m_window.get(), QStringLiteral("Mock Tests")));
+    // Taps `button` on the card of the test `title`.
+    const auto tapOnCard = [this](const QString& title, const QString& button) -> bool {
+        if (!waitForText(title))
             return false;
-        };
-        // The web page on screen once its title is `title`; null when none
-        // shows it.
-        const auto webPageTitled = [this](const QString& title) -> QWidget* {
-            QWidget* page = nullptr;
-            (void)ts::waitFor(
-                [&] {
-                    for (QWidget* widget : m_window->findChildren<QWidget*>())
-                        if (widget->inherits("QWebEngineView") && widget->isVisible() &&
-                            widget->property("title").toString() == title)
-                            page = widget;
-                    return page != nullptr;
-                },
-                kStartTimeout);
-            return page;
-        };
-        // The page's whole text as the user selects it.
-        const auto selectAllOf = [](QWidget* page, const QString& text) {
-            QWidget* content = page->focusProxy() ? page->focusProxy() : page;
-            content->setFocus();
-            return ts::waitFor(
-                [&] {
-                    if (page->property("selectedText").toString().contains(text))
-                        return true;
-                    QTest::keyClick(content, Qt::Key_A, Qt::ControlModifier);
-                    return false;
-                },
-                kStartTimeout);
-        };
+        for (QWidget* card = ts::findWidget(m_window.get(), title); card; card = card->parentWidget())
+            if (ts::findWidget(card, button))
+                return bool(ts::clickText(card, button));
+        return false;
+    };
+    // The web page on screen once its title is `title`; null when none
+    // shows it.
+    const auto webPageTitled = [this](const QString& title) -> QWidget* {
+        QWidget* page = nullptr;
+        (void)ts::waitFor(
+            [&] {
+                for (QWidget* widget : m_window->findChildren<QWidget*>())
+                    if (widget->inherits("QWebEngineView") && widget->isVisible() &&
+                        widget->property("title").toString() == title)
+                        page = widget;
+                return page != nullptr;
+            },
+            kStartTimeout);
+        return page;
+    };
+    // The page's whole text as the user selects it.
+    const auto selectAllOf = [](QWidget* page, const QString& text) {
+        QWidget* content = page->focusProxy() ? page->focusProxy() : page;
+        content->setFocus();
+        return ts::waitFor(
+            [&] {
+                if (page->property("selectedText").toString().contains(text))
+                    return true;
+                QTest::keyClick(content, Qt::Key_A, Qt::ControlModifier);
+                return false;
+            },
+            kStartTimeout);
+    };
 
-        ASSERT_TRUE(tapOnCard(QStringLiteral("Full Mock Test 1"), QStringLiteral("Attempt")));
-        QWidget* attempt = webPageTitled(QStringLiteral("Full Mock Test 1"));
-        (void)ts::waitFor([] { return false; }, kSettle);
-        screenshot(QStringLiteral("100-series-web-test-attempt-page"));
-        ASSERT_TRUE(attempt) << "Attempt did not open the site's attempt page";
-        const QUrl attemptAddress = attempt->property("url").toUrl();
-        EXPECT_EQ(attemptAddress.adjusted(QUrl::RemoveQuery), QUrl(m_platform->origin() + "/pages/test-attempt"));
-        EXPECT_EQ(QUrlQuery(attemptAddress).queryItemValue(QStringLiteral("testId")), u"7001");
-        EXPECT_TRUE(platformLogged(QStringLiteral("GET /pages/test-attempt -> 200"))) << "the token was refused";
-        EXPECT_TRUE(selectAllOf(attempt, QStringLiteral("What is 12 × 3?"))) << "the page shows no questions";
-        EXPECT_TRUE(selectAllOf(attempt, QStringLiteral("Which of these are prime?")));
+    ASSERT_TRUE(tapOnCard(QStringLiteral("Full Mock Test 1"), QStringLiteral("Attempt")));
+    QWidget* attempt = webPageTitled(QStringLiteral("Full Mock Test 1"));
+    (void)ts::waitFor([] { return false; }, kSettle);
+    screenshot(QStringLiteral("100-series-web-test-attempt-page"));
+    ASSERT_TRUE(attempt) << "Attempt did not open the site's attempt page";
+    const QUrl attemptAddress = attempt->property("url").toUrl();
+    EXPECT_EQ(attemptAddress.adjusted(QUrl::RemoveQuery), QUrl(m_platform->origin() + "/pages/test-attempt"));
+    EXPECT_EQ(QUrlQuery(attemptAddress).queryItemValue(QStringLiteral("testId")), u"7001");
+    EXPECT_TRUE(platformLogged(QStringLiteral("GET /pages/test-attempt -> 200"))) << "the token was refused";
+    EXPECT_TRUE(selectAllOf(attempt, QStringLiteral("What is 12 × 3?"))) << "the page shows no questions";
+    EXPECT_TRUE(selectAllOf(attempt, QStringLiteral("Which of these are prime?")));
 
+    QTest::keyClick(m_window->focusWidget() ? m_window->focusWidget() : m_window.get(), Qt::Key_Escape);
+    ASSERT_TRUE(tapOnCard(QStringLiteral("Full Mock Test 2"), QStringLiteral("View Result")));
+    QWidget* result = webPageTitled(QStringLiteral("Full Mock Test 2 — Result"));
+    (void)ts::waitFor([] { return false; }, kSettle);
+    screenshot(QStringLiteral("101-series-web-test-result-page"));
+    ASSERT_TRUE(result) << "View Result did not open the site's results page";
+    EXPECT_EQ(result->property("url").toUrl().adjusted(QUrl::RemoveQuery),
+              QUrl(m_platform->origin() + "/pages/test-results"));
+    EXPECT_TRUE(selectAllOf(result, QStringLiteral("12 / 240"))) << "the page shows no result summary";
+
+    // A test-pass series' test opens the same site's attempt page.
+    const QString home = QStringLiteral("Hello, Aarav Sharma");
+    for (int page = 0; page < 6 && !ts::findWidget(m_window.get(), home, ts::TextMatch::Contains); ++page) {
         QTest::keyClick(m_window->focusWidget() ? m_window->focusWidget() : m_window.get(), Qt::Key_Escape);
-        ASSERT_TRUE(tapOnCard(QStringLiteral("Full Mock Test 2"), QStringLiteral("View Result")));
-        QWidget* result = webPageTitled(QStringLiteral("Full Mock Test 2 — Result"));
         (void)ts::waitFor([] { return false; }, kSettle);
-        screenshot(QStringLiteral("101-series-web-test-result-page"));
-        ASSERT_TRUE(result) << "View Result did not open the site's results page";
-        EXPECT_EQ(result->property("url").toUrl().adjusted(QUrl::RemoveQuery),
-                  QUrl(m_platform->origin() + "/pages/test-results"));
-        EXPECT_TRUE(selectAllOf(result, QStringLiteral("12 / 240"))) << "the page shows no result summary";
-
-        // A test-pass series' test opens the same site's attempt page.
-        const QString home = QStringLiteral("Hello, Aarav Sharma");
-        for (int page = 0; page < 6 && !ts::findWidget(m_window.get(), home, ts::TextMatch::Contains); ++page) {
-            QTest::keyClick(m_window->focusWidget() ? m_window->focusWidget() : m_window.get(), Qt::Key_Escape);
-            (void)ts::waitFor([] { return false; }, kSettle);
-        }
-        ASSERT_TRUE(waitForText(home, ts::TextMatch::Contains));
-        ASSERT_TRUE(tapTile(QStringLiteral("Test Pass")));
-        const QString passSeries = QStringLiteral("JEE Main — Test Pass Grand Mocks");
-        ASSERT_TRUE(waitForText(passSeries));
-        ASSERT_TRUE(ts::clickText(m_window.get(), passSeries));
-        ASSERT_TRUE(tapOnCard(QStringLiteral("Grand Mock 1"), QStringLiteral("Attempt")));
-        QWidget* passAttempt = webPageTitled(QStringLiteral("Grand Mock 1"));
-        (void)ts::waitFor([] { return false; }, kSettle);
-        screenshot(QStringLiteral("102-test-pass-web-test-attempt-page"));
-        ASSERT_TRUE(passAttempt) << "the test-pass test's Attempt did not open the site's attempt page";
-        EXPECT_EQ(QUrlQuery(passAttempt->property("url").toUrl()).queryItemValue(QStringLiteral("testId")), u"9101");
-        EXPECT_TRUE(selectAllOf(passAttempt, QStringLiteral("What is 12 × 3?")));
     }
+    ASSERT_TRUE(waitForText(home, ts::TextMatch::Contains));
+    ASSERT_TRUE(tapTile(QStringLiteral("Test Pass")));
+    const QString passSeries = QStringLiteral("JEE Main — Test Pass Grand Mocks");
+    ASSERT_TRUE(waitForText(passSeries));
+    ASSERT_TRUE(ts::clickText(m_window.get(), passSeries));
+    ASSERT_TRUE(tapOnCard(QStringLiteral("Grand Mock 1"), QStringLiteral("Attempt")));
+    QWidget* passAttempt = webPageTitled(QStringLiteral("Grand Mock 1"));
+    (void)ts::waitFor([] { return false; }, kSettle);
+    screenshot(QStringLiteral("102-test-pass-web-test-attempt-page"));
+    ASSERT_TRUE(passAttempt) << "the test-pass test's Attempt did not open the site's attempt page";
+    EXPECT_EQ(QUrlQuery(passAttempt->property("url").toUrl()).queryItemValue(QStringLiteral("testId")), u"9101");
+    EXPECT_TRUE(selectAllOf(passAttempt, QStringLiteral("What is 12 × 3?")));
+}
