@@ -92,6 +92,38 @@ protected:
         return true;
     }
 
+    // The web page on screen once its title is `title`; null when none
+    // shows it.
+    [[nodiscard]] QWidget* webPageTitled(const QString& title) const
+    {
+        QWidget* page = nullptr;
+        (void)ts::waitFor(
+            [&] {
+                for (QWidget* widget : m_window->findChildren<QWidget*>())
+                    if (widget->inherits("QWebEngineView") && widget->isVisible() &&
+                        widget->property("title").toString() == title)
+                        page = widget;
+                return page != nullptr;
+            },
+            kStartTimeout);
+        return page;
+    }
+
+    // Whether the page's whole text, as the user selects it, holds `text`.
+    static bool selectAllOf(QWidget* page, const QString& text)
+    {
+        QWidget* content = page->focusProxy() ? page->focusProxy() : page;
+        content->setFocus();
+        return ts::waitFor(
+            [&] {
+                if (page->property("selectedText").toString().contains(text))
+                    return true;
+                QTest::keyClick(content, Qt::Key_A, Qt::ControlModifier);
+                return false;
+            },
+            kStartTimeout);
+    }
+
     // Points the exam's clock check at the platform's network-time server.
     [[nodiscard]] bool useThePlatformsNetworkTime() const
     {
@@ -1712,11 +1744,24 @@ TEST_F(E2eStartup, AGlobalSearchFindsACourseTheDrawerOpensAndMyZoneShowsItsTabs)
     auto* drawerButton = m_window->findChild<QToolButton*>(QStringLiteral("homeDrawerButton"));
     ASSERT_TRUE(drawerButton);
     drawerButton->click();
-    const bool drawer = waitForText(QStringLiteral("About Lindmar"));
+    const bool drawer = waitForText(QStringLiteral("Privacy Policy"));
     (void)ts::waitFor([] { return false; }, kSettle);
     screenshot(QStringLiteral("63-side-drawer"));
     ASSERT_TRUE(drawer) << "the drawer did not list the app settings' rows";
     EXPECT_TRUE(ts::showsText(m_window.get(), QStringLiteral("Logout")));
+    // A policy row opens the institute's page in the app.
+    ASSERT_TRUE(
+        ts::clickText(m_window->findChild<QWidget*>(QStringLiteral("NavDrawer")), QStringLiteral("Privacy Policy")));
+    QWidget* policy = webPageTitled(QStringLiteral("Privacy Policy"));
+    (void)ts::waitFor([] { return false; }, kSettle);
+    screenshot(QStringLiteral("63-privacy-policy"));
+    ASSERT_TRUE(policy) << "the drawer's policy row opened no page";
+    EXPECT_TRUE(selectAllOf(policy, QStringLiteral("We never sell your data.")));
+    QTest::keyClick(m_window->focusWidget() ? m_window->focusWidget() : m_window.get(), Qt::Key_Escape);
+    const QPointer<QWidget> shownPolicy = policy;
+    ASSERT_TRUE(ts::waitFor([&] { return !shownPolicy || !shownPolicy->isVisible(); }, kStartTimeout));
+    drawerButton->click();
+    ASSERT_TRUE(waitForText(QStringLiteral("Privacy Policy")));
     ASSERT_TRUE(ts::clickText(m_window->findChild<QWidget*>(QStringLiteral("NavDrawer")), QStringLiteral("Home")));
     ASSERT_TRUE(ts::waitFor([&] { return !showsScreen(QStringLiteral("NavDrawer")); }, kStartTimeout));
     ASSERT_TRUE(waitForText(QStringLiteral("Hello, Aarav Sharma"), ts::TextMatch::Contains));
@@ -2091,35 +2136,6 @@ TEST_F(E2eStartup, WebRunTestsOpenTheSitesAttemptAndResultPages)
                 return bool(ts::clickText(card, button));
         return false;
     };
-    // The web page on screen once its title is `title`; null when none
-    // shows it.
-    const auto webPageTitled = [this](const QString& title) -> QWidget* {
-        QWidget* page = nullptr;
-        (void)ts::waitFor(
-            [&] {
-                for (QWidget* widget : m_window->findChildren<QWidget*>())
-                    if (widget->inherits("QWebEngineView") && widget->isVisible() &&
-                        widget->property("title").toString() == title)
-                        page = widget;
-                return page != nullptr;
-            },
-            kStartTimeout);
-        return page;
-    };
-    // The page's whole text as the user selects it.
-    const auto selectAllOf = [](QWidget* page, const QString& text) {
-        QWidget* content = page->focusProxy() ? page->focusProxy() : page;
-        content->setFocus();
-        return ts::waitFor(
-            [&] {
-                if (page->property("selectedText").toString().contains(text))
-                    return true;
-                QTest::keyClick(content, Qt::Key_A, Qt::ControlModifier);
-                return false;
-            },
-            kStartTimeout);
-    };
-
     ASSERT_TRUE(tapOnCard(QStringLiteral("Full Mock Test 1"), QStringLiteral("Attempt")));
     QWidget* attempt = webPageTitled(QStringLiteral("Full Mock Test 1"));
     (void)ts::waitFor([] { return false; }, kSettle);

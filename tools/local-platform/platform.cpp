@@ -1,5 +1,7 @@
 #include "tools/local-platform/platform.h"
 
+#include "tools/local-platform/site_pages.h"
+
 #include "tools/local-platform/replies.h"
 
 #include "toolkit/json/json.h"
@@ -108,17 +110,11 @@ void Platform::addRoutes()
         return m_fixtures.document(request.path.mid(QStringLiteral("/documents/").size())).value_or(noFixture(request));
     });
 
-    // A test's instructions page, which the instructions reply names.
-    m_routes.exact(QStringLiteral("/pages/test-instructions"), [](Request) {
-        ts::FakeReply page = ts::FakeReply::text(
-            "<!doctype html><html><head><meta charset=\"utf-8\"><title>Instructions</title></head>"
-            "<body style=\"font-family: sans-serif; margin: 16px\"><h3>General Instructions</h3><ol>"
-            "<li>The test has two sections, each with its own time.</li>"
-            "<li>Each right answer earns 2 marks; a wrong one costs 0.5.</li>"
-            "<li>Mark a question for review to come back to it.</li></ol></body></html>");
-        page.headers = {{"Content-Type", "text/html; charset=utf-8"}};
-        return page;
-    });
+    // The site's fixed pages: a test's instructions, which the instructions
+    // reply names, and the policies the drawer links to.
+    for (const QString& name : sitePageNames()) {
+        m_routes.exact(QStringLiteral("/pages/") + name, [name](Request) { return *sitePage(name); });
+    }
     // The hosted recorded player's page, for the access cookie of the item
     // its token names only, and an embeddable player page; both play the
     // demo video.

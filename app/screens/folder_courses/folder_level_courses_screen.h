@@ -36,6 +36,8 @@ public:
     Q_DISABLE_COPY_MOVE(FolderLevelCoursesScreen)
 
     [[nodiscard]] const Properties& properties() const { return m_properties; }
+    // Whether the level above has been looked up, so back goes up to it.
+    [[nodiscard]] bool knowsTheLevelAbove() const { return m_parent.has_value(); }
 
 protected:
     [[nodiscard]] QWidget* build() override;

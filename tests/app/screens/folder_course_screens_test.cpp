@@ -155,9 +155,7 @@ TEST_F(FolderCourseScreens, AThreeLevelTreeIsWalkedDownAndBackUpOnOnePage)
     // Up to folder 1, whose own parent the lookup does not tell: listed
     // through the folder the user came back from. Folder 11's parent was
     // looked up while it was shown; folder 1's is looked up now.
-    ASSERT_TRUE(ts::waitFor([this] {
-        return server.requestCount() > 0 && server.requests().back().path == u"/api/get/parent_folder_courses";
-    }));
+    ASSERT_TRUE(ts::waitFor([this] { return level()->knowsTheLevelAbove(); }));
     server.clearRequests();
     back();
     ASSERT_TRUE(showsLevel(QStringLiteral("1"), QStringLiteral("JEE Main")));
@@ -172,6 +170,7 @@ TEST_F(FolderCourseScreens, AThreeLevelTreeIsWalkedDownAndBackUpOnOnePage)
                            "/api/get/parent_folder_courses?current_folder_id=11"}));
 
     // Up to the top, under an empty title, then out.
+    ASSERT_TRUE(ts::waitFor([this] { return level()->knowsTheLevelAbove(); }));
     back();
     ASSERT_TRUE(showsLevel(QStringLiteral("-1"), QStringLiteral("Foundation")));
     EXPECT_TRUE(level()->properties().title.isEmpty());

@@ -1,0 +1,61 @@
+#include "tools/local-platform/site_pages.h"
+
+namespace platform_demo {
+
+namespace {
+
+struct SitePage {
+    const char* name;
+    const char* title;
+    // The page's body, HTML.
+    const char* body;
+};
+
+constexpr SitePage kSitePages[] = {
+    {"test-instructions", "Instructions",
+     "<h3>General Instructions</h3><ol>"
+     "<li>The test has two sections, each with its own time.</li>"
+     "<li>Each right answer earns 2 marks; a wrong one costs 0.5.</li>"
+     "<li>Mark a question for review to come back to it.</li></ol>"},
+    {"privacy", "Privacy Policy",
+     "<h2>Privacy Policy</h2>"
+     "<p>Lindmar Classes keeps the name, phone number and e-mail address you sign up with, the courses you buy "
+     "and what you watch and attempt in them, to run your account and show your progress.</p>"
+     "<p>We never sell your data. Payments are handled by our payment partners, who do not share your card "
+     "details with us.</p>"
+     "<p>Write to privacy@lindmar.example.com to see or delete what we hold about you.</p>"},
+    {"terms", "Terms & Conditions",
+     "<h2>Terms &amp; Conditions</h2>"
+     "<p>A course bought on Lindmar Classes is for the account that bought it and may be watched on one device "
+     "at a time.</p>"
+     "<p>Recorded classes, notes and tests may not be copied, recorded or shared.</p>"
+     "<p>Fees are refunded only as the course's refund policy states.</p>"},
+};
+
+} // namespace
+
+QStringList sitePageNames()
+{
+    QStringList names;
+    for (const SitePage& page : kSitePages)
+        names.append(QString::fromLatin1(page.name));
+    return names;
+}
+
+std::optional<ts::FakeReply> sitePage(const QString& name)
+{
+    for (const SitePage& page : kSitePages) {
+        if (name != QLatin1String(page.name))
+            continue;
+        ts::FakeReply reply =
+            ts::FakeReply::text(QByteArray("<!doctype html><html><head><meta charset=\"utf-8\"><meta name=\"viewport\" "
+                                           "content=\"width=device-width\"><title>") +
+                                page.title + "</title></head><body style=\"font-family: sans-serif; margin: 16px\">" +
+                                page.body + "</body></html>");
+        reply.headers = {{"Content-Type", "text/html; charset=utf-8"}};
+        return reply;
+    }
+    return std::nullopt;
+}
+
+} // namespace platform_demo
