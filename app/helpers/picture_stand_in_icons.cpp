@@ -116,6 +116,25 @@ const QHash<QString, MaterialIcon>& pictureStandIns()
         {QStringLiteral("drawer_syllabus.png"), {0xE0EE}},                // list_alt
         {QStringLiteral("drawer_help_chat.png"), {0xE0B7}},               // chat
         {QStringLiteral("drawer_clear_cache.png"), {0xF0FF}},             // cleaning_services
+        // The parts of list rows and cards.
+        {QStringLiteral("test_marks.png"), {0xE885}},             // grade
+        {QStringLiteral("test_questions.png"), {0xF04C}},         // quiz
+        {QStringLiteral("test_minutes.png"), {0xE8B5}},           // schedule
+        {QStringLiteral("test_view_pdf.png"), {0xE415}},          // picture_as_pdf
+        {QStringLiteral("view_pdf_dialog.png"), {0xE415}},        // picture_as_pdf
+        {QStringLiteral("view_pdf_one.png"), {0xE400}},           // looks_one
+        {QStringLiteral("view_pdf_two.png"), {0xE401}},           // looks_two
+        {QStringLiteral("duration.png"), {0xE8B5}},               // schedule
+        {QStringLiteral("upcomming_live_video.png"), {0xE8B5}},   // schedule
+        {QStringLiteral("content_pdf.png"), {0xE415}},            // picture_as_pdf
+        {QStringLiteral("content_study_material.png"), {0xE02F}}, // library_books
+        {QStringLiteral("folder.png"), {0xE2C7}},                 // folder
+        {QStringLiteral("folder_doc.png"), {0xE873}},             // description
+        {QStringLiteral("folder_pdf.png"), {0xE415}},             // picture_as_pdf
+        {QStringLiteral("calender.png"), {0xE935}},               // calendar_today
+        {QStringLiteral("time.png"), {0xE8B5}},                   // schedule
+        {QStringLiteral("send.png"), {0xE163}},                   // send
+        {QStringLiteral("chat_reply.png"), {0xE15E}},             // reply
     };
     return icons;
 }

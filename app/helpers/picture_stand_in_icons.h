@@ -6,8 +6,8 @@
 #include <optional>
 #include <variant>
 
-// The institute's own pictures for the bottom bar, the home tiles and the
-// drawer are not part of this build. Each such picture has a Material icon
+// The institute's own pictures for the bottom bar, the home tiles, the
+// drawer and the icons of list rows and cards are not part of this build. Each such picture has a Material icon
 // chosen for what its item opens, drawn in its place.
 
 // The icon drawn for the picture of file name `fileName` ("bottom_nav_home.png",

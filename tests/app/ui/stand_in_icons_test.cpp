@@ -7,6 +7,7 @@
 #include "app/config/records/tile_type.h"
 #include "app/helpers/asset_helper.h"
 #include "app/models/home/nav_drawer_model.h"
+#include "app/screens/courses/course_widgets.h"
 #include "app/ui/bottom_navigation_bar.h"
 #include "app/ui/material_icon_font.h"
 #include "app/ui/tiles/tile_card_painter.h"
@@ -17,8 +18,11 @@
 
 #include <QFontMetricsF>
 #include <QImage>
+#include <QLabel>
+#include <QStringList>
 #include <QToolButton>
 
+#include <memory>
 #include <vector>
 
 namespace {
@@ -114,16 +118,42 @@ TEST(StandInIcons, EveryDrawerRowShowsAPictureOrAnIconNeverAFilledSquare)
     }
 }
 
+TEST(StandInIcons, ListRowPicturesShowAnIconNeverAFilledSquare)
+{
+    (void)lindmarConfig();
+    for (const char* name :
+         {"time.png", "calender.png", "send.png", "chat_reply.png", "upcomming_live_video.png", "folder.png",
+          "folder_doc.png", "folder_pdf.png", "duration.png", "content_pdf.png", "content_study_material.png",
+          "test_view_pdf.png", "view_pdf_dialog.png", "view_pdf_one.png", "view_pdf_two.png", "test_marks.png"}) {
+        SCOPED_TRACE(name);
+        const std::unique_ptr<QLabel> shown(
+            course_widgets::assetIcon(AssetHelper::commonImage(QString::fromLatin1(name)).assetName, 24));
+        const QImage picture = shown->pixmap().toImage();
+        ASSERT_FALSE(picture.isNull());
+        EXPECT_GT(paintedShare(picture), 0.05);
+        EXPECT_LT(paintedShare(picture), kFilledSquareShare);
+    }
+}
+
 TEST(StandInIcons, IconsAreTheFontsGlyphsDrawnOnce)
 {
     ASSERT_TRUE(materialIconFontInstalled());
     const QFontMetricsF metrics(materialIconFont(48));
-    for (const char* name : {"bottom_nav_home.png", "folder_filter_one.png", "notes.png", "drawer_setting.png",
-                             "drawer_clear_cache.png", "bottom_nav_doubt_buddy.png"}) {
-        const std::optional<MaterialIcon> icon = pictureStandInIcon(QString::fromLatin1(name));
-        ASSERT_TRUE(icon) << name;
-        EXPECT_TRUE(metrics.inFontUcs4(icon->codePoint)) << name;
+    // Every stand-in of the picture catalogue and of the bottom bar is a glyph the font has.
+#define STAND_IN_CATALOGUE_NAME(getter, fileName) QStringLiteral(fileName),
+    QStringList names = {ASSET_HELPER_FLAVOR_IMAGES(STAND_IN_CATALOGUE_NAME)
+                             ASSET_HELPER_COMMON_IMAGES(STAND_IN_CATALOGUE_NAME)};
+#undef STAND_IN_CATALOGUE_NAME
+    for (const BottomNavTab& tab : *lindmarConfig().bottomNav)
+        names << tab.item.icon.section(u'/', -1);
+    int standIns = 0;
+    for (const QString& name : names) {
+        if (const std::optional<MaterialIcon> icon = pictureStandInIcon(name)) {
+            ++standIns;
+            EXPECT_TRUE(metrics.inFontUcs4(icon->codePoint)) << name.toStdString();
+        }
     }
+    EXPECT_GT(standIns, 100);
     const QImage home = materialIconPixmap({0xE88A}, 48, Qt::black, 1).toImage();
     const QImage settings = materialIconPixmap({0xE8B8}, 48, Qt::black, 1).toImage();
     EXPECT_GT(paintedShare(home), 0.1);
