@@ -135,6 +135,28 @@ const QHash<QString, MaterialIcon>& pictureStandIns()
         {QStringLiteral("time.png"), {0xE8B5}},                   // schedule
         {QStringLiteral("send.png"), {0xE163}},                   // send
         {QStringLiteral("chat_reply.png"), {0xE15E}},             // reply
+        {QStringLiteral("chat_send.png"), {0xE163}},              // send
+        {QStringLiteral("add_discussion.png"), {0xE266}},         // add_comment
+        {QStringLiteral("add_doubt.png"), {0xEA20}},              // post_add
+        {QStringLiteral("attachment.png"), {0xE226}},             // attach_file
+        {QStringLiteral("camera.png"), {0xE412}},                 // photo_camera
+        {QStringLiteral("gallery.png"), {0xE413}},                // photo_library
+        {QStringLiteral("close.png"), {0xE5CD}},                  // close
+        {QStringLiteral("done.png"), {0xE86C}},                   // check_circle
+        {QStringLiteral("delete.png"), {0xE872}},                 // delete
+        {QStringLiteral("pause.png"), {0xE034}},                  // pause
+        {QStringLiteral("share.png"), {0xE80D}},                  // share
+        {QStringLiteral("redirect.png"), {0xE89E}},               // open_in_new
+        {QStringLiteral("refer_earn.png"), {0xE8B1}},             // redeem
+        {QStringLiteral("groups.png"), {0xF233}},                 // groups
+        {QStringLiteral("use_ai.png"), {0xE65F}},                 // auto_awesome
+        {QStringLiteral("quiz_overview.png"), {0xE85C}},          // assessment
+        {QStringLiteral("audio_content.png"), {0xF01F}},          // headphones
+        {QStringLiteral("counselling_content.png"), {0xF0E2}},    // support_agent
+        {QStringLiteral("daily_quiz_content.png"), {0xF04C}},     // quiz
+        {QStringLiteral("daily_quiz_content_new.png"), {0xE031}}, // new_releases
+        {QStringLiteral("course_plan_chek.png"), {0xE834}},       // check_box
+        {QStringLiteral("course_plan_unchek.png"), {0xE835}},     // check_box_outline_blank
     };
     return icons;
 }

@@ -121,10 +121,26 @@ TEST(StandInIcons, EveryDrawerRowShowsAPictureOrAnIconNeverAFilledSquare)
 TEST(StandInIcons, ListRowPicturesShowAnIconNeverAFilledSquare)
 {
     (void)lindmarConfig();
-    for (const char* name :
-         {"time.png", "calender.png", "send.png", "chat_reply.png", "upcomming_live_video.png", "folder.png",
-          "folder_doc.png", "folder_pdf.png", "duration.png", "content_pdf.png", "content_study_material.png",
-          "test_view_pdf.png", "view_pdf_dialog.png", "view_pdf_one.png", "view_pdf_two.png", "test_marks.png"}) {
+    for (const char* name : {"time.png",
+                             "calender.png",
+                             "send.png",
+                             "chat_reply.png",
+                             "upcomming_live_video.png",
+                             "folder.png",
+                             "folder_doc.png",
+                             "folder_pdf.png",
+                             "duration.png",
+                             "content_pdf.png",
+                             "content_study_material.png",
+                             "test_view_pdf.png",
+                             "view_pdf_dialog.png",
+                             "view_pdf_one.png",
+                             "view_pdf_two.png",
+                             "test_marks.png",
+                             "close.png",
+                             "done.png",
+                             "course_plan_chek.png",
+                             "chat_send.png"}) {
         SCOPED_TRACE(name);
         const std::unique_ptr<QLabel> shown(
             course_widgets::assetIcon(AssetHelper::commonImage(QString::fromLatin1(name)).assetName, 24));
