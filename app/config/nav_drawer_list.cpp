@@ -128,6 +128,16 @@ NavDrawerItem buildNavDrawerItem(const NavDrawerModel& model)
             .itemType = model.type};
 }
 
+std::optional<PictureOrIcon> leadingOf(const NavDrawerItem& item)
+{
+    if (item.leading)
+        if (std::optional<PictureOrIcon> picture = resolvePicture(*item.leading))
+            return picture;
+    if (item.icon)
+        return *item.icon;
+    return std::nullopt;
+}
+
 QList<NavDrawerItem> removeUnuseTile(QList<NavDrawerItem> items)
 {
     items.removeIf([](const NavDrawerItem& item) {

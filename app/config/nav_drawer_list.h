@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/config/records/nav_drawer_item.h"
+#include "app/helpers/picture_stand_in_icons.h"
 
 #include <QList>
 
@@ -37,6 +38,10 @@ namespace NavDrawerList {
 
 // The built-in "Refer and Earn" item.
 [[nodiscard]] NavDrawerItem referAndEarnItem();
+
+// What leads the row of `item`: its picture when the build has it, else
+// the picture's stand-in icon, else its own icon; none when it has neither.
+[[nodiscard]] std::optional<PictureOrIcon> leadingOf(const NavDrawerItem& item);
 
 // Whether the row of `item` shows: never the app-category row in this
 // build; in guest mode only guest rows; in test mode only test rows.

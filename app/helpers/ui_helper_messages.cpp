@@ -6,6 +6,7 @@
 #include "app/helpers/ui_helper_noe.h"
 #include "app/models/accounts/sign_in_data.h"
 #include "app/ui/material_icon_view.h"
+#include "app/ui/picture_or_icon.h"
 #include "app/ui/primary_button.h"
 #include "app/ui/text_style_apply.h"
 #include "toolkit/color/qcolor.h"
@@ -120,11 +121,12 @@ QLabel* label(const QString& text, const TextStyle& style)
 }
 
 // The picture `image` scaled to `length` logical pixels along `side`, its
-// aspect kept; a missing file shows nothing.
+// aspect kept, or its stand-in icon of `length`; a missing file without one
+// shows nothing.
 QLabel* picture(const AssetImage& image, Qt::Orientation side, int length)
 {
     auto* label = new QLabel;
-    const QPixmap pixmap(image.resourcePath());
+    const QPixmap pixmap = pictureOrIconPixmap(image, length, listActionIconColor(), 1);
     if (!pixmap.isNull())
         label->setPixmap(side == Qt::Horizontal ? pixmap.scaledToWidth(length, Qt::SmoothTransformation)
                                                 : pixmap.scaledToHeight(length, Qt::SmoothTransformation));

@@ -1,5 +1,6 @@
 #include "app/ui/bottom_navigation_bar.h"
 
+#include "app/ui/picture_or_icon.h"
 #include "app/ui/widget_colors.h"
 #include "toolkit/async/uncaught_error.h"
 #include "toolkit/color/qcolor.h"
@@ -11,11 +12,6 @@
 namespace {
 
 constexpr int kBottomBarPadding = 6;
-
-QString bottomBarResource(const QString& assetPath)
-{
-    return QStringLiteral(":/") + assetPath;
-}
 
 } // namespace
 
@@ -61,8 +57,9 @@ void BottomNavigationBar::paintSelection()
         const BottomNavItem& item = m_properties.items.at(index);
         const bool selected = index == m_selectedIndex;
         QToolButton* button = m_buttons.at(index);
-        button->setIcon(QIcon(bottomBarResource(selected ? item.activeIcon : item.icon)));
         const QColor color = tk::toQColor(selected ? m_properties.selectedColor : m_properties.unselectedColor);
+        button->setIcon(QIcon(pictureOrIconPixmap(AssetImage{selected ? item.activeIcon : item.icon},
+                                                  m_properties.iconSize, color, button->devicePixelRatioF())));
         QFont font = button->font();
         font.setBold(selected);
         button->setFont(font);

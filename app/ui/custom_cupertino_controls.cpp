@@ -1,6 +1,7 @@
 #include "app/ui/custom_cupertino_controls.h"
 
 #include "app/blocs/on_player_controls/on_player_controls_bloc.h"
+#include "app/ui/material_icon_font.h"
 #include "app/ui/opacity_fade.h"
 #include "app/ui/playback_speed_dialog.h"
 #include "app/ui/video_progress_bar.h"
@@ -235,8 +236,7 @@ void CustomCupertinoControls::showError(const QString& error)
         m_errorView = builder(error, this);
     } else {
         auto* mark = new QLabel(videoIconText(kErrorIcon), this);
-        QFont icons(QStringLiteral("Material Icons"));
-        icons.setPixelSize(42);
+        const QFont icons = materialIconFont(42);
         mark->setFont(icons);
         mark->setAlignment(Qt::AlignCenter);
         mark->setStyleSheet(QStringLiteral("color: white;"));

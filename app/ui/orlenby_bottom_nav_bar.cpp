@@ -1,6 +1,7 @@
 #include "app/ui/orlenby_bottom_nav_bar.h"
 
 #include "app/config/flavor_config.h"
+#include "app/ui/picture_or_icon.h"
 #include "toolkit/async/uncaught_error.h"
 #include "toolkit/color/qcolor.h"
 
@@ -44,8 +45,8 @@ QColor orlenbyBlend(const QColor& from, const QColor& to, double t)
 // The picture at `path` drawn in `colour`.
 QPixmap orlenbyTinted(const QString& path, int side, const QColor& colour)
 {
-    QPixmap picture =
-        QPixmap(QStringLiteral(":/") + path).scaled(side, side, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    QPixmap picture = pictureOrIconPixmap(AssetImage{path}, side, colour, 1)
+                          .scaled(side, side, Qt::KeepAspectRatio, Qt::SmoothTransformation);
     if (picture.isNull())
         return picture;
     QPainter painter(&picture);

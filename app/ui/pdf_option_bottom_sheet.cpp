@@ -1,6 +1,7 @@
 #include "app/ui/pdf_option_bottom_sheet.h"
 
 #include "app/helpers/asset_helper.h"
+#include "app/ui/picture_or_icon.h"
 #include "toolkit/async/uncaught_error.h"
 
 #include <QHBoxLayout>
@@ -15,7 +16,8 @@ QToolButton* pdfOption(const AssetImage& picture, const QString& name, std::func
 {
     auto* button = new QToolButton;
     button->setObjectName(name);
-    button->setIcon(QIcon(picture.resourcePath()));
+    button->setIcon(
+        QIcon(pictureOrIconPixmap(picture, kPdfOptionSize, listActionIconColor(), button->devicePixelRatioF())));
     button->setIconSize(QSize(kPdfOptionSize, kPdfOptionSize));
     button->setAutoRaise(true);
     button->setCursor(Qt::PointingHandCursor);

@@ -1,6 +1,7 @@
 #include "app/ui/playback_speed_dialog.h"
 
 #include "app/helpers/app_colors.h"
+#include "app/ui/material_icon_font.h"
 #include "platform/player/video_icon_button.h"
 #include "toolkit/navigation/navigator.h"
 
@@ -33,8 +34,7 @@ PlaybackSpeedDialog::PlaybackSpeedDialog(const QList<double>& speeds, double sel
         row->addStretch(1);
         if (qFuzzyCompare(speed, selected)) {
             auto* check = new QLabel(player::videoIconText(kCheckIcon), action);
-            QFont icons(QStringLiteral("Material Icons"));
-            icons.setPixelSize(20);
+            const QFont icons = materialIconFont(20);
             check->setFont(icons);
             check->setStyleSheet(QStringLiteral("color: %1;").arg(checkColor));
             row->addWidget(check);

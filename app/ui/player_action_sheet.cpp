@@ -1,5 +1,6 @@
 #include "app/ui/player_action_sheet.h"
 
+#include "app/ui/material_icon_font.h"
 #include "platform/player/video_icon_button.h"
 #include "toolkit/navigation/navigator.h"
 
@@ -17,8 +18,7 @@ constexpr int kActionSheetRowHeight = 52;
 QLabel* actionSheetIcon(char32_t glyph, const QColor& color, QWidget* parent)
 {
     auto* icon = new QLabel(player::videoIconText(glyph), parent);
-    QFont icons(QStringLiteral("Material Icons"));
-    icons.setPixelSize(kActionSheetIconSize);
+    const QFont icons = materialIconFont(kActionSheetIconSize);
     icon->setFont(icons);
     icon->setStyleSheet(QStringLiteral("color: %1;").arg(color.name()));
     return icon;

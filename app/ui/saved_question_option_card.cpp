@@ -3,6 +3,7 @@
 #include "app/config/style/material_icon.h"
 #include "app/helpers/asset_helper.h"
 #include "app/ui/material_icon_view.h"
+#include "app/ui/picture_or_icon.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -40,7 +41,7 @@ QWidget* markFor(bool correct, bool chosenWrong)
         return new MaterialIconView(kEmptyCircle, kMarkSize, kPlainMark);
     auto* cross = new QLabel;
     cross->setFixedSize(kMarkSize, kMarkSize);
-    cross->setPixmap(QPixmap(AssetHelper::close().resourcePath())
+    cross->setPixmap(pictureOrIconPixmap(AssetHelper::close(), kMarkSize, kWrongBorder, 1)
                          .scaled(kMarkSize, kMarkSize, Qt::KeepAspectRatio, Qt::SmoothTransformation));
     return cross;
 }

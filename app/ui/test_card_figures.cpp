@@ -1,6 +1,7 @@
 #include "app/ui/test_card_figures.h"
 
 #include "app/helpers/asset_helper.h"
+#include "app/ui/picture_or_icon.h"
 #include "toolkit/media/theme.h"
 
 #include <QEvent>
@@ -30,9 +31,9 @@ QPixmap figureIcon(const QString& asset)
     static QHash<QString, QPixmap> icons;
     auto found = icons.find(asset);
     if (found == icons.end()) {
-        QPixmap picture(AssetHelper::commonImage(asset).resourcePath());
+        const qreal ratio = qApp->devicePixelRatio();
+        QPixmap picture = pictureOrIconPixmap(AssetHelper::commonImage(asset), kIconSide, kListInfoIconColor, ratio);
         if (!picture.isNull()) {
-            const qreal ratio = qApp->devicePixelRatio();
             const int side = int(std::lround(kIconSide * ratio));
             picture = picture.scaled(side, side, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
             picture.setDevicePixelRatio(ratio);

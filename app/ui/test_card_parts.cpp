@@ -8,6 +8,7 @@
 #include "app/models/tests/test_pdf_data.h"
 #include "app/models/tests/test_series_data.h"
 #include "app/ui/material_icon_view.h"
+#include "app/ui/picture_or_icon.h"
 #include "app/ui/test_card_figures.h"
 #include "app/ui/widget_colors.h"
 #include "toolkit/async/uncaught_error.h"
@@ -251,7 +252,8 @@ QWidget* pictureButton(const QString& asset, int side, std::function<void()> onP
     static QHash<QString, QIcon> icons;
     auto found = icons.find(asset);
     if (found == icons.end())
-        found = icons.insert(asset, QIcon(AssetHelper::commonImage(asset).resourcePath()));
+        found = icons.insert(asset, QIcon(pictureOrIconPixmap(AssetHelper::commonImage(asset), side,
+                                                              listActionIconColor(), button->devicePixelRatioF())));
     button->setIcon(*found);
     button->setIconSize(QSize(side, side));
     button->setStyleSheet(QStringLiteral("QPushButton { border: none; background: transparent; }"));

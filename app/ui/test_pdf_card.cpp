@@ -5,6 +5,7 @@
 #include "app/helpers/page_route.h"
 #include "app/helpers/test_helper.h"
 #include "app/helpers/ui_helper_messages.h"
+#include "app/ui/picture_or_icon.h"
 #include "app/ui/primary_button.h"
 #include "app/ui/test_card_parts.h"
 
@@ -19,10 +20,9 @@ constexpr int kViewPdfIconSide = 20;
 
 QLabel* viewPdfIcon()
 {
-    auto* icon = new QLabel;
+    QLabel* icon = pictureOrIconLabel(AssetHelper::commonImage(QStringLiteral("test_view_pdf.png")), kViewPdfIconSide,
+                                      listActionIconColor());
     icon->setFixedSize(kViewPdfIconSide, kViewPdfIconSide);
-    icon->setScaledContents(true);
-    icon->setPixmap(QPixmap(AssetHelper::commonImage(QStringLiteral("test_view_pdf.png")).resourcePath()));
     return icon;
 }
 

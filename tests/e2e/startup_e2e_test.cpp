@@ -443,10 +443,24 @@ TEST_F(E2eStartup, PasswordSignInReachesHomeAndSignOutReturnsToTheWelcomeScreen)
     EXPECT_FALSE(ts::showsText(m_window.get(), QStringLiteral("Doubt AI")));
 }
 
+// The share of `image`'s pixels that differ from `background`: an icon
+// leaves much of its square clear, a flat or lettered square covers it all.
+double e2eIconCoverage(const QImage& image, QRgb background)
+{
+    const QImage pixels = image.convertToFormat(QImage::Format_ARGB32);
+    qint64 covered = 0;
+    for (int y = 0; y < pixels.height(); ++y)
+        for (int x = 0; x < pixels.width(); ++x)
+            covered += pixels.pixel(x, y) != background ? 1 : 0;
+    return pixels.isNull() ? 0 : double(covered) / (qint64(pixels.width()) * pixels.height());
+}
+
+constexpr double kE2eIconMaxCoverage = 0.8;
+
 // Every tile of the demo Home, from the platform's app settings, opens the
 // screen of its kind, or its placeholder while that screen is not built, and
 // Escape brings the dashboard back. The test-pass tile shows, as the demo
-// student's pass is active.
+// student's pass is active. The bottom bar's tabs show icons, not squares.
 TEST_F(E2eStartup, EachHomeTileOpensItsScreenOrItsPlaceholder)
 {
     startApp();
@@ -479,6 +493,15 @@ TEST_F(E2eStartup, EachHomeTileOpensItsScreenOrItsPlaceholder)
         << "the dashboard showed " << cards().size() << " tiles";
     (void)ts::waitFor([] { return false; }, kSettle);
     screenshot(QStringLiteral("14-home-tiles"));
+    auto* bottomBar = m_window->findChild<QWidget*>(QStringLiteral("BottomNavigationBar"));
+    ASSERT_TRUE(bottomBar);
+    const QList<QToolButton*> tabs = bottomBar->findChildren<QToolButton*>();
+    EXPECT_EQ(tabs.size(), 5);
+    for (const QToolButton* tab : tabs) {
+        const double coverage = e2eIconCoverage(tab->icon().pixmap(tab->iconSize()).toImage(), 0);
+        EXPECT_GT(coverage, 0.05) << tab->text().toStdString();
+        EXPECT_LT(coverage, kE2eIconMaxCoverage) << tab->text().toStdString();
+    }
     for (const auto& [title, screen] : tiles) {
         SCOPED_TRACE(title.toStdString());
         const QList<QWidget*> shown = cards();
@@ -1748,6 +1771,22 @@ TEST_F(E2eStartup, AGlobalSearchFindsACourseTheDrawerOpensAndMyZoneShowsItsTabs)
     (void)ts::waitFor([] { return false; }, kSettle);
     screenshot(QStringLiteral("63-side-drawer"));
     ASSERT_TRUE(drawer) << "the drawer did not list the app settings' rows";
+    // Each row leads with an icon on the row's own background.
+    const QList<QWidget*> rows = m_window->findChildren<QWidget*>(QStringLiteral("navDrawerItem"));
+    EXPECT_FALSE(rows.isEmpty());
+    for (QWidget* row : rows) {
+        const QList<QWidget*> parts = row->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+        ASSERT_FALSE(parts.isEmpty()) << row->accessibleName().toStdString();
+        const QImage shown = row->grab().toImage();
+        // The leading part is as wide as its icon and centres it.
+        const QRect part = parts.first()->geometry();
+        QRect square(0, 0, part.width(), part.width());
+        square.moveCenter(part.center());
+        const QImage leading = shown.copy(square);
+        const double coverage = e2eIconCoverage(leading, shown.pixel(1, 1));
+        EXPECT_GT(coverage, 0.05) << row->accessibleName().toStdString();
+        EXPECT_LT(coverage, kE2eIconMaxCoverage) << row->accessibleName().toStdString();
+    }
     EXPECT_TRUE(ts::showsText(m_window.get(), QStringLiteral("Logout")));
     // A policy row opens the institute's page in the app.
     ASSERT_TRUE(

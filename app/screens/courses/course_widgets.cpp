@@ -2,6 +2,7 @@
 
 #include "app/screens/courses/course_style.h"
 #include "app/ui/image_builder.h"
+#include "app/ui/picture_or_icon.h"
 #include "app/ui/text_style_apply.h"
 
 #include <QLabel>
@@ -39,10 +40,8 @@ QWidget* centredText(const QString& text)
 
 QLabel* assetIcon(const QString& asset, int size)
 {
-    auto* icon = new QLabel;
+    QLabel* icon = pictureOrIconLabel(AssetImage{asset}, size, kListInfoIconColor);
     icon->setFixedSize(size, size);
-    icon->setScaledContents(true);
-    icon->setPixmap(QPixmap(QStringLiteral(":/") + asset));
     return icon;
 }
 

@@ -22,7 +22,7 @@ namespace course_widgets {
 [[nodiscard]] QWidget* centredText(const QString& text);
 
 // A square asset picture (an asset path such as "assets/images/time.png")
-// of `size`.
+// of `size`, or its stand-in icon.
 [[nodiscard]] QLabel* assetIcon(const QString& asset, int size);
 
 // `content` scrolling up and down at the width of the area, without a frame.

@@ -180,14 +180,15 @@ QWidget* NavDrawer::itemRow(const NavDrawerItem& item)
     layout->setContentsMargins(16, 12, 16, 12);
     layout->setSpacing(24);
     const QColor tint = tk::toQColor(item.color.value_or(tk::Color(0xFF757575)));
-    if (item.leading) {
+    const std::optional<PictureOrIcon> leading = NavDrawerList::leadingOf(item);
+    if (const auto* image = leading ? std::get_if<AssetImage>(&*leading) : nullptr) {
         auto* picture = new QLabel;
-        picture->setPixmap(QPixmap(item.leading->resourcePath())
+        picture->setPixmap(QPixmap(image->resourcePath())
                                .scaledToWidth(iconSize * picture->devicePixelRatioF(), Qt::SmoothTransformation));
         picture->setFixedWidth(iconSize);
         layout->addWidget(picture);
-    } else if (item.icon) {
-        layout->addWidget(new MaterialIconView(*item.icon, iconSize, tint));
+    } else if (const auto* icon = leading ? std::get_if<MaterialIcon>(&*leading) : nullptr) {
+        layout->addWidget(new MaterialIconView(*icon, iconSize, tint));
     }
     const QColor textColour = tk::toQColor(item.itemTextColor.value_or(tk::Color(0xDD000000)));
     layout->addWidget(drawerText(item.title, textColour, 15), 1);

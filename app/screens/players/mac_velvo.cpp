@@ -7,6 +7,7 @@
 #include "app/screens/common_comments_screen/common_comments_screen.h"
 #include "app/screens/courses/course_widgets.h"
 #include "app/screens/players/player_panel_parts.h"
+#include "app/ui/material_icon_font.h"
 #include "app/ui/ratio_box.h"
 #include "app/ui/text_style_apply.h"
 #include "app/ui/video_timestamp.h"
@@ -44,13 +45,6 @@ constexpr char32_t kPanelCloseIcon = 0xe5cd;  // close
 // What a drag of the floating button carries: where on the button it was
 // taken, as "x,y", so the drop can tell where its top-left lands.
 constexpr char kFloatingButtonMimeType[] = "application/x-lindmar-floating-button";
-
-QFont macVelvoIcons(int pixelSize)
-{
-    QFont icons(QStringLiteral("Material Icons"));
-    icons.setPixelSize(pixelSize);
-    return icons;
-}
 
 std::optional<QPoint> dragHotSpot(const QMimeData* data)
 {
@@ -160,7 +154,7 @@ QWidget* MacVelvo::build()
     m_button = new FloatingPanelButton(page);
     m_button->setObjectName(QStringLiteral("macVelvoPanelButton"));
     m_button->setFixedSize(kButtonSize, kButtonSize);
-    m_button->setFont(macVelvoIcons(24));
+    m_button->setFont(materialIconFont(24));
     m_button->setCursor(Qt::PointingHandCursor);
     m_button->setStyleSheet(QStringLiteral("QToolButton { background: rgba(158, 158, 158, 150); color: white;"
                                            " border: none; border-radius: 20px; }"));
@@ -181,7 +175,7 @@ QWidget* MacVelvo::sidePanel()
     auto* close = new QToolButton;
     close->setObjectName(QStringLiteral("macVelvoPanelClose"));
     close->setText(player::videoIconText(kPanelCloseIcon));
-    close->setFont(macVelvoIcons(24));
+    close->setFont(materialIconFont(24));
     close->setAutoRaise(true);
     close->setCursor(Qt::PointingHandCursor);
     connect(close, &QToolButton::clicked, this, [this] { togglePanel(); });

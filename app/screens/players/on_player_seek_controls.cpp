@@ -1,6 +1,7 @@
 #include "app/screens/players/on_player_seek_controls.h"
 
 #include "app/blocs/on_player_controls/on_player_controls_bloc.h"
+#include "app/ui/material_icon_font.h"
 #include "app/ui/opacity_fade.h"
 #include "platform/player/video_controller.h"
 #include "platform/player/video_icon_button.h"
@@ -35,8 +36,7 @@ QWidget* seekIndicator(char32_t glyph, QLabel*& text, QWidget* parent)
     auto* layout = new QGridLayout(indicator);
     layout->setContentsMargins(0, 0, 0, 0);
     auto* symbol = new QLabel(player::videoIconText(glyph), indicator);
-    QFont icons(QStringLiteral("Material Icons"));
-    icons.setPixelSize(110);
+    const QFont icons = materialIconFont(110);
     symbol->setFont(icons);
     symbol->setStyleSheet(QStringLiteral("color: rgba(97, 97, 97, 128);"));
     text = new QLabel(indicator);

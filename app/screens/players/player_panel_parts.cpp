@@ -11,6 +11,7 @@
 #include "app/helpers/ui_helper_noe.h"
 #include "app/models/configuration/course_remote_config.h"
 #include "app/ui/mark_as_complete_button.h"
+#include "app/ui/material_icon_font.h"
 #include "platform/player/video_icon_button.h"
 #include "toolkit/navigation/navigator.h"
 #include "toolkit/text/dart_text.h"
@@ -29,13 +30,6 @@ namespace {
 constexpr int kChipGap = 10;
 constexpr char32_t kPanelBackArrowIcon = 0xe5c4;
 constexpr char32_t kPanelTimeLeftIcon = 0xe192;
-
-QFont materialIcons(int pixelSize)
-{
-    QFont icons(QStringLiteral("Material Icons"));
-    icons.setPixelSize(pixelSize);
-    return icons;
-}
 
 } // namespace
 
@@ -119,7 +113,7 @@ QWidget* timeLeftRow(const QString& timeLeft)
     row->setContentsMargins(0, 0, 0, 0);
     row->addStretch();
     auto* clock = new QLabel(player::videoIconText(kPanelTimeLeftIcon));
-    clock->setFont(materialIcons(16));
+    clock->setFont(materialIconFont(16));
     clock->setStyleSheet(QStringLiteral("color: #9E9E9E;"));
     row->addWidget(clock);
     auto* text = new QLabel(QStringLiteral("Time Left : ") + timeLeft);
@@ -191,7 +185,7 @@ QWidget* pdfPanel(const OpenPdfState& state, const QVariantMap& grouping, const 
     auto* back = new QToolButton;
     back->setObjectName(namePrefix + QStringLiteral("PdfBack"));
     back->setText(player::videoIconText(kPanelBackArrowIcon));
-    back->setFont(materialIcons(30));
+    back->setFont(materialIconFont(30));
     back->setAutoRaise(true);
     back->setCursor(Qt::PointingHandCursor);
     QObject::connect(back, &QToolButton::clicked, back, onBack);

@@ -1,5 +1,6 @@
 #include "app/screens/video_shorts/shorts_play_badge.h"
 
+#include "app/ui/material_icon_font.h"
 #include "toolkit/time/animation.h"
 #include "toolkit/time/clock.h"
 
@@ -74,8 +75,7 @@ void ShortsPlayBadge::paintEvent(QPaintEvent*)
     painter.setPen(Qt::NoPen);
     painter.setBrush(QColor(0, 0, 0, int(255 * 0.55)));
     painter.drawEllipse(QPointF(0, 0), kSize / 2.0, kSize / 2.0);
-    QFont font(QStringLiteral("Material Icons"));
-    font.setPixelSize(48);
+    const QFont font = materialIconFont(48);
     painter.setFont(font);
     painter.setPen(Qt::white);
     const char32_t glyph = m_showsPause ? kShortsPauseGlyph : kShortsPlayGlyph;

@@ -10,13 +10,13 @@
 #include "app/ui/elided_text.h"
 #include "app/ui/image_builder.h"
 #include "app/ui/material_icon_view.h"
+#include "app/ui/picture_or_icon.h"
 #include "app/ui/primary_button.h"
 #include "app/ui/text_style_apply.h"
 #include "toolkit/async/uncaught_error.h"
 
 #include <QFontMetrics>
 #include <QHBoxLayout>
-#include <QHash>
 #include <QIcon>
 #include <QLabel>
 #include <QPainter>
@@ -35,23 +35,11 @@ constexpr quint32 kClassGrey = 0xFF9E9E9E;
 constexpr int kClockSize = 16;
 constexpr int kClockGap = 4;
 
-// A bundled picture, loaded once: a list makes many cards at once, and
-// each load looks the resource up anew.
-const QPixmap& assetPixmap(const QString& asset)
-{
-    static QHash<QString, QPixmap> loaded;
-    const auto found = loaded.constFind(asset);
-    if (found != loaded.constEnd())
-        return *found;
-    return *loaded.insert(asset, QPixmap(QStringLiteral(":/") + asset));
-}
-
 QLabel* assetLabel(const QString& asset, QSize size, QWidget* parent = nullptr)
 {
-    auto* label = new QLabel(parent);
+    QLabel* label =
+        pictureOrIconLabel(AssetImage{asset}, std::min(size.width(), size.height()), kListInfoIconColor, parent);
     label->setFixedSize(size);
-    label->setScaledContents(true);
-    label->setPixmap(assetPixmap(asset));
     return label;
 }
 
@@ -61,7 +49,7 @@ const QPixmap& clockIconAt(qreal ratio)
     static QPixmap scaled;
     if (scaled.isNull() || scaled.devicePixelRatio() != ratio) {
         const int side = qRound(kClockSize * ratio);
-        scaled = assetPixmap(AssetHelper::upcommingLiveVideo().assetName)
+        scaled = pictureOrIconPixmap(AssetHelper::upcommingLiveVideo(), kClockSize, kListInfoIconColor, ratio)
                      .scaled(side, side, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
         scaled.setDevicePixelRatio(ratio);
     }
@@ -173,7 +161,8 @@ QWidget* viewPdfIcon(std::function<void()> onTap)
 {
     auto* button = new QToolButton;
     button->setObjectName(QStringLiteral("viewPdf"));
-    button->setIcon(QIcon(AssetHelper::viewPdfDialog().resourcePath()));
+    button->setIcon(QIcon(
+        pictureOrIconPixmap(AssetHelper::viewPdfDialog(), 28, listActionIconColor(), button->devicePixelRatioF())));
     button->setIconSize(QSize(28, 28));
     button->setAutoRaise(true);
     button->setCursor(Qt::PointingHandCursor);

@@ -1,5 +1,6 @@
 #include "app/ui/test_title/countdown_ring.h"
 
+#include "app/ui/material_icon_font.h"
 #include "toolkit/async/uncaught_error.h"
 
 #include <QMouseEvent>
@@ -50,8 +51,7 @@ void CountdownRing::paintEvent(QPaintEvent*)
     painter.drawArc(ring, 90 * 16, -int(m_fraction * 360 * 16));
     if (!m_onTap)
         return;
-    QFont font(QStringLiteral("Material Icons"));
-    font.setPixelSize(kRingIconSize);
+    const QFont font = materialIconFont(kRingIconSize);
     painter.setFont(font);
     const char32_t glyph = m_running ? kPauseGlyph : kPlayGlyph;
     painter.drawText(rect(), Qt::AlignCenter, QString::fromUcs4(&glyph, 1));

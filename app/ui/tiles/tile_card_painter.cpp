@@ -1,6 +1,8 @@
 #include "app/ui/tiles/tile_card_painter.h"
 
+#include "app/config/flavor_config.h"
 #include "app/helpers/asset_helper.h"
+#include "app/ui/picture_or_icon.h"
 #include "toolkit/color/qcolor.h"
 
 #include <QFont>
@@ -14,6 +16,19 @@
 #include <cmath>
 
 namespace {
+
+// A stand-in icon is drawn once at this many pixels, sharp in a tile's icon
+// box on a screen of twice the usual density.
+constexpr int kTileStandInIconSide = 96;
+
+// The stand-in icons take the tiles' text colour, else the primary colour.
+QColor tileStandInIconColor()
+{
+    const FlavorConfig& config = FlavorConfig::instance();
+    const std::optional<tk::Color> text =
+        config.tileStyle && config.tileStyle->textStyle ? config.tileStyle->textStyle->color : std::nullopt;
+    return tk::toQColor(text.value_or(config.primaryColor.value_or(tk::Color(0xFF000000))));
+}
 
 // Shadows are drawn as a few widening translucent layers: close to a blur at
 // a fraction of its cost, which matters with a grid of many cards.
@@ -153,7 +168,7 @@ const QImage& TileCardPainter::builtInPicture(const AssetImage& picture)
     const auto found = pictures.constFind(picture.assetName);
     if (found != pictures.constEnd())
         return *found;
-    QImage image(picture.resourcePath());
+    QImage image = pictureOrIconPixmap(picture, kTileStandInIconSide, tileStandInIconColor(), 1).toImage();
     if (image.isNull() && picture != AssetHelper::courses())
         image = builtInPicture(AssetHelper::courses());
     return *pictures.insert(picture.assetName, image);

@@ -16,8 +16,8 @@ void paintIcon(QPainter& painter, const CardIcon& icon, const QImage& image);
 void paintText(QPainter& painter, const CardText& text);
 void paintChevron(QPainter& painter, const CardChevron& chevron);
 
-// The built-in picture at `picture`, decoded once per process; the flavor's
-// "courses.png" when it does not load.
+// The built-in picture at `picture` or its stand-in icon, made once per
+// process; the flavor's "courses.png" when neither exists.
 [[nodiscard]] const QImage& builtInPicture(const AssetImage& picture);
 
 } // namespace TileCardPainter

@@ -2,6 +2,7 @@
 #include "config/build_tree.h"
 
 #include "app/helpers/asset_helper_widgets.h"
+#include "app/helpers/picture_stand_in_icons.h"
 #include "tests/app/ui/flavor_fixture.h"
 
 #include <QDir>
@@ -67,7 +68,7 @@ TEST_F(AssetHelperTest, TheFlavorFolderIsNamedByTheAliasOfTheFirstRead)
     EXPECT_THROW((void)AssetHelper::flavorImage(QStringLiteral("app_logo.png")), std::logic_error);
 }
 
-TEST_F(AssetHelperTest, EveryCataloguePictureLoadsFromTheResources)
+TEST_F(AssetHelperTest, EveryCataloguePictureLoadsFromTheResourcesOrHasAnIcon)
 {
     using Getter = const AssetImage& (*)();
 #define CATALOGUE_ENTRY(getter, fileName) {#getter, &AssetHelper::getter},
@@ -76,9 +77,12 @@ TEST_F(AssetHelperTest, EveryCataloguePictureLoadsFromTheResources)
 #undef CATALOGUE_ENTRY
     // All but the two app-bar icons: 73 flavor and 79 common pictures.
     EXPECT_EQ(catalogue.size(), 152U);
+    // A picture the build lacks has an icon drawn in its place.
     for (const auto& [name, getter] : catalogue) {
         QImageReader reader(getter().resourcePath());
-        EXPECT_FALSE(reader.read().isNull()) << name << ": " << reader.errorString().toStdString();
+        const bool loads = !reader.read().isNull();
+        EXPECT_TRUE(loads || pictureStandInIcon(getter().assetName.section(u'/', -1)))
+            << name << ": " << reader.errorString().toStdString();
     }
     QImageReader gif(AssetHelper::newGif().resourcePath());
     EXPECT_GT(gif.imageCount(), 1);
@@ -113,7 +117,7 @@ std::vector<std::pair<QString, QString>> picturesNamedInTheSources()
     return named;
 }
 
-TEST_F(AssetHelperTest, EveryPictureTheCodeNamesIsAmongTheResources)
+TEST_F(AssetHelperTest, EveryPictureTheCodeNamesIsAmongTheResourcesOrHasAnIcon)
 {
     const QString flavorFolder = QStringLiteral(":/assets/images/flavors/") + *FlavorConfig::instance().alias + u'/';
     const auto named = picturesNamedInTheSources();
@@ -125,7 +129,7 @@ TEST_F(AssetHelperTest, EveryPictureTheCodeNamesIsAmongTheResources)
                            : picture.contains(u'/')                 ? QFile::exists(QStringLiteral(":/") + picture)
                                                     : QFile::exists(QStringLiteral(":/assets/images/") + picture) ||
                                                           QFile::exists(flavorFolder + picture);
-        if (!found)
+        if (!found && !pictureStandInIcon(picture.section(u'/', -1)))
             missing << picture + QStringLiteral(" (") + source + u')';
     }
     EXPECT_TRUE(missing.isEmpty()) << missing.join(QStringLiteral(", ")).toStdString();

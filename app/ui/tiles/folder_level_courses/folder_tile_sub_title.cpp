@@ -13,6 +13,7 @@
 #include "app/models/courses/course_text.h"
 #include "app/ui/material_icon_view.h"
 #include "app/ui/pdf_option_bottom_sheet.h"
+#include "app/ui/picture_or_icon.h"
 #include "app/ui/tiles/folder_level_courses/content_card_rules.h"
 #include "app/ui/tiles/folder_level_courses/folder_card_parts.h"
 #include "app/ui/tiles/folder_level_courses/folder_tile_files_count.h"
@@ -65,7 +66,7 @@ QPixmap durationPicture()
     const QString key = QStringLiteral("folderTileDuration");
     QPixmap picture;
     if (!QPixmapCache::find(key, &picture)) {
-        picture = QPixmap(AssetHelper::duration().resourcePath())
+        picture = pictureOrIconPixmap(AssetHelper::duration(), 14, kListInfoIconColor, 1)
                       .scaled(14, 14, Qt::KeepAspectRatio, Qt::SmoothTransformation);
         QPixmapCache::insert(key, picture);
     }
@@ -76,7 +77,7 @@ QWidget* pictureButton(const AssetImage& picture, const QString& name, std::func
 {
     auto* button = new QToolButton;
     button->setObjectName(name);
-    button->setIcon(QIcon(picture.resourcePath()));
+    button->setIcon(QIcon(pictureOrIconPixmap(picture, 24, listActionIconColor(), button->devicePixelRatioF())));
     button->setIconSize(QSize(24, 24));
     button->setAutoRaise(true);
     button->setCursor(Qt::PointingHandCursor);

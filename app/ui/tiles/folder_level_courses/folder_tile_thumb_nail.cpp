@@ -8,6 +8,7 @@
 #include "app/models/courses/course_text.h"
 #include "app/ui/image_builder.h"
 #include "app/ui/material_icon_view.h"
+#include "app/ui/picture_or_icon.h"
 
 #include <QLabel>
 #include <QResizeEvent>
@@ -23,12 +24,12 @@ QWidget* networkPicture(const QString& url)
     return new ImageBuilder({.imageUrl = url, .fit = BoxFit::Cover, .radius = 7});
 }
 
+// A stand-in icon's side: it fits the thumbnail's height at its narrowest.
+constexpr int kFolderThumbIconSide = 40;
+
 QWidget* assetPicture(const AssetImage& picture)
 {
-    auto* label = new QLabel;
-    label->setPixmap(QPixmap(picture.resourcePath()));
-    label->setScaledContents(true);
-    return label;
+    return pictureOrIconLabel(picture, kFolderThumbIconSide, kListInfoIconColor);
 }
 
 // The YouTube picture of the enciphered video id; none when it does not
