@@ -11,8 +11,11 @@
 #include "toolkit/overlay/dialog_route.h"
 #include "toolkit/time/animation.h"
 
+#include <QApplication>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPointer>
+#include <QPushButton>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -204,6 +207,25 @@ TEST_F(NavigatorTest, ACoveredPageIsHiddenButKeptAndADialogLeavesItVisible)
 
     navigator().pop();
     EXPECT_TRUE(home->isVisible());
+}
+
+// A dialog made with its field focused takes keys there at once, without a
+// click into the field first.
+TEST_F(NavigatorTest, ADialogKeepsTheFocusItsContentChoseWhenItWasMade)
+{
+    pushPages({"Home"});
+    app.window().activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&app.window()));
+    auto* content = new QWidget;
+    auto* field = new QLineEdit(content);
+    new QPushButton(QStringLiteral("Save"), content);
+    field->setFocus();
+    tk::showDialog(&navigator(), content, {.barrierDismissible = true});
+
+    EXPECT_EQ(QApplication::focusWidget(), field);
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("42"));
+    EXPECT_EQ(field->text(), QStringLiteral("42"));
+    navigator().pop();
 }
 
 TEST_F(NavigatorTest, SubscribedScreensHearWhenAPageCoversOrUncoversThem)
