@@ -183,6 +183,47 @@ TEST_F(NavigatorTest, WillPopHooksMayRefuseOrPopThemselves)
     }
 }
 
+// The back keys and button ask the page's hook, as the app bar's back does:
+// a hook that refuses keeps the page, one that allows lets it go; a dialog
+// over the page closes first, without asking the page.
+TEST_F(NavigatorTest, BackKeysAskThePagesHookAndCloseADialogOnTopFirst)
+{
+    struct Case {
+        const char* name;
+        std::function<void(QWidget*)> act;
+    };
+    const Case cases[] = {
+        {"Escape", [](QWidget* w) { QTest::keyClick(w, Qt::Key_Escape); }},
+        {"Alt+Left", [](QWidget* w) { QTest::keyClick(w, Qt::Key_Left, Qt::AltModifier); }},
+        {"mouse back button", [](QWidget* w) { QTest::mouseClick(w, Qt::BackButton); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        pushPages({"Home", "Exam"});
+        int asked = 0;
+        bool allow = false;
+        new tk::WillPopScope(navigator().currentRoute()->content(), [&asked, &allow]() -> QCoro::Task<bool> {
+            ++asked;
+            co_return allow;
+        });
+        tk::showDialog(&navigator(), page("Leave the exam?"), {.barrierDismissible = true});
+
+        c.act(navigator().currentRoute()->content());
+        EXPECT_EQ(stack(), (std::vector<QString>{"Home", "Exam"})) << "the dialog did not close first";
+        EXPECT_EQ(asked, 0);
+
+        c.act(navigator().currentRoute()->content());
+        EXPECT_EQ(stack(), (std::vector<QString>{"Home", "Exam"})) << "the refusing hook was passed by";
+        EXPECT_EQ(asked, 1);
+
+        allow = true;
+        c.act(navigator().currentRoute()->content());
+        EXPECT_EQ(stack(), std::vector<QString>{"Home"});
+        EXPECT_EQ(asked, 2);
+        navigator().pop();
+    }
+}
+
 TEST_F(NavigatorTest, MaybePopLeavesTheOnlyRoute)
 {
     pushPages({"Home"});
