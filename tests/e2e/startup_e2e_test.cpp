@@ -2024,7 +2024,7 @@ TEST_F(E2eStartup, TheTypedAnswersOfAComposedTestTakeKeysAtOnce)
         QTest::keyClicks(focused, keys);
         auto* editor = dialog->findChild<QPlainTextEdit*>();
         ASSERT_TRUE(editor);
-        EXPECT_EQ(editor->toPlainText(), keys) << "the keys did not reach the answer's field";
+        ASSERT_EQ(editor->toPlainText(), keys) << "the keys did not reach the answer's field";
         screenshot(shot);
         ASSERT_TRUE(ts::clickText(dialog, QStringLiteral("Save")));
         EXPECT_TRUE(ts::waitFor([&] { return shownAnswer() == keys; }, kStartTimeout))
