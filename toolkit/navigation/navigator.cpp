@@ -222,7 +222,7 @@ void Navigator::focusCurrent()
         return;
     // A content that focused a widget while it was made (a dialog's field)
     // gets it back, so keys go there without a click first.
-    if (QWidget* chosen = route->m_chosenFocus; chosen && route->isAncestorOf(chosen))
+    if (QWidget* chosen = route->m_chosenFocus; chosen && route->isAncestorOf(chosen) && chosen->isVisibleTo(route))
         chosen->setFocus(Qt::OtherFocusReason);
     else
         route->setFocus(Qt::OtherFocusReason);
