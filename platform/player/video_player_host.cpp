@@ -6,8 +6,10 @@
 #include "toolkit/async/detach.h"
 
 #include <QActionGroup>
+#include <QApplication>
 #include <QCursor>
 #include <QEvent>
+#include <QKeyEvent>
 #include <QMenu>
 
 #include <stdexcept>
@@ -93,7 +95,9 @@ void VideoPlayerHost::enterFullScreen()
     m_fullScreenWindow = window();
     // The stage leaves the page for the window itself, above everything in it.
     m_stage->setParent(m_fullScreenWindow);
-    m_fullScreenWindow->installEventFilter(this);
+    // Application-wide: Escape leaves full screen wherever the focus is,
+    // before a navigator could take it as the back action and close the page.
+    qApp->installEventFilter(this);
     m_stage->show();
     m_stage->raise();
     SystemUi::setPreferredOrientations(m_settings.orientationsOnEnterFullScreen);
@@ -108,8 +112,8 @@ void VideoPlayerHost::exitFullScreen()
     if (!m_fullScreen)
         return;
     m_fullScreen = false;
+    qApp->removeEventFilter(this);
     if (m_fullScreenWindow) {
-        m_fullScreenWindow->removeEventFilter(this);
         m_settings.setWindowFullScreen(m_fullScreenWindow, false);
     }
     m_stage->setParent(this);
@@ -176,7 +180,22 @@ bool VideoPlayerHost::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == m_fullScreenWindow && event->type() == QEvent::Resize)
         layOutStage();
+    if (isEscapeInFullScreenWindow(watched, event)) {
+        exitFullScreen();
+        return true;
+    }
     return QWidget::eventFilter(watched, event);
+}
+
+bool VideoPlayerHost::isEscapeInFullScreenWindow(QObject* watched, QEvent* event) const
+{
+    if (!m_fullScreen || !m_fullScreenWindow || event->type() != QEvent::KeyPress)
+        return false;
+    const auto* key = static_cast<QKeyEvent*>(event);
+    if (key->key() != Qt::Key_Escape || key->modifiers() != Qt::NoModifier || key->isAutoRepeat())
+        return false;
+    const auto* widget = qobject_cast<const QWidget*>(watched);
+    return widget && widget->window() == m_fullScreenWindow;
 }
 
 void VideoPlayerHost::resizeEvent(QResizeEvent*)

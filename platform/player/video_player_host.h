@@ -63,7 +63,8 @@ struct VideoPlayerHostSettings {
 
 // A player with controls: the controller's picture at its aspect ratio,
 // centred on black, with the standard or custom controls over it, an options
-// sheet and full screen (the picture and controls then cover the window).
+// sheet and full screen (the picture and controls then cover the window;
+// Escape leaves full screen only, never the page).
 // The host neither owns nor releases its controller.
 class VideoPlayerHost final : public QWidget {
     Q_OBJECT
@@ -108,6 +109,8 @@ protected:
 private:
     QCoro::Task<> openMedia();
     void layOutStage();
+    // Escape pressed on a widget of the window full screen was entered in.
+    [[nodiscard]] bool isEscapeInFullScreenWindow(QObject* watched, QEvent* event) const;
 
     VideoController& m_controller;
     VideoPlayerHostSettings m_settings;

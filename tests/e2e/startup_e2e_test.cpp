@@ -11,6 +11,7 @@
 #include "tests/support/wait.h"
 #include "tests/support/widget_lookup.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
@@ -27,6 +28,7 @@
 #include <QLineEdit>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
+#include <QPlainTextEdit>
 #include <QPointer>
 #include <QProcess>
 #include <QRegularExpression>
@@ -243,6 +245,64 @@ protected:
         if (!waitForText(QStringLiteral("Are you sure you want to submit the Test?")))
             return ::testing::AssertionFailure() << "the submission was not confirmed first";
         return ::testing::AssertionSuccess();
+    }
+
+    // From Home through the test maker's three screens: two series, two
+    // sections, three and two questions of them, 20 minutes; up to the tap on
+    // "Submit" that opens the exam.
+    void composeATestMakerTest()
+    {
+        const auto tickCard = [this](const QString& title) {
+            for (QWidget* card : m_window->findChildren<QWidget*>(QStringLiteral("TestMakerCard"))) {
+                if (!card->isVisibleTo(m_window.get()) || card->accessibleName() != title)
+                    continue;
+                const QRect check = card->property("checkboxRect").toRect();
+                if (check.isEmpty())
+                    continue;
+                bringIntoView(card);
+                QTest::mouseClick(card, Qt::LeftButton, {}, check.center());
+                return true;
+            }
+            return false;
+        };
+
+        ASSERT_TRUE(tapTile(QStringLiteral("Test Maker")));
+        ASSERT_TRUE(waitForText(QStringLiteral("Banking Aptitude Bank"))) << "the platform's series";
+        ASSERT_TRUE(tickCard(QStringLiteral("Banking Aptitude Bank")));
+        ASSERT_TRUE(tickCard(QStringLiteral("SSC CGL Practice Bank")));
+        ASSERT_TRUE(waitForText(QStringLiteral("Selected 2/5")));
+        screenshot(QStringLiteral("87-test-maker-series"));
+        ASSERT_TRUE(ts::clickText(m_window.get(), QStringLiteral("Confirm")));
+
+        ASSERT_TRUE(waitForText(QStringLiteral("Select test sections:")));
+        ASSERT_TRUE(waitForText(QStringLiteral("Quantitative Aptitude")));
+        auto* sections = m_window->findChild<QScrollArea*>(QStringLiteral("testMakerSectionList"));
+        ASSERT_TRUE(sections);
+        // The second page comes as the list is scrolled to its end.
+        ASSERT_TRUE(ts::waitFor(
+            [&] {
+                sections->verticalScrollBar()->setValue(sections->verticalScrollBar()->maximum());
+                return ts::findWidget<QWidget>(m_window.get(), QStringLiteral("Coding-Decoding")) != nullptr;
+            },
+            kStartTimeout))
+            << "the second page of sections did not come";
+        ASSERT_TRUE(tickCard(QStringLiteral("Banking Awareness")));
+        // Back at the top, the list makes the first page's rows again.
+        sections->verticalScrollBar()->setValue(0);
+        ASSERT_TRUE(ts::waitFor([&] { return tickCard(QStringLiteral("Quantitative Aptitude")); }, kStartTimeout));
+        ASSERT_TRUE(waitForText(QStringLiteral("Selected 2/5")));
+        screenshot(QStringLiteral("88-test-maker-sections"));
+        ASSERT_TRUE(ts::clickText(m_window.get(), QStringLiteral("Confirm")));
+
+        ASSERT_TRUE(waitForText(QStringLiteral("Select number of questions from each section:")));
+        const QList<QWidget*> counts = m_window->findChildren<QWidget*>(QStringLiteral("testMakerCount"));
+        ASSERT_EQ(counts.size(), 2);
+        QTest::keyClicks(counts.at(0)->findChild<QLineEdit*>(), QStringLiteral("3"));
+        QTest::keyClicks(counts.at(1)->findChild<QLineEdit*>(), QStringLiteral("2"));
+        ASSERT_TRUE(ts::typeInto(m_window.get(), QStringLiteral("Enter time limit"), QStringLiteral("20")));
+        (void)ts::waitFor([] { return false; }, kSettle);
+        screenshot(QStringLiteral("89-test-maker-configuration"));
+        ASSERT_TRUE(ts::clickText(m_window.get(), QStringLiteral("Submit")));
     }
 
     // Taps "View Course" in the My Courses card that names `course`.
@@ -1876,58 +1936,8 @@ TEST_F(E2eStartup, TheTestMakerTileComposesATestThatIsTakenAndSubmitted)
 {
     startApp();
     signInToHome();
-    const auto tickCard = [this](const QString& title) {
-        for (QWidget* card : m_window->findChildren<QWidget*>(QStringLiteral("TestMakerCard"))) {
-            if (!card->isVisibleTo(m_window.get()) || card->accessibleName() != title)
-                continue;
-            const QRect check = card->property("checkboxRect").toRect();
-            if (check.isEmpty())
-                continue;
-            bringIntoView(card);
-            QTest::mouseClick(card, Qt::LeftButton, {}, check.center());
-            return true;
-        }
-        return false;
-    };
-
-    ASSERT_TRUE(tapTile(QStringLiteral("Test Maker")));
-    ASSERT_TRUE(waitForText(QStringLiteral("Banking Aptitude Bank"))) << "the platform's series";
-    ASSERT_TRUE(tickCard(QStringLiteral("Banking Aptitude Bank")));
-    ASSERT_TRUE(tickCard(QStringLiteral("SSC CGL Practice Bank")));
-    ASSERT_TRUE(waitForText(QStringLiteral("Selected 2/5")));
-    screenshot(QStringLiteral("87-test-maker-series"));
-    ASSERT_TRUE(ts::clickText(m_window.get(), QStringLiteral("Confirm")));
-
-    ASSERT_TRUE(waitForText(QStringLiteral("Select test sections:")));
-    ASSERT_TRUE(waitForText(QStringLiteral("Quantitative Aptitude")));
-    auto* sections = m_window->findChild<QScrollArea*>(QStringLiteral("testMakerSectionList"));
-    ASSERT_TRUE(sections);
-    // The second page comes as the list is scrolled to its end.
-    ASSERT_TRUE(ts::waitFor(
-        [&] {
-            sections->verticalScrollBar()->setValue(sections->verticalScrollBar()->maximum());
-            return ts::findWidget<QWidget>(m_window.get(), QStringLiteral("Coding-Decoding")) != nullptr;
-        },
-        kStartTimeout))
-        << "the second page of sections did not come";
-    ASSERT_TRUE(tickCard(QStringLiteral("Banking Awareness")));
-    // Back at the top, the list makes the first page's rows again.
-    sections->verticalScrollBar()->setValue(0);
-    ASSERT_TRUE(ts::waitFor([&] { return tickCard(QStringLiteral("Quantitative Aptitude")); }, kStartTimeout));
-    ASSERT_TRUE(waitForText(QStringLiteral("Selected 2/5")));
-    screenshot(QStringLiteral("88-test-maker-sections"));
-    ASSERT_TRUE(ts::clickText(m_window.get(), QStringLiteral("Confirm")));
-
-    ASSERT_TRUE(waitForText(QStringLiteral("Select number of questions from each section:")));
-    const QList<QWidget*> counts = m_window->findChildren<QWidget*>(QStringLiteral("testMakerCount"));
-    ASSERT_EQ(counts.size(), 2);
-    QTest::keyClicks(counts.at(0)->findChild<QLineEdit*>(), QStringLiteral("3"));
-    QTest::keyClicks(counts.at(1)->findChild<QLineEdit*>(), QStringLiteral("2"));
-    ASSERT_TRUE(ts::typeInto(m_window.get(), QStringLiteral("Enter time limit"), QStringLiteral("20")));
-    (void)ts::waitFor([] { return false; }, kSettle);
-    screenshot(QStringLiteral("89-test-maker-configuration"));
-    ASSERT_TRUE(ts::clickText(m_window.get(), QStringLiteral("Submit")));
-
+    composeATestMakerTest();
+    ASSERT_FALSE(HasFatalFailure());
     ASSERT_TRUE(waitForText(QStringLiteral("Custom Test"), ts::TextMatch::Contains)) << "the exam did not open";
     ASSERT_TRUE(waitForText(QStringLiteral("Question: 1/"), ts::TextMatch::Contains)) << "no generated paper";
     QWidget* option = nullptr;
@@ -2215,4 +2225,76 @@ TEST_F(E2eStartup, WebRunTestsOpenTheSitesAttemptAndResultPages)
     ASSERT_TRUE(passAttempt) << "the test-pass test's Attempt did not open the site's attempt page";
     EXPECT_EQ(QUrlQuery(passAttempt->property("url").toUrl()).queryItemValue(QStringLiteral("testId")), u"9101");
     EXPECT_TRUE(selectAllOf(passAttempt, QStringLiteral("What is 12 × 3?")));
+}
+
+// The typed answers of a composed test take the keys typed at once, without
+// a click into the dialog's field: question 3 in the first section and
+// question 5 in the second. Each saved answer shows in its box and is still
+// there when the student comes back to it.
+TEST_F(E2eStartup, TheTypedAnswersOfAComposedTestTakeKeysAtOnce)
+{
+    startApp();
+    signInToHome();
+    composeATestMakerTest();
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(waitForText(QStringLiteral("Question: 1/"), ts::TextMatch::Contains)) << "no generated paper";
+
+    const auto visible = [this](const char* name) -> QWidget* {
+        for (QWidget* widget : m_window->findChildren<QWidget*>(QString::fromLatin1(name)))
+            if (widget->isVisible())
+                return widget;
+        return nullptr;
+    };
+    const auto shownAnswer = [&] {
+        QWidget* field = visible("TypedAnswerField");
+        auto* text = field ? field->findChild<QLabel*>(QStringLiteral("typedAnswerText")) : nullptr;
+        return text ? text->text() : QString();
+    };
+    // Opens the current question's typed answer, types `keys` where the
+    // focus is and saves them.
+    const auto typeAnswer = [&](const QString& keys, const QString& shot) {
+        QWidget* field = nullptr;
+        ASSERT_TRUE(ts::waitFor([&] { return (field = visible("TypedAnswerField")) != nullptr; }, kStartTimeout))
+            << "the question shows no typed-answer box";
+        QTest::mouseClick(field, Qt::LeftButton, {}, field->rect().center());
+        QWidget* dialog = nullptr;
+        ASSERT_TRUE(
+            ts::waitFor([&] { return (dialog = visible("SubjectiveQuestionInputDialog")) != nullptr; }, kStartTimeout));
+        (void)ts::waitFor([] { return false; }, kSettle);
+        QWidget* focused = QApplication::focusWidget() ? QApplication::focusWidget() : m_window->focusWidget();
+        ASSERT_TRUE(focused);
+        QTest::keyClicks(focused, keys);
+        auto* editor = dialog->findChild<QPlainTextEdit*>();
+        ASSERT_TRUE(editor);
+        ASSERT_EQ(editor->toPlainText(), keys) << "the keys did not reach the answer's field";
+        screenshot(shot);
+        ASSERT_TRUE(ts::clickText(dialog, QStringLiteral("Save")));
+        EXPECT_TRUE(ts::waitFor([&] { return shownAnswer() == keys; }, kStartTimeout))
+            << "the box shows " << shownAnswer().toStdString();
+    };
+
+    for (int move = 0; move < 2; ++move)
+        ASSERT_TRUE(ts::clickText(m_window.get(), QStringLiteral("Save & Next")));
+    ASSERT_TRUE(waitForText(QStringLiteral("Question: 3/5")));
+    typeAnswer(QStringLiteral("42"), QStringLiteral("101-typed-answer-question-3"));
+    ASSERT_FALSE(HasFatalFailure());
+
+    for (int move = 0; move < 2; ++move)
+        ASSERT_TRUE(ts::clickText(m_window.get(), QStringLiteral("Save & Next")));
+    ASSERT_TRUE(waitForText(QStringLiteral("Question: 5/5")));
+    EXPECT_TRUE(ts::showsText(m_window.get(), QStringLiteral("English Language")));
+    typeAnswer(QStringLiteral("12"), QStringLiteral("102-typed-answer-question-5"));
+    ASSERT_FALSE(HasFatalFailure());
+
+    // Back on question 3 its saved answer shows again.
+    for (int move = 0; move < 2; ++move) {
+        QWidget* previous = visible("previousArrow");
+        ASSERT_TRUE(previous);
+        QTest::mouseClick(previous, Qt::LeftButton, {}, previous->rect().center());
+        (void)ts::waitFor([] { return false; }, kSettle);
+    }
+    ASSERT_TRUE(waitForText(QStringLiteral("Question: 3/5")));
+    EXPECT_TRUE(ts::waitFor([&] { return shownAnswer() == u"42"; }, kStartTimeout))
+        << "question 3 shows " << shownAnswer().toStdString();
+    screenshot(QStringLiteral("103-typed-answer-kept"));
 }

@@ -218,7 +218,13 @@ void Navigator::focusCurrent()
     // page that focused one of its own widgets keeps that.
     Route* route = currentRoute();
     QWidget* focused = QApplication::focusWidget();
-    if (route && focused != route && !route->isAncestorOf(focused))
+    if (!route || focused == route || route->isAncestorOf(focused))
+        return;
+    // A content that focused a widget while it was made (a dialog's field)
+    // gets it back, so keys go there without a click first.
+    if (QWidget* chosen = route->m_chosenFocus; chosen && route->isAncestorOf(chosen) && chosen->isVisibleTo(route))
+        chosen->setFocus(Qt::OtherFocusReason);
+    else
         route->setFocus(Qt::OtherFocusReason);
 }
 

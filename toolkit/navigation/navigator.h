@@ -22,7 +22,8 @@ class NavigatorObserver;
 // action (Escape, Alt+Left or the mouse's back button on any widget inside,
 // a barrier tap) asks the current route's will-pop hooks and then pops it,
 // unless it is the only route or refuses the back action. Keys never reach a
-// route below the current one.
+// route below the current one; a route that becomes current takes the focus
+// into the widget its content focused while it was made, if any.
 //
 // A push hands back a RouteFuture that completes with the popped result:
 //     auto picked = co_await tk::Navigator::of(this).push<QString>(tk::pageRoute(new PickerScreen));

@@ -9,6 +9,8 @@ namespace tk {
 Route::Route(QWidget* content) : m_content(content)
 {
     if (content) {
+        // Reparenting clears the focus the content chose while it was made.
+        m_chosenFocus = content->focusWidget();
         content->setParent(this);
         content->show();
     }

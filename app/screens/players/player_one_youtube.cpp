@@ -3,6 +3,7 @@
 #include "app/helpers/asset_helper_widgets.h"
 #include "app/helpers/ui_helper_full_screen.h"
 #include "app/helpers/ui_helper_orientation.h"
+#include "app/screens/players/full_screen_back.h"
 #include "app/ui/common_app_bar.h"
 #include "app/ui/text_style_apply.h"
 #include "app/web/web_library.h"
@@ -18,6 +19,7 @@
 namespace {
 
 constexpr int kYoutubeTitleMargin = 12;
+const QString kYoutubeExitFullScreenScript = QStringLiteral("document.fullscreenElement && document.exitFullscreen()");
 const QString kYoutubePauseScript = QStringLiteral("window.player && window.player.pauseVideo && player.pauseVideo()");
 
 } // namespace
@@ -59,6 +61,10 @@ PlayerOneYoutube::PlayerOneYoutube(Properties properties, QWidget* parent)
         m_properties.apiScript = QUrl(QString::fromUtf8(settings::kEmbeddedPlayerApiUrl));
     if (m_properties.origin.isEmpty())
         m_properties.origin = QUrl(QString::fromUtf8(settings::kEmbeddedPlayerOrigin));
+    // The page leaves its full screen and tells so through fullScreenChanged.
+    leaveFullScreenOnBack(
+        this, [this] { return m_fullScreen; },
+        [this] { webLibrary().runScript(m_player, kYoutubeExitFullScreenScript, [](std::optional<QString>) {}); });
 }
 
 PlayerOneYoutube::~PlayerOneYoutube()

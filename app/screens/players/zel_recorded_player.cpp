@@ -15,6 +15,7 @@
 #include "app/models/configuration/configuration_model.h"
 #include "app/models/video/video_timestamp_model.h"
 #include "app/screens/common_comments_screen/common_comments_screen.h"
+#include "app/screens/players/full_screen_back.h"
 #include "app/screens/players/general_video_player.h"
 #include "app/screens/players/player_panel_parts.h"
 #include "app/screens/players/view_limit_gate.h"
@@ -151,6 +152,8 @@ ZelRecordedPlayer::ZelRecordedPlayer(Properties properties, QWidget* parent)
       m_courseWiseDownloadData(player_panel::downloadGrouping(m_properties.courseData))
 {
     setObjectName(QStringLiteral("ZelRecordedPlayer"));
+    leaveFullScreenOnBack(
+        this, [this] { return m_isFullScreen; }, [this] { exitFullScreen(); });
 }
 
 ZelRecordedPlayer::~ZelRecordedPlayer()

@@ -23,6 +23,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 namespace {
 
 using namespace std::chrono_literals;
@@ -46,7 +48,7 @@ protected:
         window->resize(800, 450);
         auto* scope = new tk::ProviderScope;
         scope->provide<OnPlayerControlsBloc>([] { return std::make_unique<OnPlayerControlsBloc>(); });
-        auto* navigator = new tk::Navigator(scope);
+        navigator = new tk::Navigator(scope);
         scope->setChild(navigator);
         (new QVBoxLayout(window.get()))->setContentsMargins(0, 0, 0, 0);
         window->layout()->addWidget(scope);
@@ -63,6 +65,8 @@ protected:
         };
         host = new player::VideoPlayerHost(video, std::move(settings), page);
         (new QVBoxLayout(page))->addWidget(host);
+        if (withPageBelow)
+            (void)navigator->push(tk::pageRoute(new QLabel(QStringLiteral("Below"))));
         (void)navigator->push(tk::pageRoute(page));
         window->show();
         clock.advance(0ms);
@@ -94,6 +98,10 @@ protected:
     ts::FakeClock clock;
     ts::FakeVideoController video;
     std::unique_ptr<QWidget> window;
+    // Set before start(): the player's page then lies over another, which a
+    // back action would uncover.
+    bool withPageBelow = false;
+    tk::Navigator* navigator = nullptr;
     player::VideoPlayerHost* host = nullptr;
     CustomCupertinoControls* controls = nullptr;
     OnPlayerSeekControls* overlay = nullptr;
@@ -294,6 +302,39 @@ TEST_F(PlayerControlsTest, TapsReachTheControlsThroughTheOverlay)
     EXPECT_EQ(window->childAt(centre), button);
     QTest::mouseClick(window->childAt(centre), Qt::LeftButton);
     EXPECT_EQ(video.calls, QStringList{QStringLiteral("pause")});
+}
+
+// Escape in full screen leaves full screen and keeps the player's page,
+// whether the focus is on the controls over the window or still on the page;
+// the next Escape closes the page.
+TEST_F(PlayerControlsTest, EscapeInFullScreenLeavesFullScreenOnly)
+{
+    struct Case {
+        const char* name;
+        std::function<QWidget*()> focused;
+    };
+    const Case cases[] = {
+        {"on the controls", [this] { return static_cast<QWidget*>(controls); }},
+        {"on the page", [this] { return navigator->currentRoute()->content(); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        withPageBelow = true;
+        player::VideoPlayerHostSettings settings;
+        settings.setWindowFullScreen = [](QWidget*, bool) {};
+        start(settings);
+        tk::Route* playerRoute = navigator->currentRoute();
+        host->enterFullScreen();
+        ASSERT_TRUE(host->isFullScreen());
+
+        QTest::keyClick(c.focused(), Qt::Key_Escape);
+        EXPECT_FALSE(host->isFullScreen());
+        EXPECT_EQ(navigator->currentRoute(), playerRoute) << "the player's page was closed";
+
+        QTest::keyClick(navigator->currentRoute()->content(), Qt::Key_Escape);
+        EXPECT_EQ(navigator->routes().size(), 1U) << "a back action out of full screen closes the page";
+        window.reset();
+    }
 }
 
 // A live stream: play/pause and "LIVE" only.

@@ -24,6 +24,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QTest>
 #include <QToolButton>
 
 #include <gtest/gtest.h>
@@ -241,6 +242,8 @@ TEST_F(WebPlayersTest, TheTapGuardCoversTheTopCornersAndFullScreenFollowsTheScre
         EXPECT_FALSE(ZelRecordedPlayer::shouldEnterFullScreen(c.screenClass, true));
     }
 
+    // The page the player was opened from, which a back action would uncover.
+    (void)navigator().push(tk::pageRoute(new QWidget));
     ZelRecordedPlayer* player = openHosted();
     settle();
     QWidget* left = player->findChild<QWidget*>(QStringLiteral("zelTapGuardLeft"));
@@ -268,6 +271,13 @@ TEST_F(WebPlayersTest, TheTapGuardCoversTheTopCornersAndFullScreenFollowsTheScre
     EXPECT_FALSE(player->findChild<QWidget*>(QStringLiteral("zelInformationPanel"))->isVisibleTo(player));
     button->click();
     EXPECT_FALSE(player->isFullScreen());
+
+    // Escape in full screen leaves full screen only; the player stays open.
+    button->click();
+    ASSERT_TRUE(player->isFullScreen());
+    QTest::keyClick(player->webView(), Qt::Key_Escape);
+    EXPECT_FALSE(player->isFullScreen());
+    EXPECT_EQ(navigator().currentRoute()->content(), player);
 }
 
 // With comments on, the panel under the page is the embedded comments

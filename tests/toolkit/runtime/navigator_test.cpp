@@ -11,8 +11,11 @@
 #include "toolkit/overlay/dialog_route.h"
 #include "toolkit/time/animation.h"
 
+#include <QApplication>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPointer>
+#include <QPushButton>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -180,6 +183,47 @@ TEST_F(NavigatorTest, WillPopHooksMayRefuseOrPopThemselves)
     }
 }
 
+// The back keys and button ask the page's hook, as the app bar's back does:
+// a hook that refuses keeps the page, one that allows lets it go; a dialog
+// over the page closes first, without asking the page.
+TEST_F(NavigatorTest, BackKeysAskThePagesHookAndCloseADialogOnTopFirst)
+{
+    struct Case {
+        const char* name;
+        std::function<void(QWidget*)> act;
+    };
+    const Case cases[] = {
+        {"Escape", [](QWidget* w) { QTest::keyClick(w, Qt::Key_Escape); }},
+        {"Alt+Left", [](QWidget* w) { QTest::keyClick(w, Qt::Key_Left, Qt::AltModifier); }},
+        {"mouse back button", [](QWidget* w) { QTest::mouseClick(w, Qt::BackButton); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        pushPages({"Home", "Exam"});
+        int asked = 0;
+        bool allow = false;
+        new tk::WillPopScope(navigator().currentRoute()->content(), [&asked, &allow]() -> QCoro::Task<bool> {
+            ++asked;
+            co_return allow;
+        });
+        tk::showDialog(&navigator(), page("Leave the exam?"), {.barrierDismissible = true});
+
+        c.act(navigator().currentRoute()->content());
+        EXPECT_EQ(stack(), (std::vector<QString>{"Home", "Exam"})) << "the dialog did not close first";
+        EXPECT_EQ(asked, 0);
+
+        c.act(navigator().currentRoute()->content());
+        EXPECT_EQ(stack(), (std::vector<QString>{"Home", "Exam"})) << "the refusing hook was passed by";
+        EXPECT_EQ(asked, 1);
+
+        allow = true;
+        c.act(navigator().currentRoute()->content());
+        EXPECT_EQ(stack(), std::vector<QString>{"Home"});
+        EXPECT_EQ(asked, 2);
+        navigator().pop();
+    }
+}
+
 TEST_F(NavigatorTest, MaybePopLeavesTheOnlyRoute)
 {
     pushPages({"Home"});
@@ -204,6 +248,25 @@ TEST_F(NavigatorTest, ACoveredPageIsHiddenButKeptAndADialogLeavesItVisible)
 
     navigator().pop();
     EXPECT_TRUE(home->isVisible());
+}
+
+// A dialog made with its field focused takes keys there at once, without a
+// click into the field first.
+TEST_F(NavigatorTest, ADialogKeepsTheFocusItsContentChoseWhenItWasMade)
+{
+    pushPages({"Home"});
+    app.window().activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&app.window()));
+    auto* content = new QWidget;
+    auto* field = new QLineEdit(content);
+    new QPushButton(QStringLiteral("Save"), content);
+    field->setFocus();
+    tk::showDialog(&navigator(), content, {.barrierDismissible = true});
+
+    EXPECT_EQ(QApplication::focusWidget(), field);
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("42"));
+    EXPECT_EQ(field->text(), QStringLiteral("42"));
+    navigator().pop();
 }
 
 TEST_F(NavigatorTest, SubscribedScreensHearWhenAPageCoversOrUncoversThem)
