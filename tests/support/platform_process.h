@@ -1,9 +1,12 @@
 #pragma once
 
 #include <QByteArray>
+#include <QList>
 #include <QProcess>
 #include <QString>
 #include <QStringList>
+
+#include <utility>
 
 namespace ts {
 
@@ -26,6 +29,10 @@ public:
     [[nodiscard]] QByteArray output();
     [[nodiscard]] QByteArray log();
     [[nodiscard]] QProcess& process() { return m_process; }
+    // The settings that point the app at this platform, as scripts/run sets
+    // them: each environment variable of tools/local-platform/app_settings
+    // and its value under origin().
+    [[nodiscard]] QList<std::pair<QByteArray, QString>> appSettings() const;
 
 private:
     QProcess m_process;
