@@ -3,7 +3,8 @@
 // window loading App) and the recorded-video flow (the challenge page, the
 // details and the watch attempt) against a lindmar-platform process, against
 // a bare player::Player with a video surface of its own opening the same file
-// from the same server in the same run. Both count the same moment: the first
+// from the same server in the same run (its window and video surface made
+// within the timed span). Both count the same moment: the first
 // grab of the video's area that shows the clip's coloured picture. The
 // student signs in and walks to the lecture once, untimed; the lecture is
 // then opened kRuns times in turn with the bare player, and the best runs
@@ -117,12 +118,12 @@ void walkToTheLecture(MainWindow& window)
 qint64 appRun(MainWindow& window)
 {
     QWidget* card = ts::findWidget(&window, kLecture);
-    while (card && !ts::findWidget(card, QStringLiteral("Watch")))
+    while (card && !ts::findWidget(card, QStringLiteral("Watch ")))
         card = card->parentWidget();
     require(card != nullptr, "the lecture's card has no Watch");
     const qint64 elapsed = nanosecondsUntilTheClip(
         [&] { return window.findChild<QWidget*>(QStringLiteral("recordedVideoHost")); },
-        [&] { require(ts::clickText(card, QStringLiteral("Watch")), "Watch could not be clicked"); });
+        [&] { require(ts::clickText(card, QStringLiteral("Watch ")), "Watch could not be clicked"); });
     QTest::keyClick(window.focusWidget() ? window.focusWidget() : &window, Qt::Key_Escape);
     require(ts::waitFor([&] { return window.findChild<QWidget*>(QStringLiteral("recordedVideoHost")) == nullptr; },
                         kStepTimeout),
@@ -131,20 +132,21 @@ qint64 appRun(MainWindow& window)
 }
 
 // A bare player and its own surface in a window of the player's size,
-// opening `media`.
+// made and opening `media` within the timed span, as the screen makes its own.
 qint64 bareRun(const QUrl& media)
 {
     QWidget window;
     window.resize(800, 450);
-    window.show();
-    std::unique_ptr<player::VideoSurface> surface = player::makeVideoSurface(&window);
-    surface->widget()->setGeometry(window.rect());
-    surface->widget()->show();
+    std::unique_ptr<player::VideoSurface> surface;
     player::Player bare;
     QObject::connect(&bare, &player::Player::fileLoaded, &bare, [&] { bare.play(); });
     const qint64 elapsed = nanosecondsUntilTheClip(
-        [&] { return surface->widget(); },
+        [&] { return surface ? surface->widget() : nullptr; },
         [&] {
+            window.show();
+            surface = player::makeVideoSurface(&window);
+            surface->widget()->setGeometry(window.rect());
+            surface->widget()->show();
             bare.pause();
             surface->attach(bare, [&] { (void)bare.load({.url = media, .options = {}, .name = QString()}); });
         });
