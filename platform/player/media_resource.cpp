@@ -1,8 +1,9 @@
 #include "platform/player/media_resource.h"
 
+#include "toolkit/net/url_policy.h"
+
 #include <QDir>
 #include <QFileInfo>
-#include <QHostAddress>
 
 #include <algorithm>
 
@@ -40,12 +41,12 @@ std::optional<QString> mediaUrlRefusal(const QUrl& url, const QString& downloadD
             return QStringLiteral("local media is played only from the download folder");
         return std::nullopt;
     }
-    const QString scheme = url.scheme().toLower();
-    if ((scheme != QLatin1String("http") && scheme != QLatin1String("https")) || url.host().isEmpty())
-        return QStringLiteral("remote media is played only over https");
-    // Plain http only to this machine, where nothing travels over a network.
-    if (scheme == QLatin1String("http") && !QHostAddress(url.host()).isLoopback() &&
-        url.host().compare(QLatin1String("localhost"), Qt::CaseInsensitive) != 0)
+    // Plain http only to this machine, as everywhere else in the app; the
+    // player takes the name "localhost" too, which it resolves from the
+    // machine's own hosts file.
+    const bool localhost = url.scheme() == QLatin1String("http") &&
+                           url.host().compare(QLatin1String("localhost"), Qt::CaseInsensitive) == 0;
+    if (!tk::isAllowedUrl(url) && !localhost)
         return QStringLiteral("remote media is played only over https");
     return std::nullopt;
 }

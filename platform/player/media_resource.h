@@ -19,8 +19,10 @@ struct MediaResource {
 };
 
 // Why `url` may not be played, or nullopt when it may. Remote media is played
-// only over https (plain http to a loopback address aside); local media only as an absolute path of an existing
-// file inside `downloadDirectory` (links resolved, so none can lead out).
+// only over https, plain http only to a loopback address (tk::isAllowedUrl)
+// or to "localhost";
+// local media only as an absolute path of an existing file inside
+// `downloadDirectory` (links resolved, so none can lead out).
 [[nodiscard]] std::optional<QString> mediaUrlRefusal(const QUrl& url, const QString& downloadDirectory);
 
 // Why `options` may not go into requests, or nullopt when they may: a header

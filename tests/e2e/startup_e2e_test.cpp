@@ -20,6 +20,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QImage>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -73,12 +74,10 @@ protected:
         ASSERT_FALSE(m_platform->origin().isEmpty()) << "lindmar-platform did not start";
         for (const char* folder : {"XDG_DATA_HOME", "XDG_CONFIG_HOME", "XDG_CACHE_HOME", "XDG_RUNTIME_DIR"})
             qputenv(folder, m_home.filePath(QString::fromLatin1(folder)).toUtf8());
-        qputenv("LINDMAR_API_ROOT", (m_platform->origin() + QStringLiteral("/api/")).toUtf8());
-        qputenv("LINDMAR_TEST_PASS_API_ROOT", (m_platform->origin() + QStringLiteral("/test-pass/")).toUtf8());
-        qputenv("LINDMAR_DATABASE_ROOT", (m_platform->origin() + QStringLiteral("/db/")).toUtf8());
-        qputenv("LINDMAR_IDENTITY_TOOLKIT_ROOT", (m_platform->origin() + QStringLiteral("/identitytoolkit/")).toUtf8());
-        qputenv("LINDMAR_SECURE_TOKEN_ROOT", (m_platform->origin() + QStringLiteral("/securetoken/")).toUtf8());
-        qputenv("LINDMAR_CHALLENGE_PAGE_URL", (m_platform->origin() + QStringLiteral("/pages/challenge")).toUtf8());
+        const QList<std::pair<QByteArray, QString>> settings = m_platform->appSettings();
+        ASSERT_FALSE(settings.isEmpty()) << "the platform's app settings could not be read";
+        for (const auto& [name, value] : settings)
+            qputenv(name.constData(), value.toUtf8());
 
         m_window = std::make_unique<MainWindow>();
         m_window->show();
@@ -2297,4 +2296,42 @@ TEST_F(E2eStartup, TheTypedAnswersOfAComposedTestTakeKeysAtOnce)
     EXPECT_TRUE(ts::waitFor([&] { return shownAnswer() == u"42"; }, kStartTimeout))
         << "question 3 shows " << shownAnswer().toStdString();
     screenshot(QStringLiteral("103-typed-answer-kept"));
+}
+
+// A classic course's recorded lecture, reached from Home through My Courses,
+// the course's subject and topic: it plays from the local platform, its
+// position advances and its picture is not blank.
+TEST_F(E2eStartup, AClassicCoursesRecordedLecturePlaysFromItsTopic)
+{
+    startApp({}, ts::PlatformProcess::Log::Keep);
+    signInToHome();
+    ASSERT_TRUE(ts::clickText(m_window.get(), QStringLiteral("My Courses")));
+    ASSERT_TRUE(waitForText(QStringLiteral("NEET 2027 — Physics Foundation")));
+    ASSERT_TRUE(viewMyCourse(QStringLiteral("NEET 2027 — Physics Foundation")));
+    ASSERT_TRUE(waitForText(QStringLiteral("Physics")));
+    ASSERT_TRUE(ts::clickText(m_window.get(), QStringLiteral("Physics")));
+    ASSERT_TRUE(waitForText(QStringLiteral("Kinematics")));
+    ASSERT_TRUE(ts::clickText(m_window.get(), QStringLiteral("Kinematics")));
+    const QString lecture = QStringLiteral("Motion in a Straight Line — Lecture 1");
+    ASSERT_TRUE(scrollUntilShown(lecture));
+    ASSERT_TRUE(ts::clickText(m_window.get(), lecture));
+    EXPECT_TRUE(platformLogged(QStringLiteral("GET /pages/challenge -> 200")));
+
+    const auto shownPosition = [&] {
+        const auto* position = m_window->findChild<QLabel*>(QStringLiteral("videoPosition"));
+        if (!position)
+            return -1;
+        const QStringList parts = position->text().split(u':');
+        return parts.size() == 2 ? parts[0].toInt() * 60 + parts[1].toInt() : -1;
+    };
+    const bool played = ts::waitFor([&] { return shownPosition() >= 2; }, kStartTimeout);
+    screenshot(QStringLiteral("100-classic-course-lecture-playing"));
+    ASSERT_TRUE(played) << "the lecture did not play";
+    QWidget* host = m_window->findChild<QWidget*>(QStringLiteral("recordedVideoHost"));
+    ASSERT_TRUE(host) << "the player shows no video";
+    const QImage frame = host->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const auto* pixels = reinterpret_cast<const QRgb*>(frame.constBits());
+    const qsizetype count = frame.sizeInBytes() / qsizetype(sizeof(QRgb));
+    EXPECT_TRUE(count > 0 && std::any_of(pixels, pixels + count, [&](QRgb pixel) { return pixel != pixels[0]; }))
+        << "the lecture's picture is blank";
 }

@@ -1,6 +1,9 @@
 #include "tests/support/platform_process.h"
 
+#include "config/build_tree.h"
 #include "tests/support/wait.h"
+
+#include <QFile>
 
 #include <QRegularExpression>
 
@@ -61,6 +64,22 @@ QByteArray PlatformProcess::log()
 {
     m_log += m_process.readAllStandardError();
     return m_log;
+}
+
+QList<std::pair<QByteArray, QString>> PlatformProcess::appSettings() const
+{
+    QFile list(build_tree::sourcePath(QStringLiteral("tools/local-platform/app_settings")));
+    QList<std::pair<QByteArray, QString>> settings;
+    if (!list.open(QIODevice::ReadOnly | QIODevice::Text))
+        return settings;
+    while (!list.atEnd()) {
+        const QByteArray line = list.readLine().trimmed();
+        const qsizetype space = line.indexOf(' ');
+        if (line.isEmpty() || line.startsWith('#') || space < 0)
+            continue;
+        settings.append({line.left(space), m_origin + QString::fromUtf8(line.mid(space + 1).trimmed())});
+    }
+    return settings;
 }
 
 } // namespace ts

@@ -1,9 +1,12 @@
 #pragma once
 
 #include <QByteArray>
+#include <QList>
 #include <QProcess>
 #include <QString>
 #include <QStringList>
+
+#include <utility>
 
 namespace ts {
 
@@ -29,6 +32,10 @@ public:
     // Stops the process where it is (SIGSTOP), so requests hang as on a lost
     // network, or lets it go on (SIGCONT).
     void setPaused(bool paused);
+    // The settings that point the app at this platform, as scripts/run sets
+    // them: each environment variable of tools/local-platform/app_settings
+    // and its value under origin().
+    [[nodiscard]] QList<std::pair<QByteArray, QString>> appSettings() const;
 
 private:
     QProcess m_process;

@@ -134,7 +134,7 @@ void Platform::addRoutes()
     m_routes.exact(QStringLiteral("/pages/challenge"), [](Request) {
         ts::FakeReply page = ts::FakeReply::text(
             "<!doctype html><html><head><meta charset=\"utf-8\"></head><body><script>"
-            "setInterval(function () { window.postMessage({token: 'demo-challenge-token'}, '*'); }, 200);"
+            "setInterval(function () { window.postMessage({token: 'demo-challenge-token'}, '*'); }, 20);"
             "</script></body></html>");
         page.headers = {{"Content-Type", "text/html; charset=utf-8"}};
         return page;

@@ -3,11 +3,13 @@
 #include "app/config/placeholder_screen.h"
 #include "app/config/screen_factories.h"
 #include "app/helpers/page_route.h"
+#include "app/helpers/recorded_helper.h"
 #include "app/helpers/test_helper.h"
 #include "app/helpers/ui_helper_messages.h"
 #include "app/models/courses/all_course_data.h"
 #include "app/models/courses/course_record_data.h"
 #include "app/models/live/course_live_data.h"
+#include "toolkit/async/detach.h"
 
 #include <QVariant>
 #include <QVariantMap>
@@ -39,11 +41,11 @@ ClassCardOpeners ClassCardOpeners::standard()
     o.liveClass = [](const QWidget* context, const CourseLiveData&, bool) {
         moveTo(context, new PlaceholderScreen(QStringLiteral("LiveVideoHelper")));
     };
-    // (item, course, folder course), as the content router opens videos.
+    // The recorded-video flow, as the content router opens videos: the
+    // details, the challenge and the player their links call for.
     o.recordedVideo = [](const QWidget* context, const CourseRecordData& item, const AllCourseData& course,
                          bool isFolderCourse) {
-        openClassScreen(context, ScreenId::RecordedVideoPlayer,
-                        {QVariant::fromValue(item), QVariant::fromValue(course), isFolderCourse});
+        tk::detach(RecordedHelper::onVideoClick(context, item, course, isFolderCourse));
     };
     o.test = [](const QWidget* context, bool purchased, QString testId, QString image) {
         TestHelper::openTest(context, purchased, testId, image);

@@ -1,13 +1,14 @@
 #pragma once
 
+#include "toolkit/net/url_policy.h"
+
+#include <QString>
 #include <QUrl>
 
 namespace firebase {
 
-// Plain http is allowed only to a loopback address given as an IP literal (a
-// name such as "localhost" could resolve elsewhere), so that tests can run a
-// local server; every other host must be reached over https.
-[[nodiscard]] bool isAllowedUrl(const QUrl& url);
+// https, or plain http only to a loopback address (see tk::isAllowedUrl).
+using tk::isAllowedUrl;
 
 // Throws FirebaseException "insecure-url" unless isAllowedUrl(url). `what`
 // names the setting in the message ("database URL").

@@ -421,3 +421,22 @@ TEST_F(WebPlayersTest, PicturesOfTheFramingQuestionAndTheDisclaimer)
 }
 
 } // namespace
+
+TEST_F(WebPlayersTest, AVideoPlatformPageWhoseApiCannotLoadSaysSo)
+{
+    server.on("GET", QStringLiteral("/iframe_api"), FakeReply::empty(404));
+    auto* page = new PlayerOneYoutube({.link = QStringLiteral("https://youtu.be/dQw4w9WgXcQ"),
+                                       .apiScript = server.url(QStringLiteral("/iframe_api")),
+                                       .origin = server.url(QStringLiteral("/"))});
+    (void)navigator().push(tk::pageRoute(page));
+    const QString failure = QStringLiteral("The video player could not be loaded.");
+    EXPECT_TRUE(ts::waitFor(
+        [&] {
+            return page->playerView() && evaluate(page->playerView(), QStringLiteral("document.body.innerText"))
+                                                 .value_or(QString())
+                                                 .trimmed() == failure;
+        },
+        kPageTimeout))
+        << "the page stayed without a word";
+    capture(QStringLiteral("video-platform-player-failed"));
+}
