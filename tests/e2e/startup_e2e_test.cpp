@@ -1297,8 +1297,20 @@ TEST_F(E2eStartup, ATestCardLeadsThroughTheGateTheSheetAndTheInstructionsIntoThe
     screenshot(QStringLiteral("53-exam-section-lock"));
     EXPECT_TRUE(ts::showsText(m_window.get(), QStringLiteral("Question: 3/5"), ts::TextMatch::Contains));
 
-    if (!qEnvironmentVariableIsSet(kHoldInTheExam))
+    if (!qEnvironmentVariableIsSet(kHoldInTheExam)) {
+        // Esc asks before it leaves the running test; "NO" keeps it.
+        (void)ts::waitFor([] { return false; }, 3s);
+        QTest::keyClick(m_window->focusWidget() ? m_window->focusWidget() : m_window.get(), Qt::Key_Escape);
+        const bool asked =
+            waitForText(QStringLiteral("Are you sure you want to leave the test?"), ts::TextMatch::Contains);
+        screenshot(QStringLiteral("54-exam-esc-asks"));
+        ASSERT_TRUE(asked) << "Esc left the running test without asking";
+        ASSERT_TRUE(ts::clickText(m_window.get(), QStringLiteral("NO")));
+        (void)ts::waitFor([] { return false; }, kSettle);
+        EXPECT_TRUE(ts::showsText(m_window.get(), QStringLiteral("Question: 3/5"), ts::TextMatch::Contains))
+            << "NO left the test";
         return;
+    }
     // The answers are in the journal as made; the countdown's note follows
     // within the journal's interval for times. Then the step reports where
     // the exam stands and waits to be killed.

@@ -18,6 +18,7 @@
 #include "app/ui/test_card_parts.h"
 #include "app/ui/test_title/confirm_submission_dialog_box.h"
 #include "app/ui/test_title/end_drawer.h"
+#include "app/ui/test_title/exam_confirm_dialog.h"
 #include "app/ui/test_title/exam_navigation.h"
 #include "app/ui/test_title/question_page_settings.h"
 #include "app/ui/test_title/question_page_view.h"
@@ -26,6 +27,7 @@
 #include "app/ui/widget_colors.h"
 #include "toolkit/bloc/subscription.h"
 #include "toolkit/navigation/navigator.h"
+#include "toolkit/navigation/will_pop_scope.h"
 #include "toolkit/overlay/dialog_route.h"
 #include "toolkit/provider/provider_scope.h"
 #include "toolkit/text/dart_text.h"
@@ -124,9 +126,24 @@ TestScreen::TestScreen(TestTitleData test, QString subjectId, const Configuratio
       m_testMakerRequest(std::move(testMakerRequest))
 {
     setObjectName(QStringLiteral("TestScreen"));
+    // The exam has no back control, but a desktop's Esc, Alt+Left and mouse
+    // back button are one keystroke from leaving a running test: they ask.
+    new tk::WillPopScope(this, [this] { return confirmLeaving(); });
 }
 
 TestScreen::~TestScreen() = default;
+
+QCoro::Task<bool> TestScreen::confirmLeaving()
+{
+    if (!timerBar())
+        co_return true;
+    const bool leave =
+        co_await askInExam(this,
+                           QStringLiteral("Are you sure you want to leave the test? Your answers are kept, and its "
+                                          "time keeps running."),
+                           QStringLiteral("leaveTest"));
+    co_return leave;
+}
 
 QWidget* TestScreen::build()
 {

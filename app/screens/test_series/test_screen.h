@@ -8,6 +8,8 @@
 #include <QPointer>
 #include <QString>
 
+#include <qcoro/qcorotask.h>
+
 #include <memory>
 #include <optional>
 
@@ -77,6 +79,9 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    // Whether a back request may close the screen: while the exam runs, the
+    // student's answer to the question.
+    QCoro::Task<bool> confirmLeaving();
     void initializeTest();
     void react(const TestPaperState& state);
     [[nodiscard]] QWidget* body(const TestPaperState& state, QWidget* current);

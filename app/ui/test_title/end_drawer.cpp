@@ -10,9 +10,11 @@
 #include "app/ui/primary_button.h"
 #include "app/ui/secondary_button.h"
 #include "app/ui/tappable_card.h"
+#include "app/ui/test_title/exam_confirm_dialog.h"
 #include "app/ui/test_title/exam_navigation.h"
 #include "app/ui/text_style_apply.h"
 #include "app/ui/widget_colors.h"
+#include "toolkit/async/detach.h"
 #include "toolkit/bloc/subscription.h"
 #include "toolkit/navigation/navigator.h"
 #include "toolkit/overlay/dialog_route.h"
@@ -34,8 +36,6 @@ const QColor kDrawerMarked(0xFF, 0xC1, 0x07);
 const QColor kDrawerGrey(0x9E, 0x9E, 0x9E);
 constexpr int kCirclesPerRow = 6;
 constexpr int kCircleSize = 36;
-constexpr EdgeInsets kDialogButtonInsets{.left = 20, .top = 0, .right = 20, .bottom = 0};
-
 // A question's number in the look of its state.
 class DrawerQuestionCircle final : public QWidget {
 public:
@@ -199,7 +199,7 @@ void TestEndDrawer::showLoaded(const TestPaperLoaded& loaded)
 
     if (TestHelper::isTestRestricted(paper.time)) {
         auto* submitSection = new SecondaryButton(
-            {.onPressed = [this] { confirmSubmitSection(); }, .title = QStringLiteral("Submit Section")});
+            {.onPressed = [this] { tk::detach(confirmSubmitSection()); }, .title = QStringLiteral("Submit Section")});
         submitSection->setObjectName(QStringLiteral("submitSection"));
         column->addWidget(submitSection);
     }
@@ -303,50 +303,18 @@ void TestEndDrawer::tapQuestion(qint64 number)
     m_hooks.moveTo(*step.target);
 }
 
-void TestEndDrawer::confirmSubmitSection()
+QCoro::Task<> TestEndDrawer::confirmSubmitSection()
 {
-    auto* content = new QWidget;
-    auto* column = new QVBoxLayout(content);
-    column->setContentsMargins(24, 24, 24, 16);
-    QLabel* question = drawerText(QStringLiteral("Are you sure you want to submit this section?"), 16);
-    question->setWordWrap(true);
-    column->addWidget(question);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    QPointer<QWidget> dialog = content;
-    auto* no = new SecondaryButton({.onPressed =
-                                        [dialog] {
-                                            if (dialog)
-                                                tk::Navigator::of(dialog).pop();
-                                        },
-                                    .title = QStringLiteral("NO"),
-                                    .isFullWidth = false,
-                                    .fontSize = 14,
-                                    .insets = kDialogButtonInsets});
-    no->setObjectName(QStringLiteral("submitSectionNo"));
-    auto* yes = new PrimaryButton(
-        {.onPressed =
-             [this, dialog] {
-                 if (dialog)
-                     tk::Navigator::of(dialog).pop();
-                 if (!m_paper)
-                     return;
-                 const ExamStep step =
-                     ExamNavigation(*m_paper, m_hooks.attemptMandatory, {}).submitSection(currentNumber());
-                 m_hooks.close();
-                 if (step.target)
-                     m_hooks.moveTo(*step.target);
-                 else if (step.offersSubmission)
-                     m_hooks.submitTest();
-             },
-         .title = QStringLiteral("YES"),
-         .isFullWidth = false,
-         .fontSize = 14,
-         .height = 40,
-         .insets = kDialogButtonInsets});
-    yes->setObjectName(QStringLiteral("submitSectionYes"));
-    buttons->addWidget(no);
-    buttons->addWidget(yes);
-    column->addLayout(buttons);
-    (void)tk::showDialog(this, content, {.barrierDismissible = true, .cornerRadius = 12});
+    const QPointer<TestEndDrawer> self = this;
+    const bool submit = co_await askInExam(this, QStringLiteral("Are you sure you want to submit this section?"),
+                                           QStringLiteral("submitSection"));
+    if (!self || !submit || !self->m_paper)
+        co_return;
+    const ExamStep step =
+        ExamNavigation(*self->m_paper, self->m_hooks.attemptMandatory, {}).submitSection(self->currentNumber());
+    self->m_hooks.close();
+    if (step.target)
+        self->m_hooks.moveTo(*step.target);
+    else if (step.offersSubmission)
+        self->m_hooks.submitTest();
 }

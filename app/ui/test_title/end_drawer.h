@@ -4,6 +4,8 @@
 #include <QString>
 #include <QWidget>
 
+#include <qcoro/qcorotask.h>
+
 #include <functional>
 #include <memory>
 
@@ -55,7 +57,7 @@ public:
     // The question circles' taps and the section submission, as the panel
     // makes them.
     void tapQuestion(qint64 number);
-    void confirmSubmitSection();
+    QCoro::Task<> confirmSubmitSection();
     void toggleSection(qsizetype index);
 
 private:

@@ -9,8 +9,10 @@
 #include "app/ui/test_title/question_page.h"
 #include "app/ui/test_title/question_page_view.h"
 #include "tests/app/test_attempt/exam_screen_fixture.h"
+#include "toolkit/async/detach.h"
 
 #include <QLabel>
+#include <QPointer>
 #include <QTest>
 
 namespace {
@@ -192,7 +194,7 @@ TEST_F(ExamScreen, TheSidePanelCountsAndSubmitsASection)
     drawer->toggleSection(1);
     drawer->tapQuestion(4);
     EXPECT_TRUE(ts::waitFor([&] { return message() == kLocked; }));
-    drawer->confirmSubmitSection();
+    tk::detach(drawer->confirmSubmitSection());
     QWidget* yes = nullptr;
     ASSERT_TRUE(ts::waitFor([&] { return (yes = window()->findChild<QWidget*>(QStringLiteral("submitSectionYes"))); }));
     QTest::mouseClick(yes, Qt::LeftButton);
@@ -232,3 +234,26 @@ TEST_F(ExamScreen, AFailedStartOffersRetryAndBack)
 }
 
 } // namespace
+
+// A running exam asks before a back request (Esc, Alt+Left, the mouse's back
+// button) closes it: "NO" keeps the test, "YES" leaves it.
+TEST_F(ExamScreen, BackDuringTheExamAsksFirst)
+{
+    openExam(twoSectionPaper("60"));
+    const QPointer<TestScreen> shown = exam;
+    const auto answer = [this](const char* button) {
+        QWidget* found = nullptr;
+        if (!ts::waitFor([&] { return (found = window()->findChild<QWidget*>(QString::fromLatin1(button))); }))
+            return false;
+        QTest::mouseClick(found, Qt::LeftButton);
+        return true;
+    };
+    m_navigator->back();
+    ASSERT_TRUE(answer("leaveTestNo"));
+    (void)ts::waitFor([] { return false; }, std::chrono::milliseconds(300));
+    EXPECT_TRUE(shown && shown->isVisible()) << "NO left the test";
+
+    m_navigator->back();
+    ASSERT_TRUE(answer("leaveTestYes"));
+    EXPECT_TRUE(ts::waitFor([&] { return !shown || !shown->isVisible(); })) << "YES kept the test";
+}

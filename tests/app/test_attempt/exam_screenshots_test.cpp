@@ -10,6 +10,7 @@
 #include "app/ui/test_title/end_drawer.h"
 #include "app/web/web_library.h"
 #include "tests/app/test_attempt/exam_screen_fixture.h"
+#include "toolkit/async/detach.h"
 #include "toolkit/overlay/bottom_sheet_route.h"
 #include "toolkit/overlay/dialog_route.h"
 
@@ -69,7 +70,7 @@ TEST_F(ExamScreenshots, ChoiceAndMathsPagesSidePanelAndSectionDialog)
     exam->endDrawer()->toggleSection(0);
     settle();
     captureWindow(QStringLiteral("exam_side_panel"));
-    exam->endDrawer()->confirmSubmitSection();
+    tk::detach(exam->endDrawer()->confirmSubmitSection());
     settle();
     captureWindow(QStringLiteral("exam_submit_section_dialog"));
 }

@@ -121,18 +121,20 @@ TEST_F(NavigatorTest, PushAndRemoveUntilKeepsTheRoutesFromTheFirstKeptOneDown)
     EXPECT_EQ(*removed.result, std::nullopt);
 }
 
+// The desktop's ways of asking to go back.
+struct BackGesture {
+    const char* name;
+    void (*act)(QWidget*);
+};
+const BackGesture kBackGestures[] = {
+    {"Escape", [](QWidget* w) { QTest::keyClick(w, Qt::Key_Escape); }},
+    {"Alt+Left", [](QWidget* w) { QTest::keyClick(w, Qt::Key_Left, Qt::AltModifier); }},
+    {"mouse back button", [](QWidget* w) { QTest::mouseClick(w, Qt::BackButton); }},
+};
+
 TEST_F(NavigatorTest, BackKeysAndTheMouseBackButtonPopTheCurrentRoute)
 {
-    struct Case {
-        const char* name;
-        std::function<void(QWidget*)> act;
-    };
-    const Case cases[] = {
-        {"Escape", [](QWidget* w) { QTest::keyClick(w, Qt::Key_Escape); }},
-        {"Alt+Left", [](QWidget* w) { QTest::keyClick(w, Qt::Key_Left, Qt::AltModifier); }},
-        {"mouse back button", [](QWidget* w) { QTest::mouseClick(w, Qt::BackButton); }},
-    };
-    for (const Case& c : cases) {
+    for (const BackGesture& c : kBackGestures) {
         SCOPED_TRACE(c.name);
         pushPages({"Home", "Details"});
         c.act(navigator().currentRoute()->content());
@@ -188,16 +190,7 @@ TEST_F(NavigatorTest, WillPopHooksMayRefuseOrPopThemselves)
 // over the page closes first, without asking the page.
 TEST_F(NavigatorTest, BackKeysAskThePagesHookAndCloseADialogOnTopFirst)
 {
-    struct Case {
-        const char* name;
-        std::function<void(QWidget*)> act;
-    };
-    const Case cases[] = {
-        {"Escape", [](QWidget* w) { QTest::keyClick(w, Qt::Key_Escape); }},
-        {"Alt+Left", [](QWidget* w) { QTest::keyClick(w, Qt::Key_Left, Qt::AltModifier); }},
-        {"mouse back button", [](QWidget* w) { QTest::mouseClick(w, Qt::BackButton); }},
-    };
-    for (const Case& c : cases) {
+    for (const BackGesture& c : kBackGestures) {
         SCOPED_TRACE(c.name);
         pushPages({"Home", "Exam"});
         int asked = 0;
