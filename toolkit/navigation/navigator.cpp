@@ -125,6 +125,12 @@ Route& Navigator::install(std::unique_ptr<Route> owned, std::vector<Route*> reti
 {
     Route* route = owned.release();
     const bool first = m_stack.empty() && retired.empty();
+    // The page being covered keeps where its focus was, for when it is on
+    // top again.
+    if (Route* covered = currentRoute()) {
+        if (QWidget* focused = QApplication::focusWidget(); focused && covered->isAncestorOf(focused))
+            covered->m_chosenFocus = focused;
+    }
     route->setParent(this);
     m_stack.push_back(route);
     route->m_arriving = true;
@@ -220,8 +226,9 @@ void Navigator::focusCurrent()
     QWidget* focused = QApplication::focusWidget();
     if (!route || focused == route || route->isAncestorOf(focused))
         return;
-    // A content that focused a widget while it was made (a dialog's field)
-    // gets it back, so keys go there without a click first.
+    // A content that focused a widget while it was made (a dialog's field),
+    // or had the focus there when it was covered, gets it back, so keys go
+    // there without a click first.
     if (QWidget* chosen = route->m_chosenFocus; chosen && route->isAncestorOf(chosen) && chosen->isVisibleTo(route))
         chosen->setFocus(Qt::OtherFocusReason);
     else

@@ -58,8 +58,8 @@ private:
     friend class Navigator;
 
     QPointer<QWidget> m_content;
-    // The widget the content focused before it was pushed; it takes the focus
-    // whenever the route does.
+    // The widget the content focused before it was pushed, or had focused
+    // when a route covered it; it takes the focus whenever the route does.
     QPointer<QWidget> m_chosenFocus;
     Completer<std::any> m_popped;
     // Set while the arrival transition runs: the routes below stay visible.

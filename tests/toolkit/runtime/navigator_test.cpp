@@ -262,6 +262,27 @@ TEST_F(NavigatorTest, ADialogKeepsTheFocusItsContentChoseWhenItWasMade)
     navigator().pop();
 }
 
+// A page that goes back on top gets the focus it had when it was covered,
+// so typing goes on where it was left.
+TEST_F(NavigatorTest, AnUncoveredPageGetsBackTheFocusItHadWhenCovered)
+{
+    pushPages({"Home"});
+    app.window().activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&app.window()));
+    auto* content = new QWidget;
+    auto* field = new QLineEdit(content);
+    navigator().push(tk::pageRoute(content));
+    field->setFocus();
+    ASSERT_EQ(QApplication::focusWidget(), field);
+
+    pushPages({"Code"});
+    EXPECT_NE(QApplication::focusWidget(), field);
+    navigator().pop();
+    EXPECT_EQ(QApplication::focusWidget(), field);
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("abc"));
+    EXPECT_EQ(field->text(), QStringLiteral("abc"));
+}
+
 TEST_F(NavigatorTest, SubscribedScreensHearWhenAPageCoversOrUncoversThem)
 {
     tk::RouteObserver observer;
