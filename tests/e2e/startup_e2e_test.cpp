@@ -489,6 +489,25 @@ TEST_F(E2eStartup, PasswordSignInReachesHomeAndSignOutReturnsToTheWelcomeScreen)
         << "no banner in the dashboard's slider";
     (void)ts::waitFor([] { return false; }, kSettle);
     screenshot(QStringLiteral("06-home-dashboard-slider"));
+    // The course banner opens its course once the slider shows it.
+    QWidget* courseBanner = nullptr;
+    ASSERT_TRUE(ts::waitFor(
+        [&] {
+            for (QWidget* card : m_window->findChildren<QWidget*>(QStringLiteral("SliderCard")))
+                if (card->accessibleName() == u"Foundation batch" && card->isVisible() &&
+                    !card->visibleRegion().isEmpty())
+                    courseBanner = card;
+            return courseBanner != nullptr;
+        },
+        kStartTimeout))
+        << "the slider never showed the course banner";
+    QTest::mouseClick(courseBanner, Qt::LeftButton, {}, courseBanner->rect().center());
+    const bool bannerCourse = waitForText(QStringLiteral("Foundation Batch 2027"));
+    screenshot(QStringLiteral("06-home-banner-course"));
+    ASSERT_TRUE(bannerCourse) << "the course banner did not open its course";
+    EXPECT_FALSE(ts::showsText(m_window.get(), QStringLiteral("Uh Oh!"), ts::TextMatch::Contains));
+    QTest::keyClick(m_window->focusWidget() ? m_window->focusWidget() : m_window.get(), Qt::Key_Escape);
+    ASSERT_TRUE(waitForText(QStringLiteral("Hello, Aarav Sharma"), ts::TextMatch::Contains));
     // Store and My Courses are tabs of their own; Help pushes the chat.
     ASSERT_TRUE(ts::clickText(m_window.get(), QStringLiteral("Store")));
     (void)ts::waitFor([] { return false; }, kSettle);

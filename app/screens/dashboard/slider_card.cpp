@@ -19,6 +19,8 @@ constexpr double kSliderCardRadius = 5;
 SliderCard::SliderCard(SliderData banner, QWidget* parent) : QWidget(parent), m_banner(std::move(banner))
 {
     setObjectName(QStringLiteral("SliderCard"));
+    // The banner is a picture: its title is what assistive tools read.
+    setAccessibleName(m_banner.title);
     setCursor(Qt::PointingHandCursor);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(kSliderCardMargin, kSliderCardMargin, kSliderCardMargin, kSliderCardMargin);
