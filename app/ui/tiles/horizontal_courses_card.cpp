@@ -48,6 +48,9 @@ HorizontalCoursesCard::HorizontalCoursesCard(AllCourseData course, QWidget* pare
     if (courseText(m_course.gifDisplay) == u"1")
         stack->addWidget(folder_card_parts::newBadge(std::max(1, screen.height() * 3 / 100)), 0, 0,
                          Qt::AlignLeft | Qt::AlignTop);
+    // The picture keeps its 16:9 whatever the strip's height: a card taller
+    // than the strip loses its last rows, never the top of its picture.
+    picture->setFixedHeight((width() - 2) * 9 / 16);
     column->addWidget(picture);
     column->addSpacing(10);
 

@@ -22,6 +22,7 @@
 #include "app/ui/no_data.h"
 #include "app/ui/offline_text.h"
 #include "app/ui/orlenby_bottom_nav_bar.h"
+#include "app/ui/tiles/horizontal_courses_card.h"
 #include "app/ui/tiles/tile_designs.h"
 #include "app/ui/tiles/tile_sizing.h"
 #include "tests/app/api/endpoints/home/home_samples.h"
@@ -292,6 +293,26 @@ TEST_F(HomeAreaScreens, SavingWithNothingChosenAsksForACategory)
     ASSERT_TRUE(ts::clickText(window(), u"Save"_s));
     EXPECT_TRUE(ts::waitFor([this] { return snackBarText() == u"Please select a category"; }));
     EXPECT_TRUE(server.requestsTo(u"/api/post/update_user_app_category").isEmpty());
+}
+
+// A popular course's card in the strip's 250 px keeps its whole 16:9
+// picture; what does not fit goes at the bottom.
+TEST_F(HomeAreaScreens, APopularCourseCardKeepsItsWholePicture)
+{
+    const tk::Json course = {{"id", "5"},
+                             {"course_name", "Maths Foundation"},
+                             {"type", "COURSE"},
+                             {"course_feature_1", "40+ recorded lectures"},
+                             {"course_feature_2", "Chapter-wise PDF notes"},
+                             {"course_feature_3", "Weekly live doubt sessions"},
+                             {"course_feature_4", "Full-length mock tests"}};
+    auto* card = new HorizontalCoursesCard(AllCourseData::fromJson(course));
+    open(card);
+    card->setFixedHeight(250);
+    QWidget* picture = card->layout()->itemAt(0)->widget();
+    ASSERT_NE(picture, nullptr);
+    EXPECT_TRUE(ts::waitFor([&] { return picture->height() == (card->width() - 2) * 9 / 16; }))
+        << picture->height() << " for a card " << card->width() << " wide";
 }
 
 // The page is there to type into: its field has the keys as it opens.
