@@ -63,6 +63,15 @@ constexpr auto kSettle = 1s;
 const QString kWelcome = QStringLiteral("Login to continue");
 const QString kEntryHint = QStringLiteral("Enter email or number");
 
+// The shown tool button whose tool tip is `tip`; null when none is.
+QToolButton* visibleToolButton(const QWidget* window, const QString& tip)
+{
+    for (QToolButton* button : window->findChildren<QToolButton*>())
+        if (button->isVisible() && button->toolTip() == tip)
+            return button;
+    return nullptr;
+}
+
 // Lindmar's own window, its data folders fresh: a cold start.
 class E2eStartup : public ::testing::Test {
 protected:
@@ -313,6 +322,31 @@ protected:
         if (!card)
             return ::testing::AssertionFailure() << "no My Courses card names " << course.toStdString();
         return ts::clickText(card, QStringLiteral("View Course"));
+    }
+
+    // Seconds the player's position reads (its bar hides while it plays); -1
+    // without a player.
+    [[nodiscard]] int shownPosition() const
+    {
+        const auto* position = m_window->findChild<QLabel*>(QStringLiteral("videoPosition"));
+        if (!position)
+            return -1;
+        const QStringList parts = position->text().split(u':');
+        return parts.size() == 2 ? parts[0].toInt() * 60 + parts[1].toInt() : -1;
+    }
+
+    // From Home, the bought maths course's "Content" tab, by the My Courses
+    // tab and the course card.
+    [[nodiscard]] ::testing::AssertionResult openTheMathsCoursesContent()
+    {
+        const QString course = QStringLiteral("JEE Main 2027 — Complete Mathematics");
+        if (!ts::clickText(m_window.get(), QStringLiteral("My Courses")) || !waitForText(course))
+            return ::testing::AssertionFailure() << "My Courses did not list " << course.toStdString();
+        if (::testing::AssertionResult viewed = viewMyCourse(course); !viewed)
+            return viewed;
+        if (!waitForText(QStringLiteral("Content")))
+            return ::testing::AssertionFailure() << "the course showed no Content tab";
+        return ts::clickText(m_window.get(), QStringLiteral("Content"));
     }
 
     // Scrolls the list holding `widget` until it is in view.
@@ -850,14 +884,6 @@ TEST_F(E2eStartup, AFreeRecordedClassPlaysAndResumesWhereItWasLeft)
     ASSERT_TRUE(ts::clickText(m_window.get(), QStringLiteral("Units and Measurements")));
     ASSERT_TRUE(waitForText(QStringLiteral("Significant Figures in Practice")));
 
-    // Seconds the player's position reads (its bar hides while it plays); -1 without a player.
-    const auto shownPosition = [&] {
-        const auto* position = m_window->findChild<QLabel*>(QStringLiteral("videoPosition"));
-        if (!position)
-            return -1;
-        const QStringList parts = position->text().split(u':');
-        return parts.size() == 2 ? parts[0].toInt() * 60 + parts[1].toInt() : -1;
-    };
     // The class's card, and its "Watch".
     const auto watch = [&] {
         QWidget* card = ts::findWidget(m_window.get(), QStringLiteral("Significant Figures in Practice"));
@@ -1824,13 +1850,7 @@ TEST_F(E2eStartup, AGlobalSearchFindsACourseTheDrawerOpensAndMyZoneShowsItsTabs)
     };
     QToolButton* searchButton = nullptr;
     ASSERT_TRUE(ts::waitFor(
-        [&] {
-            for (QToolButton* button : m_window->findChildren<QToolButton*>())
-                if (button->isVisible() && button->toolTip() == u"Search")
-                    searchButton = button;
-            return searchButton != nullptr;
-        },
-        kStartTimeout))
+        [&] { return (searchButton = visibleToolButton(m_window.get(), QStringLiteral("Search"))); }, kStartTimeout))
         << "Home's app bar showed no search button";
     searchButton->click();
     ASSERT_TRUE(ts::waitFor([&] { return showsScreen(QStringLiteral("Search")); }, kStartTimeout));
@@ -2058,11 +2078,7 @@ TEST_F(E2eStartup, ABoughtCoursesHostedLectureTakesACommentAndIsMarkedComplete)
     ASSERT_FALSE(fixtures.isEmpty()) << "the fixtures could not be copied";
     startApp({QStringLiteral("--fixtures"), fixtures}, ts::PlatformProcess::Log::Keep);
     signInToHome();
-    ASSERT_TRUE(ts::clickText(m_window.get(), QStringLiteral("My Courses")));
-    ASSERT_TRUE(waitForText(QStringLiteral("JEE Main 2027 — Complete Mathematics")));
-    ASSERT_TRUE(viewMyCourse(QStringLiteral("JEE Main 2027 — Complete Mathematics")));
-    ASSERT_TRUE(waitForText(QStringLiteral("Content")));
-    ASSERT_TRUE(ts::clickText(m_window.get(), QStringLiteral("Content")));
+    ASSERT_TRUE(openTheMathsCoursesContent());
     const QString lecture = QStringLiteral("Lecture 1 — Roots and the Discriminant");
     ASSERT_TRUE(scrollUntilShown(lecture));
     ASSERT_TRUE(ts::clickText(m_window.get(), lecture));
@@ -2113,12 +2129,9 @@ TEST_F(E2eStartup, ABoughtCoursesHostedLectureTakesACommentAndIsMarkedComplete)
 namespace {
 
 // The visible back arrow of the page on top.
-QWidget* visibleBackArrow(const QWidget* window)
+QToolButton* visibleBackArrow(const QWidget* window)
 {
-    for (auto* button : window->findChildren<QToolButton*>())
-        if (button->isVisible() && button->toolTip() == u"Back")
-            return button;
-    return nullptr;
+    return visibleToolButton(window, QStringLiteral("Back"));
 }
 
 } // namespace
@@ -2168,11 +2181,7 @@ TEST_F(E2eStartup, ABoughtCoursesChapterNotesOpenTheirViewerWhichHasABackArrow)
 {
     startApp();
     signInToHome();
-    ASSERT_TRUE(ts::clickText(m_window.get(), QStringLiteral("My Courses")));
-    ASSERT_TRUE(waitForText(QStringLiteral("JEE Main 2027 — Complete Mathematics")));
-    ASSERT_TRUE(viewMyCourse(QStringLiteral("JEE Main 2027 — Complete Mathematics")));
-    ASSERT_TRUE(waitForText(QStringLiteral("Content")));
-    ASSERT_TRUE(ts::clickText(m_window.get(), QStringLiteral("Content")));
+    ASSERT_TRUE(openTheMathsCoursesContent());
     const QString notes = QStringLiteral("Chapter Notes — Quadratic Equations");
     ASSERT_TRUE(scrollUntilShown(notes));
     (void)ts::waitFor([] { return false; }, kSettle);
@@ -2348,13 +2357,6 @@ TEST_F(E2eStartup, AClassicCoursesRecordedLecturePlaysFromItsTopic)
     ASSERT_TRUE(ts::clickText(m_window.get(), lecture));
     EXPECT_TRUE(platformLogged(QStringLiteral("GET /pages/challenge -> 200")));
 
-    const auto shownPosition = [&] {
-        const auto* position = m_window->findChild<QLabel*>(QStringLiteral("videoPosition"));
-        if (!position)
-            return -1;
-        const QStringList parts = position->text().split(u':');
-        return parts.size() == 2 ? parts[0].toInt() * 60 + parts[1].toInt() : -1;
-    };
     const bool played = ts::waitFor([&] { return shownPosition() >= 2; }, kStartTimeout);
     screenshot(QStringLiteral("100-classic-course-lecture-playing"));
     ASSERT_TRUE(played) << "the lecture did not play";
