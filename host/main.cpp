@@ -13,7 +13,7 @@ int main(int argc, char* argv[])
     if (os::handOverStartLink(QCoreApplication::arguments()))
         return 0;
     AppDelegate delegate(application);
-    MainWindow window;
+    MainWindow window(kAppLibrary);
     window.show();
     return QApplication::exec();
 }

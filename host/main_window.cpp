@@ -10,12 +10,12 @@ constexpr QRect kInitialFrame(335, 390, 800, 600);
 
 } // namespace
 
-MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent)
+MainWindow::MainWindow(const QString& appLibrary, QWidget* parent) : QMainWindow(parent)
 {
     setWindowTitle(QStringLiteral("Lindmar"));
     setGeometry(kInitialFrame);
 
-    auto* engineView = new tk::EngineView(this);
+    auto* engineView = new tk::EngineView(appLibrary, this);
     const QRect frame = geometry();
     setCentralWidget(engineView);
     setGeometry(frame);

@@ -172,7 +172,7 @@ int main(int argc, char** argv)
             qputenv(name.constData(), value.toUtf8());
         player::globalPlayerOptions().audioOutput = false;
 
-        MainWindow window;
+        MainWindow window(kAppLibrary);
         window.resize(800, 600);
         window.show();
         walkToTheLecture(window);

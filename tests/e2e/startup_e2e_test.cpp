@@ -62,6 +62,8 @@ constexpr auto kStartTimeout = 60s;
 constexpr auto kSettle = 1s;
 const QString kWelcome = QStringLiteral("Login to continue");
 const QString kEntryHint = QStringLiteral("Enter email or number");
+// App with the end-to-end driver, which the window loads in App's place.
+const QString kAppWithDriver = QStringLiteral("AppE2e");
 
 // The shown tool button whose tool tip is `tip`; null when none is.
 QToolButton* visibleToolButton(const QWidget* window, const QString& tip)
@@ -88,7 +90,7 @@ protected:
         for (const auto& [name, value] : settings)
             qputenv(name.constData(), value.toUtf8());
 
-        m_window = std::make_unique<MainWindow>();
+        m_window = std::make_unique<MainWindow>(kAppWithDriver);
         m_window->show();
     }
 
@@ -159,11 +161,11 @@ protected:
         });
     }
 
-    // A step of App's end-to-end driver ("logout"), in the
-    // App library the window loaded.
+    // A step of the end-to-end driver ("logout"), in the app library the
+    // window loaded.
     static bool drive(const char* command)
     {
-        QLibrary app(QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("App")));
+        QLibrary app(QDir(QCoreApplication::applicationDirPath()).filePath(kAppWithDriver));
         using Drive = bool (*)(const char*);
         const auto step = reinterpret_cast<Drive>(app.resolve("lindmar_e2e_drive"));
         return step && step(command);

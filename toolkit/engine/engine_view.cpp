@@ -10,7 +10,8 @@
 
 namespace tk {
 
-EngineView::EngineView(QWidget* parent) : QWidget(parent), m_engine(std::make_unique<Engine>())
+EngineView::EngineView(const QString& appLibrary, QWidget* parent)
+    : QWidget(parent), m_appLibrary(appLibrary), m_engine(std::make_unique<Engine>())
 {
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -30,7 +31,7 @@ PluginRegistrar& EngineView::registrarForPlugin(const QString& pluginKey)
 void EngineView::startApp()
 {
     QStringList errors;
-    QLibrary* const app = loadAppLibrary(QStringLiteral("App"), errors);
+    QLibrary* const app = loadAppLibrary(m_appLibrary, errors);
     if (!app) {
         showLoadError(QStringLiteral("The App library could not be loaded:\n") + errors.join(QLatin1Char('\n')));
         return;

@@ -12,12 +12,14 @@ class Engine;
 
 // The view the host puts in its window. Making it starts the engine; on the
 // next turn of the event loop, after the host has registered its plugins, it
-// loads the App library (see library_loader.h) and calls App's entry point, which shows App's root inside this view.
+// loads the app library named `appLibrary` (see library_loader.h; "App" in
+// Lindmar) and calls its entry point, which shows the app's root inside this
+// view.
 class EngineView final : public QWidget, public PluginRegistry {
     Q_OBJECT
 
 public:
-    explicit EngineView(QWidget* parent = nullptr);
+    explicit EngineView(const QString& appLibrary, QWidget* parent = nullptr);
     ~EngineView() override;
     Q_DISABLE_COPY_MOVE(EngineView)
 
@@ -28,6 +30,7 @@ private:
     void startApp();
     void showLoadError(const QString& message);
 
+    const QString m_appLibrary;
     std::unique_ptr<Engine> m_engine;
 };
 

@@ -1,4 +1,4 @@
-#include "app/main/e2e_result_opening.h"
+#include "tests/e2e/driver/e2e_result_opening.h"
 
 #include "app/api/network_helper.h"
 #include "app/helpers/page_route.h"

@@ -1,4 +1,4 @@
-#include "app/main/e2e_free_preview.h"
+#include "tests/e2e/driver/e2e_free_preview.h"
 
 #include "app/config/screen_factories.h"
 #include "app/helpers/page_route.h"
