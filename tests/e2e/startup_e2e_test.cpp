@@ -335,13 +335,46 @@ protected:
         return parts.size() == 2 ? parts[0].toInt() * 60 + parts[1].toInt() : -1;
     }
 
+    // The shown tab bar with a tab `label`, once one shows; null when none
+    // does.
+    [[nodiscard]] QTabBar* shownTabBarWith(const QString& label) const
+    {
+        QTabBar* found = nullptr;
+        (void)ts::waitFor(
+            [&] {
+                for (QTabBar* bar : m_window->findChildren<QTabBar*>())
+                    for (int index = 0; bar->isVisible() && index < bar->count(); ++index)
+                        if (bar->tabText(index) == label)
+                            found = bar;
+                return found != nullptr;
+            },
+            kStartTimeout);
+        return found;
+    }
+
+    // Taps the tab `label` of `bar`.
+    static void tapTabOf(QTabBar* bar, const QString& label)
+    {
+        for (int index = 0; index < bar->count(); ++index)
+            if (bar->tabText(index) == label)
+                QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(index).center());
+    }
+
+    // From Home, the bottom bar's "My Courses" tab, once it lists `course`.
+    [[nodiscard]] ::testing::AssertionResult openTheMyCoursesTab(const QString& course)
+    {
+        if (!ts::clickText(m_window.get(), QStringLiteral("My Courses")) || !waitForText(course))
+            return ::testing::AssertionFailure() << "My Courses did not list " << course.toStdString();
+        return ::testing::AssertionSuccess();
+    }
+
     // From Home, the bought maths course's "Content" tab, by the My Courses
     // tab and the course card.
     [[nodiscard]] ::testing::AssertionResult openTheMathsCoursesContent()
     {
         const QString course = QStringLiteral("JEE Main 2027 — Complete Mathematics");
-        if (!ts::clickText(m_window.get(), QStringLiteral("My Courses")) || !waitForText(course))
-            return ::testing::AssertionFailure() << "My Courses did not list " << course.toStdString();
+        if (::testing::AssertionResult listed = openTheMyCoursesTab(course); !listed)
+            return listed;
         if (::testing::AssertionResult viewed = viewMyCourse(course); !viewed)
             return viewed;
         if (!waitForText(QStringLiteral("Content")))
@@ -443,30 +476,50 @@ protected:
         EXPECT_TRUE(m_window->grab().save(folder + QLatin1Char('/') + step + QStringLiteral(".png")));
     }
 
-    // The platform's fixtures copied under the test's home, with the
-    // configuration's comments under recorded videos switched on; empty
-    // when they could not be copied.
-    [[nodiscard]] QString fixturesWithRecordedComments() const
+    // The platform's fixtures copied under the test's home, with the one
+    // `from` of the copy's `file` replaced by `to`; empty when they could not
+    // be copied or `file` does not hold `from` once.
+    [[nodiscard]] QString fixturesWith(const QString& file, const QByteArray& from, const QByteArray& to) const
     {
         const QDir source(build_tree::sourcePath(QStringLiteral("tools/local-platform/fixtures")));
         const QString target = m_home.filePath(QStringLiteral("fixtures"));
         QDirIterator files(source.path(), QDir::Files, QDirIterator::Subdirectories);
         while (files.hasNext()) {
-            const QString file = files.next();
-            const QString copy = target + QLatin1Char('/') + source.relativeFilePath(file);
-            if (!QDir().mkpath(QFileInfo(copy).path()) || !QFile::copy(file, copy))
+            const QString each = files.next();
+            const QString copy = target + QLatin1Char('/') + source.relativeFilePath(each);
+            if (!QDir().mkpath(QFileInfo(copy).path()) || !QFile::copy(each, copy))
                 return QString();
         }
-        QFile configuration(target + QStringLiteral("/api/get/configuration.json"));
-        if (!configuration.open(QIODevice::ReadOnly))
+        QFile edited(target + QLatin1Char('/') + file);
+        if (!edited.open(QIODevice::ReadOnly))
             return QString();
-        QByteArray text = configuration.readAll();
-        configuration.close();
-        const QByteArray off = R"("SHOW_CHAT_IN_RECORDED_VIDEOS": "0")";
-        if (text.count(off) != 1 || !configuration.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        QByteArray text = edited.readAll();
+        edited.close();
+        if (text.count(from) != 1 || !edited.open(QIODevice::WriteOnly | QIODevice::Truncate))
             return QString();
-        configuration.write(text.replace(off, R"("SHOW_CHAT_IN_RECORDED_VIDEOS": "1")"));
+        edited.write(text.replace(from, to));
         return target;
+    }
+
+    // The platform's fixtures with the configuration's comments under
+    // recorded videos switched on.
+    [[nodiscard]] QString fixturesWithRecordedComments() const
+    {
+        return fixturesWith(QStringLiteral("api/get/configuration.json"), R"("SHOW_CHAT_IN_RECORDED_VIDEOS": "0")",
+                            R"("SHOW_CHAT_IN_RECORDED_VIDEOS": "1")");
+    }
+
+    // The platform started with an institute's app settings that list, with
+    // the demo's own home tiles, a last tile `title` of the kind `type`.
+    void startAppWithTile(const QString& title, const QString& type)
+    {
+        const QJsonObject tile{
+            {QStringLiteral("title"), title}, {QStringLiteral("type"), type}, {QStringLiteral("position"), 14}};
+        const QString fixtures =
+            fixturesWith(QStringLiteral("documents/app-settings.json"), R"("tiles": [)",
+                         R"("tiles": [)" + QJsonDocument(tile).toJson(QJsonDocument::Compact) + ',');
+        ASSERT_FALSE(fixtures.isEmpty()) << "the fixtures could not be copied";
+        startApp({QStringLiteral("--fixtures"), fixtures});
     }
 
     QTemporaryDir m_home;
@@ -636,24 +689,23 @@ TEST_F(E2eStartup, EachHomeTileOpensItsScreenOrItsPlaceholder)
     }
 }
 
-// The student's courses, a classic course walked down from its subjects to
-// a topic's concepts and back, then a catalogue course's details. The home
-// tiles that open My Courses and the batches page are not built yet: App's
-// end-to-end driver opens them as the tiles will.
+// The student's courses on Home's "My Courses" tab, a classic course walked
+// down from its subjects to a topic's concepts and back, then, by Home's "My
+// Courses" tile, the batches page and a catalogue course's details.
 TEST_F(E2eStartup, MyCoursesWalkDownAClassicCourseAndIntoCourseDetails)
 {
     startApp();
-    ASSERT_TRUE(waitForText(kWelcome));
-    ASSERT_TRUE(drive("open-my-courses"));
-    const bool listed = waitForText(QStringLiteral("NEET 2027 — Physics Foundation"));
+    signInToHome();
+    const ::testing::AssertionResult listed = openTheMyCoursesTab(QStringLiteral("NEET 2027 — Physics Foundation"));
     screenshot(QStringLiteral("08-my-courses"));
     ASSERT_TRUE(listed) << "my courses did not show the purchased courses";
+    EXPECT_TRUE(ts::showsText(m_window.get(), QStringLiteral("JEE Main 2027 — Complete Mathematics")));
 
     ASSERT_TRUE(viewMyCourse(QStringLiteral("NEET 2027 — Physics Foundation")));
     const bool subjects = waitForText(QStringLiteral("Chemistry"));
     screenshot(QStringLiteral("09-course-subjects"));
     ASSERT_TRUE(subjects) << "the course's tab page showed no subjects";
-    auto* courseTabs = m_window->findChild<QTabBar*>();
+    QTabBar* courseTabs = shownTabBarWith(QStringLiteral("Recorded"));
     ASSERT_TRUE(courseTabs);
     EXPECT_EQ(courseTabs->tabText(0), QStringLiteral("Recorded"));
 
@@ -684,16 +736,15 @@ TEST_F(E2eStartup, MyCoursesWalkDownAClassicCourseAndIntoCourseDetails)
         ASSERT_TRUE(waitForText(QString::fromUtf8(shown))) << "back did not return to " << shown;
     }
 
-    ASSERT_TRUE(drive("open-batches"));
+    ASSERT_TRUE(ts::clickText(m_window.get(), QStringLiteral("Home")));
+    ASSERT_TRUE(tapTile(QStringLiteral("My Courses")));
     ASSERT_TRUE(waitForText(QStringLiteral("Batches")));
-    QTabBar* batchTabs = nullptr;
-    ASSERT_TRUE(ts::waitFor([&] {
-        for (QTabBar* bar : m_window->findChildren<QTabBar*>())
-            if (bar->isVisible() && bar->count() > 1 && bar->tabText(1) == u"All Batches")
-                batchTabs = bar;
-        return batchTabs != nullptr;
-    }));
-    batchTabs->setCurrentIndex(1);
+    QTabBar* batchTabs = shownTabBarWith(QStringLiteral("All Batches"));
+    ASSERT_TRUE(batchTabs);
+    // The bought courses first, under "My Batches".
+    EXPECT_EQ(batchTabs->tabText(0), QStringLiteral("My Batches"));
+    EXPECT_TRUE(waitForText(QStringLiteral("NEET 2027 — Physics Foundation")));
+    tapTabOf(batchTabs, QStringLiteral("All Batches"));
     ASSERT_TRUE(waitForText(QStringLiteral("JEE Main 2026 — Crash Course")));
     screenshot(QStringLiteral("12-all-batches"));
     ASSERT_TRUE(ts::clickText(m_window.get(), QStringLiteral("View Details")));
@@ -779,23 +830,13 @@ TEST_F(E2eStartup, ACourseTestsTabAndATestItemThatReloadsAfterTheAttempt)
 {
     startApp();
     ASSERT_TRUE(useThePlatformsNetworkTime());
-    ASSERT_TRUE(waitForText(kWelcome));
-    ASSERT_TRUE(drive("open-my-courses"));
-    ASSERT_TRUE(waitForText(QStringLiteral("NEET 2027 — Physics Foundation")));
+    signInToHome();
+    ASSERT_TRUE(openTheMyCoursesTab(QStringLiteral("NEET 2027 — Physics Foundation")));
     ASSERT_TRUE(viewMyCourse(QStringLiteral("NEET 2027 — Physics Foundation")));
-    QTabBar* courseTabs = nullptr;
-    ASSERT_TRUE(ts::waitFor(
-        [&] {
-            for (QTabBar* bar : m_window->findChildren<QTabBar*>())
-                for (int index = 0; bar->isVisible() && index < bar->count(); ++index)
-                    if (bar->tabText(index) == u"Tests")
-                        courseTabs = bar;
-            return courseTabs != nullptr;
-        },
-        kStartTimeout));
-    for (int index = 0; index < courseTabs->count(); ++index)
-        if (courseTabs->tabText(index) == u"Tests")
-            courseTabs->setCurrentIndex(index);
+    // My Zone's own tab bar has a "Tests" tab too; the course's comes with "Recorded".
+    QTabBar* courseTabs = shownTabBarWith(QStringLiteral("Recorded"));
+    ASSERT_TRUE(courseTabs);
+    tapTabOf(courseTabs, QStringLiteral("Tests"));
     const bool courseSeries = waitForText(QStringLiteral("NEET 2027 — Chapter-wise Tests"));
     (void)ts::waitFor([] { return false; }, kSettle);
     screenshot(QStringLiteral("73-course-tests-tab"));
