@@ -1836,8 +1836,13 @@ TEST_F(E2eStartup, ACoursesOverviewItsClassListsAndTheTimetable)
     ASSERT_TRUE(live) << "the live tab listed no classes";
     EXPECT_TRUE(ts::showsText(m_window.get(), QStringLiteral("Live at 18 Dec 2026 06:00 PM")));
 
-    ASSERT_TRUE(drive("open-my-courses"));
-    ASSERT_TRUE(waitForText(QStringLiteral("NEET 2027 — Physics Foundation")));
+    // Back to Home, then its "My Courses" tab.
+    for (const char* shown : {"NEET Dropper Batch", "Hello, Aarav Sharma"}) {
+        QTest::keyClick(m_window->focusWidget() ? m_window->focusWidget() : m_window.get(), Qt::Key_Escape);
+        ASSERT_TRUE(waitForText(QString::fromUtf8(shown), ts::TextMatch::Contains))
+            << "back did not return to " << shown;
+    }
+    ASSERT_TRUE(openTheMyCoursesTab(QStringLiteral("NEET 2027 — Physics Foundation")));
     ASSERT_TRUE(viewMyCourse(QStringLiteral("NEET 2027 — Physics Foundation")));
     ASSERT_TRUE(waitForText(QStringLiteral("Physics")));
     ASSERT_TRUE(ts::clickText(m_window.get(), QStringLiteral("Physics")));
