@@ -857,14 +857,14 @@ TEST_F(E2eStartup, ACourseTestsTabAndATestItemThatReloadsAfterTheAttempt)
         << "coming back did not fetch the test again";
 }
 
-// The free-class catalogue down to a topic's recorded classes, then a
-// workshop's details. The home tiles that open them are not built yet: App's
-// end-to-end driver opens them as the tiles will.
+// Home's "Free Courses" tile: the free-class catalogue down to a topic's
+// recorded classes; then, where the institute's settings list a workshops
+// tile, the workshops and one's details.
 TEST_F(E2eStartup, FreeClassesWalkDownAnExamAndAWorkshopShowsItsDetails)
 {
-    startApp();
-    ASSERT_TRUE(waitForText(kWelcome));
-    ASSERT_TRUE(drive("open-free-classes"));
+    startAppWithTile(QStringLiteral("Workshops"), QStringLiteral("WORKSHOP"));
+    signInToHome();
+    ASSERT_TRUE(tapTile(QStringLiteral("Free Courses")));
     const bool exams = waitForText(QStringLiteral("JEE Main"));
     screenshot(QStringLiteral("30-free-classes"));
     ASSERT_TRUE(exams) << "the free-class catalogue showed no exams";
@@ -885,15 +885,17 @@ TEST_F(E2eStartup, FreeClassesWalkDownAnExamAndAWorkshopShowsItsDetails)
     screenshot(QStringLiteral("32-free-recorded"));
     ASSERT_TRUE(recorded) << "the topic's recorded classes did not show";
 
-    for (const char* shown : {"Units and Measurements", "Chemistry", "JEE Main"}) {
+    for (const char* shown : {"Units and Measurements", "Chemistry", "JEE Main", "Hello, Aarav Sharma"}) {
         QTest::keyClick(m_window->focusWidget() ? m_window->focusWidget() : m_window.get(), Qt::Key_Escape);
-        ASSERT_TRUE(waitForText(QString::fromUtf8(shown))) << "back did not return to " << shown;
+        ASSERT_TRUE(waitForText(QString::fromUtf8(shown), ts::TextMatch::Contains))
+            << "back did not return to " << shown;
     }
 
-    ASSERT_TRUE(drive("open-workshops"));
+    ASSERT_TRUE(tapTile(QStringLiteral("Workshops")));
     ASSERT_TRUE(waitForText(QStringLiteral("Exam Strategy Masterclass")));
     screenshot(QStringLiteral("33-workshops"));
     EXPECT_TRUE(ts::showsText(m_window.get(), QStringLiteral("₹ 499")));
+    EXPECT_TRUE(ts::showsText(m_window.get(), QStringLiteral("Weekly Problem Solving Circle")));
     QWidget* card = ts::findWidget(m_window.get(), QStringLiteral("Exam Strategy Masterclass"));
     while (card && card->objectName() != u"WorkshopCard")
         card = card->parentWidget();
@@ -908,13 +910,12 @@ TEST_F(E2eStartup, FreeClassesWalkDownAnExamAndAWorkshopShowsItsDetails)
 
 // A free class's recording plays in the app's recorded player from the
 // platform's stream, which demands the app's Referer; back closes it, and
-// opening it again resumes about where it was left. The free-class tiles are
-// not built yet: App's end-to-end driver opens the catalogue as they will.
+// opening it again resumes about where it was left.
 TEST_F(E2eStartup, AFreeRecordedClassPlaysAndResumesWhereItWasLeft)
 {
     startApp();
-    ASSERT_TRUE(waitForText(kWelcome));
-    ASSERT_TRUE(drive("open-free-classes"));
+    signInToHome();
+    ASSERT_TRUE(tapTile(QStringLiteral("Free Courses")));
     ASSERT_TRUE(waitForText(QStringLiteral("JEE Main")));
     ASSERT_TRUE(ts::clickText(m_window.get(), QStringLiteral("JEE Main")));
     ASSERT_TRUE(waitForText(QStringLiteral("Recorded")));
