@@ -1107,11 +1107,13 @@ TEST_F(E2eStartup, TheBellShowsTheUnreadCountAndOpensTheNotificationHistory)
         ts::showsText(m_window.get(), QStringLiteral("Welcome to Lindmar, Aarav Sharma!"), ts::TextMatch::Contains));
 }
 
+// Where the institute's settings list a saved-questions tile, it lists the
+// student's saved questions; one is practised, and one unsaved leaves the list.
 TEST_F(E2eStartup, SavedQuestionsArePractisedAndUnsaved)
 {
-    startApp();
+    startAppWithTile(QStringLiteral("Saved Questions"), QStringLiteral("SAVED_TEST"));
     signInToHome();
-    ASSERT_TRUE(drive("open-saved-questions"));
+    ASSERT_TRUE(tapTile(QStringLiteral("Saved Questions")));
     ASSERT_TRUE(waitForText(QStringLiteral("Question 3"))) << "the saved questions are not listed";
     EXPECT_TRUE(ts::showsText(m_window.get(), QStringLiteral("Banking Mock Series->Mock Test 1")));
     screenshot(QStringLiteral("21-saved-questions"));
