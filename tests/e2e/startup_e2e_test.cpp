@@ -757,21 +757,19 @@ TEST_F(E2eStartup, MyCoursesWalkDownAClassicCourseAndIntoCourseDetails)
     EXPECT_FALSE(ts::showsText(m_window.get(), QStringLiteral("Buy Now")));
 }
 
-// A series' tests for one subject, opened as the series lists open a series
-// of one subject (the lists are not built yet: App's end-to-end driver opens
-// the screen as they will, with the series the platform lists), on their
-// tabs; a timed test's "Attempt" opens the attempt, still a placeholder.
+// A series' tests for one subject, reached by Home's tests tile, the series
+// and its subject, on their tabs; a timed test's "Attempt" opens the attempt,
+// still a placeholder.
 TEST_F(E2eStartup, ASeriesOpensItsTestsOnTabsAndACardStartsItsTest)
 {
     startApp();
     ASSERT_TRUE(useThePlatformsNetworkTime());
     signInToHome();
-    const QJsonArray series =
-        QJsonDocument::fromJson(platformGet(QStringLiteral("/api/get/test_series"))).object().value(u"data").toArray();
-    ASSERT_FALSE(series.isEmpty());
-    const QJsonObject request{{QStringLiteral("series"), series.first()}, {QStringLiteral("subject_id"), "31"}};
-    const QByteArray command = "open-series-tests:" + QJsonDocument(request).toJson(QJsonDocument::Compact);
-    ASSERT_TRUE(drive(command.constData()));
+    ASSERT_TRUE(tapTile(QStringLiteral("Test Series")));
+    ASSERT_TRUE(waitForText(QStringLiteral("JEE Main 2027 — Full Mock Test Series")));
+    ASSERT_TRUE(ts::clickText(m_window.get(), QStringLiteral("JEE Main 2027 — Full Mock Test Series")));
+    ASSERT_TRUE(waitForText(QStringLiteral("Physics")));
+    ASSERT_TRUE(ts::clickText(m_window.get(), QStringLiteral("Physics")));
     // The platform's configuration puts the PDF tests first and names the tabs.
     const bool tabs = waitForText(QStringLiteral("Question Papers"));
     screenshot(QStringLiteral("30-series-tests-pdf-tab"));
