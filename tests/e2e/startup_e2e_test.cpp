@@ -1209,15 +1209,30 @@ TEST_F(E2eStartup, ANameChangedInTheProfileIsShownWhenTheSettingsAreOpenedAgain)
     EXPECT_TRUE(reopened) << "the reopened settings do not show the new name";
 }
 
-// A folder course's overview plays its demo video inline, from the
-// platform's stream that demands the app's Referer. The overview is not built
-// yet: App's end-to-end driver places the video as the overview will.
+// A folder course's overview, where the course has a demo video, plays it
+// inline once its cover is tapped, from the platform's stream that demands
+// the app's Referer.
 TEST_F(E2eStartup, AFolderCoursesDemoVideoPlaysInline)
 {
-    startApp();
+    const QString fixtures = fixturesWith(
+        QStringLiteral("api/get/courselistnewv2/exam_id=10.json"), R"("course_slug": "folder-9201",)",
+        R"("course_slug": "folder-9201", "course_demo_video": "{{ORIGIN}}/media/protected/hls/master.m3u8",)");
+    ASSERT_FALSE(fixtures.isEmpty()) << "the fixtures could not be copied";
+    startApp({QStringLiteral("--fixtures"), fixtures});
     signInToHome();
-    const QString url = m_platform->origin() + QStringLiteral("/media/protected/hls/master.m3u8");
-    ASSERT_TRUE(drive(("open-demo-video:" + url).toUtf8().constData()));
+    ASSERT_TRUE(tapTile(QStringLiteral("NEET 2027 Course")));
+    ASSERT_TRUE(waitForText(QStringLiteral("NEET Dropper Batch")));
+    ASSERT_TRUE(ts::clickText(m_window.get(), QStringLiteral("NEET Dropper Batch")));
+    ASSERT_TRUE(waitForText(QStringLiteral("Description")));
+    QWidget* cover = nullptr;
+    ASSERT_TRUE(ts::waitFor(
+        [&] {
+            cover = m_window->findChild<QWidget*>(QStringLiteral("courseDemoVideoCover"));
+            return cover && cover->isVisible();
+        },
+        kStartTimeout))
+        << "the overview shows no demo video";
+    QTest::mouseClick(cover, Qt::LeftButton, {}, cover->rect().center());
     const bool playing = ts::waitFor(
         [&] {
             const auto* position = m_window->findChild<QLabel*>(QStringLiteral("videoPosition"));
@@ -1226,7 +1241,12 @@ TEST_F(E2eStartup, AFolderCoursesDemoVideoPlaysInline)
         kStartTimeout);
     (void)ts::waitFor([] { return false; }, kSettle);
     screenshot(QStringLiteral("65-demo-video-inline"));
-    EXPECT_TRUE(playing) << "the demo video did not play";
+    ASSERT_TRUE(playing) << "the demo video did not play";
+    // It plays on, in the overview, not on a page of its own.
+    const int started = shownPosition();
+    EXPECT_TRUE(ts::waitFor([&] { return shownPosition() > started; }, kStartTimeout))
+        << "the demo video's position did not advance";
+    EXPECT_TRUE(ts::showsText(m_window.get(), QStringLiteral("Description")));
 }
 
 // A message the institute writes into the student's help chat reaches the
