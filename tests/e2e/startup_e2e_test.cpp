@@ -821,9 +821,10 @@ TEST_F(E2eStartup, TheTestsTileLeadsThroughASeriesAndItsSubjectsToItsTests)
 }
 
 // A classic course's "Tests" tab lists the course's series; a test item of a
-// bought course opens as its card (the course content's router is not built
-// yet: App's end-to-end driver opens it as the router will), "Attempt" opens
-// the attempt, still a placeholder, and coming back fetches the test again.
+// bought course opens as its card (the demo student owns no course whose
+// content holds a test item: App's end-to-end driver opens it as the content
+// router does), "Attempt" opens the attempt, still a placeholder, and coming
+// back fetches the test again.
 TEST_F(E2eStartup, ACourseTestsTabAndATestItemThatReloadsAfterTheAttempt)
 {
     startApp();
@@ -1520,9 +1521,9 @@ TEST_F(E2eStartup, ASubmittedAttemptOpensItsResultThroughTheResultDialog)
 }
 
 // A computed result of a two-section attempt on both result screens, with
-// the rank, the top scorers and the analysis from the platform. The result
-// dialog is not built yet: App's end-to-end driver opens each screen as the
-// dialog will once it has computed the result.
+// the rank, the top scorers and the analysis from the platform. The platform
+// holds no attempt of this test: App's end-to-end driver opens each screen as
+// the result dialog does once it has computed the result.
 TEST_F(E2eStartup, AComputedResultShowsOnTheNewAndTheClassicResultScreens)
 {
     startApp();
