@@ -337,13 +337,46 @@ protected:
         return parts.size() == 2 ? parts[0].toInt() * 60 + parts[1].toInt() : -1;
     }
 
+    // The shown tab bar with a tab `label`, once one shows; null when none
+    // does.
+    [[nodiscard]] QTabBar* shownTabBarWith(const QString& label) const
+    {
+        QTabBar* found = nullptr;
+        (void)ts::waitFor(
+            [&] {
+                for (QTabBar* bar : m_window->findChildren<QTabBar*>())
+                    for (int index = 0; bar->isVisible() && index < bar->count(); ++index)
+                        if (bar->tabText(index) == label)
+                            found = bar;
+                return found != nullptr;
+            },
+            kStartTimeout);
+        return found;
+    }
+
+    // Taps the tab `label` of `bar`.
+    static void tapTabOf(QTabBar* bar, const QString& label)
+    {
+        for (int index = 0; index < bar->count(); ++index)
+            if (bar->tabText(index) == label)
+                QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(index).center());
+    }
+
+    // From Home, the bottom bar's "My Courses" tab, once it lists `course`.
+    [[nodiscard]] ::testing::AssertionResult openTheMyCoursesTab(const QString& course)
+    {
+        if (!ts::clickText(m_window.get(), QStringLiteral("My Courses")) || !waitForText(course))
+            return ::testing::AssertionFailure() << "My Courses did not list " << course.toStdString();
+        return ::testing::AssertionSuccess();
+    }
+
     // From Home, the bought maths course's "Content" tab, by the My Courses
     // tab and the course card.
     [[nodiscard]] ::testing::AssertionResult openTheMathsCoursesContent()
     {
         const QString course = QStringLiteral("JEE Main 2027 — Complete Mathematics");
-        if (!ts::clickText(m_window.get(), QStringLiteral("My Courses")) || !waitForText(course))
-            return ::testing::AssertionFailure() << "My Courses did not list " << course.toStdString();
+        if (::testing::AssertionResult listed = openTheMyCoursesTab(course); !listed)
+            return listed;
         if (::testing::AssertionResult viewed = viewMyCourse(course); !viewed)
             return viewed;
         if (!waitForText(QStringLiteral("Content")))
@@ -445,30 +478,50 @@ protected:
         EXPECT_TRUE(m_window->grab().save(folder + QLatin1Char('/') + step + QStringLiteral(".png")));
     }
 
-    // The platform's fixtures copied under the test's home, with the
-    // configuration's comments under recorded videos switched on; empty
-    // when they could not be copied.
-    [[nodiscard]] QString fixturesWithRecordedComments() const
+    // The platform's fixtures copied under the test's home, with the one
+    // `from` of the copy's `file` replaced by `to`; empty when they could not
+    // be copied or `file` does not hold `from` once.
+    [[nodiscard]] QString fixturesWith(const QString& file, const QByteArray& from, const QByteArray& to) const
     {
         const QDir source(build_tree::sourcePath(QStringLiteral("tools/local-platform/fixtures")));
         const QString target = m_home.filePath(QStringLiteral("fixtures"));
         QDirIterator files(source.path(), QDir::Files, QDirIterator::Subdirectories);
         while (files.hasNext()) {
-            const QString file = files.next();
-            const QString copy = target + QLatin1Char('/') + source.relativeFilePath(file);
-            if (!QDir().mkpath(QFileInfo(copy).path()) || !QFile::copy(file, copy))
+            const QString each = files.next();
+            const QString copy = target + QLatin1Char('/') + source.relativeFilePath(each);
+            if (!QDir().mkpath(QFileInfo(copy).path()) || !QFile::copy(each, copy))
                 return QString();
         }
-        QFile configuration(target + QStringLiteral("/api/get/configuration.json"));
-        if (!configuration.open(QIODevice::ReadOnly))
+        QFile edited(target + QLatin1Char('/') + file);
+        if (!edited.open(QIODevice::ReadOnly))
             return QString();
-        QByteArray text = configuration.readAll();
-        configuration.close();
-        const QByteArray off = R"("SHOW_CHAT_IN_RECORDED_VIDEOS": "0")";
-        if (text.count(off) != 1 || !configuration.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        QByteArray text = edited.readAll();
+        edited.close();
+        if (text.count(from) != 1 || !edited.open(QIODevice::WriteOnly | QIODevice::Truncate))
             return QString();
-        configuration.write(text.replace(off, R"("SHOW_CHAT_IN_RECORDED_VIDEOS": "1")"));
+        edited.write(text.replace(from, to));
         return target;
+    }
+
+    // The platform's fixtures with the configuration's comments under
+    // recorded videos switched on.
+    [[nodiscard]] QString fixturesWithRecordedComments() const
+    {
+        return fixturesWith(QStringLiteral("api/get/configuration.json"), R"("SHOW_CHAT_IN_RECORDED_VIDEOS": "0")",
+                            R"("SHOW_CHAT_IN_RECORDED_VIDEOS": "1")");
+    }
+
+    // The platform started with an institute's app settings that list, with
+    // the demo's own home tiles, a last tile `title` of the kind `type`.
+    void startAppWithTile(const QString& title, const QString& type)
+    {
+        const QJsonObject tile{
+            {QStringLiteral("title"), title}, {QStringLiteral("type"), type}, {QStringLiteral("position"), 14}};
+        const QString fixtures =
+            fixturesWith(QStringLiteral("documents/app-settings.json"), R"("tiles": [)",
+                         R"("tiles": [)" + QJsonDocument(tile).toJson(QJsonDocument::Compact) + ',');
+        ASSERT_FALSE(fixtures.isEmpty()) << "the fixtures could not be copied";
+        startApp({QStringLiteral("--fixtures"), fixtures});
     }
 
     QTemporaryDir m_home;
@@ -638,24 +691,23 @@ TEST_F(E2eStartup, EachHomeTileOpensItsScreenOrItsPlaceholder)
     }
 }
 
-// The student's courses, a classic course walked down from its subjects to
-// a topic's concepts and back, then a catalogue course's details. The home
-// tiles that open My Courses and the batches page are not built yet: App's
-// end-to-end driver opens them as the tiles will.
+// The student's courses on Home's "My Courses" tab, a classic course walked
+// down from its subjects to a topic's concepts and back, then, by Home's "My
+// Courses" tile, the batches page and a catalogue course's details.
 TEST_F(E2eStartup, MyCoursesWalkDownAClassicCourseAndIntoCourseDetails)
 {
     startApp();
-    ASSERT_TRUE(waitForText(kWelcome));
-    ASSERT_TRUE(drive("open-my-courses"));
-    const bool listed = waitForText(QStringLiteral("NEET 2027 — Physics Foundation"));
+    signInToHome();
+    const ::testing::AssertionResult listed = openTheMyCoursesTab(QStringLiteral("NEET 2027 — Physics Foundation"));
     screenshot(QStringLiteral("08-my-courses"));
     ASSERT_TRUE(listed) << "my courses did not show the purchased courses";
+    EXPECT_TRUE(ts::showsText(m_window.get(), QStringLiteral("JEE Main 2027 — Complete Mathematics")));
 
     ASSERT_TRUE(viewMyCourse(QStringLiteral("NEET 2027 — Physics Foundation")));
     const bool subjects = waitForText(QStringLiteral("Chemistry"));
     screenshot(QStringLiteral("09-course-subjects"));
     ASSERT_TRUE(subjects) << "the course's tab page showed no subjects";
-    auto* courseTabs = m_window->findChild<QTabBar*>();
+    QTabBar* courseTabs = shownTabBarWith(QStringLiteral("Recorded"));
     ASSERT_TRUE(courseTabs);
     EXPECT_EQ(courseTabs->tabText(0), QStringLiteral("Recorded"));
 
@@ -686,16 +738,15 @@ TEST_F(E2eStartup, MyCoursesWalkDownAClassicCourseAndIntoCourseDetails)
         ASSERT_TRUE(waitForText(QString::fromUtf8(shown))) << "back did not return to " << shown;
     }
 
-    ASSERT_TRUE(drive("open-batches"));
+    ASSERT_TRUE(ts::clickText(m_window.get(), QStringLiteral("Home")));
+    ASSERT_TRUE(tapTile(QStringLiteral("My Courses")));
     ASSERT_TRUE(waitForText(QStringLiteral("Batches")));
-    QTabBar* batchTabs = nullptr;
-    ASSERT_TRUE(ts::waitFor([&] {
-        for (QTabBar* bar : m_window->findChildren<QTabBar*>())
-            if (bar->isVisible() && bar->count() > 1 && bar->tabText(1) == u"All Batches")
-                batchTabs = bar;
-        return batchTabs != nullptr;
-    }));
-    batchTabs->setCurrentIndex(1);
+    QTabBar* batchTabs = shownTabBarWith(QStringLiteral("All Batches"));
+    ASSERT_TRUE(batchTabs);
+    // The bought courses first, under "My Batches".
+    EXPECT_EQ(batchTabs->tabText(0), QStringLiteral("My Batches"));
+    EXPECT_TRUE(waitForText(QStringLiteral("NEET 2027 — Physics Foundation")));
+    tapTabOf(batchTabs, QStringLiteral("All Batches"));
     ASSERT_TRUE(waitForText(QStringLiteral("JEE Main 2026 — Crash Course")));
     screenshot(QStringLiteral("12-all-batches"));
     ASSERT_TRUE(ts::clickText(m_window.get(), QStringLiteral("View Details")));
@@ -708,21 +759,19 @@ TEST_F(E2eStartup, MyCoursesWalkDownAClassicCourseAndIntoCourseDetails)
     EXPECT_FALSE(ts::showsText(m_window.get(), QStringLiteral("Buy Now")));
 }
 
-// A series' tests for one subject, opened as the series lists open a series
-// of one subject (the lists are not built yet: App's end-to-end driver opens
-// the screen as they will, with the series the platform lists), on their
-// tabs; a timed test's "Attempt" opens the attempt, still a placeholder.
+// A series' tests for one subject, reached by Home's tests tile, the series
+// and its subject, on their tabs; a timed test's "Attempt" opens the attempt,
+// still a placeholder.
 TEST_F(E2eStartup, ASeriesOpensItsTestsOnTabsAndACardStartsItsTest)
 {
     startApp();
     ASSERT_TRUE(useThePlatformsNetworkTime());
     signInToHome();
-    const QJsonArray series =
-        QJsonDocument::fromJson(platformGet(QStringLiteral("/api/get/test_series"))).object().value(u"data").toArray();
-    ASSERT_FALSE(series.isEmpty());
-    const QJsonObject request{{QStringLiteral("series"), series.first()}, {QStringLiteral("subject_id"), "31"}};
-    const QByteArray command = "open-series-tests:" + QJsonDocument(request).toJson(QJsonDocument::Compact);
-    ASSERT_TRUE(drive(command.constData()));
+    ASSERT_TRUE(tapTile(QStringLiteral("Test Series")));
+    ASSERT_TRUE(waitForText(QStringLiteral("JEE Main 2027 — Full Mock Test Series")));
+    ASSERT_TRUE(ts::clickText(m_window.get(), QStringLiteral("JEE Main 2027 — Full Mock Test Series")));
+    ASSERT_TRUE(waitForText(QStringLiteral("Physics")));
+    ASSERT_TRUE(ts::clickText(m_window.get(), QStringLiteral("Physics")));
     // The platform's configuration puts the PDF tests first and names the tabs.
     const bool tabs = waitForText(QStringLiteral("Question Papers"));
     screenshot(QStringLiteral("30-series-tests-pdf-tab"));
@@ -774,30 +823,21 @@ TEST_F(E2eStartup, TheTestsTileLeadsThroughASeriesAndItsSubjectsToItsTests)
 }
 
 // A classic course's "Tests" tab lists the course's series; a test item of a
-// bought course opens as its card (the course content's router is not built
-// yet: App's end-to-end driver opens it as the router will), "Attempt" opens
-// the attempt, still a placeholder, and coming back fetches the test again.
+// bought course opens as its card (the demo student owns no course whose
+// content holds a test item: App's end-to-end driver opens it as the content
+// router does), "Attempt" opens the attempt, still a placeholder, and coming
+// back fetches the test again.
 TEST_F(E2eStartup, ACourseTestsTabAndATestItemThatReloadsAfterTheAttempt)
 {
     startApp();
     ASSERT_TRUE(useThePlatformsNetworkTime());
-    ASSERT_TRUE(waitForText(kWelcome));
-    ASSERT_TRUE(drive("open-my-courses"));
-    ASSERT_TRUE(waitForText(QStringLiteral("NEET 2027 — Physics Foundation")));
+    signInToHome();
+    ASSERT_TRUE(openTheMyCoursesTab(QStringLiteral("NEET 2027 — Physics Foundation")));
     ASSERT_TRUE(viewMyCourse(QStringLiteral("NEET 2027 — Physics Foundation")));
-    QTabBar* courseTabs = nullptr;
-    ASSERT_TRUE(ts::waitFor(
-        [&] {
-            for (QTabBar* bar : m_window->findChildren<QTabBar*>())
-                for (int index = 0; bar->isVisible() && index < bar->count(); ++index)
-                    if (bar->tabText(index) == u"Tests")
-                        courseTabs = bar;
-            return courseTabs != nullptr;
-        },
-        kStartTimeout));
-    for (int index = 0; index < courseTabs->count(); ++index)
-        if (courseTabs->tabText(index) == u"Tests")
-            courseTabs->setCurrentIndex(index);
+    // My Zone's own tab bar has a "Tests" tab too; the course's comes with "Recorded".
+    QTabBar* courseTabs = shownTabBarWith(QStringLiteral("Recorded"));
+    ASSERT_TRUE(courseTabs);
+    tapTabOf(courseTabs, QStringLiteral("Tests"));
     const bool courseSeries = waitForText(QStringLiteral("NEET 2027 — Chapter-wise Tests"));
     (void)ts::waitFor([] { return false; }, kSettle);
     screenshot(QStringLiteral("73-course-tests-tab"));
@@ -818,14 +858,14 @@ TEST_F(E2eStartup, ACourseTestsTabAndATestItemThatReloadsAfterTheAttempt)
         << "coming back did not fetch the test again";
 }
 
-// The free-class catalogue down to a topic's recorded classes, then a
-// workshop's details. The home tiles that open them are not built yet: App's
-// end-to-end driver opens them as the tiles will.
+// Home's "Free Courses" tile: the free-class catalogue down to a topic's
+// recorded classes; then, where the institute's settings list a workshops
+// tile, the workshops and one's details.
 TEST_F(E2eStartup, FreeClassesWalkDownAnExamAndAWorkshopShowsItsDetails)
 {
-    startApp();
-    ASSERT_TRUE(waitForText(kWelcome));
-    ASSERT_TRUE(drive("open-free-classes"));
+    startAppWithTile(QStringLiteral("Workshops"), QStringLiteral("WORKSHOP"));
+    signInToHome();
+    ASSERT_TRUE(tapTile(QStringLiteral("Free Courses")));
     const bool exams = waitForText(QStringLiteral("JEE Main"));
     screenshot(QStringLiteral("30-free-classes"));
     ASSERT_TRUE(exams) << "the free-class catalogue showed no exams";
@@ -846,15 +886,17 @@ TEST_F(E2eStartup, FreeClassesWalkDownAnExamAndAWorkshopShowsItsDetails)
     screenshot(QStringLiteral("32-free-recorded"));
     ASSERT_TRUE(recorded) << "the topic's recorded classes did not show";
 
-    for (const char* shown : {"Units and Measurements", "Chemistry", "JEE Main"}) {
+    for (const char* shown : {"Units and Measurements", "Chemistry", "JEE Main", "Hello, Aarav Sharma"}) {
         QTest::keyClick(m_window->focusWidget() ? m_window->focusWidget() : m_window.get(), Qt::Key_Escape);
-        ASSERT_TRUE(waitForText(QString::fromUtf8(shown))) << "back did not return to " << shown;
+        ASSERT_TRUE(waitForText(QString::fromUtf8(shown), ts::TextMatch::Contains))
+            << "back did not return to " << shown;
     }
 
-    ASSERT_TRUE(drive("open-workshops"));
+    ASSERT_TRUE(tapTile(QStringLiteral("Workshops")));
     ASSERT_TRUE(waitForText(QStringLiteral("Exam Strategy Masterclass")));
     screenshot(QStringLiteral("33-workshops"));
     EXPECT_TRUE(ts::showsText(m_window.get(), QStringLiteral("₹ 499")));
+    EXPECT_TRUE(ts::showsText(m_window.get(), QStringLiteral("Weekly Problem Solving Circle")));
     QWidget* card = ts::findWidget(m_window.get(), QStringLiteral("Exam Strategy Masterclass"));
     while (card && card->objectName() != u"WorkshopCard")
         card = card->parentWidget();
@@ -869,13 +911,12 @@ TEST_F(E2eStartup, FreeClassesWalkDownAnExamAndAWorkshopShowsItsDetails)
 
 // A free class's recording plays in the app's recorded player from the
 // platform's stream, which demands the app's Referer; back closes it, and
-// opening it again resumes about where it was left. The free-class tiles are
-// not built yet: App's end-to-end driver opens the catalogue as they will.
+// opening it again resumes about where it was left.
 TEST_F(E2eStartup, AFreeRecordedClassPlaysAndResumesWhereItWasLeft)
 {
     startApp();
-    ASSERT_TRUE(waitForText(kWelcome));
-    ASSERT_TRUE(drive("open-free-classes"));
+    signInToHome();
+    ASSERT_TRUE(tapTile(QStringLiteral("Free Courses")));
     ASSERT_TRUE(waitForText(QStringLiteral("JEE Main")));
     ASSERT_TRUE(ts::clickText(m_window.get(), QStringLiteral("JEE Main")));
     ASSERT_TRUE(waitForText(QStringLiteral("Recorded")));
@@ -1067,11 +1108,13 @@ TEST_F(E2eStartup, TheBellShowsTheUnreadCountAndOpensTheNotificationHistory)
         ts::showsText(m_window.get(), QStringLiteral("Welcome to Lindmar, Aarav Sharma!"), ts::TextMatch::Contains));
 }
 
+// Where the institute's settings list a saved-questions tile, it lists the
+// student's saved questions; one is practised, and one unsaved leaves the list.
 TEST_F(E2eStartup, SavedQuestionsArePractisedAndUnsaved)
 {
-    startApp();
+    startAppWithTile(QStringLiteral("Saved Questions"), QStringLiteral("SAVED_TEST"));
     signInToHome();
-    ASSERT_TRUE(drive("open-saved-questions"));
+    ASSERT_TRUE(tapTile(QStringLiteral("Saved Questions")));
     ASSERT_TRUE(waitForText(QStringLiteral("Question 3"))) << "the saved questions are not listed";
     EXPECT_TRUE(ts::showsText(m_window.get(), QStringLiteral("Banking Mock Series->Mock Test 1")));
     screenshot(QStringLiteral("21-saved-questions"));
@@ -1169,15 +1212,30 @@ TEST_F(E2eStartup, ANameChangedInTheProfileIsShownWhenTheSettingsAreOpenedAgain)
     EXPECT_TRUE(reopened) << "the reopened settings do not show the new name";
 }
 
-// A folder course's overview plays its demo video inline, from the
-// platform's stream that demands the app's Referer. The overview is not built
-// yet: App's end-to-end driver places the video as the overview will.
+// A folder course's overview, where the course has a demo video, plays it
+// inline once its cover is tapped, from the platform's stream that demands
+// the app's Referer.
 TEST_F(E2eStartup, AFolderCoursesDemoVideoPlaysInline)
 {
-    startApp();
+    const QString fixtures = fixturesWith(
+        QStringLiteral("api/get/courselistnewv2/exam_id=10.json"), R"("course_slug": "folder-9201",)",
+        R"("course_slug": "folder-9201", "course_demo_video": "{{ORIGIN}}/media/protected/hls/master.m3u8",)");
+    ASSERT_FALSE(fixtures.isEmpty()) << "the fixtures could not be copied";
+    startApp({QStringLiteral("--fixtures"), fixtures});
     signInToHome();
-    const QString url = m_platform->origin() + QStringLiteral("/media/protected/hls/master.m3u8");
-    ASSERT_TRUE(drive(("open-demo-video:" + url).toUtf8().constData()));
+    ASSERT_TRUE(tapTile(QStringLiteral("NEET 2027 Course")));
+    ASSERT_TRUE(waitForText(QStringLiteral("NEET Dropper Batch")));
+    ASSERT_TRUE(ts::clickText(m_window.get(), QStringLiteral("NEET Dropper Batch")));
+    ASSERT_TRUE(waitForText(QStringLiteral("Description")));
+    QWidget* cover = nullptr;
+    ASSERT_TRUE(ts::waitFor(
+        [&] {
+            cover = m_window->findChild<QWidget*>(QStringLiteral("courseDemoVideoCover"));
+            return cover && cover->isVisible();
+        },
+        kStartTimeout))
+        << "the overview shows no demo video";
+    QTest::mouseClick(cover, Qt::LeftButton, {}, cover->rect().center());
     const bool playing = ts::waitFor(
         [&] {
             const auto* position = m_window->findChild<QLabel*>(QStringLiteral("videoPosition"));
@@ -1186,7 +1244,12 @@ TEST_F(E2eStartup, AFolderCoursesDemoVideoPlaysInline)
         kStartTimeout);
     (void)ts::waitFor([] { return false; }, kSettle);
     screenshot(QStringLiteral("65-demo-video-inline"));
-    EXPECT_TRUE(playing) << "the demo video did not play";
+    ASSERT_TRUE(playing) << "the demo video did not play";
+    // It plays on, in the overview, not on a page of its own.
+    const int started = shownPosition();
+    EXPECT_TRUE(ts::waitFor([&] { return shownPosition() > started; }, kStartTimeout))
+        << "the demo video's position did not advance";
+    EXPECT_TRUE(ts::showsText(m_window.get(), QStringLiteral("Description")));
 }
 
 // A message the institute writes into the student's help chat reaches the
@@ -1460,9 +1523,9 @@ TEST_F(E2eStartup, ASubmittedAttemptOpensItsResultThroughTheResultDialog)
 }
 
 // A computed result of a two-section attempt on both result screens, with
-// the rank, the top scorers and the analysis from the platform. The result
-// dialog is not built yet: App's end-to-end driver opens each screen as the
-// dialog will once it has computed the result.
+// the rank, the top scorers and the analysis from the platform. The platform
+// holds no attempt of this test: App's end-to-end driver opens each screen as
+// the result dialog does once it has computed the result.
 TEST_F(E2eStartup, AComputedResultShowsOnTheNewAndTheClassicResultScreens)
 {
     startApp();
@@ -1797,8 +1860,13 @@ TEST_F(E2eStartup, ACoursesOverviewItsClassListsAndTheTimetable)
     ASSERT_TRUE(live) << "the live tab listed no classes";
     EXPECT_TRUE(ts::showsText(m_window.get(), QStringLiteral("Live at 18 Dec 2026 06:00 PM")));
 
-    ASSERT_TRUE(drive("open-my-courses"));
-    ASSERT_TRUE(waitForText(QStringLiteral("NEET 2027 — Physics Foundation")));
+    // Back to Home, then its "My Courses" tab.
+    for (const char* shown : {"NEET Dropper Batch", "Hello, Aarav Sharma"}) {
+        QTest::keyClick(m_window->focusWidget() ? m_window->focusWidget() : m_window.get(), Qt::Key_Escape);
+        ASSERT_TRUE(waitForText(QString::fromUtf8(shown), ts::TextMatch::Contains))
+            << "back did not return to " << shown;
+    }
+    ASSERT_TRUE(openTheMyCoursesTab(QStringLiteral("NEET 2027 — Physics Foundation")));
     ASSERT_TRUE(viewMyCourse(QStringLiteral("NEET 2027 — Physics Foundation")));
     ASSERT_TRUE(waitForText(QStringLiteral("Physics")));
     ASSERT_TRUE(ts::clickText(m_window.get(), QStringLiteral("Physics")));
