@@ -326,6 +326,24 @@ protected:
         return ts::clickText(card, QStringLiteral("View Course"));
     }
 
+    // Signs out as the student does: the drawer's "Logout" row.
+    [[nodiscard]] ::testing::AssertionResult logOutByTheDrawer() const
+    {
+        auto* drawerButton = m_window->findChild<QToolButton*>(QStringLiteral("homeDrawerButton"));
+        if (!drawerButton)
+            return ::testing::AssertionFailure() << "Home shows no drawer button";
+        drawerButton->click();
+        QWidget* drawer = nullptr;
+        if (!ts::waitFor(
+                [&] {
+                    return (drawer = m_window->findChild<QWidget*>(QStringLiteral("NavDrawer"))) &&
+                           ts::showsText(drawer, QStringLiteral("Logout"));
+                },
+                kStartTimeout))
+            return ::testing::AssertionFailure() << "the drawer showed no Logout row";
+        return ts::clickText(drawer, QStringLiteral("Logout"));
+    }
+
     // Seconds the player's position reads (its bar hides while it plays); -1
     // without a player.
     [[nodiscard]] int shownPosition() const
@@ -603,7 +621,7 @@ TEST_F(E2eStartup, PasswordSignInReachesHomeAndSignOutReturnsToTheWelcomeScreen)
     screenshot(QStringLiteral("06-home-store-tab"));
     ASSERT_TRUE(ts::clickText(m_window.get(), QStringLiteral("Home")));
 
-    ASSERT_TRUE(drive("logout"));
+    ASSERT_TRUE(logOutByTheDrawer());
     const bool signedOut = waitForText(kWelcome);
     screenshot(QStringLiteral("07-logout-welcome"));
     ASSERT_TRUE(signedOut) << "the sign-out did not return to the welcome screen";
@@ -1048,7 +1066,7 @@ TEST_F(E2eStartup, SignUpOfANewNumberThroughTheOtpScreenReachesHome)
     ASSERT_TRUE(home) << "the sign-up did not reach Home";
     EXPECT_FALSE(ts::showsText(m_window.get(), QStringLiteral("Select State"))) << "every earlier page removed";
 
-    ASSERT_TRUE(drive("logout"));
+    ASSERT_TRUE(logOutByTheDrawer());
     ASSERT_TRUE(waitForText(kWelcome));
     ASSERT_TRUE(ts::typeInto(m_window.get(), kEntryHint, number));
     ASSERT_TRUE(ts::clickText(m_window.get(), QStringLiteral("Next")));

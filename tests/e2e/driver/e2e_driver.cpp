@@ -1,4 +1,3 @@
-#include "app/blocs/authentication/authentication_bloc.h"
 #include "app/blocs/notification/notification_bloc.h"
 #include "app/config/flavor_config.h"
 #include "app/config/screen_factories.h"
@@ -112,9 +111,6 @@ extern "C" Q_DECL_EXPORT bool lindmar_e2e_drive(const char* command)
             // Until the help chat screen behind the "Help" tab, still a
             // placeholder, lists the messages itself.
             followHelpChat();
-            done = true;
-        } else if (std::strcmp(command, "logout") == 0) {
-            tk::read<AuthenticationBloc>(page).add(LogoutUser{.context = page});
             done = true;
         } else if (std::strncmp(command, kOpenTestById, std::strlen(kOpenTestById)) == 0) {
             // What a bought course's content router does with a test item
