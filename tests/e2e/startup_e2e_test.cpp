@@ -74,6 +74,23 @@ QToolButton* visibleToolButton(const QWidget* window, const QString& tip)
     return nullptr;
 }
 
+// Times a main road from the user's click to its screen being ready and
+// prints it, so a slow road shows in the log.
+class RoadTimer {
+public:
+    explicit RoadTimer(const char* road) : m_road(road) { m_clock.start(); }
+
+    void ready() const
+    {
+        std::printf("road %s: %lld ms from the click\n", m_road, static_cast<long long>(m_clock.elapsed()));
+        std::fflush(stdout);
+    }
+
+private:
+    const char* m_road;
+    QElapsedTimer m_clock;
+};
+
 // Lindmar's own window, its data folders fresh: a cold start.
 class E2eStartup : public ::testing::Test {
 protected:
@@ -584,8 +601,16 @@ TEST_F(E2eStartup, PasswordSignInReachesHomeAndSignOutReturnsToTheWelcomeScreen)
     ASSERT_TRUE(password);
     password->clear();
     ASSERT_TRUE(ts::typeInto(m_window.get(), QStringLiteral("Enter Password"), QStringLiteral("lindmar-demo")));
+    const RoadTimer signIn("password sign-in to Home's dashboard");
     ASSERT_TRUE(ts::clickText(m_window.get(), QStringLiteral("Login")));
-    const bool home = waitForText(QStringLiteral("Hello, Aarav Sharma"), ts::TextMatch::Contains);
+    const bool home = ts::waitFor(
+        [&] {
+            return ts::findWidget<QWidget>(m_window.get(), QStringLiteral("Hello, Aarav Sharma"),
+                                           ts::TextMatch::Contains) != nullptr;
+        },
+        kStartTimeout);
+    signIn.ready();
+    (void)ts::waitFor([] { return false; }, kSettle);
     screenshot(QStringLiteral("06-login-home"));
     ASSERT_TRUE(home) << "the password sign-in did not reach Home's dashboard";
     EXPECT_FALSE(ts::showsText(m_window.get(), QStringLiteral("Login to Continue"))) << "every earlier page removed";
@@ -2312,8 +2337,11 @@ TEST_F(E2eStartup, WebRunTestsOpenTheSitesAttemptAndResultPages)
                 return bool(ts::clickText(card, button));
         return false;
     };
+    ASSERT_TRUE(waitForText(QStringLiteral("Full Mock Test 1")));
+    const RoadTimer attemptRoad("a series test's Attempt to the site's attempt page");
     ASSERT_TRUE(tapOnCard(QStringLiteral("Full Mock Test 1"), QStringLiteral("Attempt")));
     QWidget* attempt = webPageTitled(QStringLiteral("Full Mock Test 1"));
+    attemptRoad.ready();
     (void)ts::waitFor([] { return false; }, kSettle);
     screenshot(QStringLiteral("100-series-web-test-attempt-page"));
     ASSERT_TRUE(attempt) << "Attempt did not open the site's attempt page";
@@ -2442,10 +2470,12 @@ TEST_F(E2eStartup, AClassicCoursesRecordedLecturePlaysFromItsTopic)
     ASSERT_TRUE(ts::clickText(m_window.get(), QStringLiteral("Kinematics")));
     const QString lecture = QStringLiteral("Motion in a Straight Line — Lecture 1");
     ASSERT_TRUE(scrollUntilShown(lecture));
+    const RoadTimer watch("a course's recorded lecture to 2 s played");
     ASSERT_TRUE(ts::clickText(m_window.get(), lecture));
     EXPECT_TRUE(platformLogged(QStringLiteral("GET /pages/challenge -> 200")));
 
     const bool played = ts::waitFor([&] { return shownPosition() >= 2; }, kStartTimeout);
+    watch.ready();
     screenshot(QStringLiteral("100-classic-course-lecture-playing"));
     ASSERT_TRUE(played) << "the lecture did not play";
     QWidget* host = m_window->findChild<QWidget*>(QStringLiteral("recordedVideoHost"));
