@@ -11,7 +11,6 @@
 #include "app/helpers/test_submission.h"
 #include "app/helpers/test_ui_type.h"
 #include "app/helpers/ui_helper_messages.h"
-#include "app/helpers/url_origin.h"
 #include "app/models/accounts/sign_in_data.h"
 #include "app/models/configuration/configuration_model.h"
 #include "app/models/tests/pretest_data.h"
@@ -30,6 +29,7 @@
 #include "toolkit/async/detach.h"
 #include "toolkit/async/uncaught_error.h"
 #include "toolkit/bloc/subscription.h"
+#include "toolkit/net/url_policy.h"
 #include "toolkit/overlay/dialog_route.h"
 #include "toolkit/provider/provider_scope.h"
 #include "toolkit/text/dart_text.h"
@@ -223,7 +223,7 @@ std::optional<QString> TestHelper::generateUrlForWebview(const TestTitleData& te
         site = FlavorConfig::instance().websiteDomainUrl.value_or(QString()).trimmed();
     // The address carries the user's token: it goes to a secure site only.
     QUrl address(site);
-    if (site.isEmpty() || !isSecureWebAddress(address))
+    if (site.isEmpty() || !tk::isAllowedUrl(address))
         return std::nullopt;
     // Sites are configured with their closing slash or without it; the page
     // always lies below the site.

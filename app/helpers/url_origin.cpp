@@ -1,6 +1,5 @@
 #include "app/helpers/url_origin.h"
 
-#include <QHostAddress>
 #include <QUrl>
 
 namespace {
@@ -16,15 +15,4 @@ bool isSameOrigin(const QUrl& left, const QUrl& right)
 {
     return !left.host().isEmpty() && left.scheme().compare(right.scheme(), Qt::CaseInsensitive) == 0 &&
            left.host().compare(right.host(), Qt::CaseInsensitive) == 0 && portOf(left) == portOf(right);
-}
-
-bool isSecureWebAddress(const QUrl& url)
-{
-    if (!url.isValid() || url.host().isEmpty())
-        return false;
-    const QString scheme = url.scheme().toLower();
-    if (scheme == QLatin1String("https"))
-        return true;
-    const QHostAddress host(url.host());
-    return scheme == QLatin1String("http") && !host.isNull() && host.isLoopback();
 }

@@ -65,15 +65,6 @@ const QString kEntryHint = QStringLiteral("Enter email or number");
 // App with the end-to-end driver, which the window loads in App's place.
 const QString kAppWithDriver = QStringLiteral("AppE2e");
 
-// The shown tool button whose tool tip is `tip`; null when none is.
-QToolButton* visibleToolButton(const QWidget* window, const QString& tip)
-{
-    for (QToolButton* button : window->findChildren<QToolButton*>())
-        if (button->isVisible() && button->toolTip() == tip)
-            return button;
-    return nullptr;
-}
-
 // Times a main road from the user's click to its screen being ready and
 // prints it, so a slow road shows in the log.
 class RoadTimer {
@@ -141,12 +132,15 @@ protected:
     // Whether the page's whole text, as the user selects it, holds `text`.
     static bool selectAllOf(QWidget* page, const QString& text)
     {
-        QWidget* content = page->focusProxy() ? page->focusProxy() : page;
-        content->setFocus();
         return ts::waitFor(
             [&] {
                 if (page->property("selectedText").toString().contains(text))
                     return true;
+                // The view's input widget may be made anew as the page loads,
+                // and another page may have taken the focus: both are asked
+                // again on every try.
+                QWidget* content = page->focusProxy() ? page->focusProxy() : page;
+                content->setFocus();
                 QTest::keyClick(content, Qt::Key_A, Qt::ControlModifier);
                 return false;
             },
@@ -1962,8 +1956,9 @@ TEST_F(E2eStartup, AGlobalSearchFindsACourseTheDrawerOpensAndMyZoneShowsItsTabs)
         return std::any_of(screens.begin(), screens.end(), [](const QWidget* each) { return each->isVisible(); });
     };
     QToolButton* searchButton = nullptr;
-    ASSERT_TRUE(ts::waitFor(
-        [&] { return (searchButton = visibleToolButton(m_window.get(), QStringLiteral("Search"))); }, kStartTimeout))
+    ASSERT_TRUE(
+        ts::waitFor([&] { return (searchButton = ts::visibleToolButton(m_window.get(), QStringLiteral("Search"))); },
+                    kStartTimeout))
         << "Home's app bar showed no search button";
     searchButton->click();
     ASSERT_TRUE(ts::waitFor([&] { return showsScreen(QStringLiteral("Search")); }, kStartTimeout));
@@ -2239,16 +2234,6 @@ TEST_F(E2eStartup, ABoughtCoursesHostedLectureTakesACommentAndIsMarkedComplete)
     EXPECT_TRUE(back);
 }
 
-namespace {
-
-// The visible back arrow of the page on top.
-QToolButton* visibleBackArrow(const QWidget* window)
-{
-    return visibleToolButton(window, QStringLiteral("Back"));
-}
-
-} // namespace
-
 // Deep in the Store's folder tree the platform stops answering: each tap on
 // the back arrow leaves its level at once, and the Store still lists what it
 // showed.
@@ -2268,7 +2253,7 @@ TEST_F(E2eStartup, OfflineTheFolderTreesBackArrowLeavesAtOnceAndTheStoreKeepsIts
         const QList<QWidget*> levels = m_window->findChildren<QWidget*>(QStringLiteral("FolderLevelCoursesScreen"));
         return std::any_of(levels.begin(), levels.end(), [](const QWidget* level) { return level->isVisible(); });
     };
-    QWidget* arrow = visibleBackArrow(m_window.get());
+    QWidget* arrow = ts::visibleToolButton(m_window.get(), QStringLiteral("Back"));
     ASSERT_TRUE(arrow) << "the folder page shows no back arrow";
     QTest::mouseClick(arrow, Qt::LeftButton, {}, arrow->rect().center());
     const bool upALevel =
@@ -2277,7 +2262,7 @@ TEST_F(E2eStartup, OfflineTheFolderTreesBackArrowLeavesAtOnceAndTheStoreKeepsIts
     ASSERT_TRUE(upALevel) << "back waited on the platform";
     ASSERT_TRUE(levelShown());
 
-    arrow = visibleBackArrow(m_window.get());
+    arrow = ts::visibleToolButton(m_window.get(), QStringLiteral("Back"));
     ASSERT_TRUE(arrow) << "the level above shows no back arrow";
     QTest::mouseClick(arrow, Qt::LeftButton, {}, arrow->rect().center());
     const bool left = ts::waitFor([&] { return !levelShown(); }, 2s);
@@ -2304,7 +2289,7 @@ TEST_F(E2eStartup, ABoughtCoursesChapterNotesOpenTheirViewerWhichHasABackArrow)
     screenshot(QStringLiteral("103-chapter-notes-viewer-placeholder"));
     ASSERT_TRUE(viewer) << "the chapter notes did not open their viewer";
 
-    QWidget* arrow = visibleBackArrow(m_window.get());
+    QWidget* arrow = ts::visibleToolButton(m_window.get(), QStringLiteral("Back"));
     ASSERT_TRUE(arrow) << "the placeholder has no back arrow";
     QTest::mouseClick(arrow, Qt::LeftButton, {}, arrow->rect().center());
     EXPECT_TRUE(ts::waitFor([&] { return !ts::showsText(m_window.get(), QStringLiteral("MyPDFViewer")); }, 2s));

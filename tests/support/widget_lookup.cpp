@@ -8,6 +8,7 @@
 #include <QTest>
 #include <QTextDocumentFragment>
 #include <QTextEdit>
+#include <QToolButton>
 
 #include <algorithm>
 
@@ -157,6 +158,14 @@ QWidget* findShowing(QWidget* root, const QString& text, const QMetaObject& type
         return ::testing::AssertionFailure() << describe(field) << " is disabled";
     QTest::keyClicks(field, text);
     return ::testing::AssertionSuccess();
+}
+
+QToolButton* visibleToolButton(const QWidget* root, const QString& tip)
+{
+    for (QToolButton* button : root->findChildren<QToolButton*>())
+        if (button->isVisible() && button->toolTip() == tip)
+            return button;
+    return nullptr;
 }
 
 } // namespace ts

@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+class QToolButton;
+
 namespace ts {
 
 // Finding and working widgets the way a user does: by the text they show.
@@ -49,5 +51,9 @@ template<typename W = QWidget>
 // Types `text` key by key into the line or text edit showing `fieldText`
 // (its placeholder or its current text), as a user would.
 [[nodiscard]] ::testing::AssertionResult typeInto(QWidget* root, const QString& fieldText, const QString& text);
+
+// The shown tool button under `root` whose tool tip is `tip` ("Back" for an
+// app bar's arrow); null when none is.
+[[nodiscard]] QToolButton* visibleToolButton(const QWidget* root, const QString& tip);
 
 } // namespace ts

@@ -52,7 +52,8 @@ PictureLibrary::PictureLibrary(const FixtureStore& fixtures)
     for (const tk::Json& group : manifest.at("groups")) {
         const QSize size(group.at("size").at(0).get<int>(), group.at("size").at(1).get<int>());
         for (const auto& [name, lines] : group.at("pictures").items()) {
-            Card card{.size = size, .colour = kPictureColours[index++ % kPictureColours.size()], .lines = {}};
+            Card card{
+                .size = size, .colour = kPictureColours[index++ % kPictureColours.size()], .lines = {}, .encoded = {}};
             for (const tk::Json& line : lines)
                 card.lines.append(QString::fromStdString(line.get<std::string>()));
             m_cards.emplace(QString::fromStdString(name), std::move(card));
@@ -60,13 +61,15 @@ PictureLibrary::PictureLibrary(const FixtureStore& fixtures)
     }
 }
 
-std::optional<ts::FakeReply> PictureLibrary::serve(const ts::RecordedRequest& request) const
+std::optional<ts::FakeReply> PictureLibrary::serve(const ts::RecordedRequest& request)
 {
     const auto card = m_cards.find(request.path.mid(QStringLiteral("/media/").size()));
     if (card == m_cards.end())
         return std::nullopt;
     const bool jpeg = card->first.endsWith(u".jpg");
-    return fileReply(request, drawn(card->second, jpeg ? "JPG" : "PNG"), jpeg ? "image/jpeg" : "image/png");
+    if (card->second.encoded.isEmpty())
+        card->second.encoded = drawn(card->second, jpeg ? "JPG" : "PNG");
+    return fileReply(request, card->second.encoded, jpeg ? "image/jpeg" : "image/png");
 }
 
 // A diagonal gradient of the card's colour with its first line large and

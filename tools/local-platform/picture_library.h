@@ -17,19 +17,22 @@ namespace platform_demo {
 // The pictures the fixtures name (course, exam, subject, topic and concept
 // pictures, video thumbnails, test series and tile pictures), listed in
 // media/pictures.json by their name under /media/ with the lines they show and
-// drawn on request as coloured cards: PNG, or JPEG for a .jpg name.
+// drawn as coloured cards on their first request (PNG, or JPEG for a .jpg
+// name), then served from memory.
 class PictureLibrary {
 public:
     explicit PictureLibrary(const FixtureStore& fixtures);
 
     // GET /media/<name> for a listed picture; nullopt for any other name.
-    [[nodiscard]] std::optional<ts::FakeReply> serve(const ts::RecordedRequest& request) const;
+    [[nodiscard]] std::optional<ts::FakeReply> serve(const ts::RecordedRequest& request);
 
 private:
     struct Card {
         QSize size;
         QColor colour;
         QStringList lines;
+        // The encoded picture, once drawn.
+        QByteArray encoded;
     };
     [[nodiscard]] static QByteArray drawn(const Card& card, const char* format);
 

@@ -46,13 +46,9 @@ ts::FakeReply videoPage(int status, const QByteArray& title, const QByteArray& s
             : QByteArray("<video src=\"" + source +
                          "\" autoplay muted playsinline controls style=\"display: block; width: 100%; height: 100vh\">"
                          "</video>");
-    ts::FakeReply page = ts::FakeReply::text("<!doctype html><html><head><meta charset=\"utf-8\"><title>" + title +
-                                             "</title></head><body style=\"margin: 0; background: #000; color: #fff;"
-                                             " font-family: sans-serif\">" +
-                                             content + "</body></html>");
-    page.status = status;
-    page.headers = {{"Content-Type", "text/html; charset=utf-8"}};
-    return page;
+    return htmlPage(status, "<title>" + title + "</title>",
+                    "<body style=\"margin: 0; background: #000; color: #fff; font-family: sans-serif\">" + content +
+                        "</body>");
 }
 
 } // namespace
@@ -132,12 +128,10 @@ void Platform::addRoutes()
     // The video details' challenge page: it posts its token to its own
     // window until the app has taken it.
     m_routes.exact(QStringLiteral("/pages/challenge"), [](Request) {
-        ts::FakeReply page = ts::FakeReply::text(
-            "<!doctype html><html><head><meta charset=\"utf-8\"></head><body><script>"
-            "setInterval(function () { window.postMessage({token: 'demo-challenge-token'}, '*'); }, 20);"
-            "</script></body></html>");
-        page.headers = {{"Content-Type", "text/html; charset=utf-8"}};
-        return page;
+        return htmlPage(200, {},
+                        "<body><script>"
+                        "setInterval(function () { window.postMessage({token: 'demo-challenge-token'}, '*'); }, 20);"
+                        "</script></body>");
     });
     // The institute site's pages of a test the app runs as a web page, which
     // the configuration's site address leads to.

@@ -7,6 +7,15 @@
 
 namespace platform_demo {
 
+ts::FakeReply htmlPage(int status, const QByteArray& head, const QByteArray& body)
+{
+    ts::FakeReply page = ts::FakeReply::text("<!doctype html><html><head><meta charset=\"utf-8\">" + head + "</head>" +
+                                             body + "</html>");
+    page.status = status;
+    page.headers = {{"Content-Type", "text/html; charset=utf-8"}};
+    return page;
+}
+
 ts::FakeReply jsonMessage(int status, const QString& message)
 {
     return ts::FakeReply::json({{"status", status}, {"message", message.toStdString()}}, status);

@@ -16,6 +16,10 @@ namespace platform_demo {
 // of the API's own error answers.
 [[nodiscard]] ts::FakeReply jsonMessage(int status, const QString& message);
 
+// An HTML page with that HTTP status: `head` follows the charset in its
+// <head>, `body` is its whole <body> element.
+[[nodiscard]] ts::FakeReply htmlPage(int status, const QByteArray& head, const QByteArray& body);
+
 // Member `key` of a JSON body when it is a text; nullopt otherwise.
 [[nodiscard]] std::optional<std::string> textMember(const nlohmann::ordered_json& body, const char* key);
 

@@ -1,5 +1,7 @@
 #include "tools/local-platform/site_pages.h"
 
+#include "tools/local-platform/replies.h"
+
 namespace platform_demo {
 
 namespace {
@@ -47,13 +49,9 @@ std::optional<ts::FakeReply> sitePage(const QString& name)
     for (const SitePage& page : kSitePages) {
         if (name != QLatin1String(page.name))
             continue;
-        ts::FakeReply reply =
-            ts::FakeReply::text(QByteArray("<!doctype html><html><head><meta charset=\"utf-8\"><meta name=\"viewport\" "
-                                           "content=\"width=device-width\"><title>") +
-                                page.title + "</title></head><body style=\"font-family: sans-serif; margin: 16px\">" +
-                                page.body + "</body></html>");
-        reply.headers = {{"Content-Type", "text/html; charset=utf-8"}};
-        return reply;
+        return htmlPage(
+            200, QByteArray("<meta name=\"viewport\" content=\"width=device-width\"><title>") + page.title + "</title>",
+            QByteArray("<body style=\"font-family: sans-serif; margin: 16px\">") + page.body + "</body>");
     }
     return std::nullopt;
 }

@@ -2,6 +2,7 @@
 
 #include "tools/local-platform/account_routes.h"
 #include "tools/local-platform/fixtures.h"
+#include "tools/local-platform/replies.h"
 
 #include <QUrl>
 
@@ -42,22 +43,19 @@ QByteArray escaped(const QString& text)
 
 ts::FakeReply testPage(int status, const QString& title, const QByteArray& body)
 {
-    ts::FakeReply page = ts::FakeReply::text(
-        "<!doctype html><html><head><meta charset=\"utf-8\">"
-        "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\"><title>" +
-        escaped(title) +
-        "</title><style>body { font-family: sans-serif; margin: 0; color: #1d2433; background: #f4f6fa }"
-        " header { background: #1d4ed8; color: #fff; padding: 14px 20px } header h1 { font-size: 20px; margin: 0 }"
-        " header p { margin: 4px 0 0; opacity: .85 } main { padding: 12px 20px }"
-        " section, table { background: #fff; border-radius: 8px; padding: 12px 16px; margin: 0 0 12px }"
-        " ol { margin: 0; padding-left: 20px } label { display: block; padding: 4px 0 }"
-        " .marks { color: #5b6475; font-size: 13px } td { padding: 6px 16px 6px 0 }</style></head><body>" +
-        body + "</body></html>");
-    page.status = status;
-    page.headers = {{"Content-Type", "text/html; charset=utf-8"},
-                    {"Cache-Control", "no-store"},
-                    // The page's address carries the token.
-                    {"Referrer-Policy", "no-referrer"}};
+    ts::FakeReply page = htmlPage(
+        status,
+        "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\"><title>" + escaped(title) +
+            "</title><style>body { font-family: sans-serif; margin: 0; color: #1d2433; background: #f4f6fa }"
+            " header { background: #1d4ed8; color: #fff; padding: 14px 20px } header h1 { font-size: 20px; margin: 0 }"
+            " header p { margin: 4px 0 0; opacity: .85 } main { padding: 12px 20px }"
+            " section, table { background: #fff; border-radius: 8px; padding: 12px 16px; margin: 0 0 12px }"
+            " ol { margin: 0; padding-left: 20px } label { display: block; padding: 4px 0 }"
+            " .marks { color: #5b6475; font-size: 13px } td { padding: 6px 16px 6px 0 }</style>",
+        "<body>" + body + "</body>");
+    page.headers.emplaceBack("Cache-Control", "no-store");
+    // The page's address carries the token.
+    page.headers.emplaceBack("Referrer-Policy", "no-referrer");
     return page;
 }
 

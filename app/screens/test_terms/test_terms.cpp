@@ -6,7 +6,6 @@
 #include "app/helpers/page_route.h"
 #include "app/helpers/test_helper.h"
 #include "app/helpers/ui_helper_messages.h"
-#include "app/helpers/url_origin.h"
 #include "app/models/configuration/configuration_model.h"
 #include "app/screens/custom_scaffold.h"
 #include "app/screens/test_series/test_screen.h"
@@ -20,6 +19,7 @@
 #include "platform/os/url_opener.h"
 #include "toolkit/bloc/subscription.h"
 #include "toolkit/json/format_error.h"
+#include "toolkit/net/url_policy.h"
 #include "toolkit/provider/provider_scope.h"
 #include "toolkit/text/dart_text.h"
 #include "toolkit/widgets/bloc_builder.h"
@@ -108,7 +108,7 @@ QWidget* TestTerms::instructions(const TestTermData& data)
     column->addWidget(marks);
 
     const QUrl address(data.termsUrl.trimmed());
-    if (isSecureWebAddress(address)) {
+    if (tk::isAllowedUrl(address)) {
         QWidget* view = webLibrary().makePageView({
             .address = address,
             .headers = DefaultConfig::getRefererHeader(),

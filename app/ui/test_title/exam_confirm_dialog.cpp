@@ -30,21 +30,19 @@ QCoro::Task<bool> askInExam(const QWidget* context, QString question, QString na
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
     QPointer<QWidget> dialog = content;
-    auto* no = new SecondaryButton({.onPressed =
-                                        [dialog] {
-                                            if (dialog)
-                                                tk::Navigator::of(dialog).pop(false);
-                                        },
+    const auto closeWith = [dialog](bool answer) {
+        return [dialog, answer] {
+            if (dialog)
+                tk::Navigator::of(dialog).pop(answer);
+        };
+    };
+    auto* no = new SecondaryButton({.onPressed = closeWith(false),
                                     .title = QStringLiteral("NO"),
                                     .isFullWidth = false,
                                     .fontSize = 14,
                                     .insets = kExamConfirmButtonInsets});
     no->setObjectName(name + QStringLiteral("No"));
-    auto* yes = new PrimaryButton({.onPressed =
-                                       [dialog] {
-                                           if (dialog)
-                                               tk::Navigator::of(dialog).pop(true);
-                                       },
+    auto* yes = new PrimaryButton({.onPressed = closeWith(true),
                                    .title = QStringLiteral("YES"),
                                    .isFullWidth = false,
                                    .fontSize = 14,

@@ -77,15 +77,6 @@ TEST(ScreenFactories, EveryScreenTheTablesNameHasAPlaceholderShowingItsName)
     }
 }
 
-// The visible back arrow under `root`, or null.
-QToolButton* visibleBackArrow(const QWidget& root)
-{
-    for (auto* button : root.findChildren<QToolButton*>())
-        if (button->isVisible() && button->toolTip() == u"Back")
-            return button;
-    return nullptr;
-}
-
 TEST(PlaceholderScreen, AsAPageItHasABackArrowAsATabItLeavesItsPagesBarsAlone)
 {
     (void)fixture::lindmarConfig();
@@ -98,13 +89,13 @@ TEST(PlaceholderScreen, AsAPageItHasABackArrowAsATabItLeavesItsPagesBarsAlone)
     column->addWidget(new QLabel(QStringLiteral("bottom bar")));
     (void)app.navigator().push(tk::pageRoute(shell));
     ASSERT_TRUE(ts::waitFor([&] { return tab->isVisible(); }));
-    EXPECT_FALSE(visibleBackArrow(*shell)) << "a tab placeholder brought a bar of its own";
+    EXPECT_FALSE(ts::visibleToolButton(shell, QStringLiteral("Back"))) << "a tab placeholder brought a bar of its own";
     EXPECT_EQ(tab->findChildren<QToolButton*>().size(), 0);
 
     auto* page = new PlaceholderScreen(QStringLiteral("MyPDFViewer"));
     (void)app.navigator().push(tk::pageRoute(page));
     QToolButton* arrow = nullptr;
-    ASSERT_TRUE(ts::waitFor([&] { return (arrow = visibleBackArrow(*page)) != nullptr; }))
+    ASSERT_TRUE(ts::waitFor([&] { return (arrow = ts::visibleToolButton(page, QStringLiteral("Back"))) != nullptr; }))
         << "the placeholder page has no back arrow";
     EXPECT_TRUE(ts::showsText(page, QStringLiteral("Coming soon")));
     QTest::mouseClick(arrow, Qt::LeftButton);
