@@ -66,7 +66,6 @@ constexpr ScreenId kPlaceholderScreens[] = {
     ScreenId::JobAlertResult,
     ScreenId::StudyMaterialScreen,
     // What the recorded video player opens.
-    ScreenId::PdfOptionBottomSheet,
     ScreenId::UseAiWidget,
     ScreenId::QuizQuestionsPage,
     // What the side drawer opens of the community pages.

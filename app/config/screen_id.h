@@ -144,7 +144,6 @@
     X(CourseDemoScreen)                                                                                                \
     X(FolderLevelCourseContentScreen)                                                                                  \
     X(TelegramLinkReminderWidget)                                                                                      \
-    X(PdfOptionBottomSheet)                                                                                            \
     X(UseAiWidget)                                                                                                     \
     X(QuizQuestionsPage)                                                                                               \
     X(WriteTestimonial)                                                                                                \

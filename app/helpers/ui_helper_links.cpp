@@ -128,7 +128,18 @@ private:
 
 void openLinks(const QWidget* context, const QString& url)
 {
-    openOrTell(context, parseUri(url), QStringLiteral("Could not open ") + url);
+    openOrTell(context, parseUri(url), couldNotOpen(url));
+}
+
+QString couldNotOpen(const QString& address)
+{
+    const QUrl url(address);
+    QString shown = url.host();
+    if (shown.isEmpty() && !url.scheme().isEmpty())
+        shown = url.scheme() + u':';
+    if (shown.isEmpty())
+        shown = QStringLiteral("link");
+    return QStringLiteral("Could not open ") + shown;
 }
 
 void openCall(const QWidget* context, const QString& phoneNumber)

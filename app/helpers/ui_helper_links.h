@@ -15,10 +15,14 @@ enum class AppLinkType;
 // it has none.
 namespace UIHelper {
 
-// Opens `url`; "Could not open " followed by the URL when it is refused or
-// the desktop cannot open it. Throws tk::FormatError when the text is not a
-// URI.
+// Opens `url`; couldNotOpen(url) when it is refused or the desktop cannot
+// open it. Throws tk::FormatError when the text is not a URI.
 void openLinks(const QWidget* context, const QString& url);
+
+// "Could not open " and what the user may see of `address`: its host, or
+// its scheme when it has none ("javascript:"), else "link". Never its path
+// or query, which may carry a one-time token.
+[[nodiscard]] QString couldNotOpen(const QString& address);
 
 // Dials `phoneNumber` (a tel address), with India's "+91 " in front unless
 // the number starts with "+"; "Could not open call" when that fails.

@@ -7,6 +7,8 @@
 // It also sets the app-wide text scale and theme, and gives its window the
 // flavor's title. Needs the FlavorConfig.
 class Quorvel final : public tk::Screen {
+    Q_OBJECT
+
 public:
     explicit Quorvel(QWidget* parent = nullptr);
     Q_DISABLE_COPY_MOVE(Quorvel)

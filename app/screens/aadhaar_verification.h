@@ -13,6 +13,8 @@ enum class ImageSource;
 // library, uploads it and has the profile update controller record it. Once
 // the server has accepted it the screen gives way to the one it guarded.
 class AadhaarVerification final : public tk::Screen {
+    Q_OBJECT
+
 public:
     // `next`: makes the screen to continue to.
     explicit AadhaarVerification(std::function<QWidget*()> next, QWidget* parent = nullptr);

@@ -12,6 +12,8 @@
 // and the way to edit the profile, sign out and disable (in review mode
 // delete) the account. Opened by the drawer's "Settings".
 class Setting final : public tk::Screen {
+    Q_OBJECT
+
 public:
     explicit Setting(QWidget* parent = nullptr);
     ~Setting() override;

@@ -18,6 +18,8 @@ class UpdateProfileBloc;
 // sent at once, a new number is confirmed by a code first. Success lands on
 // the home screen; an error leaves the form with what was typed.
 class UpdateProfile final : public tk::Screen {
+    Q_OBJECT
+
 public:
     struct Values {
         QString name;

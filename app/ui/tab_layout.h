@@ -20,6 +20,8 @@ class TabPages;
 // one (tab_bar.h). The tabs are fixed when the layout is made; another set of
 // tabs needs another layout.
 class TabLayout final : public tk::Screen {
+    Q_OBJECT
+
 public:
     struct Tab {
         QString label;

@@ -13,6 +13,8 @@ struct VideoTimestampModel;
 // shows something only for a loaded, non-empty list; a tap on a chapter
 // hands it to the host, which seeks its player to the chapter's start.
 class VideoTimestamp final : public tk::Screen {
+    Q_OBJECT
+
 public:
     using OnChapter = std::function<void(const VideoTimestampModel&)>;
 

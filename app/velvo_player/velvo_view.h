@@ -9,6 +9,8 @@
 // native view: the player is driven through VelvoControls only, and goes
 // with this part.
 class VelvoView final : public tk::Screen {
+    Q_OBJECT
+
 public:
     // `onPlatformViewCreated`, when set, gets the engine's id of the native view.
     explicit VelvoView(VelvoConfig config, tk::PlatformViewCreatedCallback onPlatformViewCreated = {},

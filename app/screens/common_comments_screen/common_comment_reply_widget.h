@@ -16,6 +16,8 @@ class QScrollArea;
 // input to add one. It makes its own controller and asks it for the replies
 // at once.
 class CommonCommentReplyWidget final : public tk::Screen {
+    Q_OBJECT
+
 public:
     CommonCommentReplyWidget(CommonCommentData comment, QString threadId, bool isFolderCourse, bool isFeedPost,
                              QWidget* parent = nullptr);

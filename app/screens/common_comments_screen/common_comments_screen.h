@@ -16,6 +16,8 @@ class QScrollArea;
 // comment instead of the newest 50. It makes its own controller and asks it
 // for the comments at once; in review mode it is empty.
 class CommonCommentsScreen final : public tk::Screen {
+    Q_OBJECT
+
 public:
     struct Properties {
         // The video item's id, or the feed post's id.

@@ -17,6 +17,8 @@
 // "Demo" tab) or a horizontal strip (the Hobvarin overview). Scrolling to
 // within 300 pixels of the end asks for the next page.
 class CourseDemoScreen final : public tk::Screen {
+    Q_OBJECT
+
 public:
     struct Properties {
         AllCourseData course;

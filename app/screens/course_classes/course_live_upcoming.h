@@ -12,6 +12,8 @@
 // the shared course-list controller when first built and draws only that
 // load's states; a failed load shows its failure.
 class CourseLiveUpcoming final : public tk::Screen {
+    Q_OBJECT
+
 public:
     struct Properties {
         QString courseId;

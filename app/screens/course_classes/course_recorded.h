@@ -13,6 +13,8 @@ class PurchasedCourseBloc;
 // page owns its course-list controller, loads once when made and closes it
 // with the page.
 class CourseRecorded final : public tk::Screen {
+    Q_OBJECT
+
 public:
     struct Properties {
         QString courseId;

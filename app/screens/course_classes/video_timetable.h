@@ -7,6 +7,8 @@
 // is "1". Each build asks the shared timetable controller again, which shows
 // its last list until the new load starts.
 class VideoTimetable final : public tk::Screen {
+    Q_OBJECT
+
 public:
     explicit VideoTimetable(QString title, QWidget* parent = nullptr);
     ~VideoTimetable() override;

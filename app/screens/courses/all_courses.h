@@ -7,6 +7,8 @@
 // state of the shared course list controller, so another list's request
 // shows the spinner here until the next catalogue state.
 class AllCourses final : public tk::Screen {
+    Q_OBJECT
+
 public:
     explicit AllCourses(QWidget* parent = nullptr);
     Q_DISABLE_COPY_MOVE(AllCourses)

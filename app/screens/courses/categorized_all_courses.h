@@ -14,6 +14,8 @@ struct AllCourseData;
 // narrowed the same way. Redraws only for the catalogue states, and stores
 // only a whole catalogue, never a narrowed answer.
 class CategorizedAllCourses final : public tk::Screen {
+    Q_OBJECT
+
 public:
     CategorizedAllCourses(QString category, QString subCategory, bool serverFiltered, QWidget* parent = nullptr);
     ~CategorizedAllCourses() override;

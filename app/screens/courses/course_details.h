@@ -15,6 +15,8 @@ struct AllCourseData;
 // built. Leaving it hands the API back to the app's own root, so a course
 // opened from a linked institute's card gives the API back.
 class CourseDetails final : public tk::Screen {
+    Q_OBJECT
+
 public:
     explicit CourseDetails(const AllCourseData& course, QWidget* parent = nullptr);
     // An id that is blank or "-1" names no course: the page then waits for

@@ -14,6 +14,8 @@ struct AllCourseData;
 // for the subjects as the body is made and closed with it. The paid flag and
 // the course are handed on to the recorded-classes page.
 class CourseSubjects final : public tk::Screen {
+    Q_OBJECT
+
 public:
     CourseSubjects(QString courseId, bool isPaid, const AllCourseData& course, QWidget* parent = nullptr);
     ~CourseSubjects() override;

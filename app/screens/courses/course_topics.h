@@ -16,6 +16,8 @@ struct CourseTopicData;
 // fetch opens nothing and goes to the uncaught-error handler. Owns a
 // controller of its own, asked for the topics as the page is made.
 class CourseTopics final : public tk::Screen {
+    Q_OBJECT
+
 public:
     CourseTopics(QString courseId, QString subjectId, bool isPaid, const AllCourseData& course,
                  QWidget* parent = nullptr);

@@ -8,6 +8,8 @@
 // FreePaidCourseBloc, asked afresh on every build; a second visit first
 // shows the previous list.
 class FreePaidCourse final : public tk::Screen {
+    Q_OBJECT
+
 public:
     explicit FreePaidCourse(QString title, QWidget* parent = nullptr);
     Q_DISABLE_COPY_MOVE(FreePaidCourse)

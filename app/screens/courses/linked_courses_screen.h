@@ -7,6 +7,8 @@
 // (a linked course's pages closed) and whenever it is left, the API goes
 // back to the app's own root. Each build of the page asks for the list.
 class LinkedCoursesScreen final : public tk::Screen {
+    Q_OBJECT
+
 public:
     explicit LinkedCoursesScreen(QWidget* parent = nullptr);
     Q_DISABLE_COPY_MOVE(LinkedCoursesScreen)

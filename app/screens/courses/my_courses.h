@@ -12,6 +12,8 @@ class PaidCoursesBloc;
 // purchased-course states and its CoursesLoading; as a tab page it keeps
 // its list while another tab shows.
 class MyCourses final : public tk::Screen {
+    Q_OBJECT
+
 public:
     explicit MyCourses(bool showAppBar = true, QString title = QStringLiteral("My Courses "),
                        QWidget* parent = nullptr);

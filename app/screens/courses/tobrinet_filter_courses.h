@@ -8,6 +8,8 @@
 // (one alone as a single page), each listing the server's courses of that
 // sub-category whose category matches the exam.
 class TobrinetFilterCourses final : public tk::Screen {
+    Q_OBJECT
+
 public:
     explicit TobrinetFilterCourses(QString exam, QWidget* parent = nullptr);
     Q_DISABLE_COPY_MOVE(TobrinetFilterCourses)

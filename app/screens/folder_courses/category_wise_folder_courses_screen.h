@@ -15,6 +15,8 @@ struct CourseCategoryData;
 // tree, then one tab per folder-course category. The categories are the
 // stored ones, or, while none are stored, the server's, which are stored.
 class CategoryWiseFolderCoursesScreen final : public tk::Screen {
+    Q_OBJECT
+
 public:
     explicit CategoryWiseFolderCoursesScreen(QString title, QWidget* parent = nullptr);
     ~CategoryWiseFolderCoursesScreen() override;

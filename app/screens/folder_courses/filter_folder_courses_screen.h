@@ -12,6 +12,8 @@ class FolderLevelCoursesBloc;
 // flavor's "Store" tab is one. Back leaves it. A tab page stays alive while
 // another tab shows, so the flavor's keep-alive switch needs nothing here.
 class FilterFolderCoursesScreen final : public tk::Screen {
+    Q_OBJECT
+
 public:
     struct Properties {
         QString examId;

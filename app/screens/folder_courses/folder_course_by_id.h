@@ -13,6 +13,8 @@ class FolderLevelCoursesBloc;
 // the same Aadhaar check as every other way in. An id the server does not
 // know shows the offline panel.
 class FolderCourseById final : public tk::Screen {
+    Q_OBJECT
+
 public:
     explicit FolderCourseById(QString courseId, QWidget* parent = nullptr);
     ~FolderCourseById() override;

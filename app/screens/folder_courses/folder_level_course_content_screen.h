@@ -16,6 +16,8 @@ class QLineEdit;
 // course's content, page by page, with its own controller, which goes with
 // the tab. The search bar appears once the list has first shown items.
 class FolderLevelCourseContentScreen final : public tk::Screen {
+    Q_OBJECT
+
 public:
     // `courseId` replaces the course's own id (a video-on-demand tab).
     FolderLevelCourseContentScreen(AllCourseData course, std::optional<QString> courseId, QWidget* parent = nullptr);

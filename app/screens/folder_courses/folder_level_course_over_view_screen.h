@@ -7,6 +7,8 @@
 // default design: the picture or promotional video, the name, the price row,
 // the validity, the description, and the buy bar while the course is unpaid.
 class FolderLevelCourseOverViewScreen final : public tk::Screen {
+    Q_OBJECT
+
 public:
     explicit FolderLevelCourseOverViewScreen(const AllCourseData& course, QWidget* parent = nullptr);
     ~FolderLevelCourseOverViewScreen() override;

@@ -11,6 +11,8 @@ struct AllCourseData;
 // controller when the screen starts. Leaving it hands the API back to the
 // app's own root.
 class FolderLevelCoursesDetailScreen final : public tk::Screen {
+    Q_OBJECT
+
 public:
     // `hideOverview`: opened from a combo course's "Courses" tab.
     explicit FolderLevelCoursesDetailScreen(const AllCourseData& course, bool hideOverview = false,

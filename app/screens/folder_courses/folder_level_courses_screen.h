@@ -16,6 +16,8 @@ class FolderLevelCoursesBloc;
 // waits on the platform: the level above is looked up while this one is
 // shown, and back leaves the catalogue when that lookup has not answered.
 class FolderLevelCoursesScreen final : public tk::Screen {
+    Q_OBJECT
+
 public:
     struct Properties {
         // The folder listed; "-1" is the top of the tree.

@@ -11,6 +11,8 @@ class FolderLevelCoursesBloc;
 // The free folder courses, each on the default card, under an app bar with
 // the title; with its own controller. Back leaves it.
 class FreeFolderCoursesScreen final : public tk::Screen {
+    Q_OBJECT
+
 public:
     explicit FreeFolderCoursesScreen(QString title, QWidget* parent = nullptr);
     ~FreeFolderCoursesScreen() override;

@@ -18,6 +18,8 @@ class QVBoxLayout;
 // instructors controller, the FAQs (loaded by the page itself, hidden when
 // they fail), and a price bar with the buy button.
 class HobvarinFolderCourseOverview final : public tk::Screen {
+    Q_OBJECT
+
 public:
     explicit HobvarinFolderCourseOverview(const AllCourseData& course, QWidget* parent = nullptr);
     ~HobvarinFolderCourseOverview() override;

@@ -8,6 +8,8 @@
 // default card, whose course screen takes the combo's place without an
 // "Overview" tab. Drawn from the app-wide controller.
 class SubFolderCoursesScreen final : public tk::Screen {
+    Q_OBJECT
+
 public:
     explicit SubFolderCoursesScreen(QString courseId, QWidget* parent = nullptr);
     Q_DISABLE_COPY_MOVE(SubFolderCoursesScreen)

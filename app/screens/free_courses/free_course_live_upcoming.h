@@ -10,6 +10,8 @@ struct FreeCoursesExamData;
 // the app-wide FreeCoursesBloc, which both tabs share: a tab shows whatever
 // load finished last. Every build asks for the first page of its list.
 class FreeCourseLiveUpcoming final : public tk::Screen {
+    Q_OBJECT
+
 public:
     FreeCourseLiveUpcoming(const FreeCoursesExamData& exam, bool live, QWidget* parent = nullptr);
     ~FreeCourseLiveUpcoming() override;

@@ -14,6 +14,8 @@ struct FreeCourseTopicData;
 // FreeCourseRecordedCard. Owns a controller of its own, asked for the
 // classes when made and closed with the page.
 class FreeCourseRecorded final : public tk::Screen {
+    Q_OBJECT
+
 public:
     FreeCourseRecorded(const FreeCourseTopicData& topic, QString examId, QString subjectId, QWidget* parent = nullptr);
     ~FreeCourseRecorded() override;

@@ -11,6 +11,8 @@ struct FreeCoursesExamData;
 // subject's chapters. Owns a controller of its own, asked for the subjects
 // when made and closed with the tab.
 class FreeCourseSubject final : public tk::Screen {
+    Q_OBJECT
+
 public:
     explicit FreeCourseSubject(const FreeCoursesExamData& exam, QWidget* parent = nullptr);
     ~FreeCourseSubject() override;

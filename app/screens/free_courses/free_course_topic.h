@@ -13,6 +13,8 @@ struct FreeCourseSubjectData;
 // opens the topic's recorded classes. Owns a controller of its own, asked
 // for the topics when made and closed with the page.
 class FreeCourseTopic final : public tk::Screen {
+    Q_OBJECT
+
 public:
     FreeCourseTopic(const FreeCourseSubjectData& subject, QString examId, QWidget* parent = nullptr);
     ~FreeCourseTopic() override;

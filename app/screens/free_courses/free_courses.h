@@ -12,6 +12,8 @@ class FreeCoursesBloc;
 // Owns a controller of its own, asked for the exams when made and closed
 // with the page.
 class FreeCourses final : public tk::Screen {
+    Q_OBJECT
+
 public:
     // `fromHome` is passed by both entry points and not consulted.
     FreeCourses(QString title, bool fromHome, QWidget* parent = nullptr);

@@ -15,6 +15,8 @@ class InputField;
 // here. On success the post-login flow runs and its screen replaces the
 // whole stack; a failure shows its text and leaves the fields as they were.
 class Login final : public tk::Screen {
+    Q_OBJECT
+
 public:
     explicit Login(QString emailOrPhone = {}, QWidget* parent = nullptr);
     ~Login() override;

@@ -250,5 +250,5 @@ void NavDrawer::rate()
 {
     const QUrl listing = os::storeListingUrl(FlavorConfig::instance().appId.value_or(QString()));
     if (!os::openUrl(listing))
-        UIHelper::showMessage(this, QStringLiteral("Could not open ") + listing.toString());
+        UIHelper::showMessage(this, UIHelper::couldNotOpen(listing.toString()));
 }

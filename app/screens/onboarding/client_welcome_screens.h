@@ -14,6 +14,8 @@ class ScreenFactories;
 // A picture across the top 60% of the screen, a panel with the title and
 // subtitle overlapping it, and "Get Started" at most 500 wide.
 class CorvandelLoginOnboarding final : public tk::Screen {
+    Q_OBJECT
+
 public:
     static constexpr int kMaxButtonWidth = 500;
 
@@ -34,6 +36,8 @@ private:
 // The login-options background, the app logo and, on a curved panel at the
 // bottom, "Login" and "Sign Up" in `color`.
 class QuillomarStyleOpening final : public tk::Screen {
+    Q_OBJECT
+
 public:
     explicit QuillomarStyleOpening(tk::Color color, QWidget* parent = nullptr);
 
@@ -48,6 +52,8 @@ private:
 // "Sign Up" in the design's colours: its text colour, a border in that colour
 // unless one is given, and no fill unless one is given.
 class MirrowbyStyleOpening final : public tk::Screen {
+    Q_OBJECT
+
 public:
     static constexpr int kButtonWidth = 300;
 
@@ -66,6 +72,8 @@ private:
 // The welcome picture over the login-options background and a panel with
 // the tagline and "Get Started".
 class CaddowmereOnboardingScreen final : public tk::Screen {
+    Q_OBJECT
+
 public:
     explicit CaddowmereOnboardingScreen(QWidget* parent = nullptr);
 
@@ -76,6 +84,8 @@ protected:
 // The client's welcome picture, "Welcome to" and its name between dividers,
 // and "Get Started" on a red gradient.
 class OrlenbyWelcomeScreen final : public tk::Screen {
+    Q_OBJECT
+
 public:
     explicit OrlenbyWelcomeScreen(QWidget* parent = nullptr);
 
@@ -86,6 +96,8 @@ protected:
 // The client's welcome picture, "Welcome to" and "Wendlecrow 👋", and "Get
 // Started" on a gold gradient.
 class WendlecrowWelcomeScreen final : public tk::Screen {
+    Q_OBJECT
+
 public:
     explicit WendlecrowWelcomeScreen(QWidget* parent = nullptr);
 

@@ -17,6 +17,8 @@ class Timer;
 // seconds with a cross-fade, and "Login" and "Register" buttons that lead to
 // the opening screen, "Register" with its sign-up header and OTP note.
 class HobvarinLoginOnboarding final : public tk::Screen {
+    Q_OBJECT
+
 public:
     static constexpr int kStepMs = 3000;
 

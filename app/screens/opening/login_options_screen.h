@@ -13,6 +13,8 @@ class OtpAuthenticationBloc;
 // login mode. Its navigation flag (set while the page lives) keeps it to one
 // code page per request.
 class LoginOptionsScreen final : public tk::Screen {
+    Q_OBJECT
+
 public:
     explicit LoginOptionsScreen(QString emailOrPhone, QWidget* parent = nullptr);
     ~LoginOptionsScreen() override;

@@ -7,6 +7,8 @@
 // login-entry form. The two views, when given, go to the form unchanged: a
 // header in place of "Login to continue" and a view below the input field.
 class Opening final : public tk::Screen {
+    Q_OBJECT
+
 public:
     explicit Opening(ScreenPart header = {}, ScreenPart belowField = {}, QWidget* parent = nullptr);
     Q_DISABLE_COPY_MOVE(Opening)

@@ -19,6 +19,8 @@ class Timer;
 // OTP" is offered. A complete account goes home with the stack cleared, one
 // without a profile to the flavor's registration form on top of this page.
 class OtpAuthentication final : public tk::Screen {
+    Q_OBJECT
+
 public:
     OtpAuthentication(QString emailOrPhone, bool isLogin, QWidget* parent = nullptr);
     ~OtpAuthentication() override;

@@ -13,6 +13,8 @@
 // and pauses the player before its page goes. Nothing is saved, reported or
 // checked.
 class PlayerOneYoutube final : public tk::Screen {
+    Q_OBJECT
+
 public:
     struct Properties {
         // A link to the video or its bare id.

@@ -12,6 +12,7 @@
 #include "app/models/configuration/course_remote_config.h"
 #include "app/ui/mark_as_complete_button.h"
 #include "app/ui/material_icon_font.h"
+#include "app/ui/pdf_option_bottom_sheet.h"
 #include "platform/player/video_icon_button.h"
 #include "toolkit/navigation/navigator.h"
 #include "toolkit/text/dart_text.h"
@@ -150,10 +151,8 @@ void choosePdf(QWidget* context, const CourseRecordData& record, const std::func
         open(secondPdf);
     };
     (void)BottomSheetHelper().showCustomBottomSheet(context, true, [choose] {
-        return ScreenFactories::shared().make(
-            {ScreenId::PdfOptionBottomSheet,
-             {true, true, QVariant::fromValue(std::function<void()>([choose] { choose(false); })),
-              QVariant::fromValue(std::function<void()>([choose] { choose(true); }))}});
+        return new PdfOptionBottomSheet(
+            true, true, [choose] { choose(false); }, [choose] { choose(true); });
     });
 }
 

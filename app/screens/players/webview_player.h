@@ -21,6 +21,8 @@ class RecordedPlayerBloc;
 // The view limit is asked once (always as a classic course); on close the
 // wall-clock watch time is reported without a position.
 class WebViewPlayer final : public tk::Screen {
+    Q_OBJECT
+
 public:
     struct Properties {
         // `url`: the page, plain; `title`; `id`, `courseId` and `ytFlag`

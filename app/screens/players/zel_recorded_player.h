@@ -28,6 +28,8 @@ struct OpenPdfState;
 // PDF panel. The app reads the page's position only on close (stored and
 // reported with the watch time) and sets it only from a chapter tap.
 class ZelRecordedPlayer final : public tk::Screen {
+    Q_OBJECT
+
 public:
     struct Properties {
         CourseRecordData videoData;

@@ -16,6 +16,8 @@ class InputField;
 // back to the page finds the step it was left at. A change that succeeds
 // closes the page and says "Password Changed Successfully".
 class ResetPassword final : public tk::Screen {
+    Q_OBJECT
+
 public:
     explicit ResetPassword(QWidget* parent = nullptr);
     ~ResetPassword() override;

@@ -15,6 +15,8 @@ class OtpAuthenticationBloc;
 // locks it. The values live only here until the server took them; a refused
 // "Save" keeps them all.
 class OtpSignUp final : public tk::Screen {
+    Q_OBJECT
+
 public:
     explicit OtpSignUp(QString emailOrPhone, QWidget* parent = nullptr);
     ~OtpSignUp() override;

@@ -18,6 +18,8 @@ class OtpAuthenticationBloc;
 // its states, a state its cities, a city its colleges). Sent with
 // RegisterUserThroughOtp; success opens Home as the only page.
 class VarnokelOtpSignUpRegistration final : public tk::Screen {
+    Q_OBJECT
+
 public:
     explicit VarnokelOtpSignUpRegistration(QString emailOrPhone, QWidget* parent = nullptr);
     ~VarnokelOtpSignUpRegistration() override;

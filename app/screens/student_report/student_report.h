@@ -12,6 +12,8 @@ class ScreenFactories;
 // report, or with a report address that does not decipher, shows "No Report
 // Available".
 class StudentReport final : public tk::Screen {
+    Q_OBJECT
+
 public:
     explicit StudentReport(QString title, QWidget* parent = nullptr);
 

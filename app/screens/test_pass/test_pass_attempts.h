@@ -8,6 +8,8 @@
 // actions (attempt again, the result) go there; left, it brings the app's
 // own root back, once when its page is popped and again when it goes.
 class TestPassAttempts final : public tk::Screen {
+    Q_OBJECT
+
 public:
     explicit TestPassAttempts(QWidget* parent = nullptr);
     ~TestPassAttempts() override;

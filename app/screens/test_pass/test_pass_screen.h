@@ -20,6 +20,8 @@ class ChildSlot;
 // list that arrives selects its first category. The app's own API root comes
 // back when the screen goes, however it is left.
 class TestPassScreen final : public tk::Screen {
+    Q_OBJECT
+
 public:
     explicit TestPassScreen(bool showAppBar = true, QString title = {}, QWidget* parent = nullptr);
     ~TestPassScreen() override;

@@ -15,6 +15,8 @@ class PurchasedCourseBloc;
 // build of the page, so the course's other tabs, which load on controllers
 // of their own, never reach this list.
 class CourseTestSeries final : public tk::Screen {
+    Q_OBJECT
+
 public:
     CourseTestSeries(QString courseId, bool showAppBar, bool isFolderCourse, QWidget* parent = nullptr);
     ~CourseTestSeries() override;

@@ -22,6 +22,8 @@ struct TestTitleLoaded;
 // place. Until a list has loaded (a failed load included) it shows the
 // loading view.
 class MainTestTitle final : public tk::Screen {
+    Q_OBJECT
+
 public:
     using Tab = ConfiguredTab<TestRemoteConfig::Tab>;
 

@@ -62,7 +62,7 @@ void openSolutionLink(const QWidget* context, const QString& url)
 {
     const QString scheme = QUrl(url).scheme().toLower();
     if (scheme != u"http" && scheme != u"https" && scheme != u"mailto") {
-        UIHelper::showMessage(context, QStringLiteral("Could not open ") + url);
+        UIHelper::showMessage(context, UIHelper::couldNotOpen(url));
         return;
     }
     UIHelper::openLinks(context, url);

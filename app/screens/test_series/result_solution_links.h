@@ -44,8 +44,8 @@ void openVideo(const QWidget* context, const QString& url);
 void openPdf(const QWidget* context, const QString& url, const QString& saveFlag);
 
 // Leaves the app for a web or mail address only (http, https, mailto); any
-// other address, or one the desktop cannot open, gives "Could not open "
-// and the address.
+// other address, or one the desktop cannot open, gives
+// UIHelper::couldNotOpen's message.
 void openSolutionLink(const QWidget* context, const QString& url);
 
 } // namespace result_solutions

@@ -16,6 +16,8 @@ struct TestSeriesData;
 // shared controller's subject states: the spinner, "No Data" for an unknown
 // series or one without subjects, or a failure's message.
 class TestSeriesById final : public tk::Screen {
+    Q_OBJECT
+
 public:
     explicit TestSeriesById(QString id, QWidget* parent = nullptr);
     ~TestSeriesById() override;

@@ -15,6 +15,8 @@
 // screen's filters is shown as series cards, and a tap opens the series
 // through its subjects behind the "Please wait..." loader.
 class TestSeriesList : public tk::Screen {
+    Q_OBJECT
+
 public:
     // What tells the lists apart.
     struct Rules;
@@ -40,6 +42,8 @@ private:
 // Every series for sale, titled "Tests": priced above 0 (or "-3") and
 // holding tests; their push topics are kept.
 class AllTestSeries final : public TestSeriesList {
+    Q_OBJECT
+
 public:
     explicit AllTestSeries(QWidget* parent = nullptr);
 
@@ -50,6 +54,8 @@ protected:
 // The series the user owns, as a tab page without a frame; their push topics
 // are kept. The app's own API root comes back when the page is made.
 class MyTestSeries final : public TestSeriesList {
+    Q_OBJECT
+
 public:
     explicit MyTestSeries(QWidget* parent = nullptr);
 
@@ -59,6 +65,8 @@ protected:
 
 // The live series; `title` only names the empty list ("No " and the title).
 class LiveTestSeries final : public TestSeriesList {
+    Q_OBJECT
+
 public:
     explicit LiveTestSeries(QString title, QWidget* parent = nullptr);
 
@@ -69,6 +77,8 @@ protected:
 // The free (previous-year) series with timed tests, under `title`; without
 // a frame when the title is blank.
 class PreviousYear final : public TestSeriesList {
+    Q_OBJECT
+
 public:
     explicit PreviousYear(QString title, QWidget* parent = nullptr);
 
@@ -81,6 +91,8 @@ private:
 
 // The tests tile's screen: the all-tests list.
 class TestSeriesWithTab final : public tk::Screen {
+    Q_OBJECT
+
 public:
     explicit TestSeriesWithTab(QWidget* parent = nullptr);
     Q_DISABLE_COPY_MOVE(TestSeriesWithTab)

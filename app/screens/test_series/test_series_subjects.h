@@ -18,6 +18,8 @@ struct TestSeriesSubjectDataModel;
 // Both wait for the stored remote configuration (a spinner while there is
 // none), which may hide the uncategorised subject ("-1").
 class TestSeriesSubjects final : public tk::Screen {
+    Q_OBJECT
+
 public:
     TestSeriesSubjects(QString logo, QString title, const TestSeriesData& series,
                        QList<TestSeriesSubjectDataModel> subjects, bool isTestPass, QWidget* parent = nullptr);

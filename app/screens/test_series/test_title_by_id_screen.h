@@ -18,6 +18,8 @@ class ChildSlot;
 // Any failure shows the offline panel, a reply without a test record
 // included (it does not parse).
 class TestTitleByIdScreen final : public tk::Screen {
+    Q_OBJECT
+
 public:
     TestTitleByIdScreen(QString testId, QString userId, QString thumbnail, bool bought, QWidget* parent = nullptr);
     Q_DISABLE_COPY_MOVE(TestTitleByIdScreen)

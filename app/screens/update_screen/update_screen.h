@@ -7,6 +7,8 @@
 // until the app is closed: it has no app bar and no way back, and coming
 // back from the store leaves it as it was.
 class UpdateScreen final : public tk::Screen {
+    Q_OBJECT
+
 public:
     explicit UpdateScreen(QWidget* parent = nullptr);
     Q_DISABLE_COPY_MOVE(UpdateScreen)

@@ -12,6 +12,8 @@ struct WorkShop;
 // else "Join Session" for a single meeting). Every build asks the app-wide
 // WorkShopSessionBloc for the workshop's sessions.
 class WorkshopDetailsScreen final : public tk::Screen {
+    Q_OBJECT
+
 public:
     explicit WorkshopDetailsScreen(const WorkShop& workshop, QWidget* parent = nullptr);
     ~WorkshopDetailsScreen() override;

@@ -7,6 +7,8 @@
 // session's meeting link. `bottomPadding` leaves room for the floating
 // price panel.
 class WorkshopSessionsScreen final : public tk::Screen {
+    Q_OBJECT
+
 public:
     explicit WorkshopSessionsScreen(int bottomPadding, QWidget* parent = nullptr);
     Q_DISABLE_COPY_MOVE(WorkshopSessionsScreen)

@@ -8,6 +8,8 @@ class QWidget;
 // until the first list, nothing for an empty one, else the grid in the
 // flavor's design.
 class DashboardTilesBuilder final : public tk::Screen {
+    Q_OBJECT
+
 public:
     explicit DashboardTilesBuilder(QWidget* parent = nullptr);
 

@@ -93,7 +93,7 @@ void openNotificationLink(const QPointer<QWidget>& context, const QString& link)
     try {
         UIHelper::openLinks(context, link);
     } catch (const std::exception&) {
-        UIHelper::showMessage(context, QStringLiteral("Could not open ") + link);
+        UIHelper::showMessage(context, UIHelper::couldNotOpen(link));
     }
 }
 

@@ -237,7 +237,7 @@ TEST_F(NotificationScreensTest, ARefusedLinkSaysItCouldNotBeOpened)
     const std::optional<QPoint> link = linkPoint(*body);
     ASSERT_TRUE(link);
     QTest::mouseClick(body, Qt::LeftButton, {}, *link);
-    EXPECT_TRUE(shows(QStringLiteral("Could not open javascript:alert(1)")));
+    EXPECT_TRUE(shows(QStringLiteral("Could not open javascript:")));
 }
 
 TEST_F(NotificationScreensTest, TheBellShowsForItsSwitchOutsideReviewModeWithACappedBadge)

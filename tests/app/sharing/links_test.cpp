@@ -29,29 +29,35 @@ TEST_F(LinksTest, OnlyAllowedSchemesLeaveTheApp)
 {
     const QString whatsapp = setting(settings::kWhatsappUrlScheme) + QStringLiteral("://send?phone=919876543210");
     const QString meeting = setting(settings::kMeetingUrlScheme) + QStringLiteral("://zoom.us/join?confno=123");
-    const std::vector<std::pair<QString, bool>> cases = {
-        {QStringLiteral("https://lindmar.invalid/blog?id=4"), true},
-        {QStringLiteral("http://lindmar.invalid/"), true},
-        {QStringLiteral("HTTPS://LINDMAR.INVALID/"), true},
-        {QStringLiteral("mailto:office@lindmar.invalid"), true},
-        {QStringLiteral("tel:+919876543210"), true},
-        {whatsapp, true},
-        {whatsapp.toUpper(), true},
-        {meeting, true},
-        {QStringLiteral("file:///etc/passwd"), false},
-        {QStringLiteral("javascript:alert(1)"), false},
-        {QStringLiteral("smb://lindmar.invalid/share"), false},
-        {QStringLiteral("ftp://lindmar.invalid/notes.pdf"), false},
-        {QStringLiteral("intent://scan/#Intent;scheme=zxing;end"), false},
-        {QStringLiteral("lindmar.invalid/blog"), false},
+    // A refused link is named by its host, or its scheme, never its path or
+    // query: the membership page's address carries a one-time token.
+    struct Case {
+        QString link;
+        const char* refusal; // nullptr: it leaves the app
     };
-    for (const auto& [link, allowed] : cases) {
+    const std::vector<Case> cases = {
+        {QStringLiteral("https://lindmar.invalid/blog?id=4"), nullptr},
+        {QStringLiteral("http://lindmar.invalid/"), nullptr},
+        {QStringLiteral("HTTPS://LINDMAR.INVALID/"), nullptr},
+        {QStringLiteral("mailto:office@lindmar.invalid"), nullptr},
+        {QStringLiteral("tel:+919876543210"), nullptr},
+        {whatsapp, nullptr},
+        {whatsapp.toUpper(), nullptr},
+        {meeting, nullptr},
+        {QStringLiteral("file:///etc/passwd"), "Could not open file:"},
+        {QStringLiteral("javascript:alert(1)"), "Could not open javascript:"},
+        {QStringLiteral("smb://lindmar.invalid/share?token=f00d"), "Could not open lindmar.invalid"},
+        {QStringLiteral("ftp://lindmar.invalid/notes.pdf"), "Could not open lindmar.invalid"},
+        {QStringLiteral("intent://scan/#Intent;scheme=zxing;end"), "Could not open scan"},
+        {QStringLiteral("lindmar.invalid/blog"), "Could not open link"},
+    };
+    for (const auto& [link, refusal] : cases) {
         UIHelper::openLinks(page(), link);
-        EXPECT_EQ(opened.size(), allowed ? 1 : 0) << link.toStdString();
-        if (allowed) {
+        EXPECT_EQ(opened.size(), refusal ? 0 : 1) << link.toStdString();
+        if (!refusal) {
             EXPECT_EQ(opened.front(), QUrl(link)) << link.toStdString();
         }
-        EXPECT_EQ(takeMessage(), allowed ? std::nullopt : std::optional(QStringLiteral("Could not open ") + link))
+        EXPECT_EQ(takeMessage(), refusal ? std::optional(QString::fromUtf8(refusal)) : std::nullopt)
             << link.toStdString();
         opened.clear();
     }
@@ -60,8 +66,8 @@ TEST_F(LinksTest, OnlyAllowedSchemesLeaveTheApp)
 TEST_F(LinksTest, AnAddressTheDesktopCannotOpenIsReported)
 {
     desktopOpens = false;
-    UIHelper::openLinks(page(), QStringLiteral("https://lindmar.invalid/"));
-    EXPECT_EQ(takeMessage(), QStringLiteral("Could not open https://lindmar.invalid/"));
+    UIHelper::openLinks(page(), QStringLiteral("https://lindmar.invalid/membership?token=f00d"));
+    EXPECT_EQ(takeMessage(), QStringLiteral("Could not open lindmar.invalid"));
     UIHelper::openCall(page(), QStringLiteral("9876543210"));
     EXPECT_EQ(takeMessage(), QStringLiteral("Could not open call"));
     UIHelper::openEmail(page(), QStringLiteral("office@lindmar.invalid"));

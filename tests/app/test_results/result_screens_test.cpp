@@ -429,18 +429,19 @@ TEST_F(ResultScreensTest, ViewSolutionLeavesOnlyForWebAndMailAddresses)
     start(new QWidget);
     struct Case {
         const char* link;
-        bool leaves;
+        const char* refusal; // nullptr: it leaves the app
     };
-    for (const Case& each : {Case{"https://quorvel.test/solutions", true}, Case{"mailto:help@quorvel.test", true},
-                             Case{"tel:+911234", false}, Case{"file:///etc/passwd", false},
-                             Case{"javascript:alert(1)", false}, Case{"solutions page", false}}) {
+    for (const Case& each :
+         {Case{"https://quorvel.test/solutions", nullptr}, Case{"mailto:help@quorvel.test", nullptr},
+          Case{"tel:+911234", "Could not open tel:"}, Case{"file:///etc/passwd", "Could not open file:"},
+          Case{"javascript:alert(1)", "Could not open javascript:"}, Case{"solutions page", "Could not open link"}}) {
         SCOPED_TRACE(each.link);
         left.clear();
         const QString link = QString::fromUtf8(each.link);
         result_solutions::openSolutionLink(m_navigator, link);
-        EXPECT_EQ(left.size(), each.leaves ? 1 : 0);
-        if (!each.leaves) {
-            EXPECT_TRUE(ts::waitFor([&] { return snackBarText() == u"Could not open " + link; }));
+        EXPECT_EQ(left.size(), each.refusal ? 0 : 1);
+        if (each.refusal) {
+            EXPECT_TRUE(ts::waitFor([&] { return snackBarText() == QString::fromUtf8(each.refusal); }));
             // The message's two seconds pass, so the next one shows.
             clock.advance(std::chrono::seconds(3));
         }

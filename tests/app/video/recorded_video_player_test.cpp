@@ -11,6 +11,7 @@
 #include "app/storage/local_repo.h"
 #include "app/storage/local_repo_keys.h"
 #include "app/ui/mark_as_complete_button.h"
+#include "app/ui/pdf_option_bottom_sheet.h"
 #include "app/ui/player_action_sheet.h"
 #include "app/ui/video_timestamp.h"
 #include "platform/player/video_controller_factory.h"
@@ -391,6 +392,35 @@ TEST_F(RecordedVideoPlayerTest, BadInputShowsTheErrorInThePictureAndAnOrphanPdfH
     EXPECT_EQ(viewerArguments[6], false);
     QTest::mouseClick(screen->findChild<QWidget*>(QStringLiteral("recordedPdfBack")), Qt::LeftButton);
     EXPECT_TRUE(ts::waitFor([&] { return screen->findChild<QWidget*>(QStringLiteral("recordedInformationPanel")); }));
+}
+
+// A lecture with two PDFs asks which one by the sheet; the chosen one opens
+// below the video.
+TEST_F(RecordedVideoPlayerTest, TwoPdfsAreChosenOnTheSheet)
+{
+    ConfigurationModel on;
+    on.courseRemoteConfig.OPEN_PDF_BELOW_VIDEO = QStringLiteral("1");
+    cache(on);
+    Properties properties = courseVideo();
+    properties.videoData->pdfLink = samples::enciphered("https://cdn.example/notes.pdf");
+    properties.videoData->pdfLink2 = samples::enciphered("https://cdn.example/summary.pdf");
+    RecordedVideoPlayer* screen = open(properties);
+
+    const std::map<ScreenId, ScreenFactories::Factory> registered = ScreenFactories::shared().factories();
+    QString shownLink;
+    ScreenFactories::shared().add(ScreenId::MyPDFViewer, [&](const ScreenRequest& spec) {
+        shownLink = spec.arguments.value(3).toString();
+        return new QLabel(QStringLiteral("MyPDFViewer"));
+    });
+    ASSERT_TRUE(ts::clickText(window(), QStringLiteral("View PDF")));
+    ASSERT_TRUE(ts::waitFor([&] { return window()->findChild<PdfOptionBottomSheet*>(); }));
+    auto* second = window()->findChild<PdfOptionBottomSheet*>()->findChild<QWidget*>(QStringLiteral("secondPdf"));
+    ASSERT_TRUE(second);
+    QTest::mouseClick(second, Qt::LeftButton);
+    EXPECT_TRUE(ts::waitFor([&] { return screen->findChild<QWidget*>(QStringLiteral("recordedPdfPanel")); }));
+    ScreenFactories::shared().restore(registered);
+    EXPECT_EQ(shownLink, QStringLiteral("https://cdn.example/summary.pdf"));
+    EXPECT_TRUE(ts::waitFor([&] { return !window()->findChild<PdfOptionBottomSheet*>(); }));
 }
 
 } // namespace
