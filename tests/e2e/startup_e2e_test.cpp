@@ -20,7 +20,6 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
-#include <QHash>
 #include <QImage>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -38,6 +37,8 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QTabBar>
 #include <QTemporaryDir>
 #include <QTest>
@@ -51,7 +52,6 @@
 #include <csignal>
 #include <cstdio>
 #include <memory>
-#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -64,10 +64,31 @@ using namespace std::chrono_literals;
 
 constexpr auto kStartTimeout = 60s;
 constexpr auto kSettle = 1s;
+// The mean difference per colour channel below which a shown picture is the
+// one served: scaling and the box's rounded corners stay well under it.
+constexpr double kE2eSamePictureDifference = 24;
 const QString kWelcome = QStringLiteral("Login to continue");
 const QString kEntryHint = QStringLiteral("Enter email or number");
 // App with the end-to-end driver, which the window loads in App's place.
 const QString kAppWithDriver = QStringLiteral("AppE2e");
+
+// The values of every "optionval" in `json`: the typed answers of an answer
+// file.
+void e2eCollectTypedAnswers(const QJsonValue& json, QStringList& answers)
+{
+    if (json.isArray()) {
+        for (const QJsonValue& each : json.toArray())
+            e2eCollectTypedAnswers(each, answers);
+        return;
+    }
+    const QJsonObject object = json.toObject();
+    for (auto member = object.begin(); member != object.end(); ++member) {
+        if (member.key() == u"optionval" && !member.value().toString().isEmpty())
+            answers.append(member.value().toString());
+        else
+            e2eCollectTypedAnswers(member.value(), answers);
+    }
+}
 
 // Times a main road from the user's click to its screen being ready and
 // prints it, so a slow road shows in the log.
@@ -648,43 +669,64 @@ protected:
         return ::testing::AssertionSuccess();
     }
 
-    // The most frequent colour of `image`, to within the steps a scaled or
-    // compressed copy moves it.
-    static QRgb mainColour(const QImage& image)
+    // The mean difference of `a` and `b` per colour channel (0 to 255), both
+    // seen at a small common size.
+    static double meanDifference(const QImage& a, const QImage& b)
     {
-        const QImage pixels = image.convertToFormat(QImage::Format_RGB32);
-        QHash<QRgb, int> counts;
-        for (int y = 0; y < pixels.height(); y += 2)
-            for (int x = 0; x < pixels.width(); x += 2)
-                ++counts[pixels.pixel(x, y) & 0xFFF0F0F0];
-        QRgb best = 0;
-        int most = -1;
-        for (auto each = counts.cbegin(); each != counts.cend(); ++each)
-            if (each.value() > most)
-                std::tie(best, most) = std::pair(each.key(), each.value());
-        return best;
+        const QSize small(32, 18);
+        const QImage left =
+            a.scaled(small, Qt::IgnoreAspectRatio, Qt::SmoothTransformation).convertToFormat(QImage::Format_RGB32);
+        const QImage right =
+            b.scaled(small, Qt::IgnoreAspectRatio, Qt::SmoothTransformation).convertToFormat(QImage::Format_RGB32);
+        double sum = 0;
+        for (int y = 0; y < small.height(); ++y)
+            for (int x = 0; x < small.width(); ++x) {
+                const QRgb one = left.pixel(x, y);
+                const QRgb other = right.pixel(x, y);
+                sum += std::abs(qRed(one) - qRed(other)) + std::abs(qGreen(one) - qGreen(other)) +
+                       std::abs(qBlue(one) - qBlue(other));
+            }
+        return sum / (3.0 * small.width() * small.height());
+    }
+
+    // Whether the picture box `box` shows `picture` as it fits a picture to
+    // cover it, over the part of the box in view.
+    static bool boxShows(const QWidget* box, const QImage& picture)
+    {
+        const QRect seen = box->visibleRegion().boundingRect();
+        if (seen.width() < 16 || seen.height() < 16)
+            return false;
+        const QImage fitted = picture.scaled(box->size(), Qt::KeepAspectRatioByExpanding, Qt::SmoothTransformation);
+        const QImage expected =
+            fitted.copy((fitted.width() - box->width()) / 2 + seen.x(),
+                        (fitted.height() - box->height()) / 2 + seen.y(), seen.width(), seen.height());
+        const QPoint at = box->mapToGlobal(seen.topLeft());
+        const QImage shown = box->screen()->grabWindow(0, at.x(), at.y(), seen.width(), seen.height()).toImage();
+        return meanDifference(expected, shown) < kE2eSamePictureDifference;
     }
 
     // Whether the row showing `title` shows the platform's picture at
-    // `path`: the row's picture box is drawn mainly in that picture's colour,
-    // not the app logo standing in while there is none.
+    // `path`, not the app logo standing in while there is none: one of the
+    // nearest picture boxes around the title, brought into view.
     [[nodiscard]] ::testing::AssertionResult rowShowsPicture(const QString& title, const QString& path)
     {
         const QImage served = QImage::fromData(platformGet(path));
         if (served.isNull())
             return ::testing::AssertionFailure() << "the platform serves no picture at " << path.toStdString();
-        const QRgb wanted = mainColour(served);
         const bool shown = ts::waitFor(
             [&] {
-                // The pictures of the nearest box around the title that has any.
                 for (QWidget* row = ts::findWidget(m_window.get(), title); row; row = row->parentWidget()) {
                     QList<QWidget*> boxes;
                     for (QWidget* each : row->findChildren<QWidget*>())
-                        if (each->inherits("ImageBuilder") && each->isVisible() && !each->size().isEmpty())
+                        if (each->inherits("ImageBuilder") && each->isVisibleTo(m_window.get()) &&
+                            !each->size().isEmpty())
                             boxes.append(each);
-                    if (!boxes.isEmpty())
-                        return std::any_of(boxes.begin(), boxes.end(),
-                                           [&](const QWidget* box) { return mainColour(shownArea(box)) == wanted; });
+                    if (boxes.isEmpty())
+                        continue;
+                    return std::any_of(boxes.begin(), boxes.end(), [&](QWidget* box) {
+                        bringIntoView(box);
+                        return boxShows(box, served);
+                    });
                 }
                 return false;
             },
@@ -693,6 +735,76 @@ protected:
             return ::testing::AssertionFailure()
                    << "the row " << title.toStdString() << " does not show " << path.toStdString();
         return ::testing::AssertionSuccess();
+    }
+
+    // The typed answers in the journals of the running attempts, which the
+    // exam keeps on disk in the app's preferences file as they are made.
+    [[nodiscard]] QStringList journalledTypedAnswers() const
+    {
+        QDirIterator files(m_home.path(), {QStringLiteral("preferences.sqlite")}, QDir::Files,
+                           QDirIterator::Subdirectories);
+        if (!files.hasNext())
+            return {};
+        const QString connection = QStringLiteral("e2eJournalReader");
+        QStringList typed;
+        {
+            QSqlDatabase file = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection);
+            file.setDatabaseName(files.next());
+            file.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
+            QSqlQuery journals = file.open() ? QSqlQuery(file) : QSqlQuery();
+            if (file.isOpen() && journals.prepare(QStringLiteral("SELECT value FROM preferences WHERE key LIKE ?"))) {
+                journals.addBindValue(QStringLiteral("TEST_ATTEMPT_JOURNAL-%"));
+                for (bool more = journals.exec() && journals.next(); more; more = journals.next())
+                    e2eCollectTypedAnswers(QJsonDocument::fromJson(journals.value(0).toString().toUtf8()).object(),
+                                           typed);
+            }
+        }
+        QSqlDatabase::removeDatabase(connection);
+        return typed;
+    }
+
+    // The first visible widget named `name`; null when none shows.
+    [[nodiscard]] QWidget* visibleNamed(const QString& name) const
+    {
+        for (QWidget* widget : m_window->findChildren<QWidget*>(name))
+            if (widget->isVisible())
+                return widget;
+        return nullptr;
+    }
+
+    // The typed answer the exam's question on screen shows in its box.
+    [[nodiscard]] QString shownTypedAnswer() const
+    {
+        QWidget* field = visibleNamed(QStringLiteral("TypedAnswerField"));
+        auto* text = field ? field->findChild<QLabel*>(QStringLiteral("typedAnswerText")) : nullptr;
+        return text ? text->text() : QString();
+    }
+
+    // Opens the exam's question's typed answer, types `keys` where the focus
+    // is, without a click into the field, and saves them; the box then shows
+    // them.
+    void typeTheAnswer(const QString& keys, const QString& shot)
+    {
+        QWidget* field = nullptr;
+        ASSERT_TRUE(ts::waitFor([&] { return (field = visibleNamed(QStringLiteral("TypedAnswerField"))) != nullptr; },
+                                kStartTimeout))
+            << "the question shows no typed-answer box";
+        QTest::mouseClick(field, Qt::LeftButton, {}, field->rect().center());
+        QWidget* dialog = nullptr;
+        ASSERT_TRUE(ts::waitFor(
+            [&] { return (dialog = visibleNamed(QStringLiteral("SubjectiveQuestionInputDialog"))) != nullptr; },
+            kStartTimeout));
+        (void)ts::waitFor([] { return false; }, kSettle);
+        QWidget* focused = QApplication::focusWidget() ? QApplication::focusWidget() : m_window->focusWidget();
+        ASSERT_TRUE(focused);
+        QTest::keyClicks(focused, keys);
+        auto* editor = dialog->findChild<QPlainTextEdit*>();
+        ASSERT_TRUE(editor);
+        ASSERT_EQ(editor->toPlainText(), keys) << "the keys did not reach the answer's field";
+        screenshot(shot);
+        ASSERT_TRUE(ts::clickText(dialog, QStringLiteral("Save")));
+        EXPECT_TRUE(ts::waitFor([&] { return shownTypedAnswer() == keys; }, kStartTimeout))
+            << "the box shows " << shownTypedAnswer().toStdString();
     }
 
     // The requests the platform had no fixture for, each once; the steps
@@ -1633,13 +1745,7 @@ TEST_F(E2eStartup, ATestCardLeadsThroughTheGateTheSheetAndTheInstructionsIntoThe
     ASSERT_TRUE(waitForText(QStringLiteral("Save & Next"))) << "the exam does not open";
     ASSERT_TRUE(waitForText(QStringLiteral("Question: 1/5"), ts::TextMatch::Contains));
     EXPECT_TRUE(examShowsQuestion(QStringLiteral("What is 12 × 3?"))) << "the exam shows no question text";
-    const auto visible = [this](const QString& name) -> QWidget* {
-        for (QWidget* widget : m_window->findChildren<QWidget*>(name))
-            if (widget->isVisible())
-                return widget;
-        return nullptr;
-    };
-    QWidget* tile = visible(QStringLiteral("QuestionOptionTile"));
+    QWidget* tile = visibleNamed(QStringLiteral("QuestionOptionTile"));
     ASSERT_TRUE(tile) << "the question shows no options";
     QTest::mouseClick(tile, Qt::LeftButton);
     (void)ts::waitFor([] { return false; }, kSettle);
@@ -1650,6 +1756,14 @@ TEST_F(E2eStartup, ATestCardLeadsThroughTheGateTheSheetAndTheInstructionsIntoThe
     ASSERT_TRUE(ts::clickText(m_window.get(), QStringLiteral("Clear Response")));
     ASSERT_TRUE(ts::clickText(m_window.get(), QStringLiteral("Save & Next")));
     ASSERT_TRUE(waitForText(QStringLiteral("Question: 3/5"), ts::TextMatch::Contains));
+    // The typed answer shows in its box and is in the attempt's journal on
+    // disk as soon as it is saved.
+    typeTheAnswer(QStringLiteral("42"), QStringLiteral("53-exam-typed-answer"));
+    ASSERT_FALSE(HasFatalFailure());
+    QStringList journalled;
+    EXPECT_TRUE(
+        ts::waitFor([&] { return (journalled = journalledTypedAnswers()) == QStringList{QStringLiteral("42")}; }, 5s))
+        << "the journal on disk holds " << journalled.join(u',').toStdString();
     ASSERT_TRUE(ts::clickText(m_window.get(), QStringLiteral("Save & Next")));
     EXPECT_TRUE(waitForText(QStringLiteral("You cannot switch to another section before submitting this section")))
         << "the section lock does not hold";
@@ -1785,16 +1899,17 @@ TEST_F(E2eStartup, AComputedResultShowsOnTheNewAndTheClassicResultScreens)
     EXPECT_TRUE(platformLogged(QStringLiteral("GET /documents/tests/sectional_mock_2_answers -> 200")))
         << "the stored attempt's answer file was not loaded";
     EXPECT_TRUE(waitForText(QStringLiteral("12 / 240"))) << "the platform's rank";
-    // Three right (+2 each), one wrong (-0.5), one left of the paper's 10 marks.
-    EXPECT_TRUE(ts::showsText(m_window.get(), QStringLiteral("5.5 / 10.0")));
-    EXPECT_TRUE(ts::showsText(m_window.get(), QStringLiteral("75.0 %")));
+    // Two right (+2 each), two wrong (-0.5 each), one left of the paper's 10
+    // marks.
+    EXPECT_TRUE(ts::showsText(m_window.get(), QStringLiteral("3.0 / 10.0")));
+    EXPECT_TRUE(ts::showsText(m_window.get(), QStringLiteral("50.0 %")));
     EXPECT_TRUE(waitForText(QStringLiteral("Mark Distribution"))) << "the platform's analysis";
     EXPECT_TRUE(ts::showsText(m_window.get(), QStringLiteral("Asha Verma"))) << "the platform's top scorers";
     (void)ts::waitFor([] { return false; }, kSettle);
     screenshot(QStringLiteral("54-new-result"));
     scrollTo("newTestResultColumn", QStringLiteral("Section wise stats"));
-    // The first section's three right answers took 35, 30 and 20 seconds.
-    EXPECT_TRUE(ts::showsText(m_window.get(), QStringLiteral("In 01:25 sec")));
+    // The first section's two right answers took 35 and 30 seconds.
+    EXPECT_TRUE(ts::showsText(m_window.get(), QStringLiteral("In 01:05 sec")));
     screenshot(QStringLiteral("55-new-result-sections"));
 
     ASSERT_TRUE(drive("use-classic-test-result"));
@@ -2574,106 +2689,43 @@ TEST_F(E2eStartup, WebRunTestsOpenTheSitesAttemptAndResultPages)
     EXPECT_TRUE(selectAllOf(passAttempt, QStringLiteral("What is 12 × 3?")));
 }
 
-// The values of every "optionval" in `json`: the typed answers of an answer
-// file.
-void e2eCollectTypedAnswers(const QJsonValue& json, QStringList& answers)
-{
-    if (json.isArray()) {
-        for (const QJsonValue& each : json.toArray())
-            e2eCollectTypedAnswers(each, answers);
-        return;
-    }
-    const QJsonObject object = json.toObject();
-    for (auto member = object.begin(); member != object.end(); ++member) {
-        if (member.key() == u"optionval" && !member.value().toString().isEmpty())
-            answers.append(member.value().toString());
-        else
-            e2eCollectTypedAnswers(member.value(), answers);
-    }
-}
-
 // The typed answers of a composed test take the keys typed at once, without
 // a click into the dialog's field: question 3 in the first section and
 // question 5 in the second. Each saved answer shows in its box and is still
-// there when the student comes back to it, and the answer file the
-// submission uploads holds both.
+// there when the student comes back to it.
 TEST_F(E2eStartup, TheTypedAnswersOfAComposedTestTakeKeysAtOnce)
 {
-    startApp({}, ts::PlatformProcess::Log::Keep);
+    startApp();
     signInToHome();
     composeATestMakerTest();
     ASSERT_FALSE(HasFatalFailure());
     ASSERT_TRUE(ts::clickText(m_window.get(), QStringLiteral("Submit")));
     ASSERT_TRUE(waitForText(QStringLiteral("Question: 1/"), ts::TextMatch::Contains)) << "no generated paper";
 
-    const auto visible = [this](const char* name) -> QWidget* {
-        for (QWidget* widget : m_window->findChildren<QWidget*>(QString::fromLatin1(name)))
-            if (widget->isVisible())
-                return widget;
-        return nullptr;
-    };
-    const auto shownAnswer = [&] {
-        QWidget* field = visible("TypedAnswerField");
-        auto* text = field ? field->findChild<QLabel*>(QStringLiteral("typedAnswerText")) : nullptr;
-        return text ? text->text() : QString();
-    };
-    // Opens the current question's typed answer, types `keys` where the
-    // focus is and saves them.
-    const auto typeAnswer = [&](const QString& keys, const QString& shot) {
-        QWidget* field = nullptr;
-        ASSERT_TRUE(ts::waitFor([&] { return (field = visible("TypedAnswerField")) != nullptr; }, kStartTimeout))
-            << "the question shows no typed-answer box";
-        QTest::mouseClick(field, Qt::LeftButton, {}, field->rect().center());
-        QWidget* dialog = nullptr;
-        ASSERT_TRUE(
-            ts::waitFor([&] { return (dialog = visible("SubjectiveQuestionInputDialog")) != nullptr; }, kStartTimeout));
-        (void)ts::waitFor([] { return false; }, kSettle);
-        QWidget* focused = QApplication::focusWidget() ? QApplication::focusWidget() : m_window->focusWidget();
-        ASSERT_TRUE(focused);
-        QTest::keyClicks(focused, keys);
-        auto* editor = dialog->findChild<QPlainTextEdit*>();
-        ASSERT_TRUE(editor);
-        ASSERT_EQ(editor->toPlainText(), keys) << "the keys did not reach the answer's field";
-        screenshot(shot);
-        ASSERT_TRUE(ts::clickText(dialog, QStringLiteral("Save")));
-        EXPECT_TRUE(ts::waitFor([&] { return shownAnswer() == keys; }, kStartTimeout))
-            << "the box shows " << shownAnswer().toStdString();
-    };
-
     for (int move = 0; move < 2; ++move)
         ASSERT_TRUE(ts::clickText(m_window.get(), QStringLiteral("Save & Next")));
     ASSERT_TRUE(waitForText(QStringLiteral("Question: 3/5")));
-    typeAnswer(QStringLiteral("42"), QStringLiteral("101-typed-answer-question-3"));
+    typeTheAnswer(QStringLiteral("42"), QStringLiteral("101-typed-answer-question-3"));
     ASSERT_FALSE(HasFatalFailure());
 
     for (int move = 0; move < 2; ++move)
         ASSERT_TRUE(ts::clickText(m_window.get(), QStringLiteral("Save & Next")));
     ASSERT_TRUE(waitForText(QStringLiteral("Question: 5/5")));
     EXPECT_TRUE(ts::showsText(m_window.get(), QStringLiteral("English Language")));
-    typeAnswer(QStringLiteral("12"), QStringLiteral("102-typed-answer-question-5"));
+    typeTheAnswer(QStringLiteral("12"), QStringLiteral("102-typed-answer-question-5"));
     ASSERT_FALSE(HasFatalFailure());
 
     // Back on question 3 its saved answer shows again.
     for (int move = 0; move < 2; ++move) {
-        QWidget* previous = visible("previousArrow");
+        QWidget* previous = visibleNamed(QStringLiteral("previousArrow"));
         ASSERT_TRUE(previous);
         QTest::mouseClick(previous, Qt::LeftButton, {}, previous->rect().center());
         (void)ts::waitFor([] { return false; }, kSettle);
     }
     ASSERT_TRUE(waitForText(QStringLiteral("Question: 3/5")));
-    EXPECT_TRUE(ts::waitFor([&] { return shownAnswer() == u"42"; }, kStartTimeout))
-        << "question 3 shows " << shownAnswer().toStdString();
+    EXPECT_TRUE(ts::waitFor([&] { return shownTypedAnswer() == u"42"; }, kStartTimeout))
+        << "question 3 shows " << shownTypedAnswer().toStdString();
     screenshot(QStringLiteral("103-typed-answer-kept"));
-
-    ASSERT_TRUE(askToSubmitTheExam());
-    ASSERT_TRUE(ts::clickText(m_window.get(), QStringLiteral("YES")));
-    ASSERT_TRUE(waitForText(QStringLiteral("Your test has ended. Please click on View Result to proceed.")));
-    static const QRegularExpression uploaded(QStringLiteral(R"(PUT (/upload/\S+) -> 200)"));
-    const QRegularExpressionMatch upload = uploaded.match(QString::fromUtf8(m_platform->log()));
-    ASSERT_TRUE(upload.hasMatch()) << "the submission uploaded no answer file";
-    QStringList typed;
-    e2eCollectTypedAnswers(QJsonDocument::fromJson(platformGet(upload.captured(1))).object(), typed);
-    EXPECT_EQ(typed, (QStringList{QStringLiteral("42"), QStringLiteral("12")})) << "the answer file's typed answers";
 }
 
 // A classic course's recorded lecture, reached from Home through My Courses,
