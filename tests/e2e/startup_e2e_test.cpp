@@ -65,8 +65,10 @@ using namespace std::chrono_literals;
 constexpr auto kStartTimeout = 60s;
 constexpr auto kSettle = 1s;
 // The mean difference per colour channel below which a shown picture is the
-// one served: scaling and the box's rounded corners stay well under it.
-constexpr double kE2eSamePictureDifference = 24;
+// one served: scaling and the box's rounded corners stay under 10, the demo
+// picture of another row (its lines of text differing) comes to 17, and the
+// app logo standing in further still.
+constexpr double kE2eSamePictureDifference = 13;
 const QString kWelcome = QStringLiteral("Login to continue");
 const QString kEntryHint = QStringLiteral("Enter email or number");
 // App with the end-to-end driver, which the window loads in App's place.
@@ -673,7 +675,7 @@ protected:
     // seen at a small common size.
     static double meanDifference(const QImage& a, const QImage& b)
     {
-        const QSize small(32, 18);
+        const QSize small(64, 36);
         const QImage left =
             a.scaled(small, Qt::IgnoreAspectRatio, Qt::SmoothTransformation).convertToFormat(QImage::Format_RGB32);
         const QImage right =
