@@ -34,7 +34,6 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QScopeGuard>
-#include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSqlDatabase>
@@ -204,8 +203,8 @@ protected:
         });
     }
 
-    // A step of the end-to-end driver ("logout"), in the app library the
-    // window loaded.
+    // A step of the end-to-end driver ("use-classic-test-result"), in the
+    // app library the window loaded.
     static bool drive(const char* command)
     {
         QLibrary app(QDir(QCoreApplication::applicationDirPath()).filePath(kAppWithDriver));
@@ -610,12 +609,13 @@ protected:
         return ::testing::AssertionSuccess();
     }
 
-    // What the display shows in `widget`'s area: also what OpenGL or a web
-    // page draws there, which the widget's own grab may leave out.
-    [[nodiscard]] static QImage shownArea(const QWidget* widget)
+    // What `widget` shows in `area` (all of it by default), as Qt draws it:
+    // what OpenGL or a web page draws included, and unlike a grab of the
+    // display, whatever other window lies over it (the steps run side by
+    // side on one display).
+    [[nodiscard]] static QImage shownArea(QWidget* widget, const QRect& area = QRect(QPoint(0, 0), QSize(-1, -1)))
     {
-        const QPoint at = widget->mapToGlobal(QPoint());
-        return widget->screen()->grabWindow(0, at.x(), at.y(), widget->width(), widget->height()).toImage();
+        return widget->grab(area).toImage();
     }
 
     // Whether `image` holds more than one colour: something drawn, not a
@@ -642,7 +642,7 @@ protected:
     // Whether the playing video's frame on screen is a picture, not a blank.
     [[nodiscard]] ::testing::AssertionResult showsAVideoFrame() const
     {
-        const QWidget* surface = shownVideoSurface();
+        QWidget* surface = shownVideoSurface();
         if (!surface)
             return ::testing::AssertionFailure() << "no video surface shows";
         if (!ts::waitFor([&] { return hasPicture(shownArea(surface)); }, 5s))
@@ -661,10 +661,10 @@ protected:
 
     // Whether what `view` shows is a picture that moves, as a playing video
     // does that reports no position: two looks a second apart differ.
-    [[nodiscard]] static ::testing::AssertionResult showsAMovingPicture(const QWidget* view)
+    [[nodiscard]] static ::testing::AssertionResult showsAMovingPicture(QWidget* view)
     {
-        const QImage first = shownArea(view);
-        if (!hasPicture(first))
+        QImage first;
+        if (!ts::waitFor([&] { return hasPicture(first = shownArea(view)); }, kStartTimeout))
             return ::testing::AssertionFailure() << "the video's frame is blank";
         if (!ts::waitFor([&] { return shownArea(view) != first; }, 10s))
             return ::testing::AssertionFailure() << "the video's picture does not move";
@@ -693,7 +693,7 @@ protected:
 
     // Whether the picture box `box` shows `picture` as it fits a picture to
     // cover it, over the part of the box in view.
-    static bool boxShows(const QWidget* box, const QImage& picture)
+    static bool boxShows(QWidget* box, const QImage& picture)
     {
         const QRect seen = box->visibleRegion().boundingRect();
         if (seen.width() < 16 || seen.height() < 16)
@@ -702,9 +702,7 @@ protected:
         const QImage expected =
             fitted.copy((fitted.width() - box->width()) / 2 + seen.x(),
                         (fitted.height() - box->height()) / 2 + seen.y(), seen.width(), seen.height());
-        const QPoint at = box->mapToGlobal(seen.topLeft());
-        const QImage shown = box->screen()->grabWindow(0, at.x(), at.y(), seen.width(), seen.height()).toImage();
-        return meanDifference(expected, shown) < kE2eSamePictureDifference;
+        return meanDifference(expected, shownArea(box, seen)) < kE2eSamePictureDifference;
     }
 
     // Whether the row showing `title` shows the platform's picture at
@@ -2494,7 +2492,7 @@ TEST_F(E2eStartup, AHostedItemWithoutLinksPlaysInTheHostedPlayer)
     screenshot(QStringLiteral("83-hosted-player"));
     ASSERT_TRUE(loaded) << "the hosted page did not finish loading";
     EXPECT_TRUE(ts::showsText(m_window.get(), QStringLiteral("Live Doubt Marathon")));
-    const QWidget* hostedPage = shownWebPage();
+    QWidget* hostedPage = shownWebPage();
     ASSERT_TRUE(hostedPage) << "the hosted player shows no page";
     EXPECT_TRUE(showsAMovingPicture(hostedPage));
     QTest::keyClick(m_window->focusWidget() ? m_window->focusWidget() : m_window.get(), Qt::Key_Escape);
@@ -2522,7 +2520,7 @@ TEST_F(E2eStartup, ABoughtCoursesHostedLectureTakesACommentAndIsMarkedComplete)
         [&] { return m_window->findChild<QWidget*>(QStringLiteral("ZelRecordedPlayer")) != nullptr; }, kStartTimeout);
     ASSERT_TRUE(opened) << "the flow opened no hosted player";
     EXPECT_TRUE(platformLogged(QStringLiteral("GET /pages/hosted-player -> 200")));
-    const QWidget* hostedPage = nullptr;
+    QWidget* hostedPage = nullptr;
     EXPECT_TRUE(ts::waitFor([&] { return (hostedPage = shownWebPage()) != nullptr; }, kStartTimeout));
     if (hostedPage)
         EXPECT_TRUE(showsAMovingPicture(hostedPage));

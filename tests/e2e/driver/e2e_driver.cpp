@@ -68,9 +68,10 @@ extern "C" Q_DECL_EXPORT bool lindmar_e2e_drive(const char* command)
     bool done = false;
     tk::guarded([&] {
         if (std::strcmp(command, "use-classic-test-result") == 0) {
-            // The institute switching its remote configuration's
-            // "TEST_RESULT_NEW_UPDATED_UI" to "0" while the app runs; the
-            // app reads the configuration only as it starts.
+            // Stays: it stands for the institute switching its remote
+            // configuration's "TEST_RESULT_NEW_UPDATED_UI" to "0" while the
+            // app runs, which no click does; the app reads the
+            // configuration only as it starts.
             ConfigurationModel configuration = LocalRepo().getConfiguration().value_or(ConfigurationModel{});
             configuration.testRemoteConfig.TEST_RESULT_NEW_UPDATED_UI = QStringLiteral("0");
             (void)LocalRepo().setConfiguration(configuration);
@@ -83,18 +84,22 @@ extern "C" Q_DECL_EXPORT bool lindmar_e2e_drive(const char* command)
             moveTo(page, ScreenFactories::shared().make({ScreenId::VideoShorts, {0}}));
             done = true;
         } else if (std::strcmp(command, "follow-help-chat") == 0) {
-            // Until the help chat screen behind the "Help" tab, still a
-            // placeholder, lists the messages itself.
+            // Stays while its caller is a placeholder: the help chat screen
+            // behind the "Help" tab replaces it once it lists the messages
+            // itself.
             followHelpChat();
             done = true;
         } else if (std::strncmp(command, kOpenFreePreview, std::strlen(kOpenFreePreview)) == 0) {
             // A live player's free preview ("open-free-preview:" and the
-            // stream's address, see e2e_free_preview.h), until the live-class
-            // player, still a placeholder, opens free-preview items.
+            // stream's address, see e2e_free_preview.h). Stays while its
+            // caller is a placeholder: the live-class player replaces it once
+            // it opens free-preview items.
             openE2eFreePreview(page, command + std::strlen(kOpenFreePreview));
             done = true;
         } else if (std::strncmp(command, kStoreNotifications, std::strlen(kStoreNotifications)) == 0) {
-            // A push receiver ("store-notifications:" and a JSON array).
+            // Stays: it stands for a push message arriving
+            // ("store-notifications:" and a JSON array), which this desktop
+            // never receives.
             storeNotifications(page, command + std::strlen(kStoreNotifications));
             done = true;
         }
