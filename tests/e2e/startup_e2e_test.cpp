@@ -823,8 +823,8 @@ protected:
     [[nodiscard]] ::testing::AssertionResult escAsksBeforeLeavingTheExam(const QString& shot)
     {
         QTest::keyClick(m_window->focusWidget() ? m_window->focusWidget() : m_window.get(), Qt::Key_Escape);
-        const bool asked =
-            waitForText(QStringLiteral("Are you sure you want to leave the test?"), ts::TextMatch::Contains);
+        const bool asked = waitForText(QStringLiteral(
+            "Are you sure you want to leave the test? Your answers are kept, and its time keeps running."));
         screenshot(shot);
         if (!asked)
             return ::testing::AssertionFailure() << "Esc left the running test without asking";
