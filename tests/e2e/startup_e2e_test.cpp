@@ -2033,7 +2033,7 @@ TEST_F(E2eStartup, AnExamKilledHardResumesWithItsAnswersAndItsDowntimeCounted)
 // and then to the Store.
 TEST_F(E2eStartup, TheStoreWalksDownTheFolderTreeToACoursesTabsAndBackUp)
 {
-    startApp();
+    startApp({}, ts::PlatformProcess::Log::Keep);
     signInToHome();
     ASSERT_TRUE(ts::clickText(m_window.get(), QStringLiteral("Store")));
     const bool top = waitForText(QStringLiteral("Engineering Entrance"));
@@ -2076,6 +2076,7 @@ TEST_F(E2eStartup, TheStoreWalksDownTheFolderTreeToACoursesTabsAndBackUp)
     const QList<QWidget*> levels = m_window->findChildren<QWidget*>(QStringLiteral("FolderLevelCoursesScreen"));
     EXPECT_TRUE(std::none_of(levels.begin(), levels.end(), [](const QWidget* level) { return level->isVisible(); }))
         << "back did not end on the Store tab";
+    EXPECT_EQ(missingFixtures(), QStringList()) << "requests without a fixture";
 }
 
 } // namespace
@@ -2139,7 +2140,7 @@ TEST_F(E2eStartup, AFolderCoursesContentIsBrowsedDownAFolderSearchedAndLeft)
 // (the test-pass API lists other series).
 TEST_F(E2eStartup, TheTestPassTileLeadsThroughACategoryAndASeriesToItsTestsAndBack)
 {
-    startApp();
+    startApp({}, ts::PlatformProcess::Log::Keep);
     signInToHome();
     const auto back = [this] {
         QTest::keyClick(m_window->focusWidget() ? m_window->focusWidget() : m_window.get(), Qt::Key_Escape);
@@ -2171,6 +2172,7 @@ TEST_F(E2eStartup, TheTestPassTileLeadsThroughACategoryAndASeriesToItsTestsAndBa
     screenshot(QStringLiteral("49-tests-tile-on-the-app-root"));
     ASSERT_TRUE(ownList) << "the tests tile's list did not come from the app's own API";
     EXPECT_FALSE(ts::showsText(m_window.get(), QStringLiteral("JEE Main — Test Pass Grand Mocks")));
+    EXPECT_EQ(missingFixtures(), QStringList()) << "requests without a fixture";
 }
 
 // The drawer's "Live Classes" opens the timetable of every bought course's
