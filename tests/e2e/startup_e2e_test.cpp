@@ -36,9 +36,12 @@
 #include <QScopeGuard>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QTabBar>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextBrowser>
 #include <QToolButton>
 #include <QUrlQuery>
 
@@ -60,10 +63,33 @@ using namespace std::chrono_literals;
 
 constexpr auto kStartTimeout = 60s;
 constexpr auto kSettle = 1s;
+// The mean difference per colour channel below which a shown picture is the
+// one served: scaling and the box's rounded corners stay under 10, the demo
+// picture of another row (its lines of text differing) comes to 17, and the
+// app logo standing in further still.
+constexpr double kE2eSamePictureDifference = 13;
 const QString kWelcome = QStringLiteral("Login to continue");
 const QString kEntryHint = QStringLiteral("Enter email or number");
 // App with the end-to-end driver, which the window loads in App's place.
 const QString kAppWithDriver = QStringLiteral("AppE2e");
+
+// The values of every "optionval" in `json`: the typed answers of an answer
+// file.
+void e2eCollectTypedAnswers(const QJsonValue& json, QStringList& answers)
+{
+    if (json.isArray()) {
+        for (const QJsonValue& each : json.toArray())
+            e2eCollectTypedAnswers(each, answers);
+        return;
+    }
+    const QJsonObject object = json.toObject();
+    for (auto member = object.begin(); member != object.end(); ++member) {
+        if (member.key() == u"optionval" && !member.value().toString().isEmpty())
+            answers.append(member.value().toString());
+        else
+            e2eCollectTypedAnswers(member.value(), answers);
+    }
+}
 
 // Times a main road from the user's click to its screen being ready and
 // prints it, so a slow road shows in the log.
@@ -102,10 +128,15 @@ protected:
         m_window->show();
     }
 
+    // With `road`, the road's time is printed once `text` shows.
     bool waitForText(const QString& text, ts::TextMatch match = ts::TextMatch::Exact,
-                     std::chrono::milliseconds timeout = kStartTimeout)
+                     std::chrono::milliseconds timeout = kStartTimeout, const RoadTimer* road = nullptr)
     {
-        if (!ts::waitFor([&] { return ts::findWidget<QWidget>(m_window.get(), text, match) != nullptr; }, timeout))
+        const bool shown =
+            ts::waitFor([&] { return ts::findWidget<QWidget>(m_window.get(), text, match) != nullptr; }, timeout);
+        if (road)
+            road->ready();
+        if (!shown)
             return false;
         // The page transition runs on; the screenshot shows where it ends.
         (void)ts::waitFor([] { return false; }, kSettle);
@@ -172,8 +203,8 @@ protected:
         });
     }
 
-    // A step of the end-to-end driver ("logout"), in the app library the
-    // window loaded.
+    // A step of the end-to-end driver ("use-classic-test-result"), in the
+    // app library the window loaded.
     static bool drive(const char* command)
     {
         QLibrary app(QDir(QCoreApplication::applicationDirPath()).filePath(kAppWithDriver));
@@ -269,7 +300,7 @@ protected:
     }
 
     // From Home through the test maker's three screens: two series, two
-    // sections, three and two questions of them, 20 minutes; up to the tap on
+    // sections, three and two questions of them, 20 minutes; up to the
     // "Submit" that opens the exam.
     void composeATestMakerTest()
     {
@@ -323,7 +354,6 @@ protected:
         ASSERT_TRUE(ts::typeInto(m_window.get(), QStringLiteral("Enter time limit"), QStringLiteral("20")));
         (void)ts::waitFor([] { return false; }, kSettle);
         screenshot(QStringLiteral("89-test-maker-configuration"));
-        ASSERT_TRUE(ts::clickText(m_window.get(), QStringLiteral("Submit")));
     }
 
     // Taps "View Course" in the My Courses card that names `course`.
@@ -542,7 +572,8 @@ protected:
 
     // The platform started with an institute's app settings that list, with
     // the demo's own home tiles, a last tile `title` of the kind `type`.
-    void startAppWithTile(const QString& title, const QString& type)
+    void startAppWithTile(const QString& title, const QString& type,
+                          ts::PlatformProcess::Log log = ts::PlatformProcess::Log::Forward)
     {
         const QJsonObject tile{
             {QStringLiteral("title"), title}, {QStringLiteral("type"), type}, {QStringLiteral("position"), 14}};
@@ -550,7 +581,285 @@ protected:
             fixturesWith(QStringLiteral("documents/app-settings.json"), R"("tiles": [)",
                          R"("tiles": [)" + QJsonDocument(tile).toJson(QJsonDocument::Compact) + ',');
         ASSERT_FALSE(fixtures.isEmpty()) << "the fixtures could not be copied";
-        startApp({QStringLiteral("--fixtures"), fixtures});
+        startApp({QStringLiteral("--fixtures"), fixtures}, log);
+    }
+
+    // Taps `button` on the test card titled `title`.
+    [[nodiscard]] ::testing::AssertionResult tapOnTestCard(const QString& title, const QString& button)
+    {
+        if (!waitForText(title))
+            return ::testing::AssertionFailure() << "no test card " << title.toStdString();
+        for (QWidget* card = ts::findWidget(m_window.get(), title); card; card = card->parentWidget())
+            if (ts::findWidget(card, button))
+                return ts::clickText(card, button);
+        return ::testing::AssertionFailure() << title.toStdString() << " shows no " << button.toStdString();
+    }
+
+    // From Home, Home's tests tile and the banking series of sectional
+    // mocks, which asks the pre-test questions, up to its tests.
+    [[nodiscard]] ::testing::AssertionResult openTheSectionalMocks()
+    {
+        const QString series = QStringLiteral("SBI PO 2027 — Sectional Mocks");
+        if (!tapTile(QStringLiteral("Test Series")) || !scrollUntilShown(series))
+            return ::testing::AssertionFailure() << "the tests tile did not list " << series.toStdString();
+        if (::testing::AssertionResult tapped = ts::clickText(m_window.get(), series); !tapped)
+            return tapped;
+        if (!waitForText(QStringLiteral("Sectional Mock 2")))
+            return ::testing::AssertionFailure() << "the series did not list its sectional mocks";
+        return ::testing::AssertionSuccess();
+    }
+
+    // What `widget` shows in `area` (all of it by default), as Qt draws it:
+    // what OpenGL or a web page draws included, and unlike a grab of the
+    // display, whatever other window lies over it (the steps run side by
+    // side on one display).
+    [[nodiscard]] static QImage shownArea(QWidget* widget, const QRect& area = QRect(QPoint(0, 0), QSize(-1, -1)))
+    {
+        return widget->grab(area).toImage();
+    }
+
+    // Whether `image` holds more than one colour: something drawn, not a
+    // blank.
+    static bool hasPicture(const QImage& image)
+    {
+        const QImage pixels = image.convertToFormat(QImage::Format_RGB32);
+        const auto* first = reinterpret_cast<const QRgb*>(pixels.constBits());
+        const qsizetype count = pixels.sizeInBytes() / qsizetype(sizeof(QRgb));
+        return count > 0 && std::any_of(first, first + count, [&](QRgb pixel) { return pixel != first[0]; });
+    }
+
+    // The video surface on screen, of the app's players or the native one;
+    // null without one.
+    [[nodiscard]] QWidget* shownVideoSurface() const
+    {
+        for (QWidget* widget : m_window->findChildren<QWidget*>())
+            if ((widget->inherits("player::OpenGlVideoSurface") || widget->inherits("player::SoftwareVideoSurface")) &&
+                widget->isVisible() && !widget->size().isEmpty())
+                return widget;
+        return nullptr;
+    }
+
+    // Whether the playing video's frame on screen is a picture, not a blank.
+    [[nodiscard]] ::testing::AssertionResult showsAVideoFrame() const
+    {
+        QWidget* surface = shownVideoSurface();
+        if (!surface)
+            return ::testing::AssertionFailure() << "no video surface shows";
+        if (!ts::waitFor([&] { return hasPicture(shownArea(surface)); }, 5s))
+            return ::testing::AssertionFailure() << "the video's frame is blank";
+        return ::testing::AssertionSuccess();
+    }
+
+    // The web page on screen; null without one.
+    [[nodiscard]] QWidget* shownWebPage() const
+    {
+        for (QWidget* widget : m_window->findChildren<QWidget*>())
+            if (widget->inherits("QWebEngineView") && widget->isVisible() && !widget->size().isEmpty())
+                return widget;
+        return nullptr;
+    }
+
+    // Whether what `view` shows is a picture that moves, as a playing video
+    // does that reports no position: two looks a second apart differ.
+    [[nodiscard]] static ::testing::AssertionResult showsAMovingPicture(QWidget* view)
+    {
+        QImage first;
+        if (!ts::waitFor([&] { return hasPicture(first = shownArea(view)); }, kStartTimeout))
+            return ::testing::AssertionFailure() << "the video's frame is blank";
+        if (!ts::waitFor([&] { return shownArea(view) != first; }, 10s))
+            return ::testing::AssertionFailure() << "the video's picture does not move";
+        return ::testing::AssertionSuccess();
+    }
+
+    // The mean difference of `a` and `b` per colour channel (0 to 255), both
+    // seen at a small common size.
+    static double meanDifference(const QImage& a, const QImage& b)
+    {
+        const QSize small(64, 36);
+        const QImage left =
+            a.scaled(small, Qt::IgnoreAspectRatio, Qt::SmoothTransformation).convertToFormat(QImage::Format_RGB32);
+        const QImage right =
+            b.scaled(small, Qt::IgnoreAspectRatio, Qt::SmoothTransformation).convertToFormat(QImage::Format_RGB32);
+        double sum = 0;
+        for (int y = 0; y < small.height(); ++y)
+            for (int x = 0; x < small.width(); ++x) {
+                const QRgb one = left.pixel(x, y);
+                const QRgb other = right.pixel(x, y);
+                sum += std::abs(qRed(one) - qRed(other)) + std::abs(qGreen(one) - qGreen(other)) +
+                       std::abs(qBlue(one) - qBlue(other));
+            }
+        return sum / (3.0 * small.width() * small.height());
+    }
+
+    // Whether the picture box `box` shows `picture` as it fits a picture to
+    // cover it, over the part of the box in view.
+    static bool boxShows(QWidget* box, const QImage& picture)
+    {
+        const QRect seen = box->visibleRegion().boundingRect();
+        if (seen.width() < 16 || seen.height() < 16)
+            return false;
+        const QImage fitted = picture.scaled(box->size(), Qt::KeepAspectRatioByExpanding, Qt::SmoothTransformation);
+        const QImage expected =
+            fitted.copy((fitted.width() - box->width()) / 2 + seen.x(),
+                        (fitted.height() - box->height()) / 2 + seen.y(), seen.width(), seen.height());
+        return meanDifference(expected, shownArea(box, seen)) < kE2eSamePictureDifference;
+    }
+
+    // Whether the row showing `title` shows the platform's picture at
+    // `path`, not the app logo standing in while there is none: one of the
+    // nearest picture boxes around the title, brought into view.
+    [[nodiscard]] ::testing::AssertionResult rowShowsPicture(const QString& title, const QString& path)
+    {
+        const QImage served = QImage::fromData(platformGet(path));
+        if (served.isNull())
+            return ::testing::AssertionFailure() << "the platform serves no picture at " << path.toStdString();
+        const bool shown = ts::waitFor(
+            [&] {
+                for (QWidget* row = ts::findWidget(m_window.get(), title); row; row = row->parentWidget()) {
+                    QList<QWidget*> boxes;
+                    for (QWidget* each : row->findChildren<QWidget*>())
+                        if (each->inherits("ImageBuilder") && each->isVisibleTo(m_window.get()) &&
+                            !each->size().isEmpty())
+                            boxes.append(each);
+                    if (boxes.isEmpty())
+                        continue;
+                    return std::any_of(boxes.begin(), boxes.end(), [&](QWidget* box) {
+                        bringIntoView(box);
+                        return boxShows(box, served);
+                    });
+                }
+                return false;
+            },
+            kStartTimeout);
+        if (!shown)
+            return ::testing::AssertionFailure()
+                   << "the row " << title.toStdString() << " does not show " << path.toStdString();
+        return ::testing::AssertionSuccess();
+    }
+
+    // The typed answers in the journals of the running attempts, which the
+    // exam keeps on disk in the app's preferences file as they are made.
+    [[nodiscard]] QStringList journalledTypedAnswers() const
+    {
+        QDirIterator files(m_home.path(), {QStringLiteral("preferences.sqlite")}, QDir::Files,
+                           QDirIterator::Subdirectories);
+        if (!files.hasNext())
+            return {};
+        const QString connection = QStringLiteral("e2eJournalReader");
+        QStringList typed;
+        {
+            QSqlDatabase file = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection);
+            file.setDatabaseName(files.next());
+            file.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
+            QSqlQuery journals = file.open() ? QSqlQuery(file) : QSqlQuery();
+            if (file.isOpen() && journals.prepare(QStringLiteral("SELECT value FROM preferences WHERE key LIKE ?"))) {
+                journals.addBindValue(QStringLiteral("TEST_ATTEMPT_JOURNAL-%"));
+                for (bool more = journals.exec() && journals.next(); more; more = journals.next())
+                    e2eCollectTypedAnswers(QJsonDocument::fromJson(journals.value(0).toString().toUtf8()).object(),
+                                           typed);
+            }
+        }
+        QSqlDatabase::removeDatabase(connection);
+        return typed;
+    }
+
+    // The first visible widget named `name`; null when none shows.
+    [[nodiscard]] QWidget* visibleNamed(const QString& name) const
+    {
+        for (QWidget* widget : m_window->findChildren<QWidget*>(name))
+            if (widget->isVisible())
+                return widget;
+        return nullptr;
+    }
+
+    // The typed answer the exam's question on screen shows in its box.
+    [[nodiscard]] QString shownTypedAnswer() const
+    {
+        QWidget* field = visibleNamed(QStringLiteral("TypedAnswerField"));
+        auto* text = field ? field->findChild<QLabel*>(QStringLiteral("typedAnswerText")) : nullptr;
+        return text ? text->text() : QString();
+    }
+
+    // Opens the exam's question's typed answer, types `keys` where the focus
+    // is, without a click into the field, and saves them; the box then shows
+    // them.
+    void typeTheAnswer(const QString& keys, const QString& shot)
+    {
+        QWidget* field = nullptr;
+        ASSERT_TRUE(ts::waitFor([&] { return (field = visibleNamed(QStringLiteral("TypedAnswerField"))) != nullptr; },
+                                kStartTimeout))
+            << "the question shows no typed-answer box";
+        QTest::mouseClick(field, Qt::LeftButton, {}, field->rect().center());
+        QWidget* dialog = nullptr;
+        ASSERT_TRUE(ts::waitFor(
+            [&] { return (dialog = visibleNamed(QStringLiteral("SubjectiveQuestionInputDialog"))) != nullptr; },
+            kStartTimeout));
+        (void)ts::waitFor([] { return false; }, kSettle);
+        QWidget* focused = QApplication::focusWidget() ? QApplication::focusWidget() : m_window->focusWidget();
+        ASSERT_TRUE(focused);
+        QTest::keyClicks(focused, keys);
+        auto* editor = dialog->findChild<QPlainTextEdit*>();
+        ASSERT_TRUE(editor);
+        ASSERT_EQ(editor->toPlainText(), keys) << "the keys did not reach the answer's field";
+        screenshot(shot);
+        ASSERT_TRUE(ts::clickText(dialog, QStringLiteral("Save")));
+        EXPECT_TRUE(ts::waitFor([&] { return shownTypedAnswer() == keys; }, kStartTimeout))
+            << "the box shows " << shownTypedAnswer().toStdString();
+    }
+
+    // The requests the platform had no fixture for, each once; the steps
+    // that walk lists end with none.
+    [[nodiscard]] QStringList missingFixtures()
+    {
+        QStringList missing;
+        for (const QByteArray& line : m_platform->log().split('\n'))
+            if (line.endsWith(" -> 404") && !missing.contains(QString::fromUtf8(line)))
+                missing.append(QString::fromUtf8(line));
+        return missing;
+    }
+
+    // Esc in a running timed test asks before it leaves with the exit
+    // dialog's text; its "NO" keeps the test where it was.
+    [[nodiscard]] ::testing::AssertionResult escAsksBeforeLeavingTheExam(const QString& shot)
+    {
+        QTest::keyClick(m_window->focusWidget() ? m_window->focusWidget() : m_window.get(), Qt::Key_Escape);
+        const bool asked = waitForText(QStringLiteral(
+            "Are you sure you want to leave the test? Your answers are kept, and its time keeps running."));
+        screenshot(shot);
+        if (!asked)
+            return ::testing::AssertionFailure() << "Esc left the running test without asking";
+        if (::testing::AssertionResult kept = ts::clickText(m_window.get(), QStringLiteral("NO")); !kept)
+            return kept;
+        (void)ts::waitFor([] { return false; }, kSettle);
+        if (!ts::showsText(m_window.get(), QStringLiteral("Save & Next")))
+            return ::testing::AssertionFailure() << "NO left the test";
+        return ::testing::AssertionSuccess();
+    }
+
+    // Whether the exam's question on screen shows `text`: in Qt's rich text,
+    // or in a web view as the student selects its page.
+    [[nodiscard]] bool examShowsQuestion(const QString& text) const
+    {
+        return ts::waitFor(
+            [&] {
+                for (QWidget* page : m_window->findChildren<QWidget*>(QStringLiteral("QuestionPageView"))) {
+                    for (QWidget* view : page->isVisible() ? page->findChildren<QWidget*>() : QList<QWidget*>()) {
+                        if (!view->isVisible() || view->visibleRegion().isEmpty())
+                            continue;
+                        if (const auto* rich = qobject_cast<QTextBrowser*>(view);
+                            rich && rich->toPlainText().contains(text))
+                            return true;
+                        if (!view->inherits("QWebEngineView"))
+                            continue;
+                        if (view->property("selectedText").toString().contains(text))
+                            return true;
+                        QWidget* content = view->focusProxy() ? view->focusProxy() : view;
+                        QTest::keyClick(content, Qt::Key_A, Qt::ControlModifier);
+                    }
+                }
+                return false;
+            },
+            kStartTimeout);
     }
 
     QTemporaryDir m_home;
@@ -733,12 +1042,15 @@ TEST_F(E2eStartup, EachHomeTileOpensItsScreenOrItsPlaceholder)
 // Courses" tile, the batches page and a catalogue course's details.
 TEST_F(E2eStartup, MyCoursesWalkDownAClassicCourseAndIntoCourseDetails)
 {
-    startApp();
+    startApp({}, ts::PlatformProcess::Log::Keep);
     signInToHome();
     const ::testing::AssertionResult listed = openTheMyCoursesTab(QStringLiteral("NEET 2027 — Physics Foundation"));
     screenshot(QStringLiteral("08-my-courses"));
     ASSERT_TRUE(listed) << "my courses did not show the purchased courses";
     EXPECT_TRUE(ts::showsText(m_window.get(), QStringLiteral("JEE Main 2027 — Complete Mathematics")));
+    for (const auto& [course, picture] : {std::pair{"NEET 2027 — Physics Foundation", "/media/course-102.png"},
+                                          std::pair{"JEE Main 2027 — Complete Mathematics", "/media/course-101.png"}})
+        EXPECT_TRUE(rowShowsPicture(QString::fromUtf8(course), QString::fromLatin1(picture)));
 
     ASSERT_TRUE(viewMyCourse(QStringLiteral("NEET 2027 — Physics Foundation")));
     const bool subjects = waitForText(QStringLiteral("Chemistry"));
@@ -794,6 +1106,7 @@ TEST_F(E2eStartup, MyCoursesWalkDownAClassicCourseAndIntoCourseDetails)
     QTest::keyClick(m_window->focusWidget() ? m_window->focusWidget() : m_window.get(), Qt::Key_Escape);
     EXPECT_TRUE(waitForText(QStringLiteral("JEE Main 2026 — Crash Course")));
     EXPECT_FALSE(ts::showsText(m_window.get(), QStringLiteral("Buy Now")));
+    EXPECT_EQ(missingFixtures(), QStringList()) << "requests without a fixture";
 }
 
 // A series' tests for one subject, reached by Home's tests tile, the series
@@ -836,13 +1149,16 @@ TEST_F(E2eStartup, ASeriesOpensItsTestsOnTabsAndACardStartsItsTest)
 // subjects opens its subjects, and a subject its tests.
 TEST_F(E2eStartup, TheTestsTileLeadsThroughASeriesAndItsSubjectsToItsTests)
 {
-    startApp();
+    startApp({}, ts::PlatformProcess::Log::Keep);
     signInToHome();
     ASSERT_TRUE(tapTile(QStringLiteral("Test Series")));
     const bool listed = waitForText(QStringLiteral("NEET 2027 — Chapter-wise Tests"));
     (void)ts::waitFor([] { return false; }, kSettle);
     screenshot(QStringLiteral("70-test-series-list"));
     ASSERT_TRUE(listed) << "the tests tile showed no series";
+    for (const auto& [series, logo] : {std::pair{"JEE Main 2027 — Full Mock Test Series", "jee-main-2027-mocks.png"},
+                                       std::pair{"NEET 2027 — Chapter-wise Tests", "neet-2027-chapter-tests.png"}})
+        EXPECT_TRUE(rowShowsPicture(QString::fromUtf8(series), QStringLiteral("/media/test-series/") + logo));
     EXPECT_FALSE(ts::showsText(m_window.get(), QStringLiteral("JEE Main — Previous Year Papers (Free)")))
         << "a free series is not for sale";
 
@@ -857,13 +1173,12 @@ TEST_F(E2eStartup, TheTestsTileLeadsThroughASeriesAndItsSubjectsToItsTests)
     const bool tests = waitForText(QStringLiteral("Question Papers"));
     screenshot(QStringLiteral("72-test-series-subject-tests"));
     ASSERT_TRUE(tests) << "the subject did not open the series' tests";
+    EXPECT_EQ(missingFixtures(), QStringList()) << "requests without a fixture";
 }
 
-// A classic course's "Tests" tab lists the course's series; a test item of a
-// bought course opens as its card (the demo student owns no course whose
-// content holds a test item: App's end-to-end driver opens it as the content
-// router does), "Attempt" opens the attempt, still a placeholder, and coming
-// back fetches the test again.
+// A classic course's "Tests" tab lists the course's series; the test item in
+// the bought maths course's content opens as its card, "Attempt" opens the
+// attempt, and coming back fetches the test again.
 TEST_F(E2eStartup, ACourseTestsTabAndATestItemThatReloadsAfterTheAttempt)
 {
     startApp();
@@ -880,18 +1195,28 @@ TEST_F(E2eStartup, ACourseTestsTabAndATestItemThatReloadsAfterTheAttempt)
     screenshot(QStringLiteral("73-course-tests-tab"));
     ASSERT_TRUE(courseSeries) << "the course's tests tab listed no series";
 
-    ASSERT_TRUE(drive("open-test-by-id:7101"));
+    QTest::keyClick(m_window->focusWidget() ? m_window->focusWidget() : m_window.get(), Qt::Key_Escape);
+    ASSERT_TRUE(openTheMathsCoursesContent());
     const QString title = QStringLiteral("Course Mock Test — Algebra");
-    const bool shown = waitForText(title);
+    ASSERT_TRUE(scrollUntilShown(title)) << "the course's content lists no test item";
+    ASSERT_TRUE(ts::clickText(m_window.get(), title));
+    // The card, on the test's own page.
+    QWidget* testPage = nullptr;
+    const bool shown = ts::waitFor(
+        [&] {
+            testPage = m_window->findChild<QWidget*>(QStringLiteral("TestTitleByIdScreen"));
+            return testPage && testPage->isVisible() && ts::findWidget(testPage, title);
+        },
+        kStartTimeout);
     (void)ts::waitFor([] { return false; }, kSettle);
     screenshot(QStringLiteral("74-test-by-id"));
     ASSERT_TRUE(shown) << "the test item did not show its card";
-    const QPointer<QWidget> firstCard = ts::findWidget(m_window.get(), title);
-    ASSERT_TRUE(ts::clickText(m_window.get(), QStringLiteral("Attempt")));
+    const QPointer<QWidget> firstCard = ts::findWidget(testPage, title);
+    ASSERT_TRUE(ts::clickText(testPage, QStringLiteral("Attempt")));
     ASSERT_TRUE(ts::waitFor([this] { return startedTheAttempt(); }, kStartTimeout))
         << "a bought course's locked test did not start";
     QTest::keyClick(m_window->focusWidget() ? m_window->focusWidget() : m_window.get(), Qt::Key_Escape);
-    EXPECT_TRUE(ts::waitFor([&] { return firstCard.isNull() && ts::showsText(m_window.get(), title); }))
+    EXPECT_TRUE(ts::waitFor([&] { return firstCard.isNull() && ts::findWidget(testPage, title); }))
         << "coming back did not fetch the test again";
 }
 
@@ -900,7 +1225,7 @@ TEST_F(E2eStartup, ACourseTestsTabAndATestItemThatReloadsAfterTheAttempt)
 // tile, the workshops and one's details.
 TEST_F(E2eStartup, FreeClassesWalkDownAnExamAndAWorkshopShowsItsDetails)
 {
-    startAppWithTile(QStringLiteral("Workshops"), QStringLiteral("WORKSHOP"));
+    startAppWithTile(QStringLiteral("Workshops"), QStringLiteral("WORKSHOP"), ts::PlatformProcess::Log::Keep);
     signInToHome();
     ASSERT_TRUE(tapTile(QStringLiteral("Free Courses")));
     const bool exams = waitForText(QStringLiteral("JEE Main"));
@@ -929,8 +1254,11 @@ TEST_F(E2eStartup, FreeClassesWalkDownAnExamAndAWorkshopShowsItsDetails)
             << "back did not return to " << shown;
     }
 
+    const RoadTimer workshopsRoad("the workshops tile to its list");
     ASSERT_TRUE(tapTile(QStringLiteral("Workshops")));
-    ASSERT_TRUE(waitForText(QStringLiteral("Exam Strategy Masterclass")));
+    ASSERT_TRUE(
+        waitForText(QStringLiteral("Exam Strategy Masterclass"), ts::TextMatch::Exact, kStartTimeout, &workshopsRoad));
+    EXPECT_TRUE(rowShowsPicture(QStringLiteral("Exam Strategy Masterclass"), QStringLiteral("/media/banner-2.png")));
     screenshot(QStringLiteral("33-workshops"));
     EXPECT_TRUE(ts::showsText(m_window.get(), QStringLiteral("₹ 499")));
     EXPECT_TRUE(ts::showsText(m_window.get(), QStringLiteral("Weekly Problem Solving Circle")));
@@ -944,6 +1272,7 @@ TEST_F(E2eStartup, FreeClassesWalkDownAnExamAndAWorkshopShowsItsDetails)
     ASSERT_TRUE(details) << "the workshop's details did not open";
     EXPECT_TRUE(ts::showsText(m_window.get(), QStringLiteral("1hr per session")));
     EXPECT_TRUE(ts::showsText(m_window.get(), QStringLiteral("50% Off")));
+    EXPECT_EQ(missingFixtures(), QStringList()) << "requests without a fixture";
 }
 
 // A free class's recording plays in the app's recorded player from the
@@ -971,10 +1300,14 @@ TEST_F(E2eStartup, AFreeRecordedClassPlaysAndResumesWhereItWasLeft)
             card = card->parentWidget();
         return card && ts::clickText(card, QStringLiteral("Watch "));
     };
+    const RoadTimer playRoad("a free class's Watch to its first second played");
     ASSERT_TRUE(watch());
+    (void)ts::waitFor([&] { return shownPosition() >= 1; }, kStartTimeout);
+    playRoad.ready();
     const bool played = ts::waitFor([&] { return shownPosition() >= 3; }, kStartTimeout);
     screenshot(QStringLiteral("40-free-recorded-player"));
     ASSERT_TRUE(played) << "the recorded class did not play";
+    EXPECT_TRUE(showsAVideoFrame());
     EXPECT_TRUE(ts::showsText(m_window.get(), QStringLiteral("Transcripts")) ||
                 ts::showsText(m_window.get(), QStringLiteral("Significant Figures in Practice")));
 
@@ -1029,6 +1362,10 @@ TEST_F(E2eStartup, AHostedVideoPlaysInTheNativePlayerAndReportsItsWatchTime)
     const bool played = ts::waitFor([&] { return shownPosition() >= 2; }, kStartTimeout);
     screenshot(QStringLiteral("68-hosted-video-native-player"));
     ASSERT_TRUE(played) << "the native player did not play the stream";
+    const int started = shownPosition();
+    EXPECT_TRUE(ts::waitFor([&] { return shownPosition() > started; }, kStartTimeout))
+        << "the native player's position did not advance";
+    EXPECT_TRUE(showsAVideoFrame());
     QWidget* panelButton = m_window->findChild<QWidget*>(QStringLiteral("macVelvoPanelButton"));
     ASSERT_TRUE(panelButton);
     QTest::mouseClick(panelButton, Qt::LeftButton, {}, panelButton->rect().center());
@@ -1151,8 +1488,10 @@ TEST_F(E2eStartup, SavedQuestionsArePractisedAndUnsaved)
 {
     startAppWithTile(QStringLiteral("Saved Questions"), QStringLiteral("SAVED_TEST"));
     signInToHome();
+    const RoadTimer savedRoad("the saved-questions tile to its list");
     ASSERT_TRUE(tapTile(QStringLiteral("Saved Questions")));
-    ASSERT_TRUE(waitForText(QStringLiteral("Question 3"))) << "the saved questions are not listed";
+    ASSERT_TRUE(waitForText(QStringLiteral("Question 3"), ts::TextMatch::Exact, kStartTimeout, &savedRoad))
+        << "the saved questions are not listed";
     EXPECT_TRUE(ts::showsText(m_window.get(), QStringLiteral("Banking Mock Series->Mock Test 1")));
     screenshot(QStringLiteral("21-saved-questions"));
 
@@ -1286,6 +1625,7 @@ TEST_F(E2eStartup, AFolderCoursesDemoVideoPlaysInline)
     const int started = shownPosition();
     EXPECT_TRUE(ts::waitFor([&] { return shownPosition() > started; }, kStartTimeout))
         << "the demo video's position did not advance";
+    EXPECT_TRUE(showsAVideoFrame());
     EXPECT_TRUE(ts::showsText(m_window.get(), QStringLiteral("Description")));
 }
 
@@ -1338,23 +1678,6 @@ INSTANTIATE_TEST_SUITE_P(Faults, E2eStartupFault,
                              return name;
                          });
 
-// The driver's command that shows the card of the demo series' sectional
-// mock: two timed sections, its paper on the platform at `origin`.
-QByteArray sectionalMockCard(const QString& origin)
-{
-    const QString paper = origin + QStringLiteral("/documents/tests/question_paper_en");
-    return QByteArrayLiteral("open-test-card:") +
-           QStringLiteral(
-               R"({"id":"7101","title":"Sectional Mock 1","test_series_id":"40","free_flag":"1",)"
-               R"("time":"20+30","questions":"5","marks":"10","partial_marking":"0","is_completed":false,)"
-               R"("is_test_attempted":false,"show_result":"1","show_pause":"0","attempt_enabled":"1",)"
-               R"("attempt_mandatory":"0","date_time":"2026-01-01T09:00:00","enddatetime":"2030-12-31T21:00:00",)"
-               R"("shuffle_questions":"0","password":"","ui_type":"","test_questions_url":"%1",)"
-               R"("test_questions_url_2":""})")
-               .arg(paper)
-               .toUtf8();
-}
-
 // The exam's side panel in short, section by section: "marked/attempted/
 // unattempted" counts, as the panel (shown or not) holds them.
 QString examCounts(const QWidget* window)
@@ -1390,19 +1713,19 @@ qint64 countdownSeconds(const QWidget* window)
 constexpr char kHoldInTheExam[] = "LINDMAR_E2E_HOLD_IN_THE_EXAM";
 constexpr char kHeldLine[] = "held in the exam: ";
 
-// A test card of a series that asks the pre-test questions: the gate checks
-// the clock against the platform's network time, the sheet is filled in, the
-// instructions page is agreed to and the exam opens on question 1, where a
-// question is answered, marked and cleared, and the section lock holds.
+// A test card of a series that asks the pre-test questions, reached by Home's
+// tests tile: the gate checks the clock against the platform's network time,
+// the sheet is filled in, the instructions page is agreed to and the exam
+// opens on question 1 with its text, where a question is answered, marked
+// and cleared, and the section lock holds.
 TEST_F(E2eStartup, ATestCardLeadsThroughTheGateTheSheetAndTheInstructionsIntoTheExam)
 {
     startApp();
     ASSERT_TRUE(useThePlatformsNetworkTime()) << "the platform names no network-time server";
     signInToHome();
 
-    ASSERT_TRUE(drive(sectionalMockCard(m_platform->origin()).constData()));
-    ASSERT_TRUE(waitForText(QStringLiteral("Attempt")));
-    ASSERT_TRUE(ts::clickText(m_window.get(), QStringLiteral("Attempt")));
+    ASSERT_TRUE(openTheSectionalMocks());
+    ASSERT_TRUE(tapOnTestCard(QStringLiteral("Sectional Mock 1"), QStringLiteral("Attempt")));
 
     ASSERT_TRUE(waitForText(QStringLiteral("Before You Begin"))) << "the series asks the pre-test questions";
     for (const char* field : {"District", "Category", "Gender"}) {
@@ -1421,13 +1744,8 @@ TEST_F(E2eStartup, ATestCardLeadsThroughTheGateTheSheetAndTheInstructionsIntoThe
 
     ASSERT_TRUE(waitForText(QStringLiteral("Save & Next"))) << "the exam does not open";
     ASSERT_TRUE(waitForText(QStringLiteral("Question: 1/5"), ts::TextMatch::Contains));
-    const auto visible = [this](const QString& name) -> QWidget* {
-        for (QWidget* widget : m_window->findChildren<QWidget*>(name))
-            if (widget->isVisible())
-                return widget;
-        return nullptr;
-    };
-    QWidget* tile = visible(QStringLiteral("QuestionOptionTile"));
+    EXPECT_TRUE(examShowsQuestion(QStringLiteral("What is 12 × 3?"))) << "the exam shows no question text";
+    QWidget* tile = visibleNamed(QStringLiteral("QuestionOptionTile"));
     ASSERT_TRUE(tile) << "the question shows no options";
     QTest::mouseClick(tile, Qt::LeftButton);
     (void)ts::waitFor([] { return false; }, kSettle);
@@ -1438,6 +1756,14 @@ TEST_F(E2eStartup, ATestCardLeadsThroughTheGateTheSheetAndTheInstructionsIntoThe
     ASSERT_TRUE(ts::clickText(m_window.get(), QStringLiteral("Clear Response")));
     ASSERT_TRUE(ts::clickText(m_window.get(), QStringLiteral("Save & Next")));
     ASSERT_TRUE(waitForText(QStringLiteral("Question: 3/5"), ts::TextMatch::Contains));
+    // The typed answer shows in its box and is in the attempt's journal on
+    // disk as soon as it is saved.
+    typeTheAnswer(QStringLiteral("42"), QStringLiteral("53-exam-typed-answer"));
+    ASSERT_FALSE(HasFatalFailure());
+    QStringList journalled;
+    EXPECT_TRUE(
+        ts::waitFor([&] { return (journalled = journalledTypedAnswers()) == QStringList{QStringLiteral("42")}; }, 5s))
+        << "the journal on disk holds " << journalled.join(u',').toStdString();
     ASSERT_TRUE(ts::clickText(m_window.get(), QStringLiteral("Save & Next")));
     EXPECT_TRUE(waitForText(QStringLiteral("You cannot switch to another section before submitting this section")))
         << "the section lock does not hold";
@@ -1445,15 +1771,8 @@ TEST_F(E2eStartup, ATestCardLeadsThroughTheGateTheSheetAndTheInstructionsIntoThe
     EXPECT_TRUE(ts::showsText(m_window.get(), QStringLiteral("Question: 3/5"), ts::TextMatch::Contains));
 
     if (!qEnvironmentVariableIsSet(kHoldInTheExam)) {
-        // Esc asks before it leaves the running test; "NO" keeps it.
         (void)ts::waitFor([] { return false; }, 3s);
-        QTest::keyClick(m_window->focusWidget() ? m_window->focusWidget() : m_window.get(), Qt::Key_Escape);
-        const bool asked =
-            waitForText(QStringLiteral("Are you sure you want to leave the test?"), ts::TextMatch::Contains);
-        screenshot(QStringLiteral("54-exam-esc-asks"));
-        ASSERT_TRUE(asked) << "Esc left the running test without asking";
-        ASSERT_TRUE(ts::clickText(m_window.get(), QStringLiteral("NO")));
-        (void)ts::waitFor([] { return false; }, kSettle);
+        ASSERT_TRUE(escAsksBeforeLeavingTheExam(QStringLiteral("54-exam-esc-asks")));
         EXPECT_TRUE(ts::showsText(m_window.get(), QStringLiteral("Question: 3/5"), ts::TextMatch::Contains))
             << "NO left the test";
         return;
@@ -1469,12 +1788,10 @@ TEST_F(E2eStartup, ATestCardLeadsThroughTheGateTheSheetAndTheInstructionsIntoThe
     (void)ts::waitFor([] { return false; }, kStartTimeout);
 }
 
-// From the sectional mock's card through the gate, the pre-test sheet and
-// the instructions into the exam.
+// From the sectional mock's "Attempt" through the gate, the pre-test sheet
+// and the instructions into the exam.
 void enterTheSectionalMock(QWidget* window, const std::function<bool(const QString&)>& waitFor)
 {
-    ASSERT_TRUE(waitFor(QStringLiteral("Attempt")));
-    ASSERT_TRUE(ts::clickText(window, QStringLiteral("Attempt")));
     ASSERT_TRUE(waitFor(QStringLiteral("Before You Begin"))) << "the series asks the pre-test questions";
     for (const char* field : {"District", "Category", "Gender"}) {
         auto* box = window->findChild<QComboBox*>(QString::fromLatin1(field));
@@ -1491,14 +1808,15 @@ void enterTheSectionalMock(QWidget* window, const std::function<bool(const QStri
 // Test" from the side panel, the confirmation, the upload and the end
 // request to the platform, which records the attempt; the result dialog then
 // loads it back ("Test_Series/test_attempt_with_urls") and opens the new
-// result screen with the platform's rank and analysis; the card of the
-// attempted test then opens the classic screen.
+// result screen with the platform's rank and analysis; back in the series,
+// which lists the test as attempted now, its card opens the classic screen.
 TEST_F(E2eStartup, ASubmittedAttemptOpensItsResultThroughTheResultDialog)
 {
     startApp();
     ASSERT_TRUE(useThePlatformsNetworkTime()) << "the platform names no network-time server";
     signInToHome();
-    ASSERT_TRUE(drive(sectionalMockCard(m_platform->origin()).constData()));
+    ASSERT_TRUE(openTheSectionalMocks());
+    ASSERT_TRUE(tapOnTestCard(QStringLiteral("Sectional Mock 1"), QStringLiteral("Attempt")));
     enterTheSectionalMock(m_window.get(), [this](const QString& text) { return waitForText(text); });
     if (HasFatalFailure())
         return;
@@ -1546,12 +1864,9 @@ TEST_F(E2eStartup, ASubmittedAttemptOpensItsResultThroughTheResultDialog)
     // The card of the attempted test under the other configuration value:
     // "View Result" loads the recorded attempt onto the classic screen.
     ASSERT_TRUE(drive("use-classic-test-result"));
-    QByteArray attempted = sectionalMockCard(m_platform->origin());
-    attempted.replace("\"is_completed\":false,\"is_test_attempted\":false",
-                      "\"is_completed\":true,\"is_test_attempted\":true");
-    ASSERT_TRUE(drive(attempted.constData()));
-    ASSERT_TRUE(waitForText(QStringLiteral("View Result")));
-    ASSERT_TRUE(ts::clickText(m_window.get(), QStringLiteral("View Result")));
+    QTest::keyClick(m_window->focusWidget() ? m_window->focusWidget() : m_window.get(), Qt::Key_Escape);
+    ASSERT_TRUE(tapOnTestCard(QStringLiteral("Sectional Mock 1"), QStringLiteral("View Result")))
+        << "the series does not list the test as attempted";
     ASSERT_TRUE(waitForText(QStringLiteral("Results"))) << "the classic result screen does not open";
     EXPECT_TRUE(waitForText(QStringLiteral("Rank : 12 / 240")));
     EXPECT_TRUE(ts::showsText(m_window.get(), QStringLiteral("Correct")));
@@ -1559,29 +1874,14 @@ TEST_F(E2eStartup, ASubmittedAttemptOpensItsResultThroughTheResultDialog)
     screenshot(QStringLiteral("80-submitted-result-classic"));
 }
 
-// A computed result of a two-section attempt on both result screens, with
-// the rank, the top scorers and the analysis from the platform. The platform
-// holds no attempt of this test: App's end-to-end driver opens each screen as
-// the result dialog does once it has computed the result.
+// The stored attempt of a two-section test on both result screens, from its
+// card in the series Home's tests tile lists: the result dialog loads the
+// attempt and its answer file and computes the result, with the rank, the
+// top scorers and the analysis from the platform.
 TEST_F(E2eStartup, AComputedResultShowsOnTheNewAndTheClassicResultScreens)
 {
-    startApp();
+    startApp({}, ts::PlatformProcess::Log::Keep);
     signInToHome();
-    const QString request = QStringLiteral(
-        R"({"classic":%1,"test":{"id":"7201","title":"Sectional Mock 2","test_series_id":"40","free_flag":"1",)"
-        R"("is_completed":true,"is_test_attempted":true,)"
-        R"("time":"20+30","questions":"20","marks":"40","date_time":"2026-01-01T09:00:00",)"
-        R"("enddatetime":"2030-12-31T21:00:00","show_rank":"1","show_solutions":"1","show_solutions_pdf":"1",)"
-        R"("test_solutions_pdf":"https://cdn.test/solutions.pdf"},)"
-        R"("overview":{"score":12.5,"total":40.0,"correct":6,"incorrect":3,"unattempted":11,)"
-        R"("correctAnswerTimeConsumed":325,"wrongAnswerTimeConsumed":150,"unAttemptedAnswerTimeConsumed":45,)"
-        R"("totalTimeConsumed":520,"sectionOverviewEntityList":[)"
-        R"({"sectionName":"Quantitative Aptitude","score":9.5,"correct":4,"incorrect":1,"unattempted":5,)"
-        R"("correctAnswerTimeConsumed":65,"wrongAnswerTimeConsumed":40,"unAttemptedAnswerTimeConsumed":5,)"
-        R"("totalTimeConsumed":110,"cutoff_score":"8"},)"
-        R"({"sectionName":"Reasoning","score":3.0,"correct":2,"incorrect":2,"unattempted":6,)"
-        R"("correctAnswerTimeConsumed":260,"wrongAnswerTimeConsumed":110,"unAttemptedAnswerTimeConsumed":40,)"
-        R"("totalTimeConsumed":410,"cutoff_score":"4"}]}})");
     const auto scrollTo = [this](const char* area, const QString& text) {
         auto* scroll = m_window->findChild<QScrollArea*>(QString::fromLatin1(area));
         QWidget* target = ts::findWidget(m_window.get(), text);
@@ -1590,21 +1890,31 @@ TEST_F(E2eStartup, AComputedResultShowsOnTheNewAndTheClassicResultScreens)
             scroll->verticalScrollBar()->setValue(target->mapTo(scroll->widget(), QPoint()).y());
         (void)ts::waitFor([] { return false; }, kSettle);
     };
+    const QString test = QStringLiteral("Sectional Mock 2");
 
-    ASSERT_TRUE(drive(("open-test-result:" + request.arg(QStringLiteral("false"))).toUtf8().constData()));
-    ASSERT_TRUE(waitForText(QStringLiteral("Question Stats")));
+    ASSERT_TRUE(openTheSectionalMocks());
+    const RoadTimer resultRoad("a series test's View Result to its result screen");
+    ASSERT_TRUE(tapOnTestCard(test, QStringLiteral("View Result")));
+    ASSERT_TRUE(waitForText(QStringLiteral("Question Stats"), ts::TextMatch::Exact, kStartTimeout, &resultRoad));
+    EXPECT_TRUE(platformLogged(QStringLiteral("GET /documents/tests/sectional_mock_2_answers -> 200")))
+        << "the stored attempt's answer file was not loaded";
     EXPECT_TRUE(waitForText(QStringLiteral("12 / 240"))) << "the platform's rank";
-    EXPECT_TRUE(ts::showsText(m_window.get(), QStringLiteral("12.5 / 40.0")));
-    EXPECT_TRUE(ts::showsText(m_window.get(), QStringLiteral("66.7 %")));
+    // Two right (+2 each), two wrong (-0.5 each), one left of the paper's 10
+    // marks.
+    EXPECT_TRUE(ts::showsText(m_window.get(), QStringLiteral("3.0 / 10.0")));
+    EXPECT_TRUE(ts::showsText(m_window.get(), QStringLiteral("50.0 %")));
     EXPECT_TRUE(waitForText(QStringLiteral("Mark Distribution"))) << "the platform's analysis";
     EXPECT_TRUE(ts::showsText(m_window.get(), QStringLiteral("Asha Verma"))) << "the platform's top scorers";
     (void)ts::waitFor([] { return false; }, kSettle);
     screenshot(QStringLiteral("54-new-result"));
     scrollTo("newTestResultColumn", QStringLiteral("Section wise stats"));
+    // The first section's two right answers took 35 and 30 seconds.
     EXPECT_TRUE(ts::showsText(m_window.get(), QStringLiteral("In 01:05 sec")));
     screenshot(QStringLiteral("55-new-result-sections"));
 
-    ASSERT_TRUE(drive(("open-test-result:" + request.arg(QStringLiteral("true"))).toUtf8().constData()));
+    ASSERT_TRUE(drive("use-classic-test-result"));
+    QTest::keyClick(m_window->focusWidget() ? m_window->focusWidget() : m_window.get(), Qt::Key_Escape);
+    ASSERT_TRUE(tapOnTestCard(test, QStringLiteral("View Result")));
     ASSERT_TRUE(waitForText(QStringLiteral("Results")));
     EXPECT_TRUE(waitForText(QStringLiteral("Rank : 12 / 240")));
     EXPECT_TRUE(ts::showsText(m_window.get(), QStringLiteral("Percentile : 95.42")));
@@ -1614,6 +1924,7 @@ TEST_F(E2eStartup, AComputedResultShowsOnTheNewAndTheClassicResultScreens)
     scrollTo("overviewScroll", QStringLiteral("Section Stats"));
     EXPECT_TRUE(ts::showsText(m_window.get(), QStringLiteral("Cutt off score")));
     screenshot(QStringLiteral("57-classic-result-sections"));
+    EXPECT_EQ(missingFixtures(), QStringList()) << "requests without a fixture";
 }
 
 // A slow reply holds the splash and then the start goes on.
@@ -1690,9 +2001,8 @@ TEST_F(E2eStartup, AnExamKilledHardResumesWithItsAnswersAndItsDowntimeCounted)
     ASSERT_TRUE(useThePlatformsNetworkTime());
     ASSERT_TRUE(waitForText(QStringLiteral("Hello, Aarav Sharma"), ts::TextMatch::Contains))
         << "the restarted app did not keep the sign-in";
-    ASSERT_TRUE(drive(sectionalMockCard(m_platform->origin()).constData()));
-    ASSERT_TRUE(waitForText(QStringLiteral("Attempt")));
-    ASSERT_TRUE(ts::clickText(m_window.get(), QStringLiteral("Attempt")));
+    ASSERT_TRUE(openTheSectionalMocks());
+    ASSERT_TRUE(tapOnTestCard(QStringLiteral("Sectional Mock 1"), QStringLiteral("Attempt")));
     ASSERT_TRUE(waitForText(QStringLiteral("Agree and Continue"))) << "the instructions are not shown";
     EXPECT_FALSE(ts::showsText(m_window.get(), QStringLiteral("Before You Begin")));
     ASSERT_TRUE(ts::clickText(m_window.get(), QStringLiteral("Agree and Continue")));
@@ -1723,7 +2033,7 @@ TEST_F(E2eStartup, AnExamKilledHardResumesWithItsAnswersAndItsDowntimeCounted)
 // and then to the Store.
 TEST_F(E2eStartup, TheStoreWalksDownTheFolderTreeToACoursesTabsAndBackUp)
 {
-    startApp();
+    startApp({}, ts::PlatformProcess::Log::Keep);
     signInToHome();
     ASSERT_TRUE(ts::clickText(m_window.get(), QStringLiteral("Store")));
     const bool top = waitForText(QStringLiteral("Engineering Entrance"));
@@ -1739,6 +2049,7 @@ TEST_F(E2eStartup, TheStoreWalksDownTheFolderTreeToACoursesTabsAndBackUp)
     EXPECT_TRUE(ts::showsText(m_window.get(), QStringLiteral("JEE Main Test Series")));
     EXPECT_FALSE(ts::showsText(m_window.get(), QStringLiteral("JEE Crash Course 2026"))) << "the level above stays";
 
+    const RoadTimer detailsRoad("a Store course's row to its course screen");
     ASSERT_TRUE(ts::clickText(m_window.get(), QStringLiteral("JEE Main Complete Batch")));
     // The platform's configuration names the tabs; the course's own lecture
     // course follows them.
@@ -1748,6 +2059,7 @@ TEST_F(E2eStartup, TheStoreWalksDownTheFolderTreeToACoursesTabsAndBackUp)
             return body && body->isVisible() && ts::showsText(m_window.get(), QStringLiteral("Lecture 1"));
         },
         kStartTimeout);
+    detailsRoad.ready();
     (void)ts::waitFor([] { return false; }, kSettle);
     screenshot(QStringLiteral("37-folder-course-tab-set"));
     ASSERT_TRUE(tabSet) << "the bought course did not open its tab set";
@@ -1764,6 +2076,7 @@ TEST_F(E2eStartup, TheStoreWalksDownTheFolderTreeToACoursesTabsAndBackUp)
     const QList<QWidget*> levels = m_window->findChildren<QWidget*>(QStringLiteral("FolderLevelCoursesScreen"));
     EXPECT_TRUE(std::none_of(levels.begin(), levels.end(), [](const QWidget* level) { return level->isVisible(); }))
         << "back did not end on the Store tab";
+    EXPECT_EQ(missingFixtures(), QStringList()) << "requests without a fixture";
 }
 
 } // namespace
@@ -1827,7 +2140,7 @@ TEST_F(E2eStartup, AFolderCoursesContentIsBrowsedDownAFolderSearchedAndLeft)
 // (the test-pass API lists other series).
 TEST_F(E2eStartup, TheTestPassTileLeadsThroughACategoryAndASeriesToItsTestsAndBack)
 {
-    startApp();
+    startApp({}, ts::PlatformProcess::Log::Keep);
     signInToHome();
     const auto back = [this] {
         QTest::keyClick(m_window->focusWidget() ? m_window->focusWidget() : m_window.get(), Qt::Key_Escape);
@@ -1859,6 +2172,7 @@ TEST_F(E2eStartup, TheTestPassTileLeadsThroughACategoryAndASeriesToItsTestsAndBa
     screenshot(QStringLiteral("49-tests-tile-on-the-app-root"));
     ASSERT_TRUE(ownList) << "the tests tile's list did not come from the app's own API";
     EXPECT_FALSE(ts::showsText(m_window.get(), QStringLiteral("JEE Main — Test Pass Grand Mocks")));
+    EXPECT_EQ(missingFixtures(), QStringList()) << "requests without a fixture";
 }
 
 // The drawer's "Live Classes" opens the timetable of every bought course's
@@ -2096,8 +2410,12 @@ TEST_F(E2eStartup, TheTestMakerTileComposesATestThatIsTakenAndSubmitted)
     signInToHome();
     composeATestMakerTest();
     ASSERT_FALSE(HasFatalFailure());
+    const RoadTimer examRoad("the test maker's Submit to its test's first question");
+    ASSERT_TRUE(ts::clickText(m_window.get(), QStringLiteral("Submit")));
+    ASSERT_TRUE(waitForText(QStringLiteral("Question: 1/"), ts::TextMatch::Contains, kStartTimeout, &examRoad))
+        << "no generated paper";
     ASSERT_TRUE(waitForText(QStringLiteral("Custom Test"), ts::TextMatch::Contains)) << "the exam did not open";
-    ASSERT_TRUE(waitForText(QStringLiteral("Question: 1/"), ts::TextMatch::Contains)) << "no generated paper";
+    EXPECT_TRUE(examShowsQuestion(QStringLiteral("What is 12 × 3?"))) << "the exam shows no question text";
     QWidget* option = nullptr;
     ASSERT_TRUE(ts::waitFor(
         [&] {
@@ -2111,6 +2429,7 @@ TEST_F(E2eStartup, TheTestMakerTileComposesATestThatIsTakenAndSubmitted)
     QTest::mouseClick(option, Qt::LeftButton);
     (void)ts::waitFor([] { return false; }, kSettle);
     screenshot(QStringLiteral("90-test-maker-exam"));
+    ASSERT_TRUE(escAsksBeforeLeavingTheExam(QStringLiteral("90-test-maker-esc-asks")));
 
     ASSERT_TRUE(askToSubmitTheExam());
     ASSERT_TRUE(ts::clickText(m_window.get(), QStringLiteral("YES")));
@@ -2141,6 +2460,12 @@ TEST_F(E2eStartup, ACourseVideoGoesThroughTheFlowIntoTheRecordedPlayer)
     screenshot(QStringLiteral("81-flow-recorded-player"));
     ASSERT_TRUE(page) << "the player's page did not show";
     EXPECT_TRUE(ts::showsText(m_window.get(), QStringLiteral("Orientation Session — How the Batch Works")));
+    int started = -1;
+    EXPECT_TRUE(ts::waitFor([&] { return (started = shownPosition()) >= 1; }, kStartTimeout))
+        << "the recorded player did not play";
+    EXPECT_TRUE(ts::waitFor([&] { return shownPosition() > started; }, kStartTimeout))
+        << "the recorded player's position did not advance";
+    EXPECT_TRUE(showsAVideoFrame());
     QTest::keyClick(m_window->focusWidget() ? m_window->focusWidget() : m_window.get(), Qt::Key_Escape);
     EXPECT_TRUE(platformLogged(QStringLiteral("POST /api/post/update_video_views_watch_time -> 200")))
         << "the watch time was not reported";
@@ -2169,6 +2494,9 @@ TEST_F(E2eStartup, AHostedItemWithoutLinksPlaysInTheHostedPlayer)
     screenshot(QStringLiteral("83-hosted-player"));
     ASSERT_TRUE(loaded) << "the hosted page did not finish loading";
     EXPECT_TRUE(ts::showsText(m_window.get(), QStringLiteral("Live Doubt Marathon")));
+    QWidget* hostedPage = shownWebPage();
+    ASSERT_TRUE(hostedPage) << "the hosted player shows no page";
+    EXPECT_TRUE(showsAMovingPicture(hostedPage));
     QTest::keyClick(m_window->focusWidget() ? m_window->focusWidget() : m_window.get(), Qt::Key_Escape);
     EXPECT_TRUE(platformLogged(QStringLiteral("POST /api/post/update_video_views_watch_time -> 200")))
         << "the watch time was not reported";
@@ -2194,6 +2522,10 @@ TEST_F(E2eStartup, ABoughtCoursesHostedLectureTakesACommentAndIsMarkedComplete)
         [&] { return m_window->findChild<QWidget*>(QStringLiteral("ZelRecordedPlayer")) != nullptr; }, kStartTimeout);
     ASSERT_TRUE(opened) << "the flow opened no hosted player";
     EXPECT_TRUE(platformLogged(QStringLiteral("GET /pages/hosted-player -> 200")));
+    QWidget* hostedPage = nullptr;
+    EXPECT_TRUE(ts::waitFor([&] { return (hostedPage = shownWebPage()) != nullptr; }, kStartTimeout));
+    if (hostedPage)
+        EXPECT_TRUE(showsAMovingPicture(hostedPage));
     // The lecture is among the course's completed videos already.
     ASSERT_TRUE(waitForText(QStringLiteral("Mark as incomplete")));
     ASSERT_TRUE(waitForText(QStringLiteral("Please share the practice sheet for this lecture.")))
@@ -2284,8 +2616,9 @@ TEST_F(E2eStartup, ABoughtCoursesChapterNotesOpenTheirViewerWhichHasABackArrow)
     ASSERT_TRUE(scrollUntilShown(notes));
     (void)ts::waitFor([] { return false; }, kSettle);
     screenshot(QStringLiteral("102-bought-course-content"));
+    const RoadTimer pdfRoad("a PDF row to its viewer's page");
     ASSERT_TRUE(ts::clickText(m_window.get(), notes));
-    const bool viewer = waitForText(QStringLiteral("MyPDFViewer"));
+    const bool viewer = waitForText(QStringLiteral("MyPDFViewer"), ts::TextMatch::Exact, kStartTimeout, &pdfRoad);
     screenshot(QStringLiteral("103-chapter-notes-viewer-placeholder"));
     ASSERT_TRUE(viewer) << "the chapter notes did not open their viewer";
 
@@ -2313,18 +2646,9 @@ TEST_F(E2eStartup, WebRunTestsOpenTheSitesAttemptAndResultPages)
     ASSERT_TRUE(ts::clickText(m_window.get(), QStringLiteral("Physics")));
     ASSERT_TRUE(waitForText(QStringLiteral("Mock Tests")));
     ASSERT_TRUE(ts::clickText(m_window.get(), QStringLiteral("Mock Tests")));
-    // Taps `button` on the card of the test `title`.
-    const auto tapOnCard = [this](const QString& title, const QString& button) -> bool {
-        if (!waitForText(title))
-            return false;
-        for (QWidget* card = ts::findWidget(m_window.get(), title); card; card = card->parentWidget())
-            if (ts::findWidget(card, button))
-                return bool(ts::clickText(card, button));
-        return false;
-    };
     ASSERT_TRUE(waitForText(QStringLiteral("Full Mock Test 1")));
     const RoadTimer attemptRoad("a series test's Attempt to the site's attempt page");
-    ASSERT_TRUE(tapOnCard(QStringLiteral("Full Mock Test 1"), QStringLiteral("Attempt")));
+    ASSERT_TRUE(tapOnTestCard(QStringLiteral("Full Mock Test 1"), QStringLiteral("Attempt")));
     QWidget* attempt = webPageTitled(QStringLiteral("Full Mock Test 1"));
     attemptRoad.ready();
     (void)ts::waitFor([] { return false; }, kSettle);
@@ -2338,7 +2662,7 @@ TEST_F(E2eStartup, WebRunTestsOpenTheSitesAttemptAndResultPages)
     EXPECT_TRUE(selectAllOf(attempt, QStringLiteral("Which of these are prime?")));
 
     QTest::keyClick(m_window->focusWidget() ? m_window->focusWidget() : m_window.get(), Qt::Key_Escape);
-    ASSERT_TRUE(tapOnCard(QStringLiteral("Full Mock Test 2"), QStringLiteral("View Result")));
+    ASSERT_TRUE(tapOnTestCard(QStringLiteral("Full Mock Test 2"), QStringLiteral("View Result")));
     QWidget* result = webPageTitled(QStringLiteral("Full Mock Test 2 — Result"));
     (void)ts::waitFor([] { return false; }, kSettle);
     screenshot(QStringLiteral("101-series-web-test-result-page"));
@@ -2358,7 +2682,7 @@ TEST_F(E2eStartup, WebRunTestsOpenTheSitesAttemptAndResultPages)
     const QString passSeries = QStringLiteral("JEE Main — Test Pass Grand Mocks");
     ASSERT_TRUE(waitForText(passSeries));
     ASSERT_TRUE(ts::clickText(m_window.get(), passSeries));
-    ASSERT_TRUE(tapOnCard(QStringLiteral("Grand Mock 1"), QStringLiteral("Attempt")));
+    ASSERT_TRUE(tapOnTestCard(QStringLiteral("Grand Mock 1"), QStringLiteral("Attempt")));
     QWidget* passAttempt = webPageTitled(QStringLiteral("Grand Mock 1"));
     (void)ts::waitFor([] { return false; }, kSettle);
     screenshot(QStringLiteral("102-test-pass-web-test-attempt-page"));
@@ -2377,65 +2701,32 @@ TEST_F(E2eStartup, TheTypedAnswersOfAComposedTestTakeKeysAtOnce)
     signInToHome();
     composeATestMakerTest();
     ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(ts::clickText(m_window.get(), QStringLiteral("Submit")));
     ASSERT_TRUE(waitForText(QStringLiteral("Question: 1/"), ts::TextMatch::Contains)) << "no generated paper";
-
-    const auto visible = [this](const char* name) -> QWidget* {
-        for (QWidget* widget : m_window->findChildren<QWidget*>(QString::fromLatin1(name)))
-            if (widget->isVisible())
-                return widget;
-        return nullptr;
-    };
-    const auto shownAnswer = [&] {
-        QWidget* field = visible("TypedAnswerField");
-        auto* text = field ? field->findChild<QLabel*>(QStringLiteral("typedAnswerText")) : nullptr;
-        return text ? text->text() : QString();
-    };
-    // Opens the current question's typed answer, types `keys` where the
-    // focus is and saves them.
-    const auto typeAnswer = [&](const QString& keys, const QString& shot) {
-        QWidget* field = nullptr;
-        ASSERT_TRUE(ts::waitFor([&] { return (field = visible("TypedAnswerField")) != nullptr; }, kStartTimeout))
-            << "the question shows no typed-answer box";
-        QTest::mouseClick(field, Qt::LeftButton, {}, field->rect().center());
-        QWidget* dialog = nullptr;
-        ASSERT_TRUE(
-            ts::waitFor([&] { return (dialog = visible("SubjectiveQuestionInputDialog")) != nullptr; }, kStartTimeout));
-        (void)ts::waitFor([] { return false; }, kSettle);
-        QWidget* focused = QApplication::focusWidget() ? QApplication::focusWidget() : m_window->focusWidget();
-        ASSERT_TRUE(focused);
-        QTest::keyClicks(focused, keys);
-        auto* editor = dialog->findChild<QPlainTextEdit*>();
-        ASSERT_TRUE(editor);
-        ASSERT_EQ(editor->toPlainText(), keys) << "the keys did not reach the answer's field";
-        screenshot(shot);
-        ASSERT_TRUE(ts::clickText(dialog, QStringLiteral("Save")));
-        EXPECT_TRUE(ts::waitFor([&] { return shownAnswer() == keys; }, kStartTimeout))
-            << "the box shows " << shownAnswer().toStdString();
-    };
 
     for (int move = 0; move < 2; ++move)
         ASSERT_TRUE(ts::clickText(m_window.get(), QStringLiteral("Save & Next")));
     ASSERT_TRUE(waitForText(QStringLiteral("Question: 3/5")));
-    typeAnswer(QStringLiteral("42"), QStringLiteral("101-typed-answer-question-3"));
+    typeTheAnswer(QStringLiteral("42"), QStringLiteral("101-typed-answer-question-3"));
     ASSERT_FALSE(HasFatalFailure());
 
     for (int move = 0; move < 2; ++move)
         ASSERT_TRUE(ts::clickText(m_window.get(), QStringLiteral("Save & Next")));
     ASSERT_TRUE(waitForText(QStringLiteral("Question: 5/5")));
     EXPECT_TRUE(ts::showsText(m_window.get(), QStringLiteral("English Language")));
-    typeAnswer(QStringLiteral("12"), QStringLiteral("102-typed-answer-question-5"));
+    typeTheAnswer(QStringLiteral("12"), QStringLiteral("102-typed-answer-question-5"));
     ASSERT_FALSE(HasFatalFailure());
 
     // Back on question 3 its saved answer shows again.
     for (int move = 0; move < 2; ++move) {
-        QWidget* previous = visible("previousArrow");
+        QWidget* previous = visibleNamed(QStringLiteral("previousArrow"));
         ASSERT_TRUE(previous);
         QTest::mouseClick(previous, Qt::LeftButton, {}, previous->rect().center());
         (void)ts::waitFor([] { return false; }, kSettle);
     }
     ASSERT_TRUE(waitForText(QStringLiteral("Question: 3/5")));
-    EXPECT_TRUE(ts::waitFor([&] { return shownAnswer() == u"42"; }, kStartTimeout))
-        << "question 3 shows " << shownAnswer().toStdString();
+    EXPECT_TRUE(ts::waitFor([&] { return shownTypedAnswer() == u"42"; }, kStartTimeout))
+        << "question 3 shows " << shownTypedAnswer().toStdString();
     screenshot(QStringLiteral("103-typed-answer-kept"));
 }
 
@@ -2463,11 +2754,5 @@ TEST_F(E2eStartup, AClassicCoursesRecordedLecturePlaysFromItsTopic)
     watch.ready();
     screenshot(QStringLiteral("100-classic-course-lecture-playing"));
     ASSERT_TRUE(played) << "the lecture did not play";
-    QWidget* host = m_window->findChild<QWidget*>(QStringLiteral("recordedVideoHost"));
-    ASSERT_TRUE(host) << "the player shows no video";
-    const QImage frame = host->grab().toImage().convertToFormat(QImage::Format_RGB32);
-    const auto* pixels = reinterpret_cast<const QRgb*>(frame.constBits());
-    const qsizetype count = frame.sizeInBytes() / qsizetype(sizeof(QRgb));
-    EXPECT_TRUE(count > 0 && std::any_of(pixels, pixels + count, [&](QRgb pixel) { return pixel != pixels[0]; }))
-        << "the lecture's picture is blank";
+    EXPECT_TRUE(showsAVideoFrame()) << "the lecture's picture";
 }

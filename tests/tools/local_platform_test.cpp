@@ -18,6 +18,7 @@
 
 #include <cstdlib>
 #include <initializer_list>
+#include <map>
 #include <memory>
 #include <set>
 #include <vector>
@@ -452,3 +453,46 @@ TEST(LocalPlatformBind, ListensOnTheLoopbackAddressAsked)
 }
 
 } // namespace
+
+// A submitted attempt is served back to its own session, whose lists then
+// show the test attempted; a test whose fixture holds an attempt made before
+// the run serves that one until the session submits its own.
+TEST_F(LocalPlatform, SubmittedAttemptsAreServedBackAndMarkTheirTestsForTheirSessionOnly)
+{
+    const QByteArray student = "Authorization: Bearer attempts-student\r\n";
+    const QByteArray other = "Authorization: Bearer attempts-other\r\n";
+    const auto body = [](const RawAnswer& answer) { return nlohmann::json::parse(answer.body.toStdString()); };
+    const auto attempted = [&](const QByteArray& session) {
+        std::map<std::string, bool> shown;
+        const nlohmann::json list =
+            body(request("GET", "/api/get/test_titleV2?subject_id=51&testseriesid=40", session));
+        for (const nlohmann::json& test : list["test_titles"])
+            shown[test["id"]] = test["is_test_attempted"];
+        return shown;
+    };
+    const auto latest = [](const char* testId, const QByteArray& session) {
+        return request(
+            "GET", "/api/Test_Series/test_attempt_with_urls?test_id=" + QByteArray(testId) + "&user_id=58213", session);
+    };
+    using Shown = std::map<std::string, bool>;
+    EXPECT_EQ(attempted(student), (Shown{{"7401", false}, {"7402", true}}));
+    EXPECT_EQ(latest("7401", student).status, 404);
+    const RawAnswer stored = latest("7402", student);
+    ASSERT_EQ(stored.status, 200);
+    EXPECT_EQ(body(stored)["data"]["test_attempt"]["answer_url"],
+              platform->origin().toStdString() + "/documents/tests/sectional_mock_2_answers");
+    EXPECT_EQ(body(stored)["data"]["test_attempt"]["user_id"], "58213");
+
+    const RawAnswer ended =
+        request("POST", "/api/Test_Series/end_test_attemptv4", student + "Content-Type: application/json\r\n",
+                R"({"id": "7401", "answer": "https://answers.example/7401.json", "time_remaining": "600",)"
+                R"( "marks": "4"})");
+    ASSERT_EQ(ended.status, 200);
+    EXPECT_EQ(attempted(student), (Shown{{"7401", true}, {"7402", true}}));
+    EXPECT_EQ(attempted(other), (Shown{{"7401", false}, {"7402", true}})) << "another student's list";
+    const RawAnswer own = latest("7401", student);
+    ASSERT_EQ(own.status, 200);
+    EXPECT_EQ(body(own)["data"]["test_attempt"]["answer_url"], "https://answers.example/7401.json");
+    EXPECT_EQ(body(own)["data"]["questions"], platform->origin().toStdString() + "/documents/tests/question_paper_en");
+    EXPECT_EQ(latest("7401", other).status, 404);
+}

@@ -160,6 +160,13 @@ void Platform::addRoutes()
                  [this](Request request) { return m_testAttempts.end(request); });
     m_routes.api(QStringLiteral("Test_Series/test_attempt_with_urls"),
                  [this](Request request) { return m_testAttempts.withUrls(request); });
+    // A series' tests, with those the student has attempted marked so.
+    m_routes.api(QStringLiteral("get/test_titleV2"), [this](Request request) {
+        const ts::FakeReply list = request.path.startsWith(u"/test-pass/")
+                                       ? testPassAnswer(request)
+                                       : apiAnswer(QStringLiteral("get/test_titleV2"), request);
+        return m_testAttempts.markAttempted(request, list);
+    });
     // The test-pass API, below the routes named under both roots.
     m_routes.prefix(QStringLiteral("/test-pass/"), [this](Request request) { return testPassAnswer(request); });
 }

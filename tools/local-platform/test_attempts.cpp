@@ -60,30 +60,52 @@ ts::FakeReply TestAttempts::end(const ts::RecordedRequest& request)
 ts::FakeReply TestAttempts::withUrls(const ts::RecordedRequest& request) const
 {
     const QString testId = request.queryValue(u"test_id").value_or(QString());
-    const auto session = m_latest.constFind(sessionOf(request));
-    if (session == m_latest.constEnd() || !session->contains(testId))
-        return jsonMessage(404, QStringLiteral("No attempt of test ") + testId);
-    nlohmann::ordered_json attempt = session->value(testId);
-    attempt["user_id"] = request.queryValue(u"user_id").value_or(QString()).toStdString();
-    for (const char* key : {"is_revaluated", "deleted", "updated_marks"})
-        attempt[key] = key == std::string("updated_marks") ? attempt.at("marks") : nlohmann::ordered_json("0");
-    // The papers of the test: the endpoint's fixture file for the test id
-    // holds only {"questions", "questions2"}.
-    std::string questions;
-    std::string questions2;
+    // The test's fixture file holds its papers, {"questions", "questions2"},
+    // and an attempt made before this run, if any.
+    nlohmann::ordered_json named = nlohmann::ordered_json::object();
     if (const std::optional<ts::FakeReply> papers =
             m_fixtures.api(QStringLiteral("Test_Series/test_attempt_with_urls"), request)) {
-        const nlohmann::ordered_json named = nlohmann::ordered_json::parse(papers->body.toStdString(), nullptr, false);
-        if (named.is_object()) {
-            questions = named.value("questions", std::string());
-            questions2 = named.value("questions2", std::string());
-        }
+        named = nlohmann::ordered_json::parse(papers->body.toStdString(), nullptr, false);
+        if (!named.is_object())
+            named = nlohmann::ordered_json::object();
     }
+    nlohmann::ordered_json attempt;
+    const auto session = m_latest.constFind(sessionOf(request));
+    if (session != m_latest.constEnd() && session->contains(testId))
+        attempt = session->value(testId);
+    else if (named.contains("stored_attempt") && named["stored_attempt"].is_object())
+        attempt = named["stored_attempt"];
+    else
+        return jsonMessage(404, QStringLiteral("No attempt of test ") + testId);
+    attempt["user_id"] = request.queryValue(u"user_id").value_or(QString()).toStdString();
+    for (const char* key : {"is_revaluated", "deleted", "updated_marks"})
+        attempt[key] = key == std::string("updated_marks") ? attempt.value("marks", nlohmann::ordered_json("0"))
+                                                           : nlohmann::ordered_json("0");
+    const std::string questions = textMember(named, "questions").value_or(std::string());
+    const std::string questions2 = textMember(named, "questions2").value_or(std::string());
     return ts::FakeReply::json(
         {{"status", 200},
          {"msg", "Attempt found"},
          {"data", {{"test_attempt", attempt}, {"questions", questions}, {"questions2", questions2}}},
          {"message", "Attempt found"}});
+}
+
+ts::FakeReply TestAttempts::markAttempted(const ts::RecordedRequest& request, ts::FakeReply list) const
+{
+    const auto session = m_latest.constFind(sessionOf(request));
+    if (session == m_latest.constEnd() || list.status != 200)
+        return list;
+    nlohmann::ordered_json body = nlohmann::ordered_json::parse(list.body.toStdString(), nullptr, false);
+    if (!body.is_object() || !body.contains("test_titles") || !body["test_titles"].is_array())
+        return list;
+    for (nlohmann::ordered_json& test : body["test_titles"]) {
+        const std::optional<std::string> id = textMember(test, "id");
+        if (id && session->contains(QString::fromStdString(*id))) {
+            test["is_completed"] = true;
+            test["is_test_attempted"] = true;
+        }
+    }
+    return ts::FakeReply::json(body, list.status);
 }
 
 } // namespace platform_demo

@@ -114,7 +114,7 @@ TEST_F(PlatformFixtures, CategoriesTestSeriesAndCompletedVideosAreRead)
     const QList<AppCategoryData> categories = run(api.getAppCategories());
     ASSERT_EQ(categories.size(), 3);
     EXPECT_EQ(categories.front().name, "JEE");
-    EXPECT_EQ(run(api.getAllTestSeries(tk::Json::object())).size(), 3);
+    EXPECT_EQ(run(api.getAllTestSeries(tk::Json::object())).size(), 4);
     EXPECT_EQ(run(api.getMyTestSeries(tk::Json::object())).size(), 1);
     EXPECT_EQ(run(api.getLiveTestSeries(tk::Json::object())).size(), 1);
     EXPECT_EQ(run(api.getPlayedVideos(tk::Json::object())), (QStringList{"6101", "6301"}));
@@ -153,7 +153,7 @@ TEST_F(PlatformFixtures, FoldersOpenWithTheirContents)
     EXPECT_EQ(
         titles(run(api.getFolderLevelCoursesContent({{"course_id", "101"}, {"parent_id", "-1"}}))),
         (QStringList{"Lecture 1 — Roots and the Discriminant", "Lecture 2 — Relations between Roots and Coefficients",
-                     "Chapter Notes — Quadratic Equations"}));
+                     "Chapter Notes — Quadratic Equations", "Course Mock Test — Algebra"}));
     EXPECT_EQ(run(api.getFolderLevelCoursesContent({{"course_id", "101"}, {"parent_id", "5102"}})).size(), 2);
     const QList<CourseRecordData> physics =
         run(api.getFolderLevelCoursesContent({{"course_id", "102"}, {"parent_id", "-1"}}));
@@ -215,6 +215,12 @@ TEST_F(PlatformFixtures, TheTestCatalogueAndTheViewLimitAreRead)
     EXPECT_EQ(run(api.getTestSeriesSubjects({{"testseries_id", "301"}})).size(), 2);
     EXPECT_EQ(run(api.getTestSeriesSubjects({{"testseries_id", "302"}})).size(), 1);
     EXPECT_TRUE(run(api.getTestSeriesSubjects({{"testseries_id", "303"}})).isEmpty());
+    EXPECT_EQ(run(api.getTestSeriesSubjects({{"testseries_id", "40"}})).size(), 1);
+    const TestTitleResponseModel sectional =
+        run(api.getTestSeries({{"start", "-1"}, {"testseriesid", "40"}, {"userid", "58213"}, {"subject_id", "51"}}));
+    ASSERT_EQ(sectional.testTitles.size(), 2);
+    EXPECT_FALSE(sectional.testTitles.front().isTestAttempted);
+    EXPECT_TRUE(sectional.testTitles.back().isTestAttempted);
     const std::optional<TestSeriesData> series = run(api.getTestSeriesById({{"id", "301"}}));
     ASSERT_TRUE(series);
     EXPECT_EQ(series->id, "301");

@@ -3,24 +3,18 @@
 #include "app/config/screen_factories.h"
 #include "app/firebase/firebase_helper.h"
 #include "app/helpers/page_route.h"
-#include "app/helpers/test_helper.h"
 #include "app/helpers/ui_helper_messages.h"
 #include "app/models/configuration/configuration_model.h"
 #include "app/models/live/chat_data.h"
 #include "app/models/notifications/push_notification.h"
-#include "app/screens/custom_scaffold.h"
 #include "app/storage/local_repo.h"
-#include "app/ui/test_title_card.h"
 #include "platform/firebase/database/value_listener.h"
 #include "tests/e2e/driver/e2e_free_preview.h"
-#include "tests/e2e/driver/e2e_result_opening.h"
 #include "toolkit/async/uncaught_error.h"
 #include "toolkit/json/json.h"
 #include "toolkit/navigation/navigator_key.h"
 #include "toolkit/provider/provider_scope.h"
-#include "toolkit/text/dart_text.h"
 
-#include <QVBoxLayout>
 #include <QtGlobal>
 
 #include <cstring>
@@ -28,26 +22,7 @@
 namespace {
 
 constexpr char kStoreNotifications[] = "store-notifications:";
-constexpr char kOpenTestById[] = "open-test-by-id:";
-constexpr char kOpenTestResult[] = "open-test-result:";
 constexpr char kOpenFreePreview[] = "open-free-preview:";
-constexpr char kOpenTestCard[] = "open-test-card:";
-
-// What the tests of a series will show: the card of the test record in the
-// JSON after the command's prefix, in a bought series, on a page of its own.
-void openTestCard(QWidget* page, const char* json)
-{
-    const TestTitleData test = TestTitleData::fromJson(tk::parseJson(QString::fromUtf8(json)));
-    auto* list = new QWidget;
-    auto* column = new QVBoxLayout(list);
-    column->addWidget(new TestTitleCard({.test = test,
-                                         .thumbnail = QString(),
-                                         .bought = true,
-                                         .subjectId = QStringLiteral("-1"),
-                                         .seriesId = tk::dartText(test.testSeriesId)}));
-    column->addStretch();
-    moveTo(page, new CustomScaffold({.body = list, .title = QStringLiteral("Tests")}));
-}
 
 // What a push receiver would do with the JSON array of notifications after
 // the command's prefix: store them and have the bell count them again; this
@@ -93,9 +68,10 @@ extern "C" Q_DECL_EXPORT bool lindmar_e2e_drive(const char* command)
     bool done = false;
     tk::guarded([&] {
         if (std::strcmp(command, "use-classic-test-result") == 0) {
-            // The institute switching its remote configuration's
-            // "TEST_RESULT_NEW_UPDATED_UI" to "0" while the app runs; the
-            // app reads the configuration only as it starts.
+            // Stays: it stands for the institute switching its remote
+            // configuration's "TEST_RESULT_NEW_UPDATED_UI" to "0" while the
+            // app runs, which no click does; the app reads the
+            // configuration only as it starts.
             ConfigurationModel configuration = LocalRepo().getConfiguration().value_or(ConfigurationModel{});
             configuration.testRemoteConfig.TEST_RESULT_NEW_UPDATED_UI = QStringLiteral("0");
             (void)LocalRepo().setConfiguration(configuration);
@@ -108,35 +84,22 @@ extern "C" Q_DECL_EXPORT bool lindmar_e2e_drive(const char* command)
             moveTo(page, ScreenFactories::shared().make({ScreenId::VideoShorts, {0}}));
             done = true;
         } else if (std::strcmp(command, "follow-help-chat") == 0) {
-            // Until the help chat screen behind the "Help" tab, still a
-            // placeholder, lists the messages itself.
+            // Stays while its caller is a placeholder: the help chat screen
+            // behind the "Help" tab replaces it once it lists the messages
+            // itself.
             followHelpChat();
-            done = true;
-        } else if (std::strncmp(command, kOpenTestById, std::strlen(kOpenTestById)) == 0) {
-            // What a bought course's content router does with a test item
-            // ("open-test-by-id:" and the test's id): the demo student owns
-            // no course whose content holds a test item.
-            TestHelper::openTest(page, true, QString::fromUtf8(command + std::strlen(kOpenTestById)), QString());
-            done = true;
-        } else if (std::strncmp(command, kOpenTestCard, std::strlen(kOpenTestCard)) == 0) {
-            // A test's card in a bought series ("open-test-card:" and a JSON
-            // test record): the platform's series list no sectional test.
-            openTestCard(page, command + std::strlen(kOpenTestCard));
-            done = true;
-        } else if (std::strncmp(command, kOpenTestResult, std::strlen(kOpenTestResult)) == 0) {
-            // A computed result on its result screen ("open-test-result:" and
-            // a JSON object, see e2e_result_opening.h): the platform holds no
-            // attempt of that two-section test for the result dialog to load.
-            openE2eTestResult(page, QString::fromUtf8(command + std::strlen(kOpenTestResult)));
             done = true;
         } else if (std::strncmp(command, kOpenFreePreview, std::strlen(kOpenFreePreview)) == 0) {
             // A live player's free preview ("open-free-preview:" and the
-            // stream's address, see e2e_free_preview.h), until the live-class
-            // player, still a placeholder, opens free-preview items.
+            // stream's address, see e2e_free_preview.h). Stays while its
+            // caller is a placeholder: the live-class player replaces it once
+            // it opens free-preview items.
             openE2eFreePreview(page, command + std::strlen(kOpenFreePreview));
             done = true;
         } else if (std::strncmp(command, kStoreNotifications, std::strlen(kStoreNotifications)) == 0) {
-            // A push receiver ("store-notifications:" and a JSON array).
+            // Stays: it stands for a push message arriving
+            // ("store-notifications:" and a JSON array), which this desktop
+            // never receives.
             storeNotifications(page, command + std::strlen(kStoreNotifications));
             done = true;
         }
