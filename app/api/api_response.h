@@ -23,5 +23,10 @@ struct ApiResponse {
     // session-expired answer.
     QString statusMessage;
     tk::Json data;
+    // Whether the body is one whole JSON text, whatever its Content-Type
+    // says. An empty body is not, nor one that breaks off: a reply whose
+    // chunked framing is broken can reach the pipeline as either, with no
+    // error from Qt.
+    bool wholeJson = false;
     ApiRequest request;
 };

@@ -2,6 +2,7 @@
 
 #include "app/api/form_body.h"
 #include "app/api/reply_reader.h"
+#include "app/api/send_once_body.h"
 #include "app/api/session_cookie_jar.h"
 #include "app/api/transport_error.h"
 #include "app/config/flavor_config.h"
@@ -58,10 +59,12 @@ QCoro::Task<ApiResponse> DoubtClient::request(QString path, tk::Json body)
     api_reply::prepare(request, headers);
     SessionCookieJar::prepare(request);
     const SessionFence session;
-    std::unique_ptr<QHttpMultiPart> form = formBody(body);
-    const std::unique_ptr<QNetworkReply, void (*)(QNetworkReply*)> reply(m_network.post(request, form.get()),
-                                                                         [](QNetworkReply* r) { r->deleteLater(); });
-    form.release()->setParent(reply.get());
+    FormBody form = formBody(body);
+    form.describe(request);
+    // Sent once, as MainNetworkClient sends: a view report must not count twice.
+    const std::unique_ptr<QNetworkReply, void (*)(QNetworkReply*)> reply(
+        sendOnce(m_network, request, QNetworkAccessManager::PostOperation, std::move(form.bytes)),
+        [](QNetworkReply* r) { r->deleteLater(); });
     co_await qCoro(reply.get()).waitForFinished();
     m_cookies->keepCookiesOf(*reply, session);
 

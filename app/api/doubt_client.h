@@ -38,7 +38,7 @@ public:
     static void resetForTesting();
 
     // POST of `body` as a multipart form (one text field per member, in
-    // order) to the base followed by `path`.
+    // order) to the base followed by `path`, sent once (see sendOnce).
     [[nodiscard]] QCoro::Task<ApiResponse> request(QString path, tk::Json body);
 
     // "x-auth-token" and "package_name", in this order. The token is a

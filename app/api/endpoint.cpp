@@ -49,6 +49,23 @@ std::optional<tk::Json> errorTextOf(Endpoint::ErrorText errorText, const ApiResp
     return std::nullopt;
 }
 
+// Whether `response` carries what `answer` asks of a 2xx reply.
+bool carriesTheAnswer(Endpoint::Answer answer, const ApiResponse& response)
+{
+    const bool judged = response.statusCode >= 200 && response.statusCode <= 299 && response.statusCode != 204;
+    if (!judged || response.wholeJson)
+        return true;
+    switch (answer) {
+    case Endpoint::Answer::Json:
+        return false;
+    case Endpoint::Answer::JsonOrNothing:
+        return !endpoint_result::hasBody(response.data);
+    case Endpoint::Answer::StatusOnly:
+        return true;
+    }
+    return false;
+}
+
 QCoro::Task<ApiResponse> dispatch(const Endpoint& endpoint, tk::Json params)
 {
     MainNetworkClient& client = MainNetworkClient::shared();
@@ -66,7 +83,6 @@ QCoro::Task<ApiResponse> dispatch(const Endpoint& endpoint, tk::Json params)
     options.extraHeaders = endpoint.extraHeaders;
     options.skipHeaders = endpoint.skipHeaders;
     options.disableAuthorization = endpoint.disableAuthorization;
-    options.sendOnce = endpoint.sendOnce;
     co_return co_await client.request(endpoint.kind, endpoint.path, std::move(options));
 }
 
@@ -74,12 +90,21 @@ QCoro::Task<ApiResponse> dispatch(const Endpoint& endpoint, tk::Json params)
 
 QCoro::Task<ApiResponse> sendEndpoint(Endpoint endpoint, tk::Json params)
 {
+    ApiResponse response;
     try {
-        co_return co_await dispatch(endpoint, std::move(params));
+        response = co_await dispatch(endpoint, std::move(params));
     } catch (const TransportError& error) {
         dLog(endpoint.label + QStringLiteral(" - ") + QString::fromStdString(error.what()));
         throw FetchDataException(error.response());
     }
+    // Qt takes a chunk size it cannot read for the last chunk and reports no
+    // error, so a broken reply can come as an empty or partial 200; only the
+    // body tells it from an answer.
+    if (!carriesTheAnswer(endpoint.answer, response)) {
+        dLog(endpoint.label + QStringLiteral(" - the reply's body is not whole JSON"));
+        throw FetchDataException();
+    }
+    co_return response;
 }
 
 QCoro::Task<tk::Json> callEndpoint(Endpoint endpoint, tk::Json params)
@@ -104,6 +129,11 @@ const tk::Json& requireKind(const tk::Json& value, tk::JsonKind kind, std::strin
 }
 
 } // namespace
+
+bool hasBody(const tk::Json& body)
+{
+    return !body.is_null() && !(body.is_string() && body.get<QString>().trimmed().isEmpty());
+}
 
 const tk::Json& objectBody(const tk::Json& body)
 {

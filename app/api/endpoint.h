@@ -22,6 +22,16 @@ struct Endpoint {
     enum class Base { Current, AppRoot, TestPass };
     // The message of the BadRequestException for a status other than 200.
     enum class ErrorText { StatusText, BodyMessage, WholeBody, None };
+    // What a 2xx reply (but 204, which has none) must carry as its body.
+    enum class Answer {
+        // One whole JSON text, whatever its Content-Type: an empty body, or
+        // one that breaks off or does not parse, fails as a lost answer does.
+        Json,
+        // The same, or no body at all.
+        JsonOrNothing,
+        // Nothing in particular: the method reads the status alone.
+        StatusOnly,
+    };
 
     // Names the method in the debug log.
     QString label;
@@ -30,6 +40,7 @@ struct Endpoint {
     QString path;
     Base base = Base::Current;
     ErrorText errorText = ErrorText::StatusText;
+    Answer answer = Answer::Json;
     // The fields go in the URL's query whatever the kind, a POST's form left
     // empty; not with plainResponse, whose POST carries no query.
     bool paramsInQuery = false;
@@ -37,17 +48,14 @@ struct Endpoint {
     bool plainResponse = false;
     bool skipHeaders = false;
     bool disableAuthorization = false;
-    // A JSON body goes out once: a connection that closes before any answer
-    // fails the call rather than letting the client send the body again, as
-    // the server may have taken it already.
-    bool sendOnce = false;
     HeaderList extraHeaders;
 };
 
 // Sends `params` the way the row says (queries for GET, GET_RAW, PUT and a
 // row with paramsInQuery, the body for POST and POST_RAW) and gives the reply
-// whatever its 2xx status. A transport error is logged and comes out as
-// FetchDataException; every other error passes unchanged.
+// whatever its 2xx status. A transport error, or a 2xx reply whose body is
+// not what the row's `answer` asks for, is logged and comes out as
+// FetchDataException without a reply; every other error passes unchanged.
 [[nodiscard]] QCoro::Task<ApiResponse> sendEndpoint(Endpoint endpoint, tk::Json params = tk::Json::object());
 
 // sendEndpoint, then the decoded body of a 200 reply; any other status throws
@@ -57,6 +65,9 @@ struct Endpoint {
 // The readers of the endpoint tables' Result column. A body of another shape
 // throws tk::FormatError.
 namespace endpoint_result {
+
+// Whether the body holds anything: neither null nor a blank text.
+[[nodiscard]] bool hasBody(const tk::Json& body);
 
 // The body itself, which must be an object.
 [[nodiscard]] const tk::Json& objectBody(const tk::Json& body);

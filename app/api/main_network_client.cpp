@@ -123,8 +123,6 @@ struct MainNetworkClient::Outgoing {
     Body bodyKind = Body::None;
     tk::Json body;
     bool ownServer = false;
-    // A JSON body Qt may not send again by itself.
-    bool sendOnce = false;
     // The session that asked, taken before its headers are read.
     SessionFence session;
 
@@ -218,7 +216,6 @@ QCoro::Task<ApiResponse> MainNetworkClient::request(RequestType type, QString pa
         setHeader(outgoing.headers, name, value);
     if (options.disableAuthorization)
         removeHeader(outgoing.headers, "Authorization");
-    outgoing.sendOnce = options.sendOnce;
     co_return co_await send(std::move(outgoing));
 }
 
@@ -262,28 +259,22 @@ QNetworkReply* MainNetworkClient::start(const Outgoing& outgoing)
     api_reply::prepare(request, outgoing.headers);
     SessionCookieJar::prepare(request);
 
+    // Every POST and PUT goes out once (sendOnce): a toggle sent twice flips
+    // back, and an order, a comment or an upload sent twice is made twice.
+    const QNetworkAccessManager::Operation operation =
+        outgoing.type == RequestType::PUT ? QNetworkAccessManager::PutOperation : QNetworkAccessManager::PostOperation;
     switch (outgoing.bodyKind) {
     case Outgoing::Body::None:
-        return outgoing.type == RequestType::PUT ? m_network.put(request, QByteArray()) : m_network.get(request);
-    case Outgoing::Body::Json: {
+        if (outgoing.type == RequestType::PUT)
+            return sendOnce(m_network, request, operation, QByteArray());
+        return m_network.get(request);
+    case Outgoing::Body::Json:
         request.setHeader(QNetworkRequest::ContentTypeHeader, QByteArrayLiteral("application/json"));
-        QByteArray json = tk::dumpJson(outgoing.body);
-        if (!outgoing.sendOnce)
-            return outgoing.type == RequestType::PUT ? m_network.put(request, json) : m_network.post(request, json);
-        // Unbuffered, so Qt reads the body from a device it cannot rewind.
-        request.setHeader(QNetworkRequest::ContentLengthHeader, json.size());
-        request.setAttribute(QNetworkRequest::DoNotBufferUploadDataAttribute, true);
-        auto* body = new SendOnceBody(std::move(json));
-        QNetworkReply* reply =
-            outgoing.type == RequestType::PUT ? m_network.put(request, body) : m_network.post(request, body);
-        body->setParent(reply);
-        return reply;
-    }
+        return sendOnce(m_network, request, operation, tk::dumpJson(outgoing.body));
     case Outgoing::Body::Form: {
-        std::unique_ptr<QHttpMultiPart> form = formBody(outgoing.body);
-        QNetworkReply* reply = m_network.post(request, form.get());
-        form.release()->setParent(reply);
-        return reply;
+        FormBody form = formBody(outgoing.body);
+        form.describe(request);
+        return sendOnce(m_network, request, operation, std::move(form.bytes));
     }
     }
     Q_UNREACHABLE();

@@ -26,6 +26,11 @@ class SessionCookieJar;
 // loopback address, and redirects never leave the origin of a request that
 // carries credentials.
 //
+// Every POST and PUT, whatever its body (JSON, form or none), goes out once:
+// Qt would send it again by itself when a kept-alive connection closes before
+// the answer, doubling an order or flipping a toggle back, so such a close
+// fails the request (TransportError without a reply) instead.
+//
 // Cookies the servers set are kept for the session that sent the request
 // (SessionCookieJar): a sign-out empties the jar, and a reply landing after
 // it leaves no cookie behind.

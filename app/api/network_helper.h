@@ -137,9 +137,11 @@ struct UserWalkData;
 // One coroutine per call of the platform's API. Each sends its request
 // through the shared MainNetworkClient, accepts only status 200 and turns the
 // reply into the caller's record. Failures: FetchDataException for a
-// transport error, BadRequestException for any other status (its text the
-// reason phrase unless the method says otherwise), tk::FormatError for a 200
-// reply of another shape. Holds no state: make one wherever needed.
+// transport error or a 2xx reply whose body is empty or not whole JSON (unless
+// the method says it reads the status alone or may get no body),
+// BadRequestException for any other status (its text the reason phrase
+// unless the method says otherwise), tk::FormatError for a 200 reply of
+// another shape. Holds no state: make one wherever needed.
 //
 // Parameter maps are JSON objects; their members go out in the caller's
 // order.

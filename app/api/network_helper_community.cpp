@@ -26,8 +26,10 @@ const Endpoint kGetDoubtTecher{.label = QStringLiteral("getDoubtTecher"),
                                .path = QStringLiteral("get/getteacherbycourse")};
 const Endpoint kAddDoubt{
     .label = QStringLiteral("addDoubt"), .kind = RequestType::POST, .path = QStringLiteral("doubt/add_doubt")};
-const Endpoint kDeleteDoubt{
-    .label = QStringLiteral("deleteDoubt"), .kind = RequestType::POST, .path = QStringLiteral("doubt/remove_doubt")};
+const Endpoint kDeleteDoubt{.label = QStringLiteral("deleteDoubt"),
+                            .kind = RequestType::POST,
+                            .path = QStringLiteral("doubt/remove_doubt"),
+                            .answer = Endpoint::Answer::StatusOnly};
 const Endpoint kGetDoubtComment{.label = QStringLiteral("getAddDoubtComment"),
                                 .path = QStringLiteral("doubt/get_doubt_comments")};
 const Endpoint kAddComment{.label = QStringLiteral("addcomment"),

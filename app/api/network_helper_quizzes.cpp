@@ -45,15 +45,11 @@ const Endpoint kGetTestSubjectiveById{.label = QStringLiteral("getTestSubjective
                                       .path = QStringLiteral("get/test_subjective_by_id")};
 const Endpoint kGetSubjectiveTestAttempt{.label = QStringLiteral("getSubjectiveTestAttempt"),
                                          .path = QStringLiteral("get/getsubjectivetestattempt"),
+                                         .answer = Endpoint::Answer::JsonOrNothing,
                                          .extraHeaders = {{"language", "en"}}};
 const Endpoint kPostSubjectiveTestAnswer{.label = QStringLiteral("postSubjectiveTestAnswer"),
                                          .kind = RequestType::POST_RAW,
                                          .path = QStringLiteral("post/postsubjectivetest")};
-
-bool hasBody(const tk::Json& body)
-{
-    return !body.is_null() && !(body.is_string() && body.get_ref<const std::string&>().empty());
-}
 
 } // namespace
 
@@ -138,7 +134,7 @@ QCoro::Task<std::optional<SubjectiveTestAttemptResponse>>
 NetworkHelper::getSubjectiveTestAttempt(tk::Json queries) const
 {
     const ApiResponse response = co_await sendEndpoint(kGetSubjectiveTestAttempt, std::move(queries));
-    if (response.statusCode != 200 || !hasBody(response.data)) {
+    if (response.statusCode != 200 || !endpoint_result::hasBody(response.data)) {
         co_return std::nullopt;
     }
     co_return endpoint_result::modelFromBody<SubjectiveTestAttemptResponse>(response.data);

@@ -10,14 +10,17 @@ bool isJsonContentType(QByteArrayView contentType)
     return firebase::http::isJsonMediaType(contentType);
 }
 
-tk::Json decodeReplyBody(QByteArrayView contentType, const QByteArray& body)
+DecodedReplyBody decodeReplyBody(QByteArrayView contentType, const QByteArray& body)
 {
     if (isJsonContentType(contentType)) {
         if (body.trimmed().isEmpty())
             return {};
         try {
-            return tk::parseJson(body);
+            return {.data = tk::parseJson(body), .wholeJson = true};
         } catch (const tk::FormatError&) {}
+        return {.data = tk::Json(QString::fromUtf8(body)), .wholeJson = false};
     }
-    return tk::Json(QString::fromUtf8(body));
+    // Some hosts send JSON labelled as text; the readers that expect it
+    // parse the text themselves.
+    return {.data = tk::Json(QString::fromUtf8(body)), .wholeJson = tk::Json::accept(body.begin(), body.end())};
 }

@@ -9,9 +9,15 @@
 // type ending in "+json", parameters ignored.
 [[nodiscard]] bool isJsonContentType(QByteArrayView contentType);
 
-// The body as the pipeline hands it on: parsed JSON for a JSON type (null
-// when empty), otherwise the UTF-8 text (malformed sequences replaced) as a
-// JSON string. A JSON reply that does not parse is handed on as its text, so
-// that readers of the body report the mismatch and error texts fall back to
-// the reason phrase.
-[[nodiscard]] tk::Json decodeReplyBody(QByteArrayView contentType, const QByteArray& body);
+// A reply body as the pipeline hands it on.
+struct DecodedReplyBody {
+    // Parsed JSON for a JSON type (null when empty), otherwise the UTF-8 text
+    // (malformed sequences replaced) as a JSON string. A JSON reply that does
+    // not parse is handed on as its text, so that error texts fall back to
+    // the reason phrase.
+    tk::Json data;
+    // Whether the body is one whole JSON text, whatever its type.
+    bool wholeJson = false;
+};
+
+[[nodiscard]] DecodedReplyBody decodeReplyBody(QByteArrayView contentType, const QByteArray& body);

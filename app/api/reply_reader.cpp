@@ -55,7 +55,9 @@ ApiResponse read(QNetworkReply& reply, ApiRequest request)
     const QByteArray body = reply.readAll();
     if (firebase::http::bodyCutShort(reply, body))
         throw TransportError(QStringLiteral("no answer (the reply was cut off)"));
-    response.data = decodeReplyBody(reply.rawHeader("Content-Type"), body);
+    DecodedReplyBody decoded = decodeReplyBody(reply.rawHeader("Content-Type"), body);
+    response.data = std::move(decoded.data);
+    response.wholeJson = decoded.wholeJson;
     return response;
 }
 

@@ -22,8 +22,6 @@ struct RequestOptions {
     bool skipHeaders = false;
     // Sends no "Authorization" at all, not even one of `extraHeaders`.
     bool disableAuthorization = false;
-    // Never sends the body a second time by itself (see Endpoint::sendOnce).
-    bool sendOnce = false;
 };
 
 // The named arguments of the older entry point, requestWithResponse, which

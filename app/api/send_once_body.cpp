@@ -1,5 +1,8 @@
 #include "app/api/send_once_body.h"
 
+#include <QNetworkReply>
+#include <QNetworkRequest>
+
 #include <algorithm>
 #include <cstring>
 
@@ -26,4 +29,19 @@ qint64 SendOnceBody::readData(char* data, qint64 maxSize)
 qint64 SendOnceBody::writeData(const char* /*data*/, qint64 /*maxSize*/)
 {
     return -1;
+}
+
+QNetworkReply* sendOnce(QNetworkAccessManager& network, QNetworkRequest request,
+                        QNetworkAccessManager::Operation operation, QByteArray body)
+{
+    Q_ASSERT(operation == QNetworkAccessManager::PostOperation || operation == QNetworkAccessManager::PutOperation);
+    // Unbuffered, which Qt allows only with a declared length, so Qt reads
+    // the body from the device itself and cannot rewind it.
+    request.setHeader(QNetworkRequest::ContentLengthHeader, body.size());
+    request.setAttribute(QNetworkRequest::DoNotBufferUploadDataAttribute, true);
+    auto* device = new SendOnceBody(std::move(body));
+    QNetworkReply* reply =
+        operation == QNetworkAccessManager::PutOperation ? network.put(request, device) : network.post(request, device);
+    device->setParent(reply);
+    return reply;
 }

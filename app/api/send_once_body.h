@@ -2,6 +2,10 @@
 
 #include <QByteArray>
 #include <QIODevice>
+#include <QNetworkAccessManager>
+
+class QNetworkReply;
+class QNetworkRequest;
 
 // A request body the network layer can read once, from its start, and never
 // rewind. Qt sends a request again by itself when a kept-alive connection
@@ -28,3 +32,10 @@ private:
     QByteArray m_data;
     qint64 m_taken = 0;
 };
+
+// Starts `operation` (PostOperation or PutOperation) of `body`, empty or not,
+// on `network` from a SendOnceBody the reply owns. A connection that closes
+// before the answer fails the reply (QNetworkReply::ContentReSendError)
+// rather than sending the body a second time.
+[[nodiscard]] QNetworkReply* sendOnce(QNetworkAccessManager& network, QNetworkRequest request,
+                                      QNetworkAccessManager::Operation operation, QByteArray body);

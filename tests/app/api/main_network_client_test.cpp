@@ -190,28 +190,70 @@ TEST_F(ApiTest, JsonBodiesGoOutAsJson)
 }
 
 // Qt sends a request again by itself when a kept-alive connection closes
-// before any answer; a send-once body goes out whole, and exactly once.
-TEST_F(ApiTest, ASendOnceBodyArrivesWholeAndIsNeverSentAgainAfterALostAnswer)
+// before any answer; every POST and PUT, whatever its body, goes out whole,
+// and exactly once.
+TEST_F(ApiTest, EveryPostAndPutArrivesWholeAndIsNeverSentAgainAfterALostAnswer)
 {
     server.on("GET", "/api/warm", FakeReply::json({{"status", 200}}));
-    server.on("POST", "/api/post/kept", FakeReply::json({{"status", 200}}));
-    server.on("POST", "/api/post/lost", FakeReply::drop());
-    // The connection the posts reuse.
-    (void)send(RequestType::GET, QStringLiteral("warm"));
-
-    const auto post = [](const char* path) {
-        RequestOptions options;
-        options.body["answer"] = std::string(100'000, 'a');
-        options.sendOnce = true;
-        return send(RequestType::POST_RAW, QString::fromLatin1(path), std::move(options));
+    const std::string answer(100'000, 'a');
+    struct Case {
+        const char* name;
+        QByteArray method;
+        ApiResponse (*send)(const QString& path, const std::string& answer);
+        // The answer as the server got it.
+        std::string (*received)(const ts::RecordedRequest& request);
+        bool carriesTheAnswer = true;
     };
-    EXPECT_EQ(post("post/kept").statusCode, 200);
-    EXPECT_THROW((void)post("post/lost"), TransportError);
+    const Case cases[] = {
+        {"JSON POST", "POST",
+         [](const QString& path, const std::string& text) {
+             RequestOptions options;
+             options.body["answer"] = text;
+             return send(RequestType::POST_RAW, path, std::move(options));
+         },
+         [](const ts::RecordedRequest& request) { return request.json().at("answer").get<std::string>(); }},
+        {"form POST", "POST",
+         [](const QString& path, const std::string& text) {
+             RequestOptions options;
+             options.body["answer"] = text;
+             return send(RequestType::POST, path, std::move(options));
+         },
+         [](const ts::RecordedRequest& request) {
+             return request.formValue(u"answer").value_or(QString()).toStdString();
+         }},
+        {"PUT without a body", "PUT",
+         [](const QString& path, const std::string&) { return send(RequestType::PUT, path); },
+         [](const ts::RecordedRequest& request) { return request.body.toStdString(); }, false},
+        {"JSON PUT of the older entry point", "PUT",
+         [](const QString& path, const std::string& text) {
+             PlainRequestOptions options;
+             options.body["answer"] = text;
+             return ts::runTask(
+                 MainNetworkClient::shared().requestWithResponse(RequestType::PUT, path, std::move(options)));
+         },
+         [](const ts::RecordedRequest& request) { return request.json().at("answer").get<std::string>(); }},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.name);
+        server.clearRequests();
+        server.on(each.method, "/api/kept", FakeReply::json({{"status", 200}}));
+        server.on(each.method, "/api/lost", FakeReply::drop());
+        // The connection the requests reuse.
+        (void)send(RequestType::GET, QStringLiteral("warm"));
 
-    for (const char* path : {"/api/post/kept", "/api/post/lost"}) {
-        const auto requests = server.requestsTo(QString::fromLatin1(path));
-        ASSERT_EQ(requests.size(), 1) << path;
-        EXPECT_EQ(requests.constFirst().json().at("answer").get<std::string>().size(), 100'000u) << path;
+        EXPECT_EQ(each.send(QStringLiteral("kept"), answer).statusCode, 200);
+        EXPECT_THROW((void)each.send(QStringLiteral("lost"), answer), TransportError);
+
+        const std::size_t expected = each.carriesTheAnswer ? answer.size() : 0;
+        for (const char* path : {"/api/kept", "/api/lost"}) {
+            const auto requests = server.requestsTo(QString::fromLatin1(path));
+            ASSERT_EQ(requests.size(), 1) << path;
+            EXPECT_EQ(requests.constFirst().method, each.method) << path;
+            EXPECT_EQ(each.received(requests.constFirst()).size(), expected) << path;
+        }
+        EXPECT_EQ(server.requestsTo(u"/api/kept").constFirst().connection,
+                  server.requestsTo(u"/api/warm").constFirst().connection)
+            << "the connection was not reused";
     }
 }
 

@@ -1,6 +1,8 @@
 #include "tests/app/api/api_fixture.h"
 
+#include "app/api/custom_network_exception.h"
 #include "app/api/doubt_client.h"
+#include "app/api/network_helper.h"
 #include "app/api/reply_reader.h"
 #include "app/api/transport_error.h"
 
@@ -11,6 +13,7 @@
 namespace {
 
 using ts::FakeReply;
+using ts::HttpHeaders;
 
 // Replies whose transfer breaks after the status line.
 struct BrokenTransfer {
@@ -47,6 +50,26 @@ void expectNoAnswer(const std::function<void()>& call, const char* name)
     } catch (const TransportError& error) {
         EXPECT_FALSE(error.response()) << name;
     }
+}
+
+// 200 replies to a JSON endpoint that carry no whole JSON answer, chunked
+// ones among them whose framing Qt passes without an error.
+std::vector<BrokenTransfer> unanswered200s()
+{
+    const HttpHeaders chunkedJson{{"Content-Type", "application/json"}, {"Transfer-Encoding", "chunked"}};
+    const HttpHeaders cutChunkedJson{
+        {"Content-Type", "application/json"}, {"Transfer-Encoding", "chunked"}, {"Connection", "close"}};
+    return {
+        // Qt reads the unparsable size as the last chunk: the body is empty.
+        {"malformed chunk-size line", {.headers = chunkedJson, .body = "zz\r\n{\"status\":200}\r\n0\r\n\r\n"}},
+        {"malformed chunk-size line, unlabelled",
+         {.headers = {{"Transfer-Encoding", "chunked"}}, .body = "zz\r\n{\"status\":200}\r\n0\r\n\r\n"}},
+        {"body cut inside a chunk", {.headers = cutChunkedJson, .body = "40\r\n{\"status\":200,\"mess"}},
+        {"body cut inside a chunk after a whole value", {.headers = cutChunkedJson, .body = "40\r\n{\"status\":200}"}},
+        {"empty JSON body", {.headers = {{"Content-Type", "application/json"}}, .body = {}}},
+        {"empty body without a type", FakeReply::empty(200)},
+        {"JSON body that does not parse", FakeReply::jsonText(R"({"status":200}})")},
+    };
 }
 
 ApiResponse get(const QString& path)
@@ -159,4 +182,51 @@ TEST_F(ReplyIntegrityTest, HeadersWithLineBreaksAreRefusedBeforeSending)
     }
     EXPECT_EQ(server.requestCount(), 0);
     EXPECT_EQ(get(QStringLiteral("get/items")).statusCode, 200);
+}
+
+TEST_F(ReplyIntegrityTest, AJsonEndpointWithoutAWholeJsonAnswerFailsWithTheStandardMessage)
+{
+    const auto requestCode = []() -> QCoro::Task<> {
+        tk::Json queries = {{"phone", "9876543210"}, {"device_id", "d1"}};
+        co_await NetworkHelper().requestOtpForLogin(std::move(queries));
+    };
+    for (const BrokenTransfer& broken : unanswered200s()) {
+        server.on("GET", "/api/get/sendotp", broken.reply);
+        try {
+            ts::runTask(requestCode());
+            ADD_FAILURE() << broken.name << ": the code counts as sent";
+        } catch (const FetchDataException& error) {
+            EXPECT_EQ(error.toString(), QStringLiteral("Some error occured")) << broken.name;
+        }
+    }
+    server.on("GET", "/api/get/sendotp", FakeReply::json({{"status", 200}, {"message", "OTP sent"}}));
+    EXPECT_NO_THROW(ts::runTask(requestCode()));
+}
+
+// A method that reads the status alone takes a 200 whatever its body.
+TEST_F(ReplyIntegrityTest, AStatusOnlyEndpointStillTakesAnEmptyAnswer)
+{
+    server.on("POST", "/api/Test_Series/report_question", FakeReply::empty(200));
+    tk::Json body = {{"user_id", "41"}, {"test_id", "t1"}, {"question_id", "q1"}, {"issue", "typo"}};
+    EXPECT_TRUE(ts::runTask(NetworkHelper().reportQuestion(std::move(body))));
+}
+
+// The doubt service's form posts go out once too.
+TEST_F(ReplyIntegrityTest, TheDoubtServiceNeverSendsAFormAgainAfterALostAnswer)
+{
+    server.on("POST", "/api/kept", FakeReply::json({{"status", 200}}));
+    server.on("POST", "/api/lost", FakeReply::drop());
+    const auto post = [](const char* path) {
+        tk::Json body = {{"view_id", "v1"}, {"engage_time", "30"}};
+        return ts::runTask(DoubtClient::shared().request(QString::fromLatin1(path), std::move(body)));
+    };
+    EXPECT_EQ(post("kept").statusCode, 200);
+    expectNoAnswer([&post] { (void)post("lost"); }, "lost");
+    for (const char* path : {"/api/kept", "/api/lost"}) {
+        const QList<ts::RecordedRequest> sent = server.requestsTo(QString::fromLatin1(path));
+        ASSERT_EQ(sent.size(), 1) << path;
+        EXPECT_EQ(sent.constFirst().formValue(u"engage_time"), QStringLiteral("30")) << path;
+    }
+    EXPECT_EQ(server.requestsTo(u"/api/lost").constFirst().connection,
+              server.requestsTo(u"/api/kept").constFirst().connection);
 }

@@ -157,10 +157,9 @@ TEST_F(QuestionBookmarkTest, TheToggleFollowsTheServersAnswer)
         // A second tap while busy sends nothing more.
         QTest::mouseClick(bookmark, Qt::LeftButton);
         ASSERT_TRUE(ts::waitFor([&] { return !bookmark->isBusy(); })) << "the busy state ends on every path";
-        // The network layer sends a request again once when its connection
-        // drops; a second tap adds none.
-        EXPECT_EQ(server.requestsTo(u"/api/Test_Series/toggleSaveQuestion").size(),
-                  c.reply.kind == FakeReply::Kind::Drop ? 2 : 1);
+        // Sent once, a dropped connection included (a second send would
+        // flip the toggle back); a second tap adds none.
+        EXPECT_EQ(server.requestsTo(u"/api/Test_Series/toggleSaveQuestion").size(), 1);
         EXPECT_EQ(server.requestsTo(u"/api/Test_Series/toggleSaveQuestion").at(0).json(),
                   nlohmann::ordered_json::parse(R"({"question_id":"q1","test_series_id":"7","test_id":"301"})"));
         EXPECT_EQ(savedIds(), c.after);

@@ -248,8 +248,9 @@ TEST_F(ApiTest, AFolderWhoseParentIsNotDescribedGetsItsParentIdAlone)
         server.on("GET", "/api/get/parent_folder_courses", FakeReply::jsonText(reply));
         EXPECT_EQ(parentOf(ts::runTask(NetworkHelper().getCurrentFolderParentId(QStringLiteral("12")))), parent);
     }
+    // A body that is no JSON at all is no answer.
     server.on("GET", "/api/get/parent_folder_courses", FakeReply::text("busy"));
-    EXPECT_THROW((void)ts::runTask(NetworkHelper().getCurrentFolderParentId(QStringLiteral("12"))), tk::FormatError);
+    EXPECT_THROW((void)ts::runTask(NetworkHelper().getCurrentFolderParentId(QStringLiteral("12"))), FetchDataException);
 }
 
 TEST_F(ApiTest, TheCoursesTopLevelContentIsThatOfItsFirstRootEntry)

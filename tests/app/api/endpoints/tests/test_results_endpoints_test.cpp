@@ -170,8 +170,9 @@ TEST_F(TestResultEndpoints, AnAnswerFileLabelledAsTextGivesTheSamePaper)
     const TestAnswerPaper labelledJson = ts::runTask(NetworkHelper().getTestAnswerUrl(url));
     server.on("GET", "/files/answer.json", FakeReply::text(tk::dumpJson(samples::answerPaperJson())));
     EXPECT_EQ(ts::runTask(NetworkHelper().getTestAnswerUrl(url)), labelledJson);
+    // A page in the file's place is no answer.
     server.on("GET", "/files/answer.json", FakeReply::text("<html>"));
-    EXPECT_THROW((void)ts::runTask(NetworkHelper().getTestAnswerUrl(url)), tk::FormatError);
+    EXPECT_THROW((void)ts::runTask(NetworkHelper().getTestAnswerUrl(url)), FetchDataException);
 }
 
 TEST_F(TestResultEndpoints, SavedQuestionFailuresKeepNoReply)
