@@ -160,6 +160,15 @@ void Platform::addRoutes()
                  [this](Request request) { return m_testAttempts.end(request); });
     m_routes.api(QStringLiteral("Test_Series/test_attempt_with_urls"),
                  [this](Request request) { return m_testAttempts.withUrls(request); });
+    // Gateway orders and their state; the subscription order, the pending
+    // purchase and the coupon check are plain fixtures.
+    m_routes.api(QStringLiteral("post/createorderv2"),
+                 [this](Request request) { return m_paymentOrders.create(request); });
+    for (const QStringView root : RouteTable::kApiRoots) {
+        m_routes.prefix(root.toString() + PaymentOrders::kOrdersPrefix.toString(), [this](Request request) {
+            return m_paymentOrders.answer(RouteTable::apiEndpoint(request.path).value_or(QString()), request);
+        });
+    }
     // The test-pass API, below the routes named under both roots.
     m_routes.prefix(QStringLiteral("/test-pass/"), [this](Request request) { return testPassAnswer(request); });
 }
