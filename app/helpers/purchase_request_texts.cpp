@@ -10,7 +10,7 @@ namespace {
 
 // Each element's `member` in its text form, joined with ",".
 template<typename Element>
-QString joinedTexts(const std::optional<QList<Element>>& elements, tk::Json Element::*member)
+QString joinedPurchaseTexts(const std::optional<QList<Element>>& elements, tk::Json Element::*member)
 {
     QStringList texts;
     for (const Element& element : elements.value_or(QList<Element>()))
@@ -23,8 +23,8 @@ QString joinedTexts(const std::optional<QList<Element>>& elements, tk::Json Elem
 PurchaseRequestTexts PurchaseRequestTexts::of(const CommonPaymentModel& model)
 {
     return {.itemType = paymentItemTypeCode(model.itemType),
-            .installmentList = joinedTexts(model.selectedInstallmentPlans, &InstallmentPlan::insNo),
-            .upsellList = joinedTexts(model.upsellItems, &UpsellItem::upsellId),
+            .installmentList = joinedPurchaseTexts(model.selectedInstallmentPlans, &InstallmentPlan::insNo),
+            .upsellList = joinedPurchaseTexts(model.upsellItems, &UpsellItem::upsellId),
             .pricingPlanId = model.coursePricingPlan ? tk::dartText(model.coursePricingPlan->id) : QStringLiteral("-1"),
             .studyMaterialSelected = purchaseFlagText(model.isStudyMaterialSelected),
             .bookSelected = purchaseFlagText(model.isBookSelected),

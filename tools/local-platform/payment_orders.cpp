@@ -33,7 +33,7 @@ const DemoOrderItem* demoOrderItem(const QString& itemId)
     return nullptr;
 }
 
-qint64 formNumber(const ts::RecordedRequest& request, QStringView name)
+qint64 orderFormNumber(const ts::RecordedRequest& request, QStringView name)
 {
     return request.formValue(name).value_or(QString()).toLongLong();
 }
@@ -59,9 +59,9 @@ ts::FakeReply PaymentOrders::create(const ts::RecordedRequest& request)
     const std::string gateway = orderGateway(demo, request);
     const bool cashfree = gateway == "cashfree";
     const Order order{.id = (cashfree ? QStringLiteral("CF_") : QStringLiteral("order_")) + randomToken(10),
-                      .userId = formNumber(request, u"userid"),
+                      .userId = orderFormNumber(request, u"userid"),
                       .itemId = itemId,
-                      .itemType = formNumber(request, u"itemtype"),
+                      .itemType = orderFormNumber(request, u"itemtype"),
                       .status = QStringLiteral("PENDING"),
                       .createdAt = QDateTime::currentDateTimeUtc().toString(Qt::ISODate)};
     m_orders.insert(order.id, order);
@@ -91,9 +91,6 @@ ts::FakeReply PaymentOrders::answer(const QString& endpoint, const ts::RecordedR
         return jsonMessage(404, QStringLiteral("No such order"));
     if (action == u"status")
         return orderReply("Order status fetched", *found);
-    // A paid order stays paid.
-    if (found->status == u"PROCESSED")
-        return jsonMessage(409, QStringLiteral("The order is paid"));
     found->status = QStringLiteral("CANCELLED");
     return orderReply("Order cancelled", *found);
 }

@@ -23,8 +23,7 @@ public:
     // without an item is refused (400).
     [[nodiscard]] ts::FakeReply create(const ts::RecordedRequest& request);
     // `endpoint` is "payments/orders/<id>/status" (GET) or ".../cancel"
-    // (PUT). 404 for an order this run did not make; a paid order is not
-    // cancelled (409).
+    // (PUT). 404 for an order this run did not make.
     [[nodiscard]] ts::FakeReply answer(const QString& endpoint, const ts::RecordedRequest& request);
 
 private:

@@ -39,25 +39,15 @@ QString couponCodeText(const std::optional<DiscountDataModel>& coupon)
     return tk::dartText(coupon->couponCode);
 }
 
-// The checkout's coupon; one that does not read back counts as none, so the
-// order still goes out, without a coupon.
-std::optional<DiscountDataModel> storedCheckoutCoupon(const LocalRepo& repo)
+// A stored coupon; one that does not read back counts as none, so the
+// request it belongs to still goes out, without it.
+template<typename Read>
+std::optional<DiscountDataModel> readableStoredCoupon(Read read)
 {
     try {
-        return repo.getDiscountModel();
+        return read();
     } catch (const std::exception& error) {
-        dLog(QStringLiteral("Unreadable checkout coupon: ") + QString::fromUtf8(error.what()));
-        return std::nullopt;
-    }
-}
-
-// The coupon chosen earlier on the item's page; unreadable counts as none.
-std::optional<DiscountDataModel> storedItemCoupon(const LocalRepo& repo, const QString& itemId)
-{
-    try {
-        return repo.getAppliedCoupon(itemId);
-    } catch (const std::exception& error) {
-        dLog(QStringLiteral("Unreadable item coupon: ") + QString::fromUtf8(error.what()));
+        dLog(QStringLiteral("Unreadable stored coupon: ") + QString::fromUtf8(error.what()));
         return std::nullopt;
     }
 }
@@ -101,7 +91,7 @@ tk::Json gatewayOrderForm(const CreateIndividualOrder& event, const LocalRepo& r
     form["userid"] = repo.getUserId();
     form["itemid"] = model.itemId;
     form["itemtype"] = texts.itemType;
-    form["coupon_code"] = couponCodeText(storedCheckoutCoupon(repo));
+    form["coupon_code"] = couponCodeText(readableStoredCoupon([&repo] { return repo.getDiscountModel(); }));
     if (event.addressId)
         form["address_id"] = *event.addressId;
     form["is_studymaterial_selected"] = texts.studyMaterialSelected;
@@ -118,7 +108,7 @@ tk::Json gatewayOrderForm(const CreateIndividualOrder& event, const LocalRepo& r
     return form;
 }
 
-tk::Json couponQuery(const ApplyDiscount& event, const LocalRepo& repo)
+tk::Json paymentCouponQuery(const ApplyDiscount& event, const LocalRepo& repo)
 {
     tk::Json query = tk::Json::object();
     query["coupon_code"] = event.couponCode.toUpper().trimmed();
@@ -183,7 +173,7 @@ QCoro::Task<QString> freePurchaseAddressId(NetworkHelper api, BuyForFree event)
     co_return QString::number(saved.data);
 }
 
-QCoro::Task<> buyForFree(NetworkHelper api, BuyForFree event, PaymentEmit emit)
+QCoro::Task<> claimFreePurchase(NetworkHelper api, BuyForFree event, PaymentEmit emit)
 {
     bool bought = false;
     try {
@@ -207,10 +197,10 @@ QCoro::Task<> buyForFree(NetworkHelper api, BuyForFree event, PaymentEmit emit)
         emit(PaymentError{.message = kFreePurchaseFailedText});
 }
 
-QCoro::Task<> checkCoupon(NetworkHelper api, LocalRepo repo, ApplyDiscount event, PaymentEmit emit)
+QCoro::Task<> checkPaymentCoupon(NetworkHelper api, LocalRepo repo, ApplyDiscount event, PaymentEmit emit)
 {
     emit(Processing{});
-    tk::Json query = couponQuery(event, repo);
+    tk::Json query = paymentCouponQuery(event, repo);
     const QString request = tk::dartText(query);
     // The coupon is stored only for the session that asked for it.
     const SessionFence session;
@@ -232,7 +222,7 @@ QCoro::Task<> checkCoupon(NetworkHelper api, LocalRepo repo, ApplyDiscount event
     emit(std::move(*next));
 }
 
-QCoro::Task<> applyCredits(ApplyCredits event, PaymentEmit emit)
+QCoro::Task<> applyPaymentCredits(ApplyCredits event, PaymentEmit emit)
 {
     emit(Processing{});
     try {
@@ -248,7 +238,7 @@ QCoro::Task<> applyCredits(ApplyCredits event, PaymentEmit emit)
 }
 
 // A handler whose states follow at once.
-QCoro::Task<> emitInTurn(PaymentEmit emit, std::vector<PaymentState> states)
+QCoro::Task<> emitPaymentStates(PaymentEmit emit, std::vector<PaymentState> states)
 {
     for (PaymentState& state : states)
         emit(std::move(state));
@@ -269,28 +259,31 @@ PaymentBloc::PaymentBloc(NetworkHelper networkHelper, LocalRepo localRepo)
     on<CreateIndividualOrder>([this](CreateIndividualOrder event, Emit emit) {
         return createGatewayOrder(m_networkHelper, m_localRepo, std::move(event), std::move(emit));
     });
-    on<BuyForFree>(
-        [this](BuyForFree event, Emit emit) { return buyForFree(m_networkHelper, std::move(event), std::move(emit)); });
+    on<BuyForFree>([this](BuyForFree event, Emit emit) {
+        return claimFreePurchase(m_networkHelper, std::move(event), std::move(emit));
+    });
     on<ApplyDiscount>([this](ApplyDiscount event, Emit emit) {
-        return checkCoupon(m_networkHelper, m_localRepo, std::move(event), std::move(emit));
+        return checkPaymentCoupon(m_networkHelper, m_localRepo, std::move(event), std::move(emit));
     });
     on<CheckPreAppliedCoupons>([this](CheckPreAppliedCoupons event, Emit emit) {
         return checkPreAppliedCoupons(std::move(event), std::move(emit));
     });
-    on<ShowDiscount>([](ShowDiscount, Emit emit) { return emitInTurn(std::move(emit), {DiscountEnabled{}}); });
-    on<ApplyCredits>([](ApplyCredits event, Emit emit) { return applyCredits(event, std::move(emit)); });
+    on<ShowDiscount>([](ShowDiscount, Emit emit) { return emitPaymentStates(std::move(emit), {DiscountEnabled{}}); });
+    on<ApplyCredits>([](ApplyCredits event, Emit emit) { return applyPaymentCredits(event, std::move(emit)); });
     on<RemoveCredits>([](RemoveCredits, Emit emit) {
-        return emitInTurn(std::move(emit), {Processing{}, CreditsRemoved{}});
+        return emitPaymentStates(std::move(emit), {Processing{}, CreditsRemoved{}});
     });
     on<CreateCartOrder>([](CreateCartOrder, Emit emit) {
-        return emitInTurn(std::move(emit), {PaymentError{.message = QStringLiteral("A cart cannot be checked out")}});
+        return emitPaymentStates(std::move(emit),
+                                 {PaymentError{.message = QStringLiteral("A cart cannot be checked out")}});
     });
 }
 
 QCoro::Task<> PaymentBloc::checkPreAppliedCoupons(CheckPreAppliedCoupons event, Emit emit)
 {
     // Runs to its end before it returns: `this` is never used after a wait.
-    const std::optional<DiscountDataModel> stored = storedItemCoupon(m_localRepo, event.itemId);
+    const std::optional<DiscountDataModel> stored =
+        readableStoredCoupon([this, &event] { return m_localRepo.getAppliedCoupon(event.itemId); });
     if (!stored || emit.isDone())
         co_return;
     // Removed before it is checked, so it is applied once only.

@@ -6,7 +6,7 @@
 
 namespace {
 
-QString optionalText(const std::optional<QString>& value)
+QString paymentModelText(const std::optional<QString>& value)
 {
     return value.value_or(QStringLiteral("null"));
 }
@@ -55,7 +55,7 @@ QString CommonPaymentModel::toString() const
     const QString plan = coursePricingPlan ? coursePricingPlan->toJson() : QStringLiteral("null");
     const QString telegram = showTelegramDialog ? tk::dartText(*showTelegramDialog) : QStringLiteral("null");
     return QStringLiteral("CommonPaymentModel{itemId: ") + itemId + QStringLiteral(", itemType: ") +
-           paymentItemTypeCode(itemType) + QStringLiteral(", currency: ") + optionalText(currency) +
+           paymentItemTypeCode(itemType) + QStringLiteral(", currency: ") + paymentModelText(currency) +
            QStringLiteral(", title: ") + title + QStringLiteral(", amount: ") + amount + QStringLiteral(", image: ") +
            image + QStringLiteral(", kicker: ") + kicker + QStringLiteral(", coursePricingPlan: ") + plan +
            QStringLiteral(", isStudyMaterialSelected: ") + tk::dartText(isStudyMaterialSelected) +

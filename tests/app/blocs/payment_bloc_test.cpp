@@ -18,13 +18,13 @@ namespace {
 using ts::FakeReply;
 using namespace std::chrono_literals;
 
-const QString kPurchasePath = QStringLiteral("/api/post/purchaseapiv5");
-const QString kAddressPath = QStringLiteral("/api/post/savepaymentaddressdetails");
-const QString kOrderPath = QStringLiteral("/api/post/createorderv2");
-const QString kSubscriptionPath = QStringLiteral("/api/post/createSubscriptionForPayment");
-const QString kFreePurchasePath = QStringLiteral("/api/post/add_free_purchase");
-const QString kCouponPath = QStringLiteral("/api/get/discount_coupon");
-const QString kFreePurchaseFailed = QStringLiteral("PaymentError: Transaction failed, Please try again");
+const QString kPaymentPurchasePath = QStringLiteral("/api/post/purchaseapiv5");
+const QString kPaymentAddressPath = QStringLiteral("/api/post/savepaymentaddressdetails");
+const QString kPaymentOrderPath = QStringLiteral("/api/post/createorderv2");
+const QString kPaymentSubscriptionPath = QStringLiteral("/api/post/createSubscriptionForPayment");
+const QString kPaymentFreePurchasePath = QStringLiteral("/api/post/add_free_purchase");
+const QString kPaymentCouponPath = QStringLiteral("/api/get/discount_coupon");
+const QString kPaymentFreePurchaseFailed = QStringLiteral("PaymentError: Transaction failed, Please try again");
 
 // States compare by kind alone, so the tables compare these texts, which
 // show the payload a screen reads.
@@ -69,7 +69,7 @@ QString paymentStateText(const PaymentState& state)
 }
 
 // "name=value" of each form field, in the order sent.
-QStringList formOf(const ts::RecordedRequest& request)
+QStringList paymentFormOf(const ts::RecordedRequest& request)
 {
     QStringList fields;
     for (const ts::FormField& field : request.formFields())
@@ -77,7 +77,7 @@ QStringList formOf(const ts::RecordedRequest& request)
     return fields;
 }
 
-QStringList queryOf(const ts::RecordedRequest& request)
+QStringList paymentQueryOf(const ts::RecordedRequest& request)
 {
     QStringList fields;
     for (const auto& [name, value] : request.query)
@@ -85,7 +85,7 @@ QStringList queryOf(const ts::RecordedRequest& request)
     return fields;
 }
 
-CommonPaymentModel barePurchase()
+CommonPaymentModel bareCoursePurchase()
 {
     return CommonPaymentModel{.itemId = QStringLiteral("202"),
                               .title = QStringLiteral("JEE Main 2026 — Crash Course"),
@@ -95,9 +95,9 @@ CommonPaymentModel barePurchase()
 }
 
 // Every choice a course purchase can carry.
-CommonPaymentModel fullPurchase()
+CommonPaymentModel fullCoursePurchase()
 {
-    CommonPaymentModel model = barePurchase();
+    CommonPaymentModel model = bareCoursePurchase();
     model.currency = QStringLiteral("USD");
     model.coursePricingPlan = PricingPlan::fromMap({{"id", "2011"}, {"price", "2999"}});
     model.isStudyMaterialSelected = true;
@@ -114,7 +114,7 @@ CommonPaymentModel fullPurchase()
     return model;
 }
 
-tk::Json couponReply()
+tk::Json paymentCouponReply()
 {
     tk::Json reply = {{"status", "200"}};
     reply["discount"] = samples::couponJson();
@@ -148,14 +148,16 @@ protected:
 
 TEST_F(PaymentBlocTest, EachServerStepEndsInItsOwnStateForEveryKindOfReply)
 {
-    const PaymentEvent purchase = CreatePurchase{.paymentModel = barePurchase(), .transactionid = QStringLiteral("0")};
+    const PaymentEvent purchase =
+        CreatePurchase{.paymentModel = bareCoursePurchase(), .transactionid = QStringLiteral("0")};
     const PaymentEvent address =
         SavePaymentAddressDetails{.address = {{"address", "12 MG Road"}, {"pincode", "411001"}}};
-    const PaymentEvent order = CreateIndividualOrder{.paymentModel = barePurchase(), .addressId = QStringLiteral("57")};
-    CommonPaymentModel storeItem = barePurchase();
+    const PaymentEvent order =
+        CreateIndividualOrder{.paymentModel = bareCoursePurchase(), .addressId = QStringLiteral("57")};
+    CommonPaymentModel storeItem = bareCoursePurchase();
     storeItem.itemType = PaymentItemType::store;
     const PaymentEvent freeStoreItem = BuyForFree{.paymentModel = storeItem, .address = {{"address", "12 MG Road"}}};
-    const PaymentEvent freeCourse = BuyForFree{.paymentModel = barePurchase()};
+    const PaymentEvent freeCourse = BuyForFree{.paymentModel = bareCoursePurchase()};
     const PaymentEvent coupon = ApplyDiscount{
         .couponCode = QStringLiteral("new10"), .itemType = QStringLiteral("1"), .itemId = QStringLiteral("202")};
     const QString couponRequest =
@@ -173,92 +175,97 @@ TEST_F(PaymentBlocTest, EachServerStepEndsInItsOwnStateForEveryKindOfReply)
     const std::vector<Case> cases = {
         {"purchase recorded",
          purchase,
-         kPurchasePath,
+         kPaymentPurchasePath,
          FakeReply::json({{"status", 200}, {"message", "Recorded"}, {"data", 901}}),
          {"Processing", "PurchaseCreated"}},
-        {"purchase refused", purchase, kPurchasePath, busy, {"Processing", "PaymentError: Server is busy"}},
+        {"purchase refused", purchase, kPaymentPurchasePath, busy, {"Processing", "PaymentError: Server is busy"}},
         {"purchase not sent",
          purchase,
-         kPurchasePath,
+         kPaymentPurchasePath,
          FakeReply::drop(),
          {"Processing", "PaymentError: Some error occured"}},
         {"purchase reply of the wrong kinds",
          purchase,
-         kPurchasePath,
+         kPaymentPurchasePath,
          FakeReply::json({{"status", 200}, {"message", "Recorded"}, {"data", "901"}}),
          {"Processing", R"(PaymentError: "data": expected an integer, got a string)"}},
 
         {"address stored",
          address,
-         kAddressPath,
+         kPaymentAddressPath,
          FakeReply::json({{"status", 200}, {"message", "Saved"}, {"data", 57}}),
          {"PaymentAddressSaved: 57"}},
         {"address refused in the body",
          address,
-         kAddressPath,
+         kPaymentAddressPath,
          FakeReply::json({{"status", 400}, {"message", "We do not deliver there"}, {"data", 0}}),
          {"PaymentError: We do not deliver there"}},
-        {"address refused", address, kAddressPath, busy, {"PaymentError: Server is busy"}},
-        {"address not sent", address, kAddressPath, FakeReply::drop(), {"PaymentError: Some error occured"}},
+        {"address refused", address, kPaymentAddressPath, busy, {"PaymentError: Server is busy"}},
+        {"address not sent", address, kPaymentAddressPath, FakeReply::drop(), {"PaymentError: Some error occured"}},
         {"address reply of the wrong kinds",
          address,
-         kAddressPath,
+         kPaymentAddressPath,
          FakeReply::json({{"status", 200}, {"data", 57}}),
          {R"(PaymentError: "message": missing (expected a string))"}},
 
         {"order made",
          order,
-         kOrderPath,
+         kPaymentOrderPath,
          FakeReply::json({{"status", 200}, {"order_id", "order_9"}, {"gateway", "CashFree"}}),
          {"Processing", "IndividualOrderCreated: order_9 cashfree 57"}},
-        {"order refused", order, kOrderPath, busy, {"Processing", "PaymentError: Server is busy"}},
-        {"order not sent", order, kOrderPath, FakeReply::drop(), {"Processing", "PaymentError: Some error occured"}},
+        {"order refused", order, kPaymentOrderPath, busy, {"Processing", "PaymentError: Server is busy"}},
+        {"order not sent",
+         order,
+         kPaymentOrderPath,
+         FakeReply::drop(),
+         {"Processing", "PaymentError: Some error occured"}},
         {"order reply of the wrong kinds",
          order,
-         kOrderPath,
+         kPaymentOrderPath,
          FakeReply::json({{"status", "200"}}),
          {"Processing", R"(PaymentError: "status": expected an integer, got a string)"}},
 
         {"free item claimed",
          freeCourse,
-         kFreePurchasePath,
+         kPaymentFreePurchasePath,
          FakeReply::json({{"status", 200}, {"message", "ok"}}),
          {"PaymentSuccess"}},
-        {"free item refused", freeCourse, kFreePurchasePath, busy, {kFreePurchaseFailed}},
-        {"free item not sent", freeCourse, kFreePurchasePath, FakeReply::drop(), {kFreePurchaseFailed}},
+        {"free item refused", freeCourse, kPaymentFreePurchasePath, busy, {kPaymentFreePurchaseFailed}},
+        {"free item not sent", freeCourse, kPaymentFreePurchasePath, FakeReply::drop(), {kPaymentFreePurchaseFailed}},
         {"free store item whose address reply is of the wrong kinds",
          freeStoreItem,
-         kAddressPath,
+         kPaymentAddressPath,
          FakeReply::json({{"status", 200}, {"message", "Saved"}, {"data", "57"}}),
-         {kFreePurchaseFailed}},
+         {kPaymentFreePurchaseFailed}},
 
         {"coupon accepted",
          coupon,
-         kCouponPath,
-         FakeReply::json(couponReply()),
+         kPaymentCouponPath,
+         FakeReply::json(paymentCouponReply()),
          {"Processing", "DiscountApplied: NEW10"}},
         {"coupon unknown",
          coupon,
-         kCouponPath,
+         kPaymentCouponPath,
          FakeReply::json({{"message", "No such coupon"}}, 404),
          {"Processing", "DiscountFailed: Invalid Coupon"}},
-        {"coupon check refused", coupon, kCouponPath, busy, {"Processing", couponRequest + "Server is busy"}},
+        {"coupon check refused", coupon, kPaymentCouponPath, busy, {"Processing", couponRequest + "Server is busy"}},
         {"coupon check not sent",
          coupon,
-         kCouponPath,
+         kPaymentCouponPath,
          FakeReply::drop(),
          {"Processing", couponRequest + "Some error occured"}},
         {"coupon reply of the wrong kinds",
          coupon,
-         kCouponPath,
+         kPaymentCouponPath,
          FakeReply::json({{"status", 200}, {"discount", samples::couponJson()}}),
          {"Processing", couponRequest + R"("status": expected a string, got an integer)"}},
     };
     for (const Case& test : cases) {
         SCOPED_TRACE(test.name);
-        server.on(test.path == kCouponPath ? "GET" : "POST", test.path, test.reply);
+        server.on(test.path == kPaymentCouponPath ? "GET" : "POST", test.path, test.reply);
         // A free store item whose address fails never asks for the purchase.
-        server.on("POST", kFreePurchasePath, test.path == kFreePurchasePath ? test.reply : FakeReply::drop());
+        server.on("POST", kPaymentFreePurchasePath,
+                  test.path == kPaymentFreePurchasePath ? test.reply : FakeReply::drop());
         server.clearRequests();
         EXPECT_EQ(statesFor({test.event}, std::size_t(test.states.size())), test.states);
         // Whether a dropped request goes again is the transport's rule.
@@ -266,25 +273,25 @@ TEST_F(PaymentBlocTest, EachServerStepEndsInItsOwnStateForEveryKindOfReply)
             EXPECT_FALSE(server.requestsTo(test.path).isEmpty());
         else
             EXPECT_EQ(server.requestsTo(test.path).size(), 1);
-        if (test.path == kAddressPath)
-            EXPECT_TRUE(server.requestsTo(kFreePurchasePath).isEmpty());
+        if (test.path == kPaymentAddressPath)
+            EXPECT_TRUE(server.requestsTo(kPaymentFreePurchasePath).isEmpty());
     }
 }
 
 TEST_F(PaymentBlocTest, ThePendingPurchaseSendsItsFieldsInOrder)
 {
-    server.on("POST", kPurchasePath, FakeReply::json({{"status", 200}, {"message", "Recorded"}, {"data", 901}}));
+    server.on("POST", kPaymentPurchasePath, FakeReply::json({{"status", 200}, {"message", "Recorded"}, {"data", 901}}));
     const struct {
         const char* name;
         CommonPaymentModel model;
         QStringList form;
     } cases[] = {
         {"every choice",
-         fullPurchase(),
+         fullCoursePurchase(),
          {"userid=41", "itemid=202", "transactionid=0", "itemtype=1", "amount=2999", "is_studymaterial_selected=1",
           "is_book_selected=0", "pricing_plan_id=2011", "dorrinvale_teacher_id=T7"}},
         {"no choice",
-         barePurchase(),
+         bareCoursePurchase(),
          {"userid=41", "itemid=202", "transactionid=0", "itemtype=1", "amount=2999", "is_studymaterial_selected=0",
           "is_book_selected=0", "pricing_plan_id=-1", "dorrinvale_teacher_id="}},
     };
@@ -292,8 +299,8 @@ TEST_F(PaymentBlocTest, ThePendingPurchaseSendsItsFieldsInOrder)
         SCOPED_TRACE(name);
         server.clearRequests();
         (void)statesFor({CreatePurchase{.paymentModel = model, .transactionid = QStringLiteral("0")}}, 2);
-        ASSERT_EQ(server.requestsTo(kPurchasePath).size(), 1);
-        EXPECT_EQ(formOf(server.requestsTo(kPurchasePath).front()), form);
+        ASSERT_EQ(server.requestsTo(kPaymentPurchasePath).size(), 1);
+        EXPECT_EQ(paymentFormOf(server.requestsTo(kPaymentPurchasePath).front()), form);
     }
 }
 
@@ -302,14 +309,14 @@ TEST_F(PaymentBlocTest, ThePendingPurchaseSendsItsFieldsInOrder)
 TEST_F(PaymentBlocTest, TheGatewayOrderSendsItsFieldsInOrderToTheAppsOwnRoot)
 {
     const FakeReply made = FakeReply::json({{"status", 200}, {"order_id", "order_9"}});
-    server.on("POST", kOrderPath, made);
-    server.on("POST", kSubscriptionPath, made);
+    server.on("POST", kPaymentOrderPath, made);
+    server.on("POST", kPaymentSubscriptionPath, made);
     FlavorConfig::instance().baseUrl = server.url(QStringLiteral("tenant/")).toString();
 
     server.clearRequests();
-    (void)statesFor({CreateIndividualOrder{.paymentModel = barePurchase()}}, 2);
-    ASSERT_EQ(server.requestsTo(kOrderPath).size(), 1);
-    EXPECT_EQ(formOf(server.requestsTo(kOrderPath).front()),
+    (void)statesFor({CreateIndividualOrder{.paymentModel = bareCoursePurchase()}}, 2);
+    ASSERT_EQ(server.requestsTo(kPaymentOrderPath).size(), 1);
+    EXPECT_EQ(paymentFormOf(server.requestsTo(kPaymentOrderPath).front()),
               (QStringList{"gatewayType=razorpay", "currency=INR", "userid=41", "itemid=202", "itemtype=1",
                            "coupon_code=", "is_studymaterial_selected=0", "is_book_selected=0", "upsell_items=",
                            "installment_no=", "pricing_plan_id=-1", "dorrinvale_teacher_id=", "is_extended=0",
@@ -321,10 +328,11 @@ TEST_F(PaymentBlocTest, TheGatewayOrderSendsItsFieldsInOrderToTheAppsOwnRoot)
     (void)LocalRepo::writeText(local_repo_keys::kTestpassMandatory, QStringLiteral("1"));
     (void)LocalRepo().setDiscountModel(DiscountDataModel::fromJson(samples::couponJson()));
     server.clearRequests();
-    (void)statesFor({CreateIndividualOrder{.paymentModel = fullPurchase(), .addressId = QStringLiteral("57")}}, 2);
-    EXPECT_TRUE(server.requestsTo(kOrderPath).isEmpty());
-    ASSERT_EQ(server.requestsTo(kSubscriptionPath).size(), 1);
-    EXPECT_EQ(formOf(server.requestsTo(kSubscriptionPath).front()),
+    (void)statesFor({CreateIndividualOrder{.paymentModel = fullCoursePurchase(), .addressId = QStringLiteral("57")}},
+                    2);
+    EXPECT_TRUE(server.requestsTo(kPaymentOrderPath).isEmpty());
+    ASSERT_EQ(server.requestsTo(kPaymentSubscriptionPath).size(), 1);
+    EXPECT_EQ(paymentFormOf(server.requestsTo(kPaymentSubscriptionPath).front()),
               (QStringList{"gatewayType=cashfree", "currency=USD", "refer_credits=40", "userid=41", "itemid=202",
                            "itemtype=1", "coupon_code=NEW10", "address_id=57", "is_studymaterial_selected=1",
                            "is_book_selected=0", "upsell_items=81,82", "installment_no=1,2", "pricing_plan_id=2011",
@@ -334,15 +342,15 @@ TEST_F(PaymentBlocTest, TheGatewayOrderSendsItsFieldsInOrderToTheAppsOwnRoot)
     // A stored coupon that does not read back is no coupon.
     (void)LocalRepo::writeText(local_repo_keys::kDiscountModel, QStringLiteral("{not json"));
     server.clearRequests();
-    EXPECT_EQ(statesFor({CreateIndividualOrder{.paymentModel = barePurchase()}}, 2),
+    EXPECT_EQ(statesFor({CreateIndividualOrder{.paymentModel = bareCoursePurchase()}}, 2),
               (QStringList{"Processing", "IndividualOrderCreated: order_9 razorpay -"}));
-    ASSERT_EQ(server.requestsTo(kOrderPath).size(), 1);
-    EXPECT_EQ(server.requestsTo(kOrderPath).front().formValue(u"coupon_code"), QString());
+    ASSERT_EQ(server.requestsTo(kPaymentOrderPath).size(), 1);
+    EXPECT_EQ(server.requestsTo(kPaymentOrderPath).front().formValue(u"coupon_code"), QString());
 }
 
 TEST_F(PaymentBlocTest, TheCouponQueryIsTrimmedInCapitalsAndLeavesOutEmptyPlanAndInstallments)
 {
-    server.on("GET", kCouponPath, FakeReply::json(couponReply()));
+    server.on("GET", kPaymentCouponPath, FakeReply::json(paymentCouponReply()));
     const struct {
         ApplyDiscount event;
         QStringList query;
@@ -361,8 +369,8 @@ TEST_F(PaymentBlocTest, TheCouponQueryIsTrimmedInCapitalsAndLeavesOutEmptyPlanAn
         (void)LocalRepo().remove(local_repo_keys::kDiscountModel);
         server.clearRequests();
         EXPECT_EQ(statesFor({event}, 2), (QStringList{"Processing", "DiscountApplied: NEW10"}));
-        ASSERT_EQ(server.requestsTo(kCouponPath).size(), 1);
-        EXPECT_EQ(queryOf(server.requestsTo(kCouponPath).front()), query);
+        ASSERT_EQ(server.requestsTo(kPaymentCouponPath).size(), 1);
+        EXPECT_EQ(paymentQueryOf(server.requestsTo(kPaymentCouponPath).front()), query);
         // The accepted coupon becomes the checkout's.
         const std::optional<DiscountDataModel> stored = LocalRepo().getDiscountModel();
         ASSERT_TRUE(stored);
@@ -373,12 +381,12 @@ TEST_F(PaymentBlocTest, TheCouponQueryIsTrimmedInCapitalsAndLeavesOutEmptyPlanAn
 TEST_F(PaymentBlocTest, AFreePurchaseSendsAnAddressOnlyForAStoreItem)
 {
     (void)LocalRepo().setUserData(SignInData{.userid = "41", .token = "t0k", .name = "Asha Rao"});
-    server.on("POST", kAddressPath, FakeReply::json({{"status", 200}, {"message", "Saved"}, {"data", 57}}));
-    server.on("POST", kFreePurchasePath, FakeReply::json({{"status", 200}, {"message", "ok"}}));
+    server.on("POST", kPaymentAddressPath, FakeReply::json({{"status", 200}, {"message", "Saved"}, {"data", 57}}));
+    server.on("POST", kPaymentFreePurchasePath, FakeReply::json({{"status", 200}, {"message", "ok"}}));
     const tk::Json address = {{"address", "12 MG Road"}, {"pincode", "411001"}};
-    CommonPaymentModel storeItem = barePurchase();
+    CommonPaymentModel storeItem = bareCoursePurchase();
     storeItem.itemType = PaymentItemType::store;
-    CommonPaymentModel withPlan = barePurchase();
+    CommonPaymentModel withPlan = bareCoursePurchase();
     withPlan.coursePricingPlan = PricingPlan::fromMap({{"id", 2011}});
 
     const struct {
@@ -388,7 +396,7 @@ TEST_F(PaymentBlocTest, AFreePurchaseSendsAnAddressOnlyForAStoreItem)
         QStringList form;
     } cases[] = {
         {"a course with an address",
-         {.paymentModel = barePurchase(), .address = address},
+         {.paymentModel = bareCoursePurchase(), .address = address},
          false,
          {"coupon_code=", "pricing_plan_id=-1", "item_type=1", "item_id=202", "address_id="}},
         {"a course with a plan and a coupon",
@@ -408,21 +416,21 @@ TEST_F(PaymentBlocTest, AFreePurchaseSendsAnAddressOnlyForAStoreItem)
         SCOPED_TRACE(name);
         server.clearRequests();
         EXPECT_EQ(statesFor({event}, 1), QStringList{"PaymentSuccess"});
-        const QList<ts::RecordedRequest> addresses = server.requestsTo(kAddressPath);
+        const QList<ts::RecordedRequest> addresses = server.requestsTo(kPaymentAddressPath);
         ASSERT_EQ(addresses.size(), addressSent ? 1 : 0);
         if (addressSent)
             EXPECT_EQ(addresses.front().json(),
                       tk::Json({{"address", "12 MG Road"}, {"pincode", "411001"}, {"name", "Asha Rao"}}));
-        ASSERT_EQ(server.requestsTo(kFreePurchasePath).size(), 1);
-        EXPECT_EQ(formOf(server.requestsTo(kFreePurchasePath).front()), form);
+        ASSERT_EQ(server.requestsTo(kPaymentFreePurchasePath).size(), 1);
+        EXPECT_EQ(paymentFormOf(server.requestsTo(kPaymentFreePurchasePath).front()), form);
     }
 
     // An address the server does not store stops the purchase.
-    server.on("POST", kAddressPath, FakeReply::json({{"status", 400}, {"message", "No delivery"}, {"data", 0}}));
+    server.on("POST", kPaymentAddressPath, FakeReply::json({{"status", 400}, {"message", "No delivery"}, {"data", 0}}));
     server.clearRequests();
     EXPECT_EQ(statesFor({BuyForFree{.paymentModel = storeItem, .address = address}}, 1),
-              QStringList{kFreePurchaseFailed});
-    EXPECT_TRUE(server.requestsTo(kFreePurchasePath).isEmpty());
+              QStringList{kPaymentFreePurchaseFailed});
+    EXPECT_TRUE(server.requestsTo(kPaymentFreePurchasePath).isEmpty());
 }
 
 TEST_F(PaymentBlocTest, CreditsKeepTenToPayAndTheSheetsSwitchesAnswerAtOnce)
@@ -457,7 +465,7 @@ TEST_F(PaymentBlocTest, CreditsKeepTenToPayAndTheSheetsSwitchesAnswerAtOnce)
 TEST_F(PaymentBlocTest, ACouponCheckAndACreditsChangeRunAtOnce)
 {
     storeCredits("30");
-    server.on("GET", kCouponPath, FakeReply::json(couponReply()).delayedBy(300ms));
+    server.on("GET", kPaymentCouponPath, FakeReply::json(paymentCouponReply()).delayedBy(300ms));
     EXPECT_EQ(statesFor({ApplyDiscount{.couponCode = QStringLiteral("NEW10"),
                                        .itemType = QStringLiteral("1"),
                                        .itemId = QStringLiteral("202")},
@@ -468,7 +476,7 @@ TEST_F(PaymentBlocTest, ACouponCheckAndACreditsChangeRunAtOnce)
 
 TEST_F(PaymentBlocTest, ACouponChosenOnTheItemsPageIsAppliedOnceAndRemoved)
 {
-    server.on("GET", kCouponPath, FakeReply::json(couponReply()));
+    server.on("GET", kPaymentCouponPath, FakeReply::json(paymentCouponReply()));
     DiscountDataModel chosen = DiscountDataModel::fromJson(samples::couponJson());
     chosen.couponCode = "new10";
     (void)LocalRepo().setAppliedCoupon(QStringLiteral("202"), chosen);
@@ -478,8 +486,8 @@ TEST_F(PaymentBlocTest, ACouponChosenOnTheItemsPageIsAppliedOnceAndRemoved)
                                        .installmentNo = QString()};
 
     EXPECT_EQ(statesFor({check}, 2), (QStringList{"Processing", "DiscountApplied: NEW10"}));
-    ASSERT_EQ(server.requestsTo(kCouponPath).size(), 1);
-    EXPECT_EQ(queryOf(server.requestsTo(kCouponPath).front()),
+    ASSERT_EQ(server.requestsTo(kPaymentCouponPath).size(), 1);
+    EXPECT_EQ(paymentQueryOf(server.requestsTo(kPaymentCouponPath).front()),
               (QStringList{"coupon_code=NEW10", "user_id=41", "item_type=1", "item_id=202", "pricing_plan_id=2011"}));
     EXPECT_FALSE(LocalRepo().getAppliedCoupon(QStringLiteral("202")));
     EXPECT_TRUE(LocalRepo().getDiscountModel());
@@ -487,8 +495,13 @@ TEST_F(PaymentBlocTest, ACouponChosenOnTheItemsPageIsAppliedOnceAndRemoved)
     // Nothing stored, or only for another item: no request and no state.
     (void)LocalRepo().setAppliedCoupon(QStringLiteral("203"), chosen);
     EXPECT_EQ(statesFor({check, check}, 0), QStringList());
-    EXPECT_EQ(server.requestsTo(kCouponPath).size(), 1);
+    EXPECT_EQ(server.requestsTo(kPaymentCouponPath).size(), 1);
     EXPECT_TRUE(LocalRepo().getAppliedCoupon(QStringLiteral("203")));
+
+    // One that does not read back is none.
+    (void)LocalRepo::writeText(local_repo_keys::appliedCoupon(QStringLiteral("202")), QStringLiteral("{not json"));
+    EXPECT_EQ(statesFor({check}, 0), QStringList());
+    EXPECT_EQ(server.requestsTo(kPaymentCouponPath).size(), 1);
 }
 
 } // namespace

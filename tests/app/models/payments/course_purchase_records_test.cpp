@@ -156,7 +156,7 @@ TEST(PaymentGateway, OnlyCashfreeInAnyCaseIsCashfree)
         EXPECT_EQ(paymentGatewayFromString(name), gateway) << name.value_or(QStringLiteral("<none>")).toStdString();
 }
 
-CommonPaymentModel coursePurchase()
+CommonPaymentModel purchaseRequestSample()
 {
     return CommonPaymentModel{.itemId = QStringLiteral("202"),
                               .itemType = PaymentItemType::course,
@@ -172,7 +172,7 @@ CommonPaymentModel coursePurchase()
 
 TEST(CommonPaymentModel, CopiesReplaceOnlyWhatIsGivenAndTheTestPassStepsSetTheirOwnFlags)
 {
-    const CommonPaymentModel original = coursePurchase();
+    const CommonPaymentModel original = purchaseRequestSample();
     const struct {
         const char* what;
         std::function<CommonPaymentModel()> change;
@@ -218,7 +218,7 @@ TEST(CommonPaymentModel, CopiesReplaceOnlyWhatIsGivenAndTheTestPassStepsSetTheir
 
 TEST(CommonPaymentModel, ItsDebugTextIsOneLineNamingTheRequest)
 {
-    const QString text = coursePurchase().toString();
+    const QString text = purchaseRequestSample().toString();
     EXPECT_FALSE(text.contains(u'\n'));
     for (const char* part : {"itemId: 202", "itemType: 1", "currency: null", "amount: 2999", "kicker: 2",
                              R"(coursePricingPlan: {"id":"2011","price":"2999")", "isBookSelected: false",

@@ -10,7 +10,7 @@ namespace {
 
 using ts::FakeReply;
 
-ConfigurationModel configurationWithKey(std::optional<QString> key)
+ConfigurationModel razorpayKeyConfiguration(std::optional<QString> key)
 {
     ConfigurationModel configuration;
     configuration.basicRemoteConfig.RAZORPAY_KEY = std::move(key);
@@ -37,7 +37,7 @@ TEST_F(CommerceTest, TheRazorpayKeyIsTheConfiguredOneUnlessBlankElseTheBuilds)
         SCOPED_TRACE(key.value_or(QStringLiteral("<absent>")).toStdString());
         // The cached copy, as a start before the configuration loads finds it.
         FlavorConfig::instance().remoteAppConfig.reset();
-        (void)LocalRepo().setConfiguration(configurationWithKey(key));
+        (void)LocalRepo().setConfiguration(razorpayKeyConfiguration(key));
         EXPECT_EQ(PaymentHelper::getRazorpayKey(), expected);
     }
 
