@@ -289,6 +289,55 @@ TEST_F(LocalPlatform, TheCompletedVideosOfACourseFollowItsToggles)
         EXPECT_EQ(toggle(refused).status, 400) << refused.constData();
 }
 
+// Each demo item is ordered through its own gateway; an order's state is
+// reported until a cancel ends it, and a cancel of another order changes
+// nothing of it.
+TEST_F(LocalPlatform, GatewayOrdersNameTheirGatewayAndFollowTheirCancel)
+{
+    const auto body = [](const RawAnswer& answer) { return nlohmann::json::parse(answer.body.toStdString()); };
+    const auto order = [](const QByteArray& form) {
+        return request("POST", "/api/post/createorderv2", "Content-Type: application/x-www-form-urlencoded\r\n", form);
+    };
+    const auto orderAt = [](const QByteArray& method, const std::string& id, const char* action) {
+        return request(method, "/api/payments/orders/" + QByteArray::fromStdString(id) + '/' + action);
+    };
+
+    const RawAnswer made = order("gatewayType=cashfree&currency=INR&userid=58213&itemid=202&itemtype=1");
+    ASSERT_EQ(made.status, 200);
+    const nlohmann::json razorpay = body(made);
+    EXPECT_EQ(razorpay.at("gateway"), "razorpay");
+    EXPECT_EQ(razorpay.at("amount"), 2999);
+    EXPECT_FALSE(razorpay.contains("payment_session_id"));
+    const nlohmann::json cashfree = body(order("gatewayType=razorpay&currency=INR&userid=58213&itemid=203&itemtype=1"));
+    EXPECT_EQ(cashfree.at("gateway"), "cashfree");
+    EXPECT_FALSE(cashfree.at("payment_session_id").get<std::string>().empty());
+    EXPECT_EQ(body(order("gatewayType=CASHFREE&userid=58213&itemid=204&itemtype=1")).at("gateway"), "cashfree")
+        << "another item takes the configured gateway";
+    EXPECT_EQ(order("gatewayType=razorpay&userid=58213").status, 400);
+
+    const std::string id = razorpay.at("order_id");
+    const std::string other = cashfree.at("order_id");
+    ASSERT_NE(id, other);
+    const nlohmann::json pending = body(orderAt("GET", id, "status")).at("data");
+    EXPECT_EQ(pending.at("status"), "PENDING");
+    EXPECT_EQ(pending.at("orderId"), id);
+    EXPECT_EQ(pending.at("itemId"), "202");
+    EXPECT_EQ(pending.at("userId"), 58213);
+    EXPECT_EQ(pending.at("itemType"), 1);
+
+    const RawAnswer cancelled = orderAt("PUT", id, "cancel");
+    ASSERT_EQ(cancelled.status, 200);
+    EXPECT_EQ(body(cancelled).at("data").at("status"), "CANCELLED");
+    EXPECT_EQ(body(orderAt("GET", id, "status")).at("data").at("status"), "CANCELLED");
+    EXPECT_EQ(body(orderAt("GET", other, "status")).at("data").at("status"), "PENDING");
+
+    EXPECT_EQ(orderAt("GET", "order_unknown", "status").status, 404);
+    EXPECT_EQ(orderAt("PUT", "order_unknown", "cancel").status, 404);
+    EXPECT_EQ(orderAt("PUT", other, "status").status, 405);
+    EXPECT_EQ(orderAt("GET", other, "cancel").status, 405);
+    EXPECT_EQ(orderAt("GET", other, "refund").status, 404);
+}
+
 // The hosted player's page opens only with the access cookie of the item its
 // token names.
 TEST_F(LocalPlatform, TheHostedPlayersPageDemandsTheCookieOfItsToken)

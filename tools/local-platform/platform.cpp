@@ -167,6 +167,15 @@ void Platform::addRoutes()
                                        : apiAnswer(QStringLiteral("get/test_titleV2"), request);
         return m_testAttempts.markAttempted(request, list);
     });
+    // Gateway orders and their state; the subscription order, the pending
+    // purchase and the coupon check are plain fixtures.
+    m_routes.api(QStringLiteral("post/createorderv2"),
+                 [this](Request request) { return m_paymentOrders.create(request); });
+    for (const QStringView root : RouteTable::kApiRoots) {
+        m_routes.prefix(root.toString() + PaymentOrders::kOrdersPrefix.toString(), [this](Request request) {
+            return m_paymentOrders.answer(RouteTable::apiEndpoint(request.path).value_or(QString()), request);
+        });
+    }
     // The test-pass API, below the routes named under both roots.
     m_routes.prefix(QStringLiteral("/test-pass/"), [this](Request request) { return testPassAnswer(request); });
 }

@@ -6,6 +6,7 @@
 #include "tools/local-platform/fixtures.h"
 #include "tools/local-platform/folder_contents.h"
 #include "tools/local-platform/media_library.h"
+#include "tools/local-platform/payment_orders.h"
 #include "tools/local-platform/picture_library.h"
 #include "tools/local-platform/route_table.h"
 #include "tools/local-platform/test_attempts.h"
@@ -60,6 +61,7 @@ private:
     FolderContents m_folderContents{m_fixtures};
     TestAttempts m_testAttempts{m_fixtures};
     VideoCompletion m_videoCompletion{m_fixtures};
+    PaymentOrders m_paymentOrders;
     ts::FakeDatabaseServer m_database;
     MediaLibrary m_media;
     PictureLibrary m_pictures{m_fixtures};

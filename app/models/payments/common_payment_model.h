@@ -14,7 +14,8 @@
 // The one purchase request every buyer fills in and hands to the payment
 // entry (PaymentHelper). Amounts are decimal texts as the server sent them;
 // the two test-pass flags and the test-pass price are the only members
-// changed once the request is made.
+// changed once the request is made, by the two test-pass steps below; later
+// steps work on copies.
 struct CommonPaymentModel final {
     QString itemId;
     PaymentItemType itemType = PaymentItemType::course;
@@ -45,6 +46,18 @@ struct CommonPaymentModel final {
     std::optional<QList<InstallmentPlan>> selectedInstallmentPlans;
     std::optional<QString> referCredits;
     std::optional<QList<UpsellItem>> upsellItems;
+
+    // A copy with each given value in place of its member; none keeps the
+    // member as it is (so credits once set are never cleared this way).
+    [[nodiscard]] CommonPaymentModel copyWith(std::optional<QString> newAmount = std::nullopt,
+                                              std::optional<QString> newPriceWithoutGst = std::nullopt,
+                                              std::optional<QString> newReferCredits = std::nullopt) const;
+    // A test pass of `price` joins the item in one payment.
+    void addTestpassForGroupedPurchase(double price);
+    // The payment is for the test pass itself; its price stays as it is.
+    void addTestpassForDirectPurchase();
+    // One line for the debug log; nothing reads it back.
+    [[nodiscard]] QString toString() const;
 
     friend bool operator==(const CommonPaymentModel&, const CommonPaymentModel&) = default;
 };

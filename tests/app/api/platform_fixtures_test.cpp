@@ -6,6 +6,8 @@
 #include "tests/app/api/api_fixture.h"
 #include "tests/support/platform_process.h"
 
+#include "app/api/custom_network_exception.h"
+#include "app/api/custom_response_model.h"
 #include "app/api/network_helper.h"
 #include "app/helpers/security.h"
 #include "app/models/community/testimonial_data.h"
@@ -37,6 +39,11 @@
 #include "app/models/home/tile_model.h"
 #include "app/models/live/course_live_data.h"
 #include "app/models/notifications/push_notification.h"
+#include "app/models/payments/create_order_response_model.h"
+#include "app/models/payments/discount_data_model.h"
+#include "app/models/payments/payment_status_response_model.h"
+#include "app/models/payments/purchase_response_model.h"
+#include "app/models/payments/save_payment_address_response.h"
 #include "app/models/quizzes/daily_quiz_data.h"
 #include "app/models/tests/test_pass_data.h"
 #include "app/models/tests/test_pass_response.h"
@@ -371,3 +378,49 @@ TEST_F(PlatformFixtures, TheHomeAreasListsAndTheSearchAreRead)
 }
 
 } // namespace
+
+// The checkout's answers: the pending purchase, the address, the
+// subscription, the free purchase and the coupon check from files, the
+// gateway orders from the platform's order book.
+TEST_F(PlatformFixtures, TheCheckoutsRepliesAreRead)
+{
+    EXPECT_EQ(run(api.postPurchase({{"userid", "58213"}, {"itemid", "202"}, {"transactionid", "0"}})).data, 90412);
+    EXPECT_EQ(run(api.savePaymentAddress({{"address", "12 MG Road"}, {"pincode", "411001"}})).data, 5521);
+    EXPECT_EQ(run(api.createOrder({{"userid", "58213"}, {"itemid", "204"}, {"subscription_plan_id", "plan_1"}}, true))
+                  .subscriptionId,
+              QStringLiteral("sub_LmDemo7Qx2Vb9K"));
+    EXPECT_TRUE(run(api.buyCourseForFree(QStringLiteral("206"), QStringLiteral("1"))));
+    const DiscountDataModel coupon = run(
+        api.applyDiscount({{"coupon_code", " new10"}, {"user_id", "58213"}, {"item_type", "1"}, {"item_id", "202"}}));
+    EXPECT_EQ(coupon.percentOff, "10");
+    try {
+        (void)run(api.applyDiscount({{"coupon_code", "NOPE"}, {"user_id", "58213"}, {"item_type", "1"}}));
+        ADD_FAILURE() << "an unknown code was accepted";
+    } catch (const CustomException& error) {
+        EXPECT_EQ(error.toString(), QStringLiteral("Invalid Coupon"));
+    }
+
+    const auto order = [this](const char* itemId) {
+        return run(api.createOrder({{"gatewayType", "razorpay"},
+                                    {"currency", "INR"},
+                                    {"userid", "58213"},
+                                    {"itemid", itemId},
+                                    {"itemtype", "1"}},
+                                   false));
+    };
+    const CreateOrderResponseModel razorpay = order("202");
+    ASSERT_TRUE(razorpay.orderId);
+    EXPECT_EQ(razorpay.gateway, PaymentGateway::razorpay);
+    EXPECT_FALSE(razorpay.paymentSessionId);
+    const CreateOrderResponseModel cashfree = order("203");
+    EXPECT_EQ(cashfree.gateway, PaymentGateway::cashfree);
+    EXPECT_TRUE(cashfree.paymentSessionId);
+
+    const PaymentStatusResponseModel pending = run(api.getPaymentStatus(*razorpay.orderId));
+    ASSERT_TRUE(pending.data);
+    EXPECT_EQ(pending.data->status, PaymentStatus::pending);
+    EXPECT_EQ(pending.data->itemId, QStringLiteral("202"));
+    EXPECT_EQ(pending.data->userId, 58213);
+    EXPECT_EQ(run(api.cancelOrder(*razorpay.orderId)).status, 200);
+    EXPECT_EQ(run(api.getPaymentStatus(*razorpay.orderId)).data->status, PaymentStatus::cancelled);
+}

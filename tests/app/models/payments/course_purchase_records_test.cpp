@@ -1,5 +1,8 @@
+#include "app/models/payments/common_payment_model.h"
 #include "app/models/payments/discount_data_model.h"
 #include "app/models/payments/installment_plan.h"
+#include "app/models/payments/payment_gateway.h"
+#include "app/models/payments/payment_item_type.h"
 #include "app/models/payments/pricing_plan.h"
 #include "app/models/payments/subscription_plan.h"
 #include "app/models/payments/upsell_item.h"
@@ -12,6 +15,8 @@
 
 #include <QTimeZone>
 
+#include <functional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -101,6 +106,124 @@ TEST(UpsellItem, WritesAll96KeysInOrderAndAbsentOnesAsNull)
     EXPECT_EQ(written["price"], 99);
     EXPECT_TRUE(written["id"].is_null());
     EXPECT_EQ(UpsellItem::fromJson(written), item);
+}
+
+// Codes come back from stored and received records; the test pass is only
+// ever sent.
+TEST(PaymentItemType, ReadsEveryCodeButTheTestPassAndRefusesTheRest)
+{
+    const std::vector<std::pair<qint64, PaymentItemType>> known = {
+        {1, PaymentItemType::course},
+        {-1, PaymentItemType::course},
+        {2, PaymentItemType::studyMaterial},
+        {3, PaymentItemType::testSeries},
+        {4, PaymentItemType::dynamicNotes},
+        {5, PaymentItemType::store},
+        {6, PaymentItemType::googleDriveCourse},
+        {7, PaymentItemType::counselling},
+        {8, PaymentItemType::workshop},
+        {10, PaymentItemType::folderCourse},
+        {11, PaymentItemType::linkedCourse},
+        {20, PaymentItemType::cart},
+    };
+    for (const auto& [code, type] : known)
+        EXPECT_EQ(paymentItemTypeFromJson(code), type) << code;
+    for (const qint64 code : {0, 9, 25, 12, -2}) {
+        try {
+            (void)paymentItemTypeFromJson(code);
+            ADD_FAILURE() << code << " was read";
+        } catch (const std::invalid_argument& error) {
+            EXPECT_EQ(std::string(error.what()), "Unknown value: " + std::to_string(code));
+        }
+    }
+    EXPECT_EQ(paymentItemTypeCode(PaymentItemType::testpass), QStringLiteral("25"));
+    EXPECT_EQ(paymentItemTypeCode(PaymentItemType::folderCourse), QStringLiteral("10"));
+}
+
+TEST(PaymentGateway, OnlyCashfreeInAnyCaseIsCashfree)
+{
+    const std::vector<std::pair<std::optional<QString>, PaymentGateway>> cases = {
+        {QStringLiteral("cashfree"), PaymentGateway::cashfree},
+        {QStringLiteral("CashFree"), PaymentGateway::cashfree},
+        {QStringLiteral("CASHFREE"), PaymentGateway::cashfree},
+        {std::nullopt, PaymentGateway::razorpay},
+        {QString(), PaymentGateway::razorpay},
+        {QStringLiteral("Razorpay"), PaymentGateway::razorpay},
+        {QStringLiteral(" cashfree"), PaymentGateway::razorpay},
+        {QStringLiteral("paytm"), PaymentGateway::razorpay},
+    };
+    for (const auto& [name, gateway] : cases)
+        EXPECT_EQ(paymentGatewayFromString(name), gateway) << name.value_or(QStringLiteral("<none>")).toStdString();
+}
+
+CommonPaymentModel purchaseRequestSample()
+{
+    return CommonPaymentModel{.itemId = QStringLiteral("202"),
+                              .itemType = PaymentItemType::course,
+                              .title = QStringLiteral("JEE Main 2026 — Crash Course"),
+                              .amount = QStringLiteral("2999"),
+                              .image = QStringLiteral("https://cdn.example.com/202.png"),
+                              .kicker = QStringLiteral("2"),
+                              .priceWithoutGst = QStringLiteral("2541.53"),
+                              .coursePricingPlan = PricingPlan::fromMap({{"id", "2011"}, {"price", "2999"}}),
+                              .referCredits = QStringLiteral("40"),
+                              .upsellItems = QList<UpsellItem>{UpsellItem::fromJson({{"upsell_id", "81"}})}};
+}
+
+TEST(CommonPaymentModel, CopiesReplaceOnlyWhatIsGivenAndTheTestPassStepsSetTheirOwnFlags)
+{
+    const CommonPaymentModel original = purchaseRequestSample();
+    const struct {
+        const char* what;
+        std::function<CommonPaymentModel()> change;
+        std::function<void(CommonPaymentModel&)> expected;
+    } cases[] = {
+        {"a copy of nothing", [&] { return original.copyWith(); }, [](CommonPaymentModel&) {}},
+        {"a new amount", [&] { return original.copyWith(QStringLiteral("2699")); },
+         [](CommonPaymentModel& model) { model.amount = QStringLiteral("2699"); }},
+        {"a new price before GST", [&] { return original.copyWith(std::nullopt, QStringLiteral("2287.29")); },
+         [](CommonPaymentModel& model) { model.priceWithoutGst = QStringLiteral("2287.29"); }},
+        {"new credits", [&] { return original.copyWith(std::nullopt, std::nullopt, QStringLiteral("90")); },
+         [](CommonPaymentModel& model) { model.referCredits = QStringLiteral("90"); }},
+        {"no credits keeps the old ones",
+         [&] { return original.copyWith(QStringLiteral("2999"), std::nullopt, std::nullopt); },
+         [](CommonPaymentModel&) {}},
+        {"a test pass with the item",
+         [&] {
+             CommonPaymentModel model = original;
+             model.addTestpassForGroupedPurchase(199);
+             return model;
+         },
+         [](CommonPaymentModel& model) {
+             model.testpassPrice = 199;
+             model.isTestpassSelected = true;
+         }},
+        {"the test pass itself",
+         [&] {
+             CommonPaymentModel model = original;
+             model.addTestpassForDirectPurchase();
+             return model;
+         },
+         [](CommonPaymentModel& model) {
+             model.isTestpassSelected = true;
+             model.isTestpassDirectPurchase = true;
+         }},
+    };
+    for (const auto& [what, change, expected] : cases) {
+        CommonPaymentModel wanted = original;
+        expected(wanted);
+        EXPECT_EQ(change(), wanted) << what;
+    }
+}
+
+TEST(CommonPaymentModel, ItsDebugTextIsOneLineNamingTheRequest)
+{
+    const QString text = purchaseRequestSample().toString();
+    EXPECT_FALSE(text.contains(u'\n'));
+    for (const char* part : {"itemId: 202", "itemType: 1", "currency: null", "amount: 2999", "kicker: 2",
+                             R"(coursePricingPlan: {"id":"2011","price":"2999")", "isBookSelected: false",
+                             "showTelegramDialog: null", "upsellItems: [81]"})
+        EXPECT_TRUE(text.contains(QString::fromUtf8(part))) << part << " in " << text.toStdString();
 }
 
 } // namespace

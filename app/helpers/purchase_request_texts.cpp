@@ -1,0 +1,39 @@
+#include "app/helpers/purchase_request_texts.h"
+
+#include "app/models/payments/common_payment_model.h"
+#include "app/storage/local_repo.h"
+#include "toolkit/text/dart_text.h"
+
+#include <QStringList>
+
+namespace {
+
+// Each element's `member` in its text form, joined with ",".
+template<typename Element>
+QString joinedPurchaseTexts(const std::optional<QList<Element>>& elements, tk::Json Element::*member)
+{
+    QStringList texts;
+    for (const Element& element : elements.value_or(QList<Element>()))
+        texts.append(tk::dartText(element.*member));
+    return texts.join(u',');
+}
+
+} // namespace
+
+PurchaseRequestTexts PurchaseRequestTexts::of(const CommonPaymentModel& model)
+{
+    return {.itemType = paymentItemTypeCode(model.itemType),
+            .installmentList = joinedPurchaseTexts(model.selectedInstallmentPlans, &InstallmentPlan::insNo),
+            .upsellList = joinedPurchaseTexts(model.upsellItems, &UpsellItem::upsellId),
+            .pricingPlanId = model.coursePricingPlan ? tk::dartText(model.coursePricingPlan->id) : QStringLiteral("-1"),
+            .studyMaterialSelected = purchaseFlagText(model.isStudyMaterialSelected),
+            .bookSelected = purchaseFlagText(model.isBookSelected),
+            .extended = purchaseFlagText(model.isExtended),
+            .testpassSelected = purchaseFlagText(model.isTestpassSelected),
+            .testPassMandatory = LocalRepo().isTestpassMandatory().value_or(QStringLiteral("0"))};
+}
+
+QString purchaseFlagText(bool flag)
+{
+    return flag ? QStringLiteral("1") : QStringLiteral("0");
+}

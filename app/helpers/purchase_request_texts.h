@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QString>
+
+struct CommonPaymentModel;
+
+// The texts a purchase request derives from its payment model. The pending
+// purchase, the gateway order and the QR session's notes all take them from
+// here, so the server sees one purchase described the same way each time.
+struct PurchaseRequestTexts final {
+    // The item kind's wire code ("1").
+    QString itemType;
+    // The chosen instalments' "ins_no", joined with ","; empty for none.
+    QString installmentList;
+    // The chosen add-ons' "upsell_id" (not their "id"), joined with ",";
+    // empty for none.
+    QString upsellList;
+    // The validity plan's "id"; "-1" without one.
+    QString pricingPlanId;
+    QString studyMaterialSelected;
+    QString bookSelected;
+    QString extended;
+    QString testpassSelected;
+    // The stored remote switch TESTPASS_MANDATORY as stored; "0" when absent.
+    QString testPassMandatory;
+
+    [[nodiscard]] static PurchaseRequestTexts of(const CommonPaymentModel& model);
+};
+
+// "1" for true, "0" for false: how every purchase request sends a flag.
+[[nodiscard]] QString purchaseFlagText(bool flag);

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "tools/loopback-http/fake_reply.h"
+#include "tools/loopback-http/recorded_request.h"
+
+#include <QHash>
+#include <QString>
+
+namespace platform_demo {
+
+// The gateway orders of a run, as the platform's payment service keeps them.
+// "post/createorderv2" makes an order through the gateway that sells the
+// demo item (a Razorpay order for one, a Cashfree order with its payment
+// session for another; any other item through the gateway the form names);
+// "payments/orders/<id>/status" reports an order and ".../cancel" cancels
+// one whose payment did not go through. Orders start PENDING and are kept
+// while the platform runs.
+class PaymentOrders {
+public:
+    static constexpr QStringView kOrdersPrefix = u"payments/orders/";
+
+    // The form's "itemid", "itemtype", "userid" and "gatewayType"; an order
+    // without an item is refused (400).
+    [[nodiscard]] ts::FakeReply create(const ts::RecordedRequest& request);
+    // `endpoint` is "payments/orders/<id>/status" (GET) or ".../cancel"
+    // (PUT). 404 for an order this run did not make.
+    [[nodiscard]] ts::FakeReply answer(const QString& endpoint, const ts::RecordedRequest& request);
+
+private:
+    struct Order {
+        QString id;
+        qint64 userId = 0;
+        QString itemId;
+        qint64 itemType = 0;
+        // As the server writes it: "PENDING" ... "FAILED".
+        QString status;
+        QString createdAt;
+    };
+
+    [[nodiscard]] static ts::FakeReply orderReply(const char* message, const Order& order);
+
+    QHash<QString, Order> m_orders;
+};
+
+} // namespace platform_demo
