@@ -122,6 +122,10 @@ template<typename Record>
 [[nodiscard]] tk::Json writeFields(const Record& record, std::span<const RecordField<Record>> fields)
 {
     tk::Json json = tk::Json::object();
+    // Room for every member at once: the object is a vector of pairs whose
+    // const keys cannot be moved, so each regrowth would copy the nested
+    // lists written so far, deeply.
+    json.get_ref<tk::Json::object_t&>().reserve(fields.size());
     for (const RecordField<Record>& field : fields) {
         if (field.write != nullptr) {
             json[std::string(field.key)] = field.write(record);

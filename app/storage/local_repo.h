@@ -31,6 +31,7 @@ struct PushNotification;
 struct TestOmrModel;
 struct TestOmrSolutionModel;
 struct TestAttemptJournal;
+class AttemptJournalWriter;
 struct TestTitleData;
 struct VideoHistoryData;
 struct AppCategoryData;
@@ -311,6 +312,11 @@ public:
     [[nodiscard]] std::optional<TestAttemptJournal> getTestAttemptJournal(const QString& key) const;
     // Waits.
     Persisted setTestAttemptJournal(const QString& key, const TestAttemptJournal& journal) const;
+    // The same, with the text of the questions `writer` wrote before and
+    // that did not change since taken from it: for a journal written again
+    // at every answer.
+    Persisted setTestAttemptJournal(const QString& key, const TestAttemptJournal& journal,
+                                    AttemptJournalWriter& writer) const;
     // Waits: a journal that does not read back is moved, as stored, to
     // local_repo_keys::unreadableTestAttemptJournal(key) (one of another kind
     // is dropped), and the key is free for a new attempt.

@@ -1,6 +1,7 @@
 #include "app/storage/local_repo.h"
 
 #include "app/models/tests/test_attempt_journal.h"
+#include "app/storage/attempt_journal_writer.h"
 #include "app/storage/local_repo_keys.h"
 #include "app/storage/shared_store.h"
 #include "platform/preferences/preferences_error.h"
@@ -15,6 +16,12 @@ std::optional<TestAttemptJournal> LocalRepo::getTestAttemptJournal(const QString
 LocalRepo::Persisted LocalRepo::setTestAttemptJournal(const QString& key, const TestAttemptJournal& journal) const
 {
     return writeRecord(key, journal);
+}
+
+LocalRepo::Persisted LocalRepo::setTestAttemptJournal(const QString& key, const TestAttemptJournal& journal,
+                                                      AttemptJournalWriter& writer) const
+{
+    return writeText(key, writer.text(journal));
 }
 
 LocalRepo::Persisted LocalRepo::setAsideTestAttemptJournal(const QString& key) const

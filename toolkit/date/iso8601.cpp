@@ -11,6 +11,8 @@ namespace {
 // Dart's DateTime covers 10^8 days either side of 1970.
 constexpr qint64 kMaxMSecsFromEpoch = 8'640'000'000'000'000;
 constexpr qint64 kMSecsPerDay = 86'400'000;
+// The Julian day of 1970-01-01.
+constexpr qint64 kEpochJulianDay = 2'440'588;
 constexpr int kShortestYear = 4;
 constexpr int kLongestYear = 6;
 
@@ -232,7 +234,15 @@ std::optional<QDateTime> toDateTime(const Fields& fields)
     const QDate day = date.addDays(floorDiv(msecs, kMSecsPerDay));
     const QTime time = QTime::fromMSecsSinceStartOfDay(static_cast<int>(floorMod(msecs, kMSecsPerDay)));
     const QDateTime result = fields.utc ? QDateTime(day, time, Qt::UTC) : localDateTime(day, time);
-    if (!result.isValid() || std::abs(result.toMSecsSinceEpoch()) > kMaxMSecsFromEpoch) {
+    if (!result.isValid()) {
+        return std::nullopt;
+    }
+    // A zone moves the wall-clock time by less than a day, so only a time
+    // that near the ends of the range needs its instant, which for a local
+    // time is a second conversion through the C library.
+    const qint64 wallClock = (day.toJulianDay() - kEpochJulianDay) * kMSecsPerDay + time.msecsSinceStartOfDay();
+    if (std::abs(wallClock) > kMaxMSecsFromEpoch - kMSecsPerDay &&
+        std::abs(result.toMSecsSinceEpoch()) > kMaxMSecsFromEpoch) {
         return std::nullopt;
     }
     return result;

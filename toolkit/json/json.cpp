@@ -5,10 +5,12 @@
 #include "toolkit/json/plain_document_reader.h"
 #include "toolkit/text/dart_text.h"
 
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <limits>
 #include <string>
+#include <string_view>
 
 namespace tk {
 namespace {
@@ -70,43 +72,48 @@ private:
     int m_depth = 0;
 };
 
-void writeString(std::string& out, const std::string& text)
+// The escape of `c`, or none when it goes out as it is.
+std::string_view jsonEscapeOf(char c, std::array<char, 6>& hex)
 {
     static constexpr char kHexDigits[] = "0123456789abcdef";
-    out += '"';
-    for (const char c : text) {
-        switch (c) {
-        case '"':
-            out += "\\\"";
-            break;
-        case '\\':
-            out += "\\\\";
-            break;
-        case '\b':
-            out += "\\b";
-            break;
-        case '\t':
-            out += "\\t";
-            break;
-        case '\n':
-            out += "\\n";
-            break;
-        case '\f':
-            out += "\\f";
-            break;
-        case '\r':
-            out += "\\r";
-            break;
-        default:
-            if (static_cast<unsigned char>(c) < 0x20) {
-                out += "\\u00";
-                out += kHexDigits[(c >> 4) & 0xf];
-                out += kHexDigits[c & 0xf];
-            } else {
-                out += c;
-            }
-        }
+    switch (c) {
+    case '"':
+        return "\\\"";
+    case '\\':
+        return "\\\\";
+    case '\b':
+        return "\\b";
+    case '\t':
+        return "\\t";
+    case '\n':
+        return "\\n";
+    case '\f':
+        return "\\f";
+    case '\r':
+        return "\\r";
+    default:
+        if (static_cast<unsigned char>(c) >= 0x20)
+            return {};
+        hex = {'\\', 'u', '0', '0', kHexDigits[(c >> 4) & 0xf], kHexDigits[c & 0xf]};
+        return {hex.data(), hex.size()};
     }
+}
+
+// Runs of characters that need no escape go out in one append.
+void writeString(std::string& out, const std::string& text)
+{
+    out += '"';
+    std::size_t run = 0;
+    std::array<char, 6> hex{};
+    for (std::size_t index = 0; index < text.size(); ++index) {
+        const std::string_view escape = jsonEscapeOf(text[index], hex);
+        if (escape.empty())
+            continue;
+        out.append(text, run, index - run);
+        out += escape;
+        run = index + 1;
+    }
+    out.append(text, run, std::string::npos);
     out += '"';
 }
 
@@ -162,9 +169,11 @@ void write(std::string& out, const Json& value)
         out += '}';
         return;
     }
-    case Json::value_t::binary:
-        out += value.dump();
+    case Json::value_t::binary: {
+        const Json::binary_t& text = value.get_binary();
+        out.append(reinterpret_cast<const char*>(text.data()), text.size());
         return;
+    }
     }
 }
 
@@ -196,6 +205,11 @@ QByteArray dumpJson(const Json& value)
     std::string out;
     write(out, value);
     return QByteArray::fromStdString(out);
+}
+
+Json rawJson(const QByteArray& text)
+{
+    return Json::binary(Json::binary_t::container_type(text.cbegin(), text.cend()));
 }
 
 } // namespace tk

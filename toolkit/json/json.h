@@ -25,6 +25,12 @@ inline constexpr int kMaxJsonDepth = 512;
 // cannot carry, are written as null.
 [[nodiscard]] QByteArray dumpJson(const Json& value);
 
+// A value dumpJson writes as the JSON text it holds, unchecked: text a writer
+// dumped before and keeps, so that a large document changed in one place is
+// written again without building and dumping its unchanged parts. It is only
+// text to dumpJson; anything else sees a binary value.
+[[nodiscard]] Json rawJson(const QByteArray& text);
+
 } // namespace tk
 
 // Lets QString go into and out of tk::Json directly:

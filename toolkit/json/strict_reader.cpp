@@ -2,7 +2,9 @@
 
 #include "toolkit/json/json.h"
 
+#include <algorithm>
 #include <stdexcept>
+#include <utility>
 
 namespace tk {
 namespace {
@@ -46,7 +48,24 @@ StrictReader StrictReader::takingFrom(Json& json)
 
 const Json* StrictReader::find(std::string_view key) const
 {
-    return (m_keyMarks & keyMark(key)) != 0 ? findMember(*m_json, key) : nullptr;
+    if ((m_keyMarks & keyMark(key)) == 0) {
+        return nullptr;
+    }
+    // Records ask for their members mostly in the order they are sent, so
+    // the search starts after the member found last and goes round. An
+    // object's keys are unique (every way of building one keeps them so),
+    // so where it starts changes nothing but its length.
+    const Json::object_t::Container& members = *m_json->get_ptr<const Json::object_t*>();
+    const std::size_t start = std::min(m_nextMember, members.size());
+    for (const auto [from, to] : {std::pair(start, members.size()), std::pair(std::size_t(0), start)}) {
+        for (std::size_t index = from; index < to; ++index) {
+            if (members[index].first == key) {
+                m_nextMember = index + 1;
+                return members[index].second.is_null() ? nullptr : &members[index].second;
+            }
+        }
+    }
+    return nullptr;
 }
 
 bool StrictReader::has(std::string_view key) const

@@ -178,6 +178,8 @@ private:
     std::string m_path;
     // A bit for each of the object's keys (keyMark in the source).
     std::uint64_t m_keyMarks = 0;
+    // Where find() looks first: after the member it found last.
+    mutable std::size_t m_nextMember = 0;
 };
 
 } // namespace tk

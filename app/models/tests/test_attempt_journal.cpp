@@ -5,6 +5,7 @@
 #include "toolkit/json/json_kind.h"
 #include "toolkit/json/strict_reader.h"
 
+#include <array>
 #include <cstddef>
 #include <string>
 #include <utility>
@@ -15,6 +16,14 @@ namespace {
 // where it is true.
 constexpr const char* kTypedAnswerKey = "is_subjective_answer";
 
+// A section's two question lists with their keys: the questions and their
+// translation.
+template<typename Section>
+auto journalQuestionLists(Section& section)
+{
+    return std::array{std::pair(&section.questions, "questions"), std::pair(&section.translation, "translation")};
+}
+
 // Calls `visit` with each option of the paper, its JSON form and the path
 // of that form inside the paper, questions and translations alike.
 template<typename Paper, typename PaperJson, typename Visit>
@@ -22,9 +31,7 @@ void forEachOption(Paper& paper, PaperJson& json, Visit visit)
 {
     auto& sectionsJson = json.at("test_sections");
     for (qsizetype s = 0; s < paper.testSections.size(); ++s) {
-        auto& section = paper.testSections[s];
-        for (const auto& part :
-             {std::pair(&section.questions, "questions"), std::pair(&section.translation, "translation")}) {
+        for (const auto& part : journalQuestionLists(paper.testSections[s])) {
             // Named copies: a lambda may not capture a structured binding in every compiler this builds with.
             auto* const questions = part.first;
             const char* const list = part.second;
@@ -80,17 +87,44 @@ TestAttemptJournal TestAttemptJournal::fromJson(const tk::Json& json)
 
 tk::Json TestAttemptJournal::toJson() const
 {
+    return toJson(&TestAttemptJournal::questionJson);
+}
+
+tk::Json TestAttemptJournal::questionJson(const QuestionDetails& question)
+{
+    tk::Json json = question.toJson();
+    tk::Json& options = json.at("options");
+    for (qsizetype o = 0; o < question.options.size(); ++o) {
+        if (question.options[o].isSubjectiveAnswer)
+            options.at(std::size_t(o))[kTypedAnswerKey] = true;
+    }
+    return json;
+}
+
+tk::Json TestAttemptJournal::toJson(const QuestionWriter& writeQuestion) const
+{
+    // The paper is written with its question lists empty, and they are
+    // filled after, one question at a time.
+    TestAnswerPaper shell = paper;
+    for (TestAnswerSection& section : shell.testSections) {
+        for (const auto& list : journalQuestionLists(section))
+            list.first->clear();
+    }
     tk::Json flags = tk::Json::array();
     for (const bool flag : attempted)
         flags.push_back(flag);
-    tk::Json json = {{"paper", paper.toJson()}, {"attempted", std::move(flags)}, {"seed", seed}};
+    tk::Json json = {{"paper", shell.toJson()}, {"attempted", std::move(flags)}, {"seed", seed}};
+    tk::Json& sectionsJson = json.at("paper").at("test_sections");
+    for (qsizetype s = 0; s < paper.testSections.size(); ++s) {
+        for (const auto& [questions, key] : journalQuestionLists(paper.testSections[s])) {
+            tk::Json& questionsJson = sectionsJson.at(std::size_t(s)).at(key);
+            for (const QuestionDetails& question : *questions)
+                questionsJson.push_back(writeQuestion(question));
+        }
+    }
     if (clock)
         json["clock"] = clock->toJson();
     if (submission)
         json["submission"] = submission->toJson();
-    forEachOption(paper, json.at("paper"), [](const Option& option, tk::Json& optionJson, const auto&) {
-        if (option.isSubjectiveAnswer)
-            optionJson[kTypedAnswerKey] = true;
-    });
     return json;
 }

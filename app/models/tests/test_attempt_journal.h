@@ -7,6 +7,7 @@
 
 #include <QList>
 
+#include <functional>
 #include <optional>
 
 // What the device keeps of a running test attempt so that it survives a
@@ -31,6 +32,13 @@ struct TestAttemptJournal final {
     // "paper", "attempted", "seed" and, once there, "clock" and
     // "submission".
     [[nodiscard]] tk::Json toJson() const;
+    // One question of the paper as toJson writes it: its own JSON, with the
+    // typed-answer mark on the option that holds one.
+    [[nodiscard]] static tk::Json questionJson(const QuestionDetails& question);
+    // toJson with each question, in paper order, as `writeQuestion` gives it
+    // in questionJson's place (a writer that keeps what it wrote before).
+    using QuestionWriter = std::function<tk::Json(const QuestionDetails& question)>;
+    [[nodiscard]] tk::Json toJson(const QuestionWriter& writeQuestion) const;
 
     friend bool operator==(const TestAttemptJournal&, const TestAttemptJournal&) = default;
 };

@@ -36,6 +36,7 @@ TEST(Json, StringsAreEscapedAsDartDoes)
         {QStringLiteral("\b\t\n\f\r"), R"("\b\t\n\f\r")"},
         {QString(QChar(0x01)) + QChar(0x1f), R"("\u0001\u001f")"},
         {QStringLiteral("/ and \x7f stay"), "\"/ and \x7f stay\""},
+        {QStringLiteral("\"first and last\n"), R"("\"first and last\n")"},
         {QStringLiteral("Ünïcødé ✓"), "\"Ünïcødé ✓\""},
     };
     for (const auto& [text, json] : cases) {
@@ -48,6 +49,12 @@ TEST(Json, NonFiniteDoublesAreWrittenAsNull)
 {
     const tk::Json value = {std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::infinity()};
     EXPECT_EQ(tk::dumpJson(value), "[null,null]");
+}
+
+TEST(Json, RawJsonIsWrittenAsTheTextItHolds)
+{
+    const tk::Json value = {{"kept", tk::rawJson(R"({"a":[1,"b\n"]})")}, {"list", {tk::rawJson("2.50"), 3}}};
+    EXPECT_EQ(tk::dumpJson(value), R"({"kept":{"a":[1,"b\n"]},"list":[2.50,3]})");
 }
 
 TEST(Json, ParsesFromQString)

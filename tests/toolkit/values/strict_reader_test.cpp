@@ -8,6 +8,7 @@
 #include <functional>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -62,6 +63,23 @@ TEST_F(StrictReaderTest, ReadsMembersOfTheRightKind)
     EXPECT_TRUE(m_read.raw("absent").is_null());
     EXPECT_TRUE(m_read.has("title"));
     EXPECT_FALSE(m_read.has("nothing"));
+}
+
+// The search starts where the last one ended, which must not hide a member
+// asked for out of order, again, or after an absent one.
+TEST_F(StrictReaderTest, FindsEveryMemberWhateverTheOrderItIsAskedIn)
+{
+    std::vector<std::string> keys;
+    for (const auto& member : m_json.items())
+        keys.push_back(member.key());
+    std::vector<std::string> asked(keys.rbegin(), keys.rend());
+    for (std::size_t index = 0; index < keys.size(); ++index) {
+        asked.push_back(keys[index]);
+        asked.push_back(keys[(index * 5) % keys.size()]);
+        asked.push_back("absent");
+    }
+    for (const std::string& key : asked)
+        EXPECT_EQ(m_read.raw(key), key == "absent" ? tk::Json() : m_json.at(key)) << key;
 }
 
 TEST_F(StrictReaderTest, AbsentAndNullMembersAreEmptyOptionals)

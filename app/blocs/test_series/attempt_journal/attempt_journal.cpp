@@ -237,8 +237,8 @@ void AttemptJournal::writeNow()
             settle(saved, revision);
     };
     try {
-        tk::detach(
-            awaitWrite(LocalRepo().setTestAttemptJournal(*m_key, *m_record), std::move(done), std::move(settleThis)));
+        tk::detach(awaitWrite(LocalRepo().setTestAttemptJournal(*m_key, *m_record, m_writer), std::move(done),
+                              std::move(settleThis)));
     } catch (const std::exception& error) {
         // The store could not be opened.
         qWarning().noquote() << "Test attempt journal not saved:" << error.what();

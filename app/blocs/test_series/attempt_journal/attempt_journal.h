@@ -2,6 +2,7 @@
 
 #include "app/blocs/test_series/attempt_journal/attempt_journal_state.h"
 #include "app/models/tests/test_attempt_journal.h"
+#include "app/storage/attempt_journal_writer.h"
 #include "platform/preferences/preferences_store.h"
 #include "toolkit/async/completer.h"
 #include "toolkit/bloc/cubit.h"
@@ -109,6 +110,8 @@ private:
     qint64 m_written = 0;
     qint64 m_lastAnswer = 0;
     qint64 m_lastAnswerReported = 0;
+    // Keeps the text of the questions an answer did not change.
+    AttemptJournalWriter m_writer;
     std::unique_ptr<tk::Timer> m_timesTimer;
     // The receiver of the queued write, dropped with the journal.
     QObject m_context;
