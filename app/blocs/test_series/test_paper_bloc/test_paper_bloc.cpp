@@ -184,23 +184,20 @@ QCoro::Task<> TestPaperBloc::updateQuestionDetails(UpdateOptionEvent event, Emit
 {
     if (!m_answerPaper)
         co_return;
-    co_await commitChange(answer_paper_changes::withQuestion(*m_answerPaper, event.questionNumber,
-                                                             [&event](const QuestionDetails& question) {
-                                                                 return answer_paper_changes::answeredQuestion(question,
-                                                                                                               event);
-                                                             }),
-                          std::move(emit));
+    TestAnswerPaper next = answer_paper_changes::withQuestion(
+        *m_answerPaper, event.questionNumber,
+        [&event](const QuestionDetails& question) { return answer_paper_changes::answeredQuestion(question, event); });
+    co_await commitChange(std::move(next), std::move(emit));
 }
 
 QCoro::Task<> TestPaperBloc::updateQuestionState(UpdateQuestionStateEvent event, Emit emit)
 {
     if (!m_answerPaper)
         co_return;
-    co_await commitChange(answer_paper_changes::withQuestion(*m_answerPaper, event.questionNumber,
-                                                             [&event](const QuestionDetails& question) {
-                                                                 return question.copyWith({.state = event.state});
-                                                             }),
-                          std::move(emit));
+    TestAnswerPaper next = answer_paper_changes::withQuestion(
+        *m_answerPaper, event.questionNumber,
+        [&event](const QuestionDetails& question) { return question.copyWith({.state = event.state}); });
+    co_await commitChange(std::move(next), std::move(emit));
 }
 
 QCoro::Task<> TestPaperBloc::updateTimeConsumed(UpdateTimeConsumedEvent event, Emit emit)
@@ -219,7 +216,8 @@ QCoro::Task<> TestPaperBloc::updateTestSubmissionTime(UpdateTotalTimeRemainingEv
 {
     if (!m_answerPaper)
         co_return;
-    co_await commitChange(m_answerPaper->copyWith({.timeRemaining = event.timeRemaining}), std::move(emit));
+    TestAnswerPaper next = m_answerPaper->copyWith({.timeRemaining = event.timeRemaining});
+    co_await commitChange(std::move(next), std::move(emit));
 }
 
 QCoro::Task<> TestPaperBloc::commitChange(TestAnswerPaper next, Emit emit)
