@@ -2,6 +2,7 @@
 
 #include "toolkit/json/json.h"
 
+#include <cstddef>
 #include <stdexcept>
 
 namespace tk {
@@ -46,7 +47,26 @@ StrictReader StrictReader::takingFrom(Json& json)
 
 const Json* StrictReader::find(std::string_view key) const
 {
-    return (m_keyMarks & keyMark(key)) != 0 ? findMember(*m_json, key) : nullptr;
+    if ((m_keyMarks & keyMark(key)) == 0) {
+        return nullptr;
+    }
+    const Json* member = lookUp(key);
+    return member != nullptr && !member->is_null() ? member : nullptr;
+}
+
+const Json* StrictReader::lookUp(std::string_view key) const
+{
+    const auto& members = *m_json->get_ptr<const Json::object_t*>();
+    const std::size_t count = members.size();
+    for (std::size_t tried = 0; tried < count; ++tried) {
+        const std::size_t index = (m_nextMember + tried) % count;
+        const auto member = members.begin() + std::ptrdiff_t(index);
+        if (member->first == key) {
+            m_nextMember = index + 1;
+            return &member->second;
+        }
+    }
+    return nullptr;
 }
 
 bool StrictReader::has(std::string_view key) const

@@ -118,6 +118,22 @@ TEST_F(Iso8601Test, RefusesEverythingElse)
     }
 }
 
+// The range's ends are moments: a local time counts by its zone's offset
+// there, not by its wall clock.
+TEST_F(Iso8601Test, LocalTimesAtTheRangesEndsCountByTheirMoment)
+{
+    const struct {
+        const char16_t* text;
+        bool inRange;
+    } cases[] = {
+        {u"+275760-09-12T12:00", true}, {u"+275760-09-13T00:00", false}, {u"+275760-09-13T00:00Z", true},
+        {u"-271821-04-20T00:00", true}, {u"-271821-04-19T23:00", true},  {u"-271821-04-19T23:00Z", false},
+    };
+    for (const auto& [text, inRange] : cases) {
+        EXPECT_EQ(tk::parseIso8601(text).has_value(), inRange) << QStringView(text).toString().toStdString();
+    }
+}
+
 TEST_F(Iso8601Test, LocalTimesThatClocksSkipMoveForward)
 {
     const ScopedTimeZone berlin("Europe/Berlin");
