@@ -2,6 +2,7 @@
 
 #include "toolkit/json/json.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <stdexcept>
 
@@ -57,16 +58,17 @@ const Json* StrictReader::find(std::string_view key) const
 const Json* StrictReader::lookUp(std::string_view key) const
 {
     const auto& members = *m_json->get_ptr<const Json::object_t*>();
-    const std::size_t count = members.size();
-    for (std::size_t tried = 0; tried < count; ++tried) {
-        const std::size_t index = (m_nextMember + tried) % count;
-        const auto member = members.begin() + std::ptrdiff_t(index);
-        if (member->first == key) {
-            m_nextMember = index + 1;
-            return &member->second;
+    const auto hint = members.begin() + std::ptrdiff_t(std::min(m_nextMember, members.size()));
+    const auto named = [key](const auto& entry) { return entry.first == key; };
+    auto member = std::find_if(hint, members.end(), named);
+    if (member == members.end()) {
+        member = std::find_if(members.begin(), hint, named);
+        if (member == hint) {
+            return nullptr;
         }
     }
-    return nullptr;
+    m_nextMember = std::size_t(member - members.begin()) + 1;
+    return &member->second;
 }
 
 bool StrictReader::has(std::string_view key) const
