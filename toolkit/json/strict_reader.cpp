@@ -14,14 +14,18 @@ std::string expected(JsonKind kind, std::string_view got)
     return "expected " + std::string(kindName(kind)) + ", got " + std::string(got);
 }
 
-// One of 64 bits for a key, from its length and its ends: a key whose bit
-// the object lacks is not among its keys.
+// Two of 64 bits for a key, from its length, its ends and its middle: a key
+// whose bits the object lacks is not among its keys. Two bits rule out about
+// twice as many of the keys a record asks for and a reply leaves out as one.
 std::uint64_t keyMark(std::string_view key)
 {
-    const std::size_t mix = key.empty() ? 0
-                                        : key.size() * 7 + static_cast<unsigned char>(key.front()) +
-                                              static_cast<unsigned char>(key.back()) * 3;
-    return std::uint64_t(1) << (mix % 64);
+    if (key.empty()) {
+        return 1;
+    }
+    const auto at = [key](std::size_t index) { return std::size_t(static_cast<unsigned char>(key[index])); };
+    const std::size_t ends = key.size() * 7 + at(0) + at(key.size() - 1) * 3;
+    const std::size_t middle = key.size() * 13 + at(key.size() / 2) * 5 + at(std::min<std::size_t>(1, key.size() - 1));
+    return (std::uint64_t(1) << (ends % 64)) | (std::uint64_t(1) << (middle % 64));
 }
 
 } // namespace
@@ -48,7 +52,7 @@ StrictReader StrictReader::takingFrom(Json& json)
 
 const Json* StrictReader::find(std::string_view key) const
 {
-    if ((m_keyMarks & keyMark(key)) == 0) {
+    if (const std::uint64_t mark = keyMark(key); (m_keyMarks & mark) != mark) {
         return nullptr;
     }
     const Json* member = lookUp(key);

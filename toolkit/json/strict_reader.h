@@ -180,7 +180,7 @@ private:
     // Whether the reader may move members out of its tree (takingFrom).
     bool m_takesMembers = false;
     std::string m_path;
-    // A bit for each of the object's keys (keyMark in the source).
+    // Two bits for each of the object's keys (keyMark in the source).
     std::uint64_t m_keyMarks = 0;
     // The position after the member lookUp found last: a hint only.
     mutable std::size_t m_nextMember = 0;
