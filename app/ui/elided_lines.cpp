@@ -30,6 +30,8 @@ ElidedLines::ElidedLines(QString text, int maxLines, const QFont& font)
 
 void ElidedLines::setFont(const QFont& font)
 {
+    if (font == m_font)
+        return;
     m_font = font;
     m_lineSpacing = QFontMetrics(font).lineSpacing();
     m_linesByWidth.clear();

@@ -11,7 +11,6 @@ namespace {
 // Dart's DateTime covers 10^8 days either side of 1970.
 constexpr qint64 kMaxMSecsFromEpoch = 8'640'000'000'000'000;
 constexpr qint64 kMSecsPerDay = 86'400'000;
-// The Julian day of 1970-01-01.
 constexpr qint64 kEpochJulianDay = 2'440'588;
 constexpr int kShortestYear = 4;
 constexpr int kLongestYear = 6;
@@ -224,6 +223,22 @@ int fromQDateYear(int year)
     return year < 0 ? year + 1 : year;
 }
 
+// Whether `dateTime` (valid) lies within Dart's range. A local time's moment
+// costs a time-zone lookup, a file check of the zone each time; it lies
+// within a day of its wall-clock fields read as UTC, so it is looked up only
+// near the range's ends.
+bool withinDartRange(const QDateTime& dateTime)
+{
+    if (dateTime.timeSpec() == Qt::LocalTime) {
+        const qint64 wallClock =
+            (dateTime.date().toJulianDay() - kEpochJulianDay) * kMSecsPerDay + dateTime.time().msecsSinceStartOfDay();
+        if (std::abs(wallClock) <= kMaxMSecsFromEpoch - kMSecsPerDay) {
+            return true;
+        }
+    }
+    return std::abs(dateTime.toMSecsSinceEpoch()) <= kMaxMSecsFromEpoch;
+}
+
 std::optional<QDateTime> toDateTime(const Fields& fields)
 {
     const qint64 months = fields.year * 12 + (fields.month - 1);
@@ -234,15 +249,7 @@ std::optional<QDateTime> toDateTime(const Fields& fields)
     const QDate day = date.addDays(floorDiv(msecs, kMSecsPerDay));
     const QTime time = QTime::fromMSecsSinceStartOfDay(static_cast<int>(floorMod(msecs, kMSecsPerDay)));
     const QDateTime result = fields.utc ? QDateTime(day, time, Qt::UTC) : localDateTime(day, time);
-    if (!result.isValid()) {
-        return std::nullopt;
-    }
-    // A zone moves the wall-clock time by less than a day, so only a time
-    // that near the ends of the range needs its instant, which for a local
-    // time is a second conversion through the C library.
-    const qint64 wallClock = (day.toJulianDay() - kEpochJulianDay) * kMSecsPerDay + time.msecsSinceStartOfDay();
-    if (std::abs(wallClock) > kMaxMSecsFromEpoch - kMSecsPerDay &&
-        std::abs(result.toMSecsSinceEpoch()) > kMaxMSecsFromEpoch) {
+    if (!result.isValid() || !withinDartRange(result)) {
         return std::nullopt;
     }
     return result;

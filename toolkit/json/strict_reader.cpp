@@ -3,8 +3,8 @@
 #include "toolkit/json/json.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <stdexcept>
-#include <utility>
 
 namespace tk {
 namespace {
@@ -14,14 +14,18 @@ std::string expected(JsonKind kind, std::string_view got)
     return "expected " + std::string(kindName(kind)) + ", got " + std::string(got);
 }
 
-// One of 64 bits for a key, from its length and its ends: a key whose bit
-// the object lacks is not among its keys.
+// Two of 64 bits for a key, from its length, its ends and its middle: a key
+// whose bits the object lacks is not among its keys. Two bits rule out about
+// twice as many of the keys a record asks for and a reply leaves out as one.
 std::uint64_t keyMark(std::string_view key)
 {
-    const std::size_t mix = key.empty() ? 0
-                                        : key.size() * 7 + static_cast<unsigned char>(key.front()) +
-                                              static_cast<unsigned char>(key.back()) * 3;
-    return std::uint64_t(1) << (mix % 64);
+    if (key.empty()) {
+        return 1;
+    }
+    const auto at = [key](std::size_t index) { return std::size_t(static_cast<unsigned char>(key[index])); };
+    const std::size_t ends = key.size() * 7 + at(0) + at(key.size() - 1) * 3;
+    const std::size_t middle = key.size() * 13 + at(key.size() / 2) * 5 + at(std::min<std::size_t>(1, key.size() - 1));
+    return (std::uint64_t(1) << (ends % 64)) | (std::uint64_t(1) << (middle % 64));
 }
 
 } // namespace
@@ -48,24 +52,27 @@ StrictReader StrictReader::takingFrom(Json& json)
 
 const Json* StrictReader::find(std::string_view key) const
 {
-    if ((m_keyMarks & keyMark(key)) == 0) {
+    if (const std::uint64_t mark = keyMark(key); (m_keyMarks & mark) != mark) {
         return nullptr;
     }
-    // Records ask for their members mostly in the order they are sent, so
-    // the search starts after the member found last and goes round. An
-    // object's keys are unique (every way of building one keeps them so),
-    // so where it starts changes nothing but its length.
-    const Json::object_t::Container& members = *m_json->get_ptr<const Json::object_t*>();
-    const std::size_t start = std::min(m_nextMember, members.size());
-    for (const auto [from, to] : {std::pair(start, members.size()), std::pair(std::size_t(0), start)}) {
-        for (std::size_t index = from; index < to; ++index) {
-            if (members[index].first == key) {
-                m_nextMember = index + 1;
-                return members[index].second.is_null() ? nullptr : &members[index].second;
-            }
+    const Json* member = lookUp(key);
+    return member != nullptr && !member->is_null() ? member : nullptr;
+}
+
+const Json* StrictReader::lookUp(std::string_view key) const
+{
+    const auto& members = *m_json->get_ptr<const Json::object_t*>();
+    const auto hint = members.begin() + std::ptrdiff_t(std::min(m_nextMember, members.size()));
+    const auto named = [key](const auto& entry) { return entry.first == key; };
+    auto member = std::find_if(hint, members.end(), named);
+    if (member == members.end()) {
+        member = std::find_if(members.begin(), hint, named);
+        if (member == hint) {
+            return nullptr;
         }
     }
-    return nullptr;
+    m_nextMember = std::size_t(member - members.begin()) + 1;
+    return &member->second;
 }
 
 bool StrictReader::has(std::string_view key) const

@@ -171,14 +171,18 @@ private:
     // may be among the object's (m_keyMarks), as records ask for many keys
     // a reply leaves out.
     [[nodiscard]] const Json* find(std::string_view key) const;
+    // The member `key` of the object, present or null, or nullptr: tried
+    // first where the last member found ends, as records read their keys in
+    // the order servers send them, and an object's members are a list.
+    [[nodiscard]] const Json* lookUp(std::string_view key) const;
 
     const Json* m_json;
     // Whether the reader may move members out of its tree (takingFrom).
     bool m_takesMembers = false;
     std::string m_path;
-    // A bit for each of the object's keys (keyMark in the source).
+    // Two bits for each of the object's keys (keyMark in the source).
     std::uint64_t m_keyMarks = 0;
-    // Where find() looks first: after the member it found last.
+    // The position after the member lookUp found last: a hint only.
     mutable std::size_t m_nextMember = 0;
 };
 

@@ -133,7 +133,10 @@ void LiveUpcomingCard::changeEvent(QEvent* event)
         m_title.setFont(tk::themeFont(this, parts::kTitleSize, kTitleWeight));
         m_whenHeight = -1;
         updateGeometry();
-        placeChildren();
+        // The font set as the card is made comes before any size: the first
+        // resize places the children then.
+        if (testAttribute(Qt::WA_Resized))
+            placeChildren();
     }
     LiveClassCard::changeEvent(event);
 }

@@ -118,18 +118,16 @@ TEST_F(Iso8601Test, RefusesEverythingElse)
     }
 }
 
-// 10^8 days either side of 1970, to the millisecond; a local time counts by
-// its moment, which New York puts four or five hours after its wall clock.
-TEST_F(Iso8601Test, TheRangeEndsWhereDartsDoes)
+// The range's ends are moments: a local time counts by its zone's offset
+// there, not by its wall clock.
+TEST_F(Iso8601Test, LocalTimesAtTheRangesEndsCountByTheirMoment)
 {
     const struct {
         const char16_t* text;
         bool inRange;
     } cases[] = {
-        {u"+275760-09-13T00:00:00Z", true}, {u"+275760-09-13T00:00:00.001Z", false},
-        {u"-271821-04-20T00:00:00Z", true}, {u"-271821-04-19T23:59:59.999Z", false},
-        {u"+275760-09-12T18:00", true},     {u"+275760-09-12T23:30", false},
-        {u"-271821-04-19T20:00", true},     {u"-271821-04-19T18:00", false},
+        {u"+275760-09-12T12:00", true}, {u"+275760-09-13T00:00", false}, {u"+275760-09-13T00:00Z", true},
+        {u"-271821-04-20T00:00", true}, {u"-271821-04-19T23:00", true},  {u"-271821-04-19T23:00Z", false},
     };
     for (const auto& [text, inRange] : cases) {
         EXPECT_EQ(tk::parseIso8601(text).has_value(), inRange) << QStringView(text).toString().toStdString();

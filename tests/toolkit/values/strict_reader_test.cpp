@@ -2,6 +2,7 @@
 
 #include "tests/support/qt_printers.h"
 #include "toolkit/json/json.h"
+#include "toolkit/json/json_kind.h"
 
 #include <gtest/gtest.h>
 
@@ -194,3 +195,20 @@ TEST(StrictReader, TakenRecordsFailAsReadOnesDoNamingTheElement)
 }
 
 } // namespace
+
+TEST(StrictReader, FindsEachMemberWhateverTheOrderItIsAskedFor)
+{
+    const tk::Json object = tk::parseJson(QByteArray(R"({"a": "1", "b": "2", "c": null, "d": "4", "e": "5"})"));
+    const std::vector<std::vector<std::string>> orders = {
+        {"a", "b", "c", "d", "e"}, {"e", "d", "c", "b", "a"}, {"d", "a", "e", "b"},
+        {"b", "b", "a", "a"},      {"e", "x", "a", "y", "e"}, {"c", "d", "c", "e", "a"},
+    };
+    for (const std::vector<std::string>& order : orders) {
+        const tk::StrictReader read(object);
+        for (const std::string& key : order) {
+            const tk::Json& expected = tk::memberOrNull(object, key);
+            EXPECT_EQ(read.raw(key), expected) << key;
+            EXPECT_EQ(read.has(key), !expected.is_null()) << key;
+        }
+    }
+}
