@@ -106,7 +106,7 @@ ContentItemCard::Parts ContentItemCard::partsAt(int width) const
     const int left = margins.left() + kCardGap;
     const int top = margins.top() + kCardGap;
     const int shared = std::max(0, width - margins.left() - margins.right() - 3 * kCardGap);
-    int thumbnailWidth = shared * kThumbnailParts / kRowParts;
+    int thumbnailWidth = (shared * kThumbnailParts + kRowParts / 2) / kRowParts;
     if (shared - thumbnailWidth < m_textMinimum)
         thumbnailWidth = std::max(0, shared - m_textMinimum);
     const int textLeft = left + thumbnailWidth + kCardGap;

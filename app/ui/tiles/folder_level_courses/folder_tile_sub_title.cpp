@@ -21,6 +21,7 @@
 #include "toolkit/media/theme.h"
 #include "toolkit/navigation/navigator.h"
 
+#include <QApplication>
 #include <QFontMetrics>
 #include <QPainter>
 #include <QPixmapCache>
@@ -122,7 +123,7 @@ FolderTileSubTitle::FolderTileSubTitle(QWidget* owner, const CourseRecordData& i
     if (kind == u"folder") {
         const QString counts = folderTileFilesCount(item, labels);
         if (!counts.isEmpty())
-            m_line = Text{.text = counts, .color = QColor::fromRgba(kSubTitleGrey)};
+            m_line = Text{.text = counts, .color = QColor::fromRgba(kSubTitleGrey), .scaled = false};
     } else if (kind == u"pdf" || kind == u"doc") {
         if (p.available) {
             m_line = dateLine();
@@ -237,7 +238,12 @@ void FolderTileSubTitle::updateFonts()
     for (std::optional<Text>* text : {&m_line, &m_timeAllowed, &m_duration, &m_date, &m_premiere}) {
         if (!*text)
             continue;
-        (*text)->font = tk::themeFont(m_owner, (*text)->size, (*text)->weight);
+        if ((*text)->scaled) {
+            (*text)->font = tk::themeFont(m_owner, (*text)->size, (*text)->weight);
+        } else {
+            (*text)->font = QApplication::font();
+            (*text)->font.setPixelSize(int((*text)->size));
+        }
         (*text)->room = labelTextSize((*text)->font, (*text)->text);
     }
     m_buttonFont = folder_card_parts::buttonFont(m_owner->font(), m_buttonLook);

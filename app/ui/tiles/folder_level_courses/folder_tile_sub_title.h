@@ -82,6 +82,9 @@ private:
         double size = 13;
         QFont::Weight weight = QFont::Normal;
         QColor color;
+        // In the theme's font at the window's text scale, or in the
+        // application's font at `size` pixels whatever the scale.
+        bool scaled = true;
         QFont font;
         // The text's room in the font, measured once per font.
         QSize room;
