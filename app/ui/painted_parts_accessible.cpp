@@ -94,8 +94,10 @@ public:
     explicit PaintedPartsWidgetAccessible(QWidget* widget) : QAccessibleWidget(widget, QAccessible::Border) {}
     ~PaintedPartsWidgetAccessible() override
     {
+        // The cache may have let a part go already (it empties itself at
+        // exit in no particular order).
         for (const QAccessible::Id id : m_children)
-            if (id)
+            if (id && QAccessible::accessibleInterface(id))
                 QAccessible::deleteAccessibleInterface(id);
     }
     Q_DISABLE_COPY_MOVE(PaintedPartsWidgetAccessible)

@@ -70,7 +70,6 @@ ContentItemCard::ContentItemCard(Properties properties, QWidget* parent)
     setAccessibleName(courseText(item.title));
     setCursor(Qt::PointingHandCursor);
     setFocusPolicy(Qt::StrongFocus);
-    setAttribute(Qt::WA_OpaquePaintEvent, false);
     QSizePolicy policy(QSizePolicy::Preferred, QSizePolicy::Preferred);
     policy.setHeightForWidth(true);
     setSizePolicy(policy);
@@ -142,7 +141,7 @@ QSize ContentItemCard::minimumSizeHint() const
     return {width, heightForWidth(width)};
 }
 
-void ContentItemCard::place()
+void ContentItemCard::place() const
 {
     if (m_placedWidth == width())
         return;
@@ -213,7 +212,7 @@ QRect ContentItemCard::titleRect() const
 
 QVariantMap ContentItemCard::actionRects() const
 {
-    const_cast<ContentItemCard*>(this)->place();
+    place();
     QVariantMap rects;
     for (const FolderTileSubTitle::Action& action : m_subTitle.actions())
         rects.insert(action.name, action.rect);
@@ -241,7 +240,7 @@ int ContentItemCard::partCount() const
 
 PaintedParts::Part ContentItemCard::part(int index) const
 {
-    const_cast<ContentItemCard*>(this)->place();
+    place();
     const Parts laid = partsAt(width());
     if (index == 0)
         return {QAccessible::StaticText, m_title.text(), laid.title};
@@ -272,7 +271,7 @@ int ContentItemCard::focusedPart() const
 
 int ContentItemCard::actionAt(const QPoint& point) const
 {
-    const_cast<ContentItemCard*>(this)->place();
+    place();
     const QList<FolderTileSubTitle::Action>& actions = m_subTitle.actions();
     for (qsizetype i = 0; i < actions.size(); ++i)
         if (actions[i].rect.contains(point))

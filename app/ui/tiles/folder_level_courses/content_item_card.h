@@ -97,7 +97,8 @@ private:
 
     [[nodiscard]] Parts partsAt(int width) const;
     void updateFonts();
-    void place();
+    // Lays the lines and actions out at the card's width, once per width.
+    void place() const;
     [[nodiscard]] int actionAt(const QPoint& point) const;
     // Presses the card or the action `target`.
     void activate(int target);
@@ -111,7 +112,9 @@ private:
     bool m_locked;
     ElidedLines m_title;
     FolderTileThumbNail m_thumbnail;
-    FolderTileSubTitle m_subTitle;
+    // Laid out at the width last asked for: where its actions are is part
+    // of what a const query answers.
+    mutable FolderTileSubTitle m_subTitle;
     // "Attempted" on a subjective test already sent.
     bool m_attempted = false;
     QFont m_attemptedFont;
@@ -119,7 +122,7 @@ private:
     // The widest line of the text column, and its height under the title.
     int m_textMinimum = 0;
     int m_textBelowTitle = 0;
-    int m_placedWidth = -1;
+    mutable int m_placedWidth = -1;
     int m_pressed = kNothing;
     int m_focused = kCard;
     // The focus came by the keyboard, so it is drawn.
