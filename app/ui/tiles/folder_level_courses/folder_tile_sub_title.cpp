@@ -439,8 +439,12 @@ void FolderTileSubTitle::paint(QPainter& painter) const
         painter.setPen(text->color);
         painter.drawText(text->rect, Qt::AlignLeft | Qt::AlignVCenter, text->text);
     }
-    if (m_timeAllowed)
-        drawMaterialIcon(painter, m_timerIcon, kTimerIcon, QColor::fromRgba(kSubTitleGrey));
+    // Icons are drawn once and kept: a glyph is shaped anew on every paint.
+    const qreal ratio = painter.device()->devicePixelRatioF();
+    if (m_timeAllowed) {
+        painter.drawPixmap(m_timerIcon.topLeft(),
+                           materialIconPixmap(kTimerIcon, kSmallIconSide, QColor::fromRgba(kSubTitleGrey), ratio));
+    }
     if (m_duration)
         painter.drawPixmap(m_durationPicture.topLeft(), durationPicture());
     if (m_premiere) {
@@ -456,8 +460,10 @@ void FolderTileSubTitle::paint(QPainter& painter) const
         if (!picture.isNull())
             painter.drawPixmap(centredIn(m_actions[i].rect, picture.deviceIndependentSize().toSize()), picture);
     }
-    if (m_watched)
-        drawMaterialIcon(painter, m_watchedMark, kDoneIcon, QColor::fromRgba(kSubTitleRed));
+    if (m_watched) {
+        painter.drawPixmap(m_watchedMark.topLeft(),
+                           materialIconPixmap(kDoneIcon, kWatchedSide, QColor::fromRgba(kSubTitleRed), ratio));
+    }
     for (qsizetype i = m_shortcuts; i < m_actions.size(); ++i)
         folder_card_parts::paintButton(painter, m_actions[i].rect, m_actions[i].name, m_buttonLook, m_buttonFont);
 }

@@ -85,8 +85,10 @@ void FolderTileThumbNail::paint(QPainter& painter, const QRect& box) const
     }
     if (m_mark == Mark::none)
         return;
+    // Drawn once and kept: a glyph is shaped anew on every paint.
     const int side = int(kThumbMarkSize);
-    const QRectF square(box.left() + (box.width() - side) / 2, box.top() + (box.height() - side) / 2, side, side);
-    drawMaterialIcon(painter, square, m_mark == Mark::lock ? kThumbLockIcon : kThumbPlayIcon,
-                     m_mark == Mark::lock ? kThumbLockColor : QColor(Qt::white));
+    painter.drawPixmap(QPoint(box.left() + (box.width() - side) / 2, box.top() + (box.height() - side) / 2),
+                       materialIconPixmap(m_mark == Mark::lock ? kThumbLockIcon : kThumbPlayIcon, side,
+                                          m_mark == Mark::lock ? kThumbLockColor : QColor(Qt::white),
+                                          painter.device()->devicePixelRatioF()));
 }
