@@ -52,6 +52,9 @@ const QStringList& ElidedLines::at(int width) const
 
 int ElidedLines::heightAt(int width) const
 {
+    // One line at most is one line at any width: no need to break the text.
+    if (m_maxLines <= 1)
+        return lineSpacing();
     return int(std::max<qsizetype>(1, at(width).size())) * lineSpacing();
 }
 

@@ -2,8 +2,9 @@
 // served by a loopback server 20 at a time, the list scrolled to its end
 // page after page until the last one has come (the paging pause moved on by
 // a fake clock), against 2,000 titles as plain QLabel rows in a LazyList
-// scrolled to their end in the same window. Each side takes the median of
-// several runs. The last lines are the ratio of the two and its target.
+// scrolled to their end in the same window, each label row as tall as a
+// video's card row, so both sides scroll as far. Each side takes the median
+// of several runs. The last lines are the ratio of the two and its target.
 
 #include "app/blocs/folder_content/sub_folder_content_bloc.h"
 #include "app/config/screen_factories.h"
@@ -38,6 +39,8 @@ constexpr int kItems = 2000;
 constexpr int kPage = 20;
 constexpr int kRuns = 5;
 const QSize kWindow(480, 900);
+// A video item's card in its row, in this window.
+constexpr int kCardRowHeight = 104;
 
 tk::Json folderItem(int index)
 {
@@ -87,12 +90,18 @@ void pagedFolder(QWidget& window, ts::FakeClock& clock)
     QCoreApplication::processEvents();
 }
 
-// The same number of titles as label rows, scrolled to their end.
+// The same number of titles as label rows of a card's height, scrolled to
+// their end.
 void labelRows(QWidget& window)
 {
     auto* list = new LazyList(
-        kItems, [](int index) { return new QLabel(QStringLiteral("Lecture %1").arg(100000 + index)); }, Axis::Vertical,
-        false);
+        kItems,
+        [](int index) {
+            auto* label = new QLabel(QStringLiteral("Lecture %1").arg(100000 + index));
+            label->setFixedHeight(kCardRowHeight);
+            return label;
+        },
+        Axis::Vertical, false);
     window.layout()->addWidget(list);
     QCoreApplication::processEvents();
     while (list->builtCount() < kItems)

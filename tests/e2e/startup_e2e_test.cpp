@@ -277,7 +277,21 @@ protected:
         ASSERT_TRUE(waitForText(QStringLiteral("Content")));
         ASSERT_TRUE(ts::clickText(m_window.get(), QStringLiteral("Content")));
         ASSERT_TRUE(scrollUntilShown(title));
-        ASSERT_TRUE(ts::clickText(m_window.get(), title));
+        ASSERT_TRUE(tapContentTile(title));
+    }
+
+    // Taps the content tile titled `title` on its title: a tile paints its
+    // buttons itself, and its middle may be one of them.
+    [[nodiscard]] ::testing::AssertionResult tapContentTile(const QString& title)
+    {
+        QWidget* tile = ts::findWidget(m_window.get(), title);
+        if (!tile)
+            return ::testing::AssertionFailure() << "no tile shows " << title.toStdString();
+        const QRect titleRect = tile->property("titleRect").toRect();
+        if (titleRect.isEmpty())
+            return ::testing::AssertionFailure() << title.toStdString() << " is not a content tile's title";
+        QTest::mouseClick(tile, Qt::LeftButton, {}, titleRect.center());
+        return ::testing::AssertionSuccess();
     }
 
     // Opens the exam's menu and taps its "Submit Test", up to the
@@ -2101,7 +2115,7 @@ TEST_F(E2eStartup, AFolderCoursesContentIsBrowsedDownAFolderSearchedAndLeft)
     ASSERT_TRUE(listed) << "the content tab listed nothing";
     EXPECT_TRUE(waitForText(QStringLiteral("12 Videos | 2 Tests | 3 Files"))) << "no folder counts";
 
-    ASSERT_TRUE(ts::clickText(m_window.get(), QStringLiteral("Physics")));
+    ASSERT_TRUE(tapContentTile(QStringLiteral("Physics")));
     const bool folder = waitForText(QStringLiteral("Units and Measurements"));
     screenshot(QStringLiteral("44-folder-course-sub-folder"));
     ASSERT_TRUE(folder) << "the Physics folder did not open";
@@ -2120,7 +2134,7 @@ TEST_F(E2eStartup, AFolderCoursesContentIsBrowsedDownAFolderSearchedAndLeft)
     screenshot(QStringLiteral("45-folder-course-search"));
     ASSERT_TRUE(narrowed) << "the search did not narrow the folder";
 
-    ASSERT_TRUE(ts::clickText(m_window.get(), QStringLiteral("Physics Formula Booklet")));
+    ASSERT_TRUE(tapContentTile(QStringLiteral("Physics Formula Booklet")));
     EXPECT_TRUE(waitForText(QStringLiteral("MyPDFViewer"), ts::TextMatch::Contains)) << "the PDF did not open";
     QTest::keyClick(m_window->focusWidget() ? m_window->focusWidget() : m_window.get(), Qt::Key_Escape);
     ASSERT_TRUE(waitForText(QStringLiteral("Physics Formula Booklet")));
@@ -2517,7 +2531,7 @@ TEST_F(E2eStartup, ABoughtCoursesHostedLectureTakesACommentAndIsMarkedComplete)
     ASSERT_TRUE(openTheMathsCoursesContent());
     const QString lecture = QStringLiteral("Lecture 1 — Roots and the Discriminant");
     ASSERT_TRUE(scrollUntilShown(lecture));
-    ASSERT_TRUE(ts::clickText(m_window.get(), lecture));
+    ASSERT_TRUE(tapContentTile(lecture));
     const bool opened = ts::waitFor(
         [&] { return m_window->findChild<QWidget*>(QStringLiteral("ZelRecordedPlayer")) != nullptr; }, kStartTimeout);
     ASSERT_TRUE(opened) << "the flow opened no hosted player";
@@ -2617,7 +2631,7 @@ TEST_F(E2eStartup, ABoughtCoursesChapterNotesOpenTheirViewerWhichHasABackArrow)
     (void)ts::waitFor([] { return false; }, kSettle);
     screenshot(QStringLiteral("102-bought-course-content"));
     const RoadTimer pdfRoad("a PDF row to its viewer's page");
-    ASSERT_TRUE(ts::clickText(m_window.get(), notes));
+    ASSERT_TRUE(tapContentTile(notes));
     const bool viewer = waitForText(QStringLiteral("MyPDFViewer"), ts::TextMatch::Exact, kStartTimeout, &pdfRoad);
     screenshot(QStringLiteral("103-chapter-notes-viewer-placeholder"));
     ASSERT_TRUE(viewer) << "the chapter notes did not open their viewer";

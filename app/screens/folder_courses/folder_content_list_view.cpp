@@ -94,11 +94,11 @@ void FolderContentListView::showContent(const FolderContentShown& content)
         auto* list = new LazyList(
             content.items.size(),
             [shown = m_shown, make = m_properties.makeCard](int index) -> QWidget* {
-                auto* row = new QWidget;
-                auto* box = new QVBoxLayout(row);
-                box->setContentsMargins(10, 5, 10, 5);
-                box->addWidget(make(shown->items.at(index), shown->completedIds));
-                return row;
+                // The row's inset is the card's own margins: a row widget
+                // around each card would cost a widget and a layout per row.
+                QWidget* card = make(shown->items.at(index), shown->completedIds);
+                card->setContentsMargins(10, 5, 10, 5);
+                return card;
             },
             Axis::Vertical, false);
         list->setBackground(m_properties.background);

@@ -31,7 +31,8 @@ public:
     static constexpr std::chrono::milliseconds kFetchingClearDelay{500};
 
     struct Properties {
-        // A new parentless card for an item, with the list's completion ids.
+        // A new parentless card for an item, with the list's completion ids;
+        // the list sets its row's inset as the card's contents margins.
         std::function<QWidget*(const CourseRecordData& item, const QStringList& completedIds)> makeCard;
         // Sends the next page's request when the controller's state allows;
         // false when it does not, which ends the fetching mark at once.

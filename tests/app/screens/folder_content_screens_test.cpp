@@ -28,15 +28,19 @@
 #include "tests/support/run_task.h"
 #include "toolkit/navigation/route_observer.h"
 
+#include <QAccessible>
 #include <QFile>
+#include <QHelpEvent>
 #include <QLineEdit>
 #include <QScrollBar>
 #include <QTest>
+#include <QToolTip>
 
 #include <vector>
 
 namespace {
 
+using namespace Qt::StringLiterals;
 using ts::FakeReply;
 
 tk::Json contentItem(const std::string& id, const char* kind, tk::Json extra = tk::Json::object())
@@ -367,7 +371,7 @@ TEST_F(FolderContentScreens, CardsGateTapsAndShowTheirButtonsMarksAndAttempts)
     };
     // A locked item says so and opens nothing.
     ContentItemCard* locked = card(record("1", "video", {{"free_flag", "0"}}), "0", false);
-    EXPECT_TRUE(locked->findChild<QWidget*>(QStringLiteral("contentLock")));
+    EXPECT_TRUE(locked->marks().contains(u"contentLock"_s));
     QTest::mouseClick(locked, Qt::LeftButton, {}, locked->rect().center());
     EXPECT_TRUE(ts::waitFor([&] { return snackBarText() == u"Purchase the course to view this content"; }));
     EXPECT_EQ(m_navigator->routes().size(), 2u);
@@ -391,17 +395,118 @@ TEST_F(FolderContentScreens, CardsGateTapsAndShowTheirButtonsMarksAndAttempts)
     EXPECT_TRUE(ts::showsText(watched, QStringLiteral("Watch   ")));
     EXPECT_FALSE(ts::showsText(watched, QStringLiteral("Attempt test")));
     EXPECT_FALSE(ts::showsText(watched, QStringLiteral("Attempt quiz")));
-    EXPECT_TRUE(watched->findChild<QWidget*>(QStringLiteral("contentWatched")));
+    EXPECT_TRUE(watched->marks().contains(u"contentWatched"_s));
     ContentItemCard* both = card(record("5", "video", {{"test_title_id", "8"}, {"quiz_title_id", "9"}}), "1", false);
     EXPECT_TRUE(ts::showsText(both, QStringLiteral("Attempt test")));
     EXPECT_TRUE(ts::showsText(both, QStringLiteral("Attempt quiz")));
-    EXPECT_FALSE(card(record("4", "pdf"), "1", false, {QStringLiteral("4")})
-                     ->findChild<QWidget*>(QStringLiteral("contentWatched")));
+    EXPECT_FALSE(card(record("4", "pdf"), "1", false, {QStringLiteral("4")})->marks().contains(u"contentWatched"_s));
 
     // "Attempted" in sub-folder lists only.
     const CourseRecordData subjective = record("6", "subjective_test", {{"test_title_id", "t6"}});
     EXPECT_TRUE(ts::showsText(card(subjective, "1", true, {QStringLiteral("t6")}), QStringLiteral("Attempted")));
     EXPECT_FALSE(ts::showsText(card(subjective, "1", false, {QStringLiteral("t6")}), QStringLiteral("Attempted")));
+}
+
+// The card paints its buttons and shortcuts: a tap, the keyboard and a
+// screen reader each reach them by the card's own rectangles and parts.
+TEST_F(FolderContentScreens, ACardsPaintedActionsAnswerTapsKeysAndScreenReaders)
+{
+    start(new QWidget);
+    const tk::Json links = {{"study_material_link", enciphered(u"https://notes.example/1"_s)},
+                            {"pdf_link", enciphered(u"https://cdn.example/1.pdf"_s)},
+                            {"test_title_id", "-1"},
+                            {"quiz_title_id", "-1"}};
+    const auto push = [&](ContentItemCard* made) {
+        (void)m_navigator->push(tk::pageRoute(made));
+        QCoreApplication::processEvents();
+        return made;
+    };
+    const auto sheetShown = [&] {
+        return ts::waitFor([&] {
+            const QWidget* sheet = window()->findChild<QWidget*>(u"PdfOptionBottomSheet"_s);
+            return sheet && sheet->isVisible();
+        });
+    };
+    const auto closeSheet = [&] {
+        m_navigator->pop();
+        EXPECT_TRUE(ts::waitFor([&] { return !window()->findChild<QWidget*>(u"PdfOptionBottomSheet"_s); }));
+    };
+
+    // Each action takes taps inside its rectangle only; a locked item's
+    // actions show the purchase message.
+    tk::Json lockedLinks = links;
+    lockedLinks["free_flag"] = "0";
+    ContentItemCard* locked = push(new ContentItemCard({record("1", "video", lockedLinks), course("0"), {}, false}));
+    const QVariantMap lockedRects = locked->actionRects();
+    EXPECT_EQ(lockedRects.keys(), (QStringList{u"PDF"_s, u"Study material"_s, u"Watch   "_s}));
+    for (const QString& name : lockedRects.keys()) {
+        QTest::mouseClick(locked, Qt::LeftButton, {}, lockedRects.value(name).toRect().center());
+        EXPECT_TRUE(ts::waitFor([&] { return snackBarText() == u"Purchase the course to view this content"; }))
+            << name.toStdString();
+    }
+
+    ContentItemCard* open = push(new ContentItemCard({record("2", "video", links), course("1"), {}, false}));
+    const QRect pdf = open->actionRects().value(u"PDF"_s).toRect();
+    ASSERT_FALSE(pdf.isEmpty());
+    EXPECT_TRUE(open->rect().contains(pdf));
+    QTest::mouseClick(open, Qt::LeftButton, {}, pdf.center());
+    EXPECT_TRUE(sheetShown()) << "a tap on the PDF shortcut opens its sheet";
+    closeSheet();
+    // A press on the shortcut let go elsewhere is no tap.
+    QTest::mousePress(open, Qt::LeftButton, {}, pdf.center());
+    QTest::mouseRelease(open, Qt::LeftButton, {}, open->titleRect().center());
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(window()->findChild<QWidget*>(u"PdfOptionBottomSheet"_s));
+
+    // The shortcut names itself in a tool tip.
+    QHelpEvent tip(QEvent::ToolTip, open->actionRects().value(u"Study material"_s).toRect().center(),
+                   open->mapToGlobal(open->actionRects().value(u"Study material"_s).toRect().center()));
+    QCoreApplication::sendEvent(open, &tip);
+    EXPECT_EQ(QToolTip::text(), u"Study material");
+    QToolTip::hideText();
+
+    // The keyboard: Tab reaches the card, then each action in turn, and
+    // Space presses the one it is on.
+    open->clearFocus();
+    open->setFocus(Qt::TabFocusReason);
+    ASSERT_TRUE(open->hasFocus());
+    EXPECT_EQ(open->focusedPart(), -1) << "the card itself first";
+    QTest::keyClick(open, Qt::Key_Tab);
+    QTest::keyClick(open, Qt::Key_Tab);
+    ASSERT_TRUE(open->hasFocus());
+    QTest::keyClick(open, Qt::Key_Space);
+    EXPECT_TRUE(sheetShown()) << "Space on the second action, the PDF shortcut";
+    closeSheet();
+    open->clearFocus();
+    open->setFocus(Qt::BacktabFocusReason);
+    QTest::keyClick(open, Qt::Key_Backtab);
+    QTest::keyClick(open, Qt::Key_Return);
+    EXPECT_TRUE(sheetShown()) << "Shift+Tab from the last action, Watch, to the PDF shortcut";
+    closeSheet();
+
+    // A screen reader sees the texts and the actions as the card's
+    // children, and presses a button through its action.
+    QAccessibleInterface* face = QAccessible::queryAccessibleInterface(open);
+    ASSERT_TRUE(face);
+    EXPECT_EQ(face->text(QAccessible::Name), u"Item 2");
+    QStringList seen;
+    QAccessibleInterface* pdfPart = nullptr;
+    for (int i = 0; i < face->childCount(); ++i) {
+        QAccessibleInterface* part = face->child(i);
+        ASSERT_TRUE(part && part->isValid());
+        EXPECT_EQ(part->parent(), face);
+        EXPECT_EQ(face->indexOfChild(part), i);
+        seen.append(QStringLiteral("%1 %2").arg(part->role() == QAccessible::Button ? u"button" : u"text",
+                                                part->text(QAccessible::Name)));
+        if (part->text(QAccessible::Name) == u"PDF")
+            pdfPart = part;
+    }
+    EXPECT_EQ(seen, (QStringList{u"text Item 2"_s, u"button Study material"_s, u"button PDF"_s, u"button Watch   "_s}));
+    ASSERT_TRUE(pdfPart && pdfPart->actionInterface());
+    EXPECT_EQ(face->childAt(open->mapToGlobal(pdf.center()).x(), open->mapToGlobal(pdf.center()).y()), pdfPart);
+    pdfPart->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    EXPECT_TRUE(sheetShown()) << "the reader's press on the PDF shortcut";
+    closeSheet();
 }
 
 TEST_F(FolderContentScreens, TheSearchBarWaitsForThreeCharactersAndTheLastKey)

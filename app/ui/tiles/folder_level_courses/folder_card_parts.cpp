@@ -10,6 +10,7 @@
 #include "toolkit/async/uncaught_error.h"
 
 #include <QAbstractButton>
+#include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMovie>
@@ -42,35 +43,19 @@ public:
     CardButton(const QString& label, const ButtonLook& look) : m_look(look)
     {
         setText(label);
-        QFont font = this->font();
-        font.setPixelSize(kButtonFontSize);
-        font.setWeight(look.bold ? QFont::Bold : QFont::Normal);
-        setFont(font);
+        setFont(buttonFont(font(), look));
         setCursor(Qt::PointingHandCursor);
         setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Fixed);
     }
 
-    [[nodiscard]] QSize sizeHint() const override
-    {
-        const int border = m_look.border ? 1 : 0;
-        const QSize label = fontMetrics().size(Qt::TextShowMnemonic, text());
-        return {label.width() + 2 * (kButtonPaddingX + border),
-                std::max(kButtonMinimumHeight, label.height() + 2 * (kButtonPaddingY + border))};
-    }
+    [[nodiscard]] QSize sizeHint() const override { return buttonSize(text(), m_look, font()); }
     [[nodiscard]] QSize minimumSizeHint() const override { return sizeHint(); }
 
 protected:
     void paintEvent(QPaintEvent*) override
     {
         QPainter painter(this);
-        painter.setRenderHint(QPainter::Antialiasing);
-        const double border = m_look.border ? 1 : 0;
-        painter.setPen(m_look.border ? QPen(QColor::fromRgba(m_look.border), border) : QPen(Qt::NoPen));
-        painter.setBrush(QColor::fromRgba(m_look.fill));
-        const double inset = border / 2;
-        painter.drawRoundedRect(QRectF(rect()).adjusted(inset, inset, -inset, -inset), m_look.radius, m_look.radius);
-        painter.setPen(QColor::fromRgba(m_look.label));
-        painter.drawText(rect(), Qt::AlignCenter | Qt::TextShowMnemonic, text());
+        paintButton(painter, rect(), text(), m_look, font());
     }
 
 private:
@@ -117,6 +102,36 @@ QWidget* button(const QString& label, const ButtonLook& look, std::function<void
     auto* made = new CardButton(label, look);
     QObject::connect(made, &QAbstractButton::clicked, made, [onTap = std::move(onTap)] { tk::guarded(onTap); });
     return made;
+}
+
+QFont buttonFont(QFont base, const ButtonLook& look)
+{
+    base.setPixelSize(kButtonFontSize);
+    base.setWeight(look.bold ? QFont::Bold : QFont::Normal);
+    return base;
+}
+
+QSize buttonSize(const QString& label, const ButtonLook& look, const QFont& font)
+{
+    const int border = look.border ? 1 : 0;
+    const QSize text = QFontMetrics(font).size(Qt::TextShowMnemonic, label);
+    return {text.width() + 2 * (kButtonPaddingX + border),
+            std::max(kButtonMinimumHeight, text.height() + 2 * (kButtonPaddingY + border))};
+}
+
+void paintButton(QPainter& painter, const QRect& box, const QString& label, const ButtonLook& look, const QFont& font)
+{
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    const double border = look.border ? 1 : 0;
+    painter.setPen(look.border ? QPen(QColor::fromRgba(look.border), border) : QPen(Qt::NoPen));
+    painter.setBrush(QColor::fromRgba(look.fill));
+    const double inset = border / 2;
+    painter.drawRoundedRect(QRectF(box).adjusted(inset, inset, -inset, -inset), look.radius, look.radius);
+    painter.setPen(QColor::fromRgba(look.label));
+    painter.setFont(font);
+    painter.drawText(box, Qt::AlignCenter | Qt::TextShowMnemonic, label);
+    painter.restore();
 }
 
 QWidget* shareControl(const AllCourseData& course)

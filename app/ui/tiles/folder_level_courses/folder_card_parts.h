@@ -2,11 +2,15 @@
 
 #include "app/config/style/text_style.h"
 
+#include <QFont>
+#include <QRect>
+#include <QSize>
 #include <QString>
 
 #include <functional>
 
 class QLabel;
+class QPainter;
 class QWidget;
 struct AllCourseData;
 
@@ -34,6 +38,13 @@ struct ButtonLook {
 
 // A button that runs `onTap` (guarded); its own tap never reaches the card.
 [[nodiscard]] QWidget* button(const QString& label, const ButtonLook& look, std::function<void()> onTap);
+
+// The font of a card button's label.
+[[nodiscard]] QFont buttonFont(QFont base, const ButtonLook& look);
+// The size of a card button showing `label` in `font`.
+[[nodiscard]] QSize buttonSize(const QString& label, const ButtonLook& look, const QFont& font);
+// A card button in `box`, for a card that paints its buttons itself.
+void paintButton(QPainter& painter, const QRect& box, const QString& label, const ButtonLook& look, const QFont& font);
 
 // The record's share control: it shows nothing and takes no room.
 [[nodiscard]] QWidget* shareControl(const AllCourseData& course);

@@ -4,13 +4,9 @@
 #include "app/storage/local_repo.h"
 #include "app/ui/tiles/folder_level_courses/content_card_rules.h"
 
-FolderTileFilesCount::FolderTileFilesCount(const CourseRecordData& folder, const FolderCourseContentConfig& labels,
-                                           QWidget* parent)
-    : QLabel(parent)
+QString folderTileFilesCount(const CourseRecordData& folder, const FolderCourseContentConfig& labels)
 {
-    setObjectName(QStringLiteral("FolderTileFilesCount"));
-    setStyleSheet(QStringLiteral("color: #757575; font-size: 13px;"));
-    if (content_card_rules::showsCounts(LocalRepo().getConfiguration()))
-        setText(content_card_rules::filesCountText(folder, labels));
-    setVisible(!text().isEmpty());
+    if (!content_card_rules::showsCounts(LocalRepo().getConfiguration()))
+        return {};
+    return content_card_rules::filesCountText(folder, labels);
 }

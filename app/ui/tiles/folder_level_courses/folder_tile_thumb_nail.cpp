@@ -2,35 +2,26 @@
 
 #include "app/helpers/asset_helper.h"
 #include "app/helpers/cipher_error.h"
+#include "app/helpers/picture_stand_in_icons.h"
 #include "app/helpers/security.h"
 #include "app/helpers/ui_helper_youtube.h"
 #include "app/models/courses/course_record_data.h"
 #include "app/models/courses/course_text.h"
-#include "app/ui/image_builder.h"
-#include "app/ui/material_icon_view.h"
+#include "app/ui/material_icon_font.h"
 #include "app/ui/picture_or_icon.h"
 
-#include <QLabel>
-#include <QResizeEvent>
+#include <QPainter>
+#include <QWidget>
 
 namespace {
 
-constexpr double kMarkSize = 30;
-constexpr MaterialIcon kLockIcon{0xE897};
-constexpr MaterialIcon kPlayIcon{0xE037};
-
-QWidget* networkPicture(const QString& url)
-{
-    return new ImageBuilder({.imageUrl = url, .fit = BoxFit::Cover, .radius = 7});
-}
-
+constexpr double kThumbMarkSize = 30;
+constexpr double kThumbPictureRadius = 7;
+constexpr MaterialIcon kThumbLockIcon{0xE897};
+constexpr MaterialIcon kThumbPlayIcon{0xE037};
+const QColor kThumbLockColor(0xFF9E9E9E);
 // A stand-in icon's side: it fits the thumbnail's height at its narrowest.
 constexpr int kFolderThumbIconSide = 40;
-
-QWidget* assetPicture(const AssetImage& picture)
-{
-    return pictureOrIconLabel(picture, kFolderThumbIconSide, kListInfoIconColor);
-}
 
 // The YouTube picture of the enciphered video id; none when it does not
 // decipher.
@@ -45,59 +36,59 @@ QString youTubePicture(const CourseRecordData& item)
 
 } // namespace
 
-FolderTileThumbNail::FolderTileThumbNail(const QString& kind, const QString& thumbnail, bool locked,
-                                         const CourseRecordData& item, QWidget* parent)
-    : QWidget(parent)
+FolderTileThumbNail::FolderTileThumbNail(QWidget* owner, const QString& kind, const QString& thumbnail, bool locked,
+                                         const CourseRecordData& item)
 {
-    setObjectName(QStringLiteral("FolderTileThumbNail"));
-    enum class Mark { none, lock, lockOrPlay };
-    Mark mark = Mark::none;
+    enum class Marks { none, lock, lockOrPlay };
+    Marks marks = Marks::none;
+    std::optional<AssetImage> asset;
     if (!thumbnail.trimmed().isEmpty()) {
-        m_picture = networkPicture(thumbnail);
-        mark = kind == u"video" ? Mark::lockOrPlay : Mark::lock;
+        m_network.emplace(owner, thumbnail);
+        marks = kind == u"video" ? Marks::lockOrPlay : Marks::lock;
     } else if (courseText(item.ytFlag) == u"1") {
-        m_picture = networkPicture(youTubePicture(item));
-        mark = Mark::lockOrPlay;
+        m_network.emplace(owner, youTubePicture(item));
+        marks = Marks::lockOrPlay;
     } else if (kind == u"pdf" || kind == u"doc") {
-        m_picture = assetPicture(AssetHelper::folderDocIcon());
-        mark = Mark::lock;
+        asset = AssetHelper::folderDocIcon();
+        marks = Marks::lock;
     } else if (kind == u"video") {
-        m_picture = networkPicture(QString());
-        mark = Mark::lockOrPlay;
+        m_network.emplace(owner, QString());
+        marks = Marks::lockOrPlay;
     } else if (kind == u"folder") {
-        m_picture = assetPicture(AssetHelper::folderIcon());
-        mark = Mark::lock;
+        asset = AssetHelper::folderIcon();
+        marks = Marks::lock;
     } else {
-        m_picture = networkPicture(QString());
+        m_network.emplace(owner, QString());
     }
-    m_picture->setParent(this);
-    if (locked && mark != Mark::none) {
-        m_mark = new MaterialIconView(kLockIcon, kMarkSize, QColor(0xFF9E9E9E), this);
-        m_mark->setObjectName(QStringLiteral("contentLock"));
-    } else if (!locked && mark == Mark::lockOrPlay) {
-        m_mark = new MaterialIconView(kPlayIcon, kMarkSize, Qt::white, this);
-        m_mark->setObjectName(QStringLiteral("contentPlay"));
+    if (asset) {
+        const std::optional<PictureOrIcon> shown = resolvePicture(*asset);
+        m_assetStretched = shown && std::holds_alternative<AssetImage>(*shown);
+        m_asset = pictureOrIconPixmap(*asset, kFolderThumbIconSide, kListInfoIconColor, owner->devicePixelRatioF());
     }
-    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    if (locked && marks != Marks::none)
+        m_mark = Mark::lock;
+    else if (!locked && marks == Marks::lockOrPlay)
+        m_mark = Mark::play;
 }
 
-int FolderTileThumbNail::heightForWidth(int width) const
+void FolderTileThumbNail::paint(QPainter& painter, const QRect& box) const
 {
-    return width * 9 / 16;
-}
-
-QSize FolderTileThumbNail::sizeHint() const
-{
-    return {96, heightForWidth(96)};
-}
-
-void FolderTileThumbNail::resizeEvent(QResizeEvent* event)
-{
-    QWidget::resizeEvent(event);
-    m_picture->setGeometry(rect());
-    if (m_mark) {
-        const QSize size = m_mark->sizeHint();
-        m_mark->setGeometry(QRect(QPoint((width() - size.width()) / 2, (height() - size.height()) / 2), size));
-        m_mark->raise();
+    if (m_network) {
+        m_network->paint(painter, box, kThumbPictureRadius);
+    } else if (!m_asset.isNull() && m_assetStretched) {
+        painter.drawPixmap(box, m_asset);
+    } else if (!m_asset.isNull()) {
+        const QSize side = m_asset.deviceIndependentSize().toSize();
+        painter.drawPixmap(
+            QPoint(box.left() + (box.width() - side.width()) / 2, box.top() + (box.height() - side.height()) / 2),
+            m_asset);
     }
+    if (m_mark == Mark::none)
+        return;
+    // Drawn once and kept: a glyph is shaped anew on every paint.
+    const int side = int(kThumbMarkSize);
+    painter.drawPixmap(QPoint(box.left() + (box.width() - side) / 2, box.top() + (box.height() - side) / 2),
+                       materialIconPixmap(m_mark == Mark::lock ? kThumbLockIcon : kThumbPlayIcon, side,
+                                          m_mark == Mark::lock ? kThumbLockColor : QColor(Qt::white),
+                                          painter.device()->devicePixelRatioF()));
 }

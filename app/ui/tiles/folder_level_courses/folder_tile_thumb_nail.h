@@ -1,30 +1,43 @@
 #pragma once
 
-#include <QWidget>
+#include "app/ui/image_builder.h"
 
+#include <QPixmap>
+#include <QString>
+
+#include <optional>
+
+class QPainter;
+class QRect;
+class QWidget;
 struct CourseRecordData;
 
-// A content card's picture, 16:9: the item's thumbnail, else its YouTube
-// picture, the document or folder picture by kind; over it a grey lock when
-// locked, or a white play mark on an open video.
-class FolderTileThumbNail final : public QWidget {
-    Q_OBJECT
-
+// A content card's picture, 16:9, which the card paints: the item's
+// thumbnail, else its YouTube picture, the document or folder picture by
+// kind; over it a grey lock when locked, or a white play mark on an open
+// video.
+class FolderTileThumbNail final {
 public:
+    enum class Mark { none, lock, play };
+
     // `kind`: the lower-cased material type; `thumbnail`: the thumbnail as
-    // text ("null" when missing, which is not blank).
-    FolderTileThumbNail(const QString& kind, const QString& thumbnail, bool locked, const CourseRecordData& item,
-                        QWidget* parent = nullptr);
+    // text ("null" when missing, which is not blank). `owner` paints it and
+    // is repainted when a server picture arrives.
+    FolderTileThumbNail(QWidget* owner, const QString& kind, const QString& thumbnail, bool locked,
+                        const CourseRecordData& item);
     Q_DISABLE_COPY_MOVE(FolderTileThumbNail)
 
-    [[nodiscard]] bool hasHeightForWidth() const override { return true; }
-    [[nodiscard]] int heightForWidth(int width) const override;
-    [[nodiscard]] QSize sizeHint() const override;
+    [[nodiscard]] static int heightForWidth(int width) { return width * 9 / 16; }
+    [[nodiscard]] Mark mark() const { return m_mark; }
 
-protected:
-    void resizeEvent(QResizeEvent* event) override;
+    void paint(QPainter& painter, const QRect& box) const;
 
 private:
-    QWidget* m_picture = nullptr;
-    QWidget* m_mark = nullptr;
+    // The server picture, or the document or folder picture of the build.
+    std::optional<PaintedPicture> m_network;
+    QPixmap m_asset;
+    // Whether the asset is the picture itself, stretched over the box, or a
+    // stand-in icon drawn in its middle.
+    bool m_assetStretched = false;
+    Mark m_mark = Mark::none;
 };
