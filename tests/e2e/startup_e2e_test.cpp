@@ -1213,7 +1213,7 @@ TEST_F(E2eStartup, ACourseTestsTabAndATestItemThatReloadsAfterTheAttempt)
     ASSERT_TRUE(openTheMathsCoursesContent());
     const QString title = QStringLiteral("Course Mock Test — Algebra");
     ASSERT_TRUE(scrollUntilShown(title)) << "the course's content lists no test item";
-    ASSERT_TRUE(ts::clickText(m_window.get(), title));
+    ASSERT_TRUE(tapContentTile(title));
     // The card, on the test's own page.
     QWidget* testPage = nullptr;
     const bool shown = ts::waitFor(
