@@ -78,9 +78,10 @@ extern "C" Q_DECL_EXPORT bool lindmar_e2e_drive(const char* command)
             FlavorConfig::instance().remoteAppConfig = configuration;
             done = true;
         } else if (std::strcmp(command, "open-video-shorts") == 0) {
-            // The shorts feed has no caller in this flavor: its "SHORTS"
-            // tiles open the current-affairs bytes and its bottom bar has no
-            // "Shorts" tab.
+            // Stays: the shorts feed has no caller in this flavor. A remote
+            // "SHORTS" tile is the `shorts` kind, which opens the
+            // current-affairs bytes; the built-in `videoShorts` tile is
+            // switched off; and the bottom bar has no "Shorts" tab.
             moveTo(page, ScreenFactories::shared().make({ScreenId::VideoShorts, {0}}));
             done = true;
         } else if (std::strcmp(command, "follow-help-chat") == 0) {
