@@ -30,7 +30,7 @@ public:
         : m_api(std::move(api)), m_fetchCompletion(std::move(fetchCompletion))
     {}
 
-    [[nodiscard]] const QList<CourseRecordData>& items() const { return m_items; }
+    [[nodiscard]] const ContentItems& items() const { return m_items; }
 
     // The accumulated list as shown outside a search.
     [[nodiscard]] Loaded shown() const
@@ -62,7 +62,8 @@ public:
             co_return;
         const int generation = m_generation;
         try {
-            const QList<CourseRecordData> page = co_await m_api.getFolderLevelCoursesContent(queryJson(queries));
+            tk::Json query = queryJson(queries);
+            QList<CourseRecordData> page = co_await m_api.getFolderLevelCoursesContent(std::move(query));
             if (emit.isDone() || generation != m_generation)
                 co_return;
             if (page.isEmpty()) {
@@ -74,11 +75,13 @@ public:
                 emit(shown());
                 co_return;
             }
-            m_items += page;
-            if (page.size() < kPageSize)
+            const bool lastPage = page.size() < kPageSize;
+            m_items += shared(std::move(page));
+            if (lastPage)
                 m_hasMore = false;
             if (first) {
-                QStringList completed = co_await m_fetchCompletion(courseText(m_items.first().courseId));
+                QString courseId = courseText(m_items.first()->courseId);
+                QStringList completed = co_await m_fetchCompletion(std::move(courseId));
                 if (emit.isDone() || generation != m_generation)
                     co_return;
                 m_completedIds = std::move(completed);
@@ -95,7 +98,8 @@ public:
     {
         emit(Loading{});
         try {
-            QList<CourseRecordData> found = co_await m_api.getFolderLevelCoursesContent(queryJson(queries));
+            tk::Json query = queryJson(queries);
+            QList<CourseRecordData> found = co_await m_api.getFolderLevelCoursesContent(std::move(query));
             if (emit.isDone())
                 co_return;
             if (found.isEmpty()) {
@@ -103,7 +107,7 @@ public:
                 co_return;
             }
             const int count = int(found.size());
-            emit(Loaded{{.items = std::move(found),
+            emit(Loaded{{.items = shared(std::move(found)),
                          .completedIds = m_completedIds,
                          .count = count,
                          .hasMore = m_hasMore,
@@ -125,7 +129,8 @@ public:
         }
         const int generation = m_generation;
         try {
-            QStringList completed = co_await m_fetchCompletion(courseText(m_items.first().courseId));
+            QString courseId = courseText(m_items.first()->courseId);
+            QStringList completed = co_await m_fetchCompletion(std::move(courseId));
             if (emit.isDone() || generation != m_generation)
                 co_return;
             m_completedIds = std::move(completed);
@@ -144,6 +149,15 @@ private:
         return ok ? start : 0;
     }
 
+    static ContentItems shared(QList<CourseRecordData> records)
+    {
+        ContentItems items;
+        items.reserve(records.size());
+        for (CourseRecordData& record : records)
+            items.append(std::make_shared<const CourseRecordData>(std::move(record)));
+        return items;
+    }
+
     static tk::Json queryJson(const ContentQueryFields& queries)
     {
         tk::Json json = tk::Json::object();
@@ -154,7 +168,7 @@ private:
 
     NetworkHelper m_api;
     CompletionFetch m_fetchCompletion;
-    QList<CourseRecordData> m_items;
+    ContentItems m_items;
     QStringList m_completedIds;
     bool m_hasMore = true;
     // Raised by every fresh start, so a late page of the previous folder is

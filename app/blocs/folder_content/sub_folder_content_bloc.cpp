@@ -34,7 +34,7 @@ QCoro::Task<> SubFolderContentBloc::reloadCompletionStatus(Emit emit)
     if (m_pager->items().isEmpty())
         co_return;
     try {
-        const QString courseId = courseText(m_pager->items().first().courseId);
+        const QString courseId = courseText(m_pager->items().first()->courseId);
         const LocalRepo repo;
         m_pager->setCompletedIds(repo.getLocalVideoHistory(courseId) + repo.getAttemptedSubjectiveTests(courseId));
         emit(m_pager->shown());

@@ -20,7 +20,7 @@ bool extends(const FolderContentShown& shown, const FolderContentShown& next)
         next.items.size() < shown.items.size() || shown.items.isEmpty())
         return false;
     for (qsizetype i = 0; i < shown.items.size(); ++i) {
-        if (shown.items[i].id != next.items[i].id)
+        if (shown.items[i]->id != next.items[i]->id)
             return false;
     }
     return true;
@@ -96,7 +96,7 @@ void FolderContentListView::showContent(const FolderContentShown& content)
             [shown = m_shown, make = m_properties.makeCard](int index) -> QWidget* {
                 // The row's inset is the card's own margins: a row widget
                 // around each card would cost a widget and a layout per row.
-                QWidget* card = make(shown->items.at(index), shown->completedIds);
+                QWidget* card = make(*shown->items.at(index), shown->completedIds);
                 card->setContentsMargins(10, 5, 10, 5);
                 return card;
             },

@@ -41,7 +41,7 @@ QWidget* FolderLevelCourseContentScreen::build()
         [this](const FolderInitialContentState& state) {
             if (const auto* loaded = std::get_if<FolderInitialContentLoaded>(&state)) {
                 if (!loaded->content.items.isEmpty()) {
-                    m_currentFolderId = courseText(loaded->content.items.first().parentId);
+                    m_currentFolderId = courseText(loaded->content.items.first()->parentId);
                     if (!m_searchBar) {
                         m_searchBar = new FolderCourseContentBasedSearchBar(
                             {.isInitial = true, .courseId = m_courseId, .field = m_searchField});
@@ -73,7 +73,7 @@ bool FolderLevelCourseContentScreen::requestNextPage()
         return false;
     m_pageOffset += 20;
     const QString parentId =
-        loaded->content.items.isEmpty() ? QStringLiteral("-1") : courseText(loaded->content.items.first().parentId);
+        loaded->content.items.isEmpty() ? QStringLiteral("-1") : courseText(loaded->content.items.first()->parentId);
     m_bloc->add(LoadFolderInitialContent{{{QStringLiteral("start"), QString::number(m_pageOffset)},
                                           {QStringLiteral("course_id"), m_courseId},
                                           {QStringLiteral("parent_id"), parentId}}});

@@ -169,7 +169,7 @@ TEST_F(FolderContentBlocsTest, TheTopLevelListsItsRootFolderWithFinishedVideosOn
         ts::statesAfter(bloc, {LoadFolderInitialContent{page("0", "-1")}}, 2);
     ASSERT_EQ(states.size(), 2u);
     ASSERT_TRUE(shown(states.back()));
-    EXPECT_EQ(shown(states.back())->items.first().parentId, "50") << "the root folder's items";
+    EXPECT_EQ(shown(states.back())->items.first()->parentId, "50") << "the root folder's items";
     EXPECT_EQ(shown(states.back())->completedIds, (QStringList{"3", "5"}));
     EXPECT_EQ(LocalRepo().getLocalVideoHistory(QStringLiteral("12")), (QStringList{"3", "5"})) << "stored";
 }
@@ -256,7 +256,7 @@ TEST_F(FolderContentBlocsTest, ALatePageOfTheFolderLeftBehindIsDropped)
     const FolderContentShown* last = shown(states.back());
     ASSERT_TRUE(last);
     EXPECT_EQ(last->count, 3);
-    EXPECT_EQ(last->items.first().parentId, "60");
+    EXPECT_EQ(last->items.first()->parentId, "60");
 }
 
 } // namespace

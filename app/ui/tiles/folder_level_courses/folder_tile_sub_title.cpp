@@ -245,6 +245,9 @@ void FolderTileSubTitle::updateFonts()
             (*text)->font.setPixelSize(int((*text)->size));
         }
         (*text)->room = labelTextSize((*text)->font, (*text)->text);
+        (*text)->shaped = QStaticText((*text)->text);
+        (*text)->shaped.setTextFormat(Qt::PlainText);
+        (*text)->shaped.prepare(QTransform(), (*text)->font);
     }
     m_buttonFont = folder_card_parts::buttonFont(m_owner->font(), m_buttonLook);
     m_buttonSizes.clear();
@@ -437,7 +440,18 @@ void FolderTileSubTitle::paint(QPainter& painter) const
     for (const Text* text : shownTexts()) {
         painter.setFont(text->font);
         painter.setPen(text->color);
-        painter.drawText(text->rect, Qt::AlignLeft | Qt::AlignVCenter, text->text);
+        // Left and centred in its room, cut at the room's edge as drawText
+        // would cut it.
+        const QSizeF size = text->shaped.size();
+        const QPointF at(text->rect.left(), text->rect.top() + (text->rect.height() - size.height()) / 2);
+        const bool overflows = size.width() > text->rect.width();
+        if (overflows) {
+            painter.save();
+            painter.setClipRect(text->rect, Qt::IntersectClip);
+        }
+        painter.drawStaticText(at, text->shaped);
+        if (overflows)
+            painter.restore();
     }
     // Icons are drawn once and kept: a glyph is shaped anew on every paint.
     const qreal ratio = painter.device()->devicePixelRatioF();

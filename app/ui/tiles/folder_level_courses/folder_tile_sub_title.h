@@ -7,6 +7,7 @@
 #include <QList>
 #include <QPixmap>
 #include <QRect>
+#include <QStaticText>
 #include <QStringList>
 
 #include <functional>
@@ -88,6 +89,8 @@ private:
         QFont font;
         // The text's room in the font, measured once per font.
         QSize room;
+        // Shaped once per font: a paint only draws the glyphs.
+        QStaticText shaped;
         QRect rect;
         [[nodiscard]] int height() const { return room.height(); }
         [[nodiscard]] int width() const { return room.width(); }
