@@ -10,6 +10,7 @@
 #include "app/screens/account_screens.h"
 #include "app/screens/course_classes/course_class_screens.h"
 #include "app/screens/courses/course_screens.h"
+#include "app/screens/payment_success/post_payment_screens.h"
 #include "app/screens/folder_courses/folder_content_screens.h"
 #include "app/screens/folder_courses/folder_course_screens.h"
 #include "app/screens/free_courses/free_course_screens.h"
@@ -58,6 +59,7 @@ void registerScreens(ScreenFactories& factories)
     addHomeAreaScreens(factories);
     addVideoShortsScreens(factories);
     addTestMakerScreens(factories);
+    addPostPaymentScreens(factories);
 }
 
 } // namespace
