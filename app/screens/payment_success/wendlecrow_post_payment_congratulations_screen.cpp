@@ -50,8 +50,8 @@ QWidget* WendlecrowPostPaymentCongratulationsScreen::build()
     auto* page = new QWidget;
     page->setObjectName(QStringLiteral("congratulationsPage"));
     page->setAttribute(Qt::WA_StyledBackground);
-    page->setStyleSheet(
-        QStringLiteral("#congratulationsPage { background: %1; }").arg(tk::toQColor(kCongratulationsBackground).name()));
+    page->setStyleSheet(QStringLiteral("#congratulationsPage { background: %1; }")
+                            .arg(tk::toQColor(kCongratulationsBackground).name()));
     auto* column = new QVBoxLayout(page);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);

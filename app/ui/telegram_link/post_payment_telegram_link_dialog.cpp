@@ -26,6 +26,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <chrono>
 
 namespace {
@@ -34,7 +35,7 @@ using namespace std::chrono_literals;
 
 // How long the server is given to make the link before each request.
 constexpr auto kTelegramLinkWait = 5s;
-constexpr int kTelegramDialogWidth = 320;
+constexpr int kTelegramPreferredWidth = 320;
 constexpr int kTelegramLogoSide = 28;
 constexpr int kTelegramCloseSide = 20;
 constexpr int kTelegramGap = 16;
@@ -61,13 +62,19 @@ PostPaymentTelegramLinkDialog::PostPaymentTelegramLinkDialog(QString itemId, QSt
       m_statusText(QStringLiteral("Generating telegram link..."))
 {
     setObjectName(QStringLiteral("PostPaymentTelegramLinkDialog"));
-    setMinimumWidth(kTelegramDialogWidth);
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(kTelegramGap);
     column->addWidget(headerRow());
-    column->addWidget(new tk::BlocBuilder<bool>(m_loading, [this](bool isLoading, QWidget*) { return body(isLoading); }));
+    column->addWidget(
+        new tk::BlocBuilder<bool>(m_loading, [this](bool isLoading, QWidget*) { return body(isLoading); }));
     tk::detach(fetchLink());
+}
+
+QSize PostPaymentTelegramLinkDialog::sizeHint() const
+{
+    const QSize laidOut = QWidget::sizeHint();
+    return {std::max(laidOut.width(), kTelegramPreferredWidth), laidOut.height()};
 }
 
 QCoro::Task<> PostPaymentTelegramLinkDialog::fetchLink()
@@ -166,7 +173,7 @@ QWidget* PostPaymentTelegramLinkDialog::headerRow()
                    1);
     // While loading an empty space of the close icon's size keeps the row
     // from shifting.
-    row->addWidget(new tk::BlocBuilder<bool>(m_loading, [this](bool isLoading, QWidget*) -> QWidget* {
+    auto* closeSlot = new tk::BlocBuilder<bool>(m_loading, [this](bool isLoading, QWidget*) -> QWidget* {
         if (isLoading) {
             auto* space = new QWidget;
             space->setFixedSize(kTelegramCloseSide, kTelegramCloseSide);
@@ -180,7 +187,9 @@ QWidget* PostPaymentTelegramLinkDialog::headerRow()
         icon->setContentsMargins(0, 0, 0, 0);
         icon->addWidget(new MaterialIconView(kTelegramCloseIcon, kTelegramCloseSide, Qt::black));
         return close;
-    }));
+    });
+    closeSlot->setFixedSize(kTelegramCloseSide, kTelegramCloseSide);
+    row->addWidget(closeSlot);
     return header;
 }
 

@@ -23,6 +23,10 @@ public:
     PostPaymentTelegramLinkDialog(QString itemId, QString itemType, QWidget* parent = nullptr);
     Q_DISABLE_COPY_MOVE(PostPaymentTelegramLinkDialog)
 
+    // Wide enough for its title on one line where the window allows it;
+    // narrower windows wrap the texts.
+    [[nodiscard]] QSize sizeHint() const override;
+
     // The values the view follows.
     [[nodiscard]] ObservableValue<bool>& loading() { return m_loading; }
     [[nodiscard]] ObservableValue<bool>& failed() { return m_failed; }

@@ -6,6 +6,7 @@
 #include "app/helpers/ui_helper_messages.h"
 #include "app/models/configuration/configuration_model.h"
 #include "app/screens/payment_success/post_payment_screens.h"
+#include "app/screens/payment_success/wendlecrow_post_payment_congratulations_screen.h"
 #include "app/ui/telegram_link/post_payment_telegram_link_dialog.h"
 #include "app/ui/telegram_link/telegram_link_reminder_widget.h"
 #include "platform/os/url_opener.h"
@@ -237,8 +238,7 @@ INSTANTIATE_TEST_SUITE_P(
                       DialogCase{"UnknownStatus", {bodyStatus(500)}, 1, Outcome::failed},
                       DialogCase{"HttpError", {FakeReply::json({{"message", "down"}}, 500)}, 1, Outcome::failed},
                       DialogCase{"Dropped", {FakeReply::drop()}, 1, Outcome::failed, 1},
-                      DialogCase{"Malformed", {FakeReply::jsonText("{\"status\": 200, \"data\"")}, 1,
-                                 Outcome::failed},
+                      DialogCase{"Malformed", {FakeReply::jsonText("{\"status\": 200, \"data\"")}, 1, Outcome::failed},
                       DialogCase{"StatusNotANumber", {FakeReply::json({{"status", "200"}})}, 1, Outcome::failed},
                       DialogCase{"NotReadyThenReady", {bodyStatus(404), withLink()}, 2, Outcome::link},
                       DialogCase{"NotReadyThenConnected", {bodyStatus(404), bodyStatus(409)}, 2, Outcome::closed},
@@ -443,6 +443,18 @@ TEST_F(TelegramBannerTest, AnUnverifiedBuyerWithoutACachedConfigurationOnlyLeave
     ASSERT_TRUE(answered());
     EXPECT_EQ(routeNames(), QStringList{QStringLiteral("Below")});
     EXPECT_TRUE(opened.isEmpty());
+}
+
+TEST_F(TelegramLinkTest, TheCongratulationsPageGivesWayToHomeAfterTwoSeconds)
+{
+    (void)navigator->push(tk::pageRoute(new WendlecrowPostPaymentCongratulationsScreen));
+    ASSERT_TRUE(ts::showsText(navigator, QStringLiteral("Congratulations")));
+    EXPECT_TRUE(ts::showsText(navigator, QStringLiteral("You're now a member")));
+    clock.advance(1999ms);
+    EXPECT_EQ(routeNames().constLast(), u"WendlecrowPostPaymentCongratulationsScreen");
+    clock.advance(1ms);
+    EXPECT_EQ(routeNames(), (QStringList{QStringLiteral("CoursePage"), QStringLiteral("Home")}))
+        << "the page is not kept below home";
 }
 
 } // namespace
