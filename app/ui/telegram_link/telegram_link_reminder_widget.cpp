@@ -99,7 +99,7 @@ void TelegramLinkReminderWidget::openWebsiteCoursePage()
     } catch (...) {
         dLog(QString::fromStdString(tk::describeError(std::current_exception())));
     }
-    // Taken first: closing the page may delete this banner with it.
+    // Taken first: the banner goes with its page.
     const QString itemId = m_itemId;
     tk::Navigator* navigator = route->navigator();
     if (route->isCurrent())

@@ -251,6 +251,9 @@ TEST_F(TelegramLinkTest, RetryStartsTheWholeCycleAgainAndTheLinkIsCopiedAndOpene
 {
     answer({bodyStatus(404), bodyStatus(404), bodyStatus(404), withLink()});
     UIHelper::showTelegramLinkDialog(page, QStringLiteral("9121"), QStringLiteral("10"));
+    QTest::keyClick(dialog(), Qt::Key_Escape);
+    QCoreApplication::processEvents();
+    ASSERT_EQ(navigator->routes().size(), 2U) << "Escape does not close it";
     ASSERT_TRUE(advanceTo(5s, 1));
     ASSERT_TRUE(waitsToAskAgain());
     ASSERT_TRUE(advanceTo(5s, 2));
