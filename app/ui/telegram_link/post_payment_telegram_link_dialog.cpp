@@ -93,9 +93,10 @@ QCoro::Task<> PostPaymentTelegramLinkDialog::fetchLink()
         co_await tk::delay(kTelegramLinkWait);
         if (!self)
             co_return;
-        answer = co_await telegram_link::request(itemId, itemType);
+        std::optional<CustomResponseModel> repeated = co_await telegram_link::request(itemId, itemType);
         if (!self)
             co_return;
+        answer = std::move(repeated);
     }
     m_fetching = false;
     settle(answer);
@@ -118,9 +119,9 @@ void PostPaymentTelegramLinkDialog::settle(const std::optional<CustomResponseMod
         }
         break;
     default:
-        // A second 404 in a row ends here, and so does
-        // a status the server is not known to send: the buyer gets a way out
-        // and a retry instead of a spinner that never ends.
+        // A second 404 in a row, or a status the server is not known to send:
+        // the buyer gets a way out and a retry instead of a spinner that
+        // never ends.
         break;
     }
     setFailureResponse();
