@@ -14,15 +14,11 @@ constexpr ScreenId kPlaceholderScreens[] = {
     ScreenId::DoravUvezo,
     ScreenId::Discussion,
     ScreenId::MyPurchases,
-    // Course catalogue, folder courses and their content.
-    ScreenId::TelegramLinkReminderWidget,
     // Tests.
     ScreenId::OmrResultScreen,
     ScreenId::MyPDFViewer,
     // Checkout.
     ScreenId::CoursePurchaseHelper,
-    ScreenId::WendlecrowPostPaymentCongratulationsScreen,
-    ScreenId::PostPaymentTelegramLinkDialog,
     // Chat, downloads and store.
     ScreenId::GroupChatRoomCard,
     ScreenId::GroupChatRooms,

@@ -18,6 +18,7 @@
 #include "app/screens/my_web_view/my_web_view.h"
 #include "app/screens/notifications/notification_history_screen.h"
 #include "app/screens/onboarding/client_welcome_screens.h"
+#include "app/screens/payment_success/post_payment_screens.h"
 #include "app/screens/players/player_screens.h"
 #include "app/screens/profile_screens.h"
 #include "app/screens/saved_questions_screen/saved_questions_screen.h"
@@ -58,6 +59,7 @@ void registerScreens(ScreenFactories& factories)
     addHomeAreaScreens(factories);
     addVideoShortsScreens(factories);
     addTestMakerScreens(factories);
+    addPostPaymentScreens(factories);
 }
 
 } // namespace

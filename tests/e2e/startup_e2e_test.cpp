@@ -2079,6 +2079,17 @@ TEST_F(E2eStartup, TheStoreWalksDownTheFolderTreeToACoursesTabsAndBackUp)
     ASSERT_TRUE(tabSet) << "the bought course did not open its tab set";
     for (const char* tab : {"Live", "Content", "Tests"})
         EXPECT_TRUE(ts::showsText(m_window.get(), QString::fromLatin1(tab))) << tab;
+    // The course comes with a Telegram group: its invite strip sits above the
+    // tab set (not tapped here, as that hands the link to the desktop).
+    const bool banner = waitForText(QStringLiteral("Join our Telegram Group"));
+    screenshot(QStringLiteral("37-folder-course-telegram-banner"));
+    ASSERT_TRUE(banner) << "no Telegram invite above the tabs";
+    const QWidget* strip = m_window->findChild<QWidget*>(QStringLiteral("TelegramLinkReminderWidget"));
+    const QWidget* firstTab = ts::findWidget<QWidget>(m_window.get(), QStringLiteral("Live"));
+    ASSERT_TRUE(strip && firstTab);
+    EXPECT_LT(strip->mapTo(m_window.get(), QPoint(0, strip->height())).y(),
+              firstTab->mapTo(m_window.get(), QPoint(0, 0)).y())
+        << "the invite is not above the tab set";
 
     // Up the tree to its top, which lists what the Store's category does not,
     // then out to the Store.

@@ -58,6 +58,7 @@
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 
+#include <map>
 #include <memory>
 #include <tuple>
 
@@ -423,4 +424,18 @@ TEST_F(PlatformFixtures, TheCheckoutsRepliesAreRead)
     EXPECT_EQ(pending.data->userId, 58213);
     EXPECT_EQ(run(api.cancelOrder(*razorpay.orderId)).status, 200);
     EXPECT_EQ(run(api.getPaymentStatus(*razorpay.orderId)).data->status, PaymentStatus::cancelled);
+}
+
+// Every demo folder course answers the invite-link request with one of the
+// three body statuses; the Store walk's course has its link ready.
+TEST_F(PlatformFixtures, EachFolderCourseAnswersTheTelegramLinkRequest)
+{
+    const std::map<std::string, qint64> statuses{{"9101", 409}, {"9111", 404}, {"9121", 200}, {"9122", 404},
+                                                 {"9123", 409}, {"9131", 404}, {"9201", 200}};
+    for (const auto& [courseId, status] : statuses) {
+        const CustomResponseModel answer = run(api.getTelegramLink({{"item_type", "10"}, {"item_id", courseId}}));
+        EXPECT_EQ(answer.status, status) << courseId;
+        if (status == 200)
+            EXPECT_TRUE(answer.data.at("invite_link").get<std::string>().starts_with("https://t.me/+")) << courseId;
+    }
 }

@@ -4,6 +4,7 @@
 #include "app/config/screen_factories.h"
 #include "app/helpers/ui_helper_input.h"
 #include "app/models/accounts/sign_in_data.h"
+#include "app/screens/payment_success/post_payment_screens.h"
 #include "app/ui/zoomable_network_image.h"
 #include "tests/app/config/lindmar_config_fixture.h"
 #include "tests/support/fake_clock.h"
@@ -40,6 +41,7 @@ protected:
         (void)fixture::lindmarConfig();
         addPlaceholderScreens(ScreenFactories::shared());
         addZoomableNetworkImage(ScreenFactories::shared());
+        addPostPaymentScreens(ScreenFactories::shared());
         navigator().push(tk::pageRoute(new QLabel(QStringLiteral("Home"))));
         navigator().push(tk::pageRoute(new QLabel(QStringLiteral("Payment"))));
     }

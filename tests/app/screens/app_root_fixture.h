@@ -10,6 +10,7 @@
 #include "app/screens/folder_courses/folder_course_screens.h"
 #include "app/screens/home/home_area_screens.h"
 #include "app/screens/home/home_screens.h"
+#include "app/screens/payment_success/post_payment_screens.h"
 #include "app/screens/players/player_screens.h"
 #include "app/screens/splash/splash.h"
 #include "app/screens/test_pass/test_pass_screens.h"
@@ -66,6 +67,7 @@ inline FlavorConfig& flavor()
         addCourseClassScreens(ScreenFactories::shared());
         addPlayerScreens(ScreenFactories::shared());
         addTestPassScreens(ScreenFactories::shared());
+        addPostPaymentScreens(ScreenFactories::shared());
         tk::setAnimationsEnabled(false);
         return made;
     }();

@@ -140,4 +140,12 @@ TEST_F(FolderCourseScreenshots, CourseScreens)
              QStringLiteral("folder-course-one-tab"));
 }
 
+TEST_F(FolderCourseScreenshots, TheTelegramBannerAboveTheTabs)
+{
+    server.on("GET", "/api/telegram/fetchTelegramLink",
+              FakeReply::json(platformFile(QStringLiteral("telegram/fetchTelegramLink/item_id=9121&item_type=10"))));
+    showPage(new FolderLevelCoursesDetailScreen(platformCourse("9011", 0)), QStringLiteral("Join our Telegram Group"),
+             QStringLiteral("folder-course-telegram-banner"));
+}
+
 } // namespace
