@@ -65,7 +65,9 @@ std::vector<BrokenTransfer> unanswered200s()
         {"malformed chunk-size line, unlabelled",
          {.headers = {{"Transfer-Encoding", "chunked"}}, .body = "zz\r\n{\"status\":200}\r\n0\r\n\r\n"}},
         {"body cut inside a chunk", {.headers = cutChunkedJson, .body = "40\r\n{\"status\":200,\"mess"}},
-        {"body cut inside a chunk after a whole value", {.headers = cutChunkedJson, .body = "40\r\n{\"status\":200}"}},
+        // Not here: a chunked body cut after a whole value. Qt 6.4 reports
+        // that cut as an error in most runs but now and then as a finished
+        // reply, with no sign the app could read.
         {"empty JSON body", {.headers = {{"Content-Type", "application/json"}}, .body = {}}},
         {"empty body without a type", FakeReply::empty(200)},
         {"JSON body that does not parse", FakeReply::jsonText(R"({"status":200}})")},
