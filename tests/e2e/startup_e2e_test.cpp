@@ -833,12 +833,11 @@ protected:
     }
 
     // Esc in a running timed test asks before it leaves with the exit
-    // dialog's text; its "NO" keeps the test where it was.
-    [[nodiscard]] ::testing::AssertionResult escAsksBeforeLeavingTheExam(const QString& shot)
+    // dialog's `question`; its "NO" keeps the test where it was.
+    [[nodiscard]] ::testing::AssertionResult escAsksBeforeLeavingTheExam(const QString& shot, const QString& question)
     {
         QTest::keyClick(m_window->focusWidget() ? m_window->focusWidget() : m_window.get(), Qt::Key_Escape);
-        const bool asked = waitForText(QStringLiteral(
-            "Are you sure you want to leave the test? Your answers are kept, and its time keeps running."));
+        const bool asked = waitForText(question);
         screenshot(shot);
         if (!asked)
             return ::testing::AssertionFailure() << "Esc left the running test without asking";
@@ -1786,7 +1785,10 @@ TEST_F(E2eStartup, ATestCardLeadsThroughTheGateTheSheetAndTheInstructionsIntoThe
 
     if (!qEnvironmentVariableIsSet(kHoldInTheExam)) {
         (void)ts::waitFor([] { return false; }, 3s);
-        ASSERT_TRUE(escAsksBeforeLeavingTheExam(QStringLiteral("54-exam-esc-asks")));
+        ASSERT_TRUE(escAsksBeforeLeavingTheExam(
+            QStringLiteral("54-exam-esc-asks"),
+            QStringLiteral(
+                "Are you sure you want to leave the test? Your answers are kept, and its time keeps running.")));
         EXPECT_TRUE(ts::showsText(m_window.get(), QStringLiteral("Question: 3/5"), ts::TextMatch::Contains))
             << "NO left the test";
         return;
@@ -2454,7 +2456,9 @@ TEST_F(E2eStartup, TheTestMakerTileComposesATestThatIsTakenAndSubmitted)
     QTest::mouseClick(option, Qt::LeftButton);
     (void)ts::waitFor([] { return false; }, kSettle);
     screenshot(QStringLiteral("90-test-maker-exam"));
-    ASSERT_TRUE(escAsksBeforeLeavingTheExam(QStringLiteral("90-test-maker-esc-asks")));
+    ASSERT_TRUE(escAsksBeforeLeavingTheExam(
+        QStringLiteral("90-test-maker-esc-asks"),
+        QStringLiteral("Are you sure you want to leave the test? Your answers will be lost.")));
 
     ASSERT_TRUE(askToSubmitTheExam());
     ASSERT_TRUE(ts::clickText(m_window.get(), QStringLiteral("YES")));

@@ -137,11 +137,13 @@ QCoro::Task<bool> TestScreen::confirmLeaving()
 {
     if (!timerBar())
         co_return true;
-    const bool leave =
-        co_await askInExam(this,
-                           QStringLiteral("Are you sure you want to leave the test? Your answers are kept, and its "
-                                          "time keeps running."),
-                           QStringLiteral("leaveTest"));
+    // A composed test keeps no journal: leaving it loses its answers.
+    QString question = m_testMakerRequest
+                           ? QStringLiteral("Are you sure you want to leave the test? Your answers will be lost.")
+                           : QStringLiteral("Are you sure you want to leave the test? Your answers are kept, and "
+                                            "its time keeps running.");
+    QString name = QStringLiteral("leaveTest");
+    const bool leave = co_await askInExam(this, std::move(question), std::move(name));
     co_return leave;
 }
 
