@@ -1,9 +1,7 @@
 #pragma once
 
-#include "config/build_tree.h"
+#include "bench/platform_fixture.h"
 #include "toolkit/json/json.h"
-
-#include <QFile>
 
 #include <string>
 
@@ -12,13 +10,7 @@
 // `count`; needs build_tree.
 inline tk::Json repeatedTestListReply(int count)
 {
-    QFile file(build_tree::sourcePath(
-        QStringLiteral("tools/local-platform/fixtures/api/get/test_titleV2/testseriesid=301.json")));
-    if (!file.open(QIODevice::ReadOnly))
-        qFatal("the demo platform's test list is missing");
-    QByteArray text = file.readAll();
-    text.replace("{{ORIGIN}}", "https://media.example.com");
-    tk::Json reply = tk::parseJson(text);
+    tk::Json reply = platformFixture(QStringLiteral("api/get/test_titleV2/testseriesid=301.json"));
 
     const tk::Json fixtureTests = reply.at("test_titles");
     tk::Json tests = tk::Json::array();

@@ -11,14 +11,13 @@
 #include "app/storage/local_repo.h"
 #include "app/storage/shared_store.h"
 #include "bench/best_of.h"
+#include "bench/platform_fixture.h"
 #include "bench/ratio_report.h"
-#include "config/build_tree.h"
 #include "toolkit/json/json.h"
 
 #include <QAnyStringView>
 #include <QApplication>
 #include <QElapsedTimer>
-#include <QFile>
 #include <QTemporaryDir>
 
 #include <algorithm>
@@ -34,12 +33,7 @@ const QString kCategory = QStringLiteral("Engineering");
 
 QByteArray catalogueReply()
 {
-    QFile file(build_tree::sourcePath(QStringLiteral("tools/local-platform/fixtures/api/get/courselist.json")));
-    if (!file.open(QIODevice::ReadOnly))
-        qFatal("the demo platform's course list is missing");
-    QByteArray text = file.readAll();
-    text.replace("{{ORIGIN}}", "https://media.example.com");
-    const tk::Json fixture = tk::parseJson(text);
+    const tk::Json fixture = platformFixture(QStringLiteral("api/get/courselist.json"));
     const tk::Json& demo = fixture.at("data");
     tk::Json courses = tk::Json::array();
     for (int i = 0; i < kCatalogueSize; ++i) {

@@ -7,13 +7,12 @@
 
 #include "app/models/courses/all_course_response.h"
 #include "bench/best_of.h"
+#include "bench/platform_fixture.h"
 #include "bench/ratio_report.h"
-#include "config/build_tree.h"
 #include "toolkit/json/json.h"
 
 #include <QByteArray>
 #include <QCoreApplication>
-#include <QFile>
 
 #include <cstdio>
 #include <string>
@@ -25,12 +24,7 @@ constexpr int kRuns = 7;
 
 QByteArray courseListReply()
 {
-    QFile file(build_tree::sourcePath(QStringLiteral("tools/local-platform/fixtures/api/get/courselist.json")));
-    if (!file.open(QIODevice::ReadOnly))
-        qFatal("the demo platform's course list is missing");
-    QByteArray text = file.readAll();
-    text.replace("{{ORIGIN}}", "https://media.example.com");
-    const tk::Json fixture = tk::parseJson(text);
+    const tk::Json fixture = platformFixture(QStringLiteral("api/get/courselist.json"));
 
     // Every course with content items, so that each record carries some.
     tk::Json withContents = tk::Json::array();

@@ -9,14 +9,13 @@
 #include "app/models/courses/all_course_response.h"
 #include "app/models/payments/upsell_item.h"
 #include "bench/best_of.h"
+#include "bench/platform_fixture.h"
 #include "bench/ratio_report.h"
-#include "config/build_tree.h"
 #include "toolkit/json/json.h"
 
 #include <QByteArray>
 #include <QCoreApplication>
 #include <QElapsedTimer>
-#include <QFile>
 
 #include <cstdio>
 #include <string>
@@ -28,12 +27,7 @@ constexpr int kPurchaseRounds = 7;
 
 tk::Json demoCourses()
 {
-    QFile file(build_tree::sourcePath(QStringLiteral("tools/local-platform/fixtures/api/get/courselist.json")));
-    if (!file.open(QIODevice::ReadOnly))
-        qFatal("the demo platform's course list is missing");
-    QByteArray text = file.readAll();
-    text.replace("{{ORIGIN}}", "https://media.example.com");
-    return tk::parseJson(text).at("data");
+    return platformFixture(QStringLiteral("api/get/courselist.json")).at("data");
 }
 
 tk::Json pricingPlan(int id, int price, int months)

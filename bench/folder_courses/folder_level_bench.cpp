@@ -18,6 +18,7 @@
 #include "bench/best_of.h"
 #include "bench/label_rows.h"
 #include "bench/lindmar_bench_flavor.h"
+#include "bench/platform_fixture.h"
 #include "bench/ratio_report.h"
 #include "config/build_tree.h"
 #include "toolkit/json/json.h"
@@ -25,7 +26,6 @@
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
-#include <QFile>
 #include <QTemporaryDir>
 
 #include <cstdio>
@@ -43,12 +43,7 @@ tk::Json platformEntries()
     tk::Json entries = tk::Json::array();
     const QDir levels(build_tree::sourcePath(QStringLiteral("tools/local-platform/fixtures/api/get/folder_courses")));
     for (const QString& name : levels.entryList({QStringLiteral("*.json")}, QDir::Files, QDir::Name)) {
-        QFile file(levels.filePath(name));
-        if (!file.open(QIODevice::ReadOnly))
-            qFatal("a folder level of the demo platform does not read");
-        QByteArray text = file.readAll();
-        text.replace("{{ORIGIN}}", "https://media.example.com");
-        const tk::Json level = tk::parseJson(text);
+        const tk::Json level = platformFixture(QStringLiteral("api/get/folder_courses/") + name);
         for (const tk::Json& entry : level.at("data"))
             entries.push_back(entry);
     }

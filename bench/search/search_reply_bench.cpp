@@ -8,13 +8,12 @@
 
 #include "app/models/home/search_response_model.h"
 #include "bench/best_of.h"
+#include "bench/platform_fixture.h"
 #include "bench/ratio_report.h"
-#include "config/build_tree.h"
 #include "toolkit/json/json.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
-#include <QFile>
 
 #include <cstdio>
 #include <string>
@@ -26,12 +25,7 @@ constexpr int kRuns = 15;
 
 tk::Json searchFixture()
 {
-    QFile file(build_tree::sourcePath(QStringLiteral("tools/local-platform/fixtures/api/get/search.json")));
-    if (!file.open(QIODevice::ReadOnly))
-        qFatal("the demo platform's search reply does not read");
-    QByteArray text = file.readAll();
-    text.replace("{{ORIGIN}}", "https://media.example.com");
-    return tk::parseJson(text);
+    return platformFixture(QStringLiteral("api/get/search.json"));
 }
 
 const tk::Json kProduct = {{"id", "31"},
