@@ -306,8 +306,9 @@ void TestEndDrawer::tapQuestion(qint64 number)
 QCoro::Task<> TestEndDrawer::confirmSubmitSection()
 {
     const QPointer<TestEndDrawer> self = this;
-    const bool submit = co_await askInExam(this, QStringLiteral("Are you sure you want to submit this section?"),
-                                           QStringLiteral("submitSection"));
+    QString question = QStringLiteral("Are you sure you want to submit this section?");
+    QString name = QStringLiteral("submitSection");
+    const bool submit = co_await askInExam(this, std::move(question), std::move(name));
     if (!self || !submit || !self->m_paper)
         co_return;
     const ExamStep step =
