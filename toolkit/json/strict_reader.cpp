@@ -14,18 +14,37 @@ std::string expected(JsonKind kind, std::string_view got)
     return "expected " + std::string(kindName(kind)) + ", got " + std::string(got);
 }
 
-// Two of 64 bits for a key, from its length, its ends and its middle: a key
-// whose bits the object lacks is not among its keys. Two bits rule out about
-// twice as many of the keys a record asks for and a reply leaves out as one.
-std::uint64_t keyMark(std::string_view key)
+// Three of 128 bits for a key, from a hash of its length and five of its
+// characters (both ends, the second, the next to last and the middle): a key
+// whose bits the object lacks is not among its keys. A record asks for many
+// keys a reply leaves out; with three well-mixed bits of 128 an object of a
+// dozen members lets through about one in a hundred of them, each of which
+// costs a scan of the members.
+inline KeyMarks keyMark(std::string_view key)
 {
     if (key.empty()) {
-        return 1;
+        return {1, 0};
     }
-    const auto at = [key](std::size_t index) { return std::size_t(static_cast<unsigned char>(key[index])); };
-    const std::size_t ends = key.size() * 7 + at(0) + at(key.size() - 1) * 3;
-    const std::size_t middle = key.size() * 13 + at(key.size() / 2) * 5 + at(std::min<std::size_t>(1, key.size() - 1));
-    return (std::uint64_t(1) << (ends % 64)) | (std::uint64_t(1) << (middle % 64));
+    const auto at = [key](std::size_t index) { return std::uint64_t(static_cast<unsigned char>(key[index])); };
+    const std::size_t size = key.size();
+    const std::uint64_t sample = std::uint64_t(size) | at(0) << 8 | at(size - 1) << 16 | at(size / 2) << 24 |
+                                 at(std::min<std::size_t>(1, size - 1)) << 32 | at(size >= 2 ? size - 2 : 0) << 40;
+    const std::uint64_t hash = sample * 0x9E3779B97F4A7C15ULL;
+    // In two words of its own rather than the array's: setting bits of an
+    // array at a computed index stalls on reading them back.
+    std::uint64_t low = 0;
+    std::uint64_t high = 0;
+    for (const std::uint64_t bit : {hash >> 57, (hash >> 50) & 127U, (hash >> 43) & 127U}) {
+        const std::uint64_t one = std::uint64_t(1) << (bit % 64);
+        low |= bit < 64 ? one : 0;
+        high |= bit < 64 ? 0 : one;
+    }
+    return {low, high};
+}
+
+bool hasMarks(const KeyMarks& object, const KeyMarks& key)
+{
+    return (object[0] & key[0]) == key[0] && (object[1] & key[1]) == key[1];
 }
 
 } // namespace
@@ -39,7 +58,9 @@ StrictReader::StrictReader(const Json& json, std::string path) : m_json(&json), 
         throw FormatError(expected(JsonKind::Object, describeKind(json)), m_path);
     }
     for (const auto& member : *json.get_ptr<const Json::object_t*>()) {
-        m_keyMarks |= keyMark(member.first);
+        const KeyMarks mark = keyMark(member.first);
+        m_keyMarks[0] |= mark[0];
+        m_keyMarks[1] |= mark[1];
     }
 }
 
@@ -52,7 +73,7 @@ StrictReader StrictReader::takingFrom(Json& json)
 
 const Json* StrictReader::find(std::string_view key) const
 {
-    if (const std::uint64_t mark = keyMark(key); (m_keyMarks & mark) != mark) {
+    if (!hasMarks(m_keyMarks, keyMark(key))) {
         return nullptr;
     }
     const Json* member = lookUp(key);

@@ -8,6 +8,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <optional>
@@ -38,6 +39,9 @@ namespace tk {
 //
 // Errors raised by a nested record's own reader come out with the nested path
 // ("lessons[2].title"). The reader refers to `json`, which must outlive it.
+// 128 bits that the keys of an object set (StrictReader's key filter).
+using KeyMarks = std::array<std::uint64_t, 2>;
+
 class StrictReader final {
 public:
     explicit StrictReader(const Json& json);
@@ -180,8 +184,8 @@ private:
     // Whether the reader may move members out of its tree (takingFrom).
     bool m_takesMembers = false;
     std::string m_path;
-    // Two bits for each of the object's keys (keyMark in the source).
-    std::uint64_t m_keyMarks = 0;
+    // Three bits for each of the object's keys (keyMark in the source).
+    KeyMarks m_keyMarks{};
     // The position after the member lookUp found last: a hint only.
     mutable std::size_t m_nextMember = 0;
 };
