@@ -1,10 +1,14 @@
 #include "app/helpers/purchase_request_texts.h"
 
+#include "app/helpers/logging_helper.h"
 #include "app/models/payments/common_payment_model.h"
+#include "app/models/payments/discount_data_model.h"
 #include "app/storage/local_repo.h"
 #include "toolkit/text/dart_text.h"
 
 #include <QStringList>
+
+#include <exception>
 
 namespace {
 
@@ -36,4 +40,17 @@ PurchaseRequestTexts PurchaseRequestTexts::of(const CommonPaymentModel& model)
 QString purchaseFlagText(bool flag)
 {
     return flag ? QStringLiteral("1") : QStringLiteral("0");
+}
+
+QString checkoutCouponCode(const LocalRepo& repo)
+{
+    try {
+        const std::optional<DiscountDataModel> coupon = repo.getDiscountModel();
+        if (!coupon || coupon->couponCode.is_null())
+            return {};
+        return tk::dartText(coupon->couponCode);
+    } catch (const std::exception& error) {
+        dLog(QStringLiteral("Unreadable stored coupon: ") + QString::fromUtf8(error.what()));
+        return {};
+    }
 }

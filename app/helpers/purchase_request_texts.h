@@ -2,6 +2,7 @@
 
 #include <QString>
 
+class LocalRepo;
 struct CommonPaymentModel;
 
 // The texts a purchase request derives from its payment model. The pending
@@ -29,3 +30,8 @@ struct PurchaseRequestTexts final {
 
 // "1" for true, "0" for false: how every purchase request sends a flag.
 [[nodiscard]] QString purchaseFlagText(bool flag);
+
+// The code of the checkout's stored coupon (DISCOUNT_MODEL) as requests send
+// it: empty without one, and for one that does not read back, so the request
+// still goes out, without it.
+[[nodiscard]] QString checkoutCouponCode(const LocalRepo& repo);
