@@ -4,6 +4,7 @@
 #include "app/models/payments/common_payment_model.h"
 #include "app/models/payments/discount_data_model.h"
 #include "app/storage/local_repo.h"
+#include "toolkit/json/json.h"
 #include "toolkit/text/dart_text.h"
 
 #include <QStringList>
@@ -35,6 +36,21 @@ PurchaseRequestTexts PurchaseRequestTexts::of(const CommonPaymentModel& model)
             .extended = purchaseFlagText(model.isExtended),
             .testpassSelected = purchaseFlagText(model.isTestpassSelected),
             .testPassMandatory = LocalRepo().isTestpassMandatory().value_or(QStringLiteral("0"))};
+}
+
+void PurchaseRequestTexts::addChoices(tk::Json& request, const CommonPaymentModel& model) const
+{
+    request["is_studymaterial_selected"] = studyMaterialSelected;
+    request["is_book_selected"] = bookSelected;
+    request["upsell_items"] = upsellList;
+    request["installment_no"] = installmentList;
+    request["pricing_plan_id"] = pricingPlanId;
+    request["dorrinvale_teacher_id"] = model.dorrinvaleTeacherId;
+    request["is_extended"] = extended;
+    request["is_testpass_selected"] = testpassSelected;
+    request["test_pass_mandatory"] = testPassMandatory;
+    if (model.subscriptionPlan)
+        request["subscription_plan_id"] = model.subscriptionPlan->rzpPlanId.value_or(QString());
 }
 
 QString purchaseFlagText(bool flag)

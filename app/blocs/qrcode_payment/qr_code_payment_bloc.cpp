@@ -68,17 +68,7 @@ tk::Json qrPaymentRequest(const CommonPaymentModel& purchase, const QString& add
     body["itemtype"] = texts.itemType;
     body["coupon_code"] = couponCode;
     body["amount"] = purchase.amount;
-    body["is_studymaterial_selected"] = texts.studyMaterialSelected;
-    body["is_book_selected"] = texts.bookSelected;
-    body["upsell_items"] = texts.upsellList;
-    body["installment_no"] = texts.installmentList;
-    body["pricing_plan_id"] = texts.pricingPlanId;
-    body["dorrinvale_teacher_id"] = purchase.dorrinvaleTeacherId;
-    body["is_extended"] = texts.extended;
-    body["is_testpass_selected"] = texts.testpassSelected;
-    body["test_pass_mandatory"] = texts.testPassMandatory;
-    if (purchase.subscriptionPlan)
-        body["subscription_plan_id"] = purchase.subscriptionPlan->rzpPlanId.value_or(QString());
+    texts.addChoices(body, purchase);
     if (purchase.referCredits)
         body["refer_credits"] = *purchase.referCredits;
     body["notes"] = std::move(notes);

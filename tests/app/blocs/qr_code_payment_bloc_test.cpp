@@ -3,6 +3,7 @@
 #include "app/models/accounts/sign_in_data.h"
 #include "app/models/payments/discount_data_model.h"
 #include "tests/app/api/api_fixture.h"
+#include "tests/app/blocs/purchase_samples.h"
 #include "tests/app/blocs/states_after.h"
 #include "tests/app/models/courses/course_samples.h"
 
@@ -55,32 +56,14 @@ FakeReply qrPaidReply(bool paid)
     return FakeReply::json({{"status", 200}, {"message", "ok"}, {"data", paid}});
 }
 
-CommonPaymentModel bareQRPurchase()
-{
-    return CommonPaymentModel{.itemId = QStringLiteral("202"),
-                              .title = QStringLiteral("JEE Main 2026 — Crash Course"),
-                              .amount = QStringLiteral("2999")};
-}
-
-// Every choice a purchase can carry; a store item, whose address is saved
-// as any item's is.
+// Every choice a purchase can carry, on a store item with a book, whose
+// address is saved as any item's is.
 CommonPaymentModel fullQRPurchase()
 {
-    CommonPaymentModel model = bareQRPurchase();
+    CommonPaymentModel model = samples::fullCoursePurchase();
     model.itemType = PaymentItemType::store;
-    model.currency = QStringLiteral("USD");
-    model.coursePricingPlan = PricingPlan::fromMap({{"id", "2011"}, {"price", "2999"}});
+    model.isStudyMaterialSelected = false;
     model.isBookSelected = true;
-    model.dorrinvaleTeacherId = QStringLiteral("T7");
-    model.isTestpassSelected = true;
-    model.isExtended = true;
-    model.subscriptionPlan = SubscriptionPlan{.rzpPlanId = QStringLiteral("plan_9")};
-    model.selectedInstallmentPlans =
-        QList<InstallmentPlan>{InstallmentPlan::fromJson({{"ins_no", 1}, {"ins_price", 1500}}),
-                               InstallmentPlan::fromJson({{"ins_no", 2}, {"ins_price", 1500}})};
-    model.referCredits = QStringLiteral("40");
-    model.upsellItems = QList<UpsellItem>{UpsellItem::fromJson({{"id", "5"}, {"upsell_id", "81"}}),
-                                          UpsellItem::fromJson({{"id", "6"}, {"upsell_id", 82}})};
     return model;
 }
 
@@ -107,7 +90,7 @@ protected:
     // A session "qr_1" made for a bare purchase.
     void createSession()
     {
-        ASSERT_EQ(statesOf({CreateQRPaymentEvent{.purchase = bareQRPurchase()}}, 2),
+        ASSERT_EQ(statesOf({CreateQRPaymentEvent{.purchase = samples::bareCoursePurchase()}}, 2),
                   (QStringList{"Loading", "Created: qr_1 https://pay.example.com/qr_1.png"}));
     }
 
@@ -157,7 +140,7 @@ TEST_F(QRCodePaymentBlocTest, TheSessionRequestCarriesThePurchaseAndItsNotesInOr
         std::string body;
         std::string address;
     } cases[] = {
-        {"no choice and no address", {.purchase = bareQRPurchase()}, false, bareBody, ""},
+        {"no choice and no address", {.purchase = samples::bareCoursePurchase()}, false, bareBody, ""},
         {"every choice, a coupon, credits and an address",
          {.purchase = fullQRPurchase(), .address = {{"address", "12 MG Road"}, {"pincode", "411001"}}},
          true,
@@ -223,7 +206,7 @@ TEST_F(QRCodePaymentBlocTest, AFailedCreationEndsInAnErrorWithItsText)
         server.on("POST", kQRAddressPath, addressReply);
         server.on("POST", kQRCreatePath, sessionReply);
         server.clearRequests();
-        EXPECT_EQ(statesOf({CreateQRPaymentEvent{.purchase = bareQRPurchase(), .address = address}}, 2),
+        EXPECT_EQ(statesOf({CreateQRPaymentEvent{.purchase = samples::bareCoursePurchase(), .address = address}}, 2),
                   (QStringList{"Loading", "Error: " + error}));
         EXPECT_EQ(!server.requestsTo(kQRCreatePath).isEmpty(), sessionAsked);
     }
@@ -278,7 +261,7 @@ TEST_F(QRCodePaymentBlocTest, AnswersForAnEarlierSessionOrAClosedScreenChangeNot
     server.on("GET", kQRStatusPath, qrPaidReply(true).delayedBy(200ms));
     bloc.add(CheckQRPaymentPaymentEvent{.qrCodeId = QStringLiteral("qr_1")});
     server.on("POST", kQRCreatePath, qrSessionReply("qr_2"));
-    EXPECT_EQ(statesOf({CreateQRPaymentEvent{.purchase = bareQRPurchase()}}, 2),
+    EXPECT_EQ(statesOf({CreateQRPaymentEvent{.purchase = samples::bareCoursePurchase()}}, 2),
               (QStringList{"Loading", "Created: qr_2 https://pay.example.com/qr_2.png"}));
     (void)ts::waitFor([] { return false; }, 300ms);
     EXPECT_EQ(stateNow(), QStringLiteral("Created: qr_2 https://pay.example.com/qr_2.png"));
@@ -293,7 +276,7 @@ TEST_F(QRCodePaymentBlocTest, AnswersForAnEarlierSessionOrAClosedScreenChangeNot
     (void)ts::waitFor([] { return false; }, 300ms);
     EXPECT_EQ(stateNow(), QStringLiteral("Created: qr_2 https://pay.example.com/qr_2.png"));
     server.on("POST", kQRCreatePath, qrSessionReply("qr_3").delayedBy(200ms));
-    EXPECT_EQ(statesOf({CreateQRPaymentEvent{.purchase = bareQRPurchase()}}, 1), QStringList{"Loading"});
+    EXPECT_EQ(statesOf({CreateQRPaymentEvent{.purchase = samples::bareCoursePurchase()}}, 1), QStringList{"Loading"});
     bloc.endSession();
     (void)ts::waitFor([] { return false; }, 300ms);
     EXPECT_EQ(stateNow(), QStringLiteral("Loading"));
