@@ -2,12 +2,16 @@
 
 #include "app/ui/text_style_apply.h"
 
+#include <QColor>
 #include <QFontMetrics>
 #include <QPainter>
 
 namespace {
 
 constexpr int kTimeTextSize = 18;
+// The QR payment page's own white, which the label paints itself.
+const QColor kTimeLabelBackground = Qt::white;
+const QColor kTimeLabelText = Qt::black;
 
 } // namespace
 
@@ -45,7 +49,7 @@ QSize QRCodeTimeLabel::sizeHint() const
 void QRCodeTimeLabel::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    painter.fillRect(rect(), palette().window());
-    painter.setPen(palette().color(QPalette::WindowText));
+    painter.fillRect(rect(), kTimeLabelBackground);
+    painter.setPen(kTimeLabelText);
     painter.drawText(rect(), Qt::AlignCenter, m_text);
 }
