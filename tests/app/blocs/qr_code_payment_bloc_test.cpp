@@ -56,12 +56,11 @@ FakeReply qrPaidReply(bool paid)
     return FakeReply::json({{"status", 200}, {"message", "ok"}, {"data", paid}});
 }
 
-// Every choice a purchase can carry, on a store item with a book, whose
-// address is saved as any item's is.
+// Every choice a purchase can carry, with a book; a course, whose address is
+// saved all the same.
 CommonPaymentModel fullQRPurchase()
 {
     CommonPaymentModel model = samples::fullCoursePurchase();
-    model.itemType = PaymentItemType::store;
     model.isStudyMaterialSelected = false;
     model.isBookSelected = true;
     return model;
@@ -123,13 +122,13 @@ TEST_F(QRCodePaymentBlocTest, TheSessionRequestCarriesThePurchaseAndItsNotesInOr
         R"("is_book_selected":"0","upsell_items":"","installment_no":"","pricing_plan_id":"-1",)"
         R"("is_testpass_selected":"0","test_pass_mandatory":"0","coupon_code":""}})";
     const std::string fullBody =
-        R"({"currency":"USD","userid":"41","itemid":"202","itemtype":"5","coupon_code":"NEW10","amount":"2999",)"
+        R"({"currency":"USD","userid":"41","itemid":"202","itemtype":"1","coupon_code":"NEW10","amount":"2999",)"
         R"("is_studymaterial_selected":"0","is_book_selected":"1","upsell_items":"81,82","installment_no":"1,2",)"
         R"("pricing_plan_id":"2011","dorrinvale_teacher_id":"T7","is_extended":"1","is_testpass_selected":"1",)"
         R"("test_pass_mandatory":"1","subscription_plan_id":"plan_9","refer_credits":"40",)"
         R"("notes":{"address_id":"57","base_url":")" +
         ownRoot.toStdString() +
-        R"(","user_id":"41","item_type":5,"item_id":"202","amount":"2999","is_studymaterial_selected":"0",)"
+        R"(","user_id":"41","item_type":1,"item_id":"202","amount":"2999","is_studymaterial_selected":"0",)"
         R"("is_book_selected":"1","upsell_items":"81,82","installment_no":"1,2","pricing_plan_id":"2011",)"
         R"("is_testpass_selected":"1","test_pass_mandatory":"1","coupon_code":"NEW10","refer_credits":"40"}})";
 
