@@ -23,6 +23,7 @@
 #include "app/blocs/orlenby_dashboard/orlenby_dashboard_bloc.h"
 #include "app/blocs/otp_authentication/otp_authentication_bloc.h"
 #include "app/blocs/pdf_on_player/pdf_on_player_bloc.h"
+#include "app/blocs/qrcode_payment/qr_code_payment_bloc.h"
 #include "app/blocs/quick_links/quick_links_bloc.h"
 #include "app/blocs/recorded_player/recorded_player_bloc.h"
 #include "app/blocs/saved_questions/saved_questions_bloc.h"
@@ -148,4 +149,5 @@ void provideFeatureControllers(tk::ProviderScope& scope)
     // The test maker's controllers send through API clients of their own.
     scope.provide<TestMakerHomeBloc>([] { return std::make_unique<TestMakerHomeBloc>(NetworkHelper()); });
     scope.provide<TestMakerSectionsBloc>([] { return std::make_unique<TestMakerSectionsBloc>(NetworkHelper()); });
+    scope.provide<QRCodePaymentBloc>(withApiClient<QRCodePaymentBloc>(api));
 }

@@ -47,12 +47,14 @@ bool isSecureRedirect(const QUrl& from, const QUrl& to)
 }
 
 // The bytes to keep for a picture read as `format`: the download itself when
-// it fits, else the picture scaled to fit, in the same format where one can
-// be written (PNG otherwise).
-QByteArray storedBytes(const QByteArray& downloaded, const QByteArray& format, QImage& picture)
+// it fits or is kept whole, else the picture scaled to fit, in the same
+// format where one can be written (PNG otherwise).
+QByteArray storedBytes(const QByteArray& downloaded, const QByteArray& format, QImage& picture,
+                       NetworkImageCache::Keep keep)
 {
     const QSize limit = NetworkImageCache::kMaxStoredSize;
-    if (picture.width() <= limit.width() && picture.height() <= limit.height())
+    if (keep == NetworkImageCache::Keep::whole ||
+        (picture.width() <= limit.width() && picture.height() <= limit.height()))
         return downloaded;
     picture = picture.scaled(limit, Qt::KeepAspectRatio, Qt::SmoothTransformation);
     QByteArray bytes;
@@ -94,7 +96,7 @@ void NetworkImageCache::clear()
     m_disk->clear();
 }
 
-QCoro::Task<QImage> NetworkImageCache::load(QUrl url)
+QCoro::Task<QImage> NetworkImageCache::load(QUrl url, Keep keep)
 {
     if (!firebase::isAllowedUrl(url))
         co_return QImage();
@@ -106,20 +108,20 @@ QCoro::Task<QImage> NetworkImageCache::load(QUrl url)
     }
     const auto completer = std::make_shared<tk::Completer<QImage>>();
     m_downloads.emplace(url, completer);
-    const QImage image = co_await download(url);
+    const QImage image = co_await download(url, keep);
     m_downloads.erase(url);
     completer->complete(image);
     co_return image;
 }
 
-void NetworkImageCache::loadFor(QObject* owner, QUrl url, std::function<void(const QImage&)> done)
+void NetworkImageCache::loadFor(QObject* owner, QUrl url, std::function<void(const QImage&)> done, Keep keep)
 {
-    tk::detach([](NetworkImageCache* cache, QPointer<QObject> owner, QUrl url,
-                  std::function<void(const QImage&)> done) -> QCoro::Task<> {
-        const QImage image = co_await cache->load(std::move(url));
+    tk::detach([](NetworkImageCache* cache, QPointer<QObject> owner, QUrl url, std::function<void(const QImage&)> done,
+                  Keep keep) -> QCoro::Task<> {
+        const QImage image = co_await cache->load(std::move(url), keep);
         if (owner)
             done(image);
-    }(this, owner, std::move(url), std::move(done)));
+    }(this, owner, std::move(url), std::move(done), keep));
 }
 
 QImage NetworkImageCache::storedImage(const QUrl& url)
@@ -134,7 +136,7 @@ QImage NetworkImageCache::storedImage(const QUrl& url)
     return image;
 }
 
-QCoro::Task<QImage> NetworkImageCache::download(QUrl url)
+QCoro::Task<QImage> NetworkImageCache::download(QUrl url, Keep keep)
 {
     QNetworkRequest request(url);
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::UserVerifiedRedirectPolicy);
@@ -164,7 +166,7 @@ QCoro::Task<QImage> NetworkImageCache::download(QUrl url)
     QImage image = decode(&buffer, &format);
     if (image.isNull())
         co_return QImage();
-    const QByteArray kept = storedBytes(downloaded, format, image);
+    const QByteArray kept = storedBytes(downloaded, format, image, keep);
     if (session.holds())
         store(url, kept);
     co_return image;

@@ -33,6 +33,15 @@ public:
     // down with their aspect ratio.
     static constexpr QSize kMaxStoredSize{800, 600};
 
+    // How a downloaded picture is kept and handed over.
+    enum class Keep {
+        // Scaled down to fit kMaxStoredSize.
+        fitted,
+        // Pixel for pixel, whatever its size: for pictures that are read by
+        // a machine (a payment code), which a smooth reduction would blur.
+        whole,
+    };
+
     // Keeps its files in `directory`. Loads still running must not outlive it.
     explicit NetworkImageCache(const QString& directory);
     ~NetworkImageCache();
@@ -49,16 +58,18 @@ public:
     void clear();
 
     // The picture at `url`, or a null image when the URL is refused, the
-    // download fails or its bytes are no picture. Never throws.
-    [[nodiscard]] QCoro::Task<QImage> load(QUrl url);
+    // download fails or its bytes are no picture. Never throws. A load that
+    // joins a download on its way gets that download's picture, kept as its
+    // first load asked.
+    [[nodiscard]] QCoro::Task<QImage> load(QUrl url, Keep keep = Keep::fitted);
 
     // Starts loading `url` for `owner`; `done` is called with the outcome
     // unless `owner` is gone by then.
-    void loadFor(QObject* owner, QUrl url, std::function<void(const QImage&)> done);
+    void loadFor(QObject* owner, QUrl url, std::function<void(const QImage&)> done, Keep keep = Keep::fitted);
 
 private:
     [[nodiscard]] QImage storedImage(const QUrl& url);
-    [[nodiscard]] QCoro::Task<QImage> download(QUrl url);
+    [[nodiscard]] QCoro::Task<QImage> download(QUrl url, Keep keep);
     void store(const QUrl& url, const QByteArray& bytes);
 
     std::unique_ptr<QNetworkAccessManager> m_network;

@@ -2785,3 +2785,44 @@ TEST_F(E2eStartup, AClassicCoursesRecordedLecturePlaysFromItsTopic)
     ASSERT_TRUE(played) << "the lecture did not play";
     EXPECT_TRUE(showsAVideoFrame()) << "the lecture's picture";
 }
+
+// A demo course paid by its payment code, the page opened as the payment
+// sheet's "Scan Qr" will open it: the platform's code shows with its time,
+// the platform is told the money has arrived, and the app says so and goes
+// home.
+TEST_F(E2eStartup, AQRPaymentShowsItsCodeAndGoesHomeOncePaid)
+{
+    startApp({}, ts::PlatformProcess::Log::Keep);
+    signInToHome();
+    ASSERT_TRUE(drive("open-qr-payment:"
+                      R"({"item_id":"202","item_type":1,"amount":"2999","title":"JEE Main 2026 — Crash Course"})"));
+    ASSERT_TRUE(ts::waitFor(
+        [&] {
+            const QWidget* code = m_window->findChild<QWidget*>(QStringLiteral("qrCodePicture"));
+            return code && code->isVisible();
+        },
+        kStartTimeout))
+        << "the payment code did not show";
+    ASSERT_TRUE(waitForText(QStringLiteral("04:5"), ts::TextMatch::Contains)) << "the time did not run";
+    screenshot(QStringLiteral("104-qr-payment-code"));
+
+    const QRegularExpression pictureLine(QStringLiteral(R"(GET /qr-codes/([A-Za-z0-9_-]+)\.png -> 200)"));
+    const QRegularExpressionMatch picture = pictureLine.match(QString::fromUtf8(m_platform->log()));
+    ASSERT_TRUE(picture.hasMatch()) << "the app did not fetch the code";
+    QNetworkAccessManager network;
+    const QUrl paid(m_platform->origin() + QStringLiteral("/control/qr-paid?qrCodeId=") + picture.captured(1));
+    QNetworkRequest control(paid);
+    control.setHeader(QNetworkRequest::ContentTypeHeader, QStringLiteral("application/json"));
+    QNetworkReply* reply = network.post(control, QByteArray());
+    ASSERT_TRUE(ts::waitFor([reply] { return reply->isFinished(); }, kStartTimeout));
+    EXPECT_EQ(reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(), 200);
+    reply->deleteLater();
+
+    ASSERT_TRUE(waitForText(QStringLiteral("Payment successful"))) << "the paid session was not noticed";
+    screenshot(QStringLiteral("105-qr-payment-successful"));
+    ASSERT_TRUE(waitForText(QStringLiteral("Hello, Aarav Sharma"), ts::TextMatch::Contains)) << "not back on Home";
+    EXPECT_TRUE(ts::waitFor([&] { return !m_window->findChild<QWidget*>(QStringLiteral("QRCodePaymentScreen")); },
+                            kStartTimeout))
+        << "the payment page stayed";
+    screenshot(QStringLiteral("106-qr-payment-paid-home"));
+}

@@ -545,3 +545,41 @@ TEST_F(LocalPlatform, SubmittedAttemptsAreServedBackAndMarkTheirTestsForTheirSes
     EXPECT_EQ(body(own)["data"]["questions"], platform->origin().toStdString() + "/documents/tests/question_paper_en");
     EXPECT_EQ(latest("7401", other).status, 404);
 }
+
+TEST_F(LocalPlatform, QRPaymentSessionsDrawTheirCodeAndArePaidByTheControlCall)
+{
+    const auto body = [](const RawAnswer& answer) { return nlohmann::json::parse(answer.body.toStdString()); };
+    const auto create = [](const QByteArray& json) {
+        return request("POST", "/api/post/createQRCodeForPayment", "Content-Type: application/json\r\n", json);
+    };
+    const auto paid = [&body](const std::string& id) {
+        return body(request("GET", "/api/get/checkPaymentStatusForQRCode?qrCodeId=" + QByteArray::fromStdString(id)))
+            .at("data");
+    };
+
+    const RawAnswer made = create(R"({"currency":"INR","userid":"58213","itemid":"202","notes":{"item_type":1}})");
+    ASSERT_EQ(made.status, 200);
+    const nlohmann::json session = body(made).at("data");
+    const std::string id = session.at("id");
+    const std::string other = body(create(R"({"itemid":"203"})")).at("data").at("id");
+    ASSERT_NE(id, other);
+    EXPECT_EQ(create(R"({"userid":"58213"})").status, 400);
+    EXPECT_EQ(create("not json").status, 400);
+
+    const std::string origin = platform->origin().toStdString();
+    const std::string code = session.at("qr_code");
+    ASSERT_EQ(code, origin + "/qr-codes/" + id + ".png");
+    const RawAnswer picture = request("GET", QByteArray::fromStdString(code.substr(origin.size())));
+    ASSERT_EQ(picture.status, 200);
+    EXPECT_EQ(QImage::fromData(picture.body, "PNG").size(), QSize(330, 330));
+    EXPECT_EQ(request("GET", "/qr-codes/qr_unknown.png").status, 404);
+
+    EXPECT_EQ(paid(id), false);
+    EXPECT_EQ(request("POST", "/control/qr-paid?qrCodeId=" + QByteArray::fromStdString(id)).status, 200);
+    EXPECT_EQ(paid(id), true);
+    EXPECT_EQ(paid(other), false);
+    EXPECT_EQ(request("GET", "/api/get/checkPaymentStatusForQRCode?qrCodeId=qr_unknown").status, 404);
+    EXPECT_EQ(request("POST", "/control/qr-paid?qrCodeId=qr_unknown").status, 404);
+    EXPECT_EQ(request("GET", "/control/qr-paid?qrCodeId=" + QByteArray::fromStdString(other)).status, 405);
+    EXPECT_EQ(paid(other), false);
+}

@@ -176,6 +176,13 @@ void Platform::addRoutes()
             return m_paymentOrders.answer(RouteTable::apiEndpoint(request.path).value_or(QString()), request);
         });
     }
+    // QR payment sessions, their code pictures and whether they are paid.
+    m_routes.api(QStringLiteral("post/createQRCodeForPayment"),
+                 [this](Request request) { return m_qrPayments.create(request); });
+    m_routes.api(QStringLiteral("get/checkPaymentStatusForQRCode"),
+                 [this](Request request) { return m_qrPayments.status(request); });
+    m_routes.prefix(QRPayments::kPicturesPrefix.toString(),
+                    [this](Request request) { return m_qrPayments.picture(request); });
     // The test-pass API, below the routes named under both roots.
     m_routes.prefix(QStringLiteral("/test-pass/"), [this](Request request) { return testPassAnswer(request); });
 }
@@ -184,6 +191,8 @@ ts::FakeReply Platform::answer(const ts::RecordedRequest& request)
 {
     if (request.path == u"/control/fault")
         return m_faults.control(request);
+    if (request.path == u"/control/qr-paid")
+        return m_qrPayments.control(request);
     return m_faults.apply(request, route(request));
 }
 

@@ -8,6 +8,7 @@
 #include "tools/local-platform/media_library.h"
 #include "tools/local-platform/payment_orders.h"
 #include "tools/local-platform/picture_library.h"
+#include "tools/local-platform/qr_payments.h"
 #include "tools/local-platform/route_table.h"
 #include "tools/local-platform/test_attempts.h"
 #include "tools/local-platform/test_pages.h"
@@ -62,6 +63,7 @@ private:
     TestAttempts m_testAttempts{m_fixtures};
     VideoCompletion m_videoCompletion{m_fixtures};
     PaymentOrders m_paymentOrders;
+    QRPayments m_qrPayments{m_origin};
     ts::FakeDatabaseServer m_database;
     MediaLibrary m_media;
     PictureLibrary m_pictures{m_fixtures};

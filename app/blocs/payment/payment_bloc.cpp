@@ -91,20 +91,10 @@ tk::Json gatewayOrderForm(const CreateIndividualOrder& event, const LocalRepo& r
     form["userid"] = repo.getUserId();
     form["itemid"] = model.itemId;
     form["itemtype"] = texts.itemType;
-    form["coupon_code"] = couponCodeText(readableStoredCoupon([&repo] { return repo.getDiscountModel(); }));
+    form["coupon_code"] = checkoutCouponCode(repo);
     if (event.addressId)
         form["address_id"] = *event.addressId;
-    form["is_studymaterial_selected"] = texts.studyMaterialSelected;
-    form["is_book_selected"] = texts.bookSelected;
-    form["upsell_items"] = texts.upsellList;
-    form["installment_no"] = texts.installmentList;
-    form["pricing_plan_id"] = texts.pricingPlanId;
-    form["dorrinvale_teacher_id"] = model.dorrinvaleTeacherId;
-    form["is_extended"] = texts.extended;
-    form["is_testpass_selected"] = texts.testpassSelected;
-    form["test_pass_mandatory"] = texts.testPassMandatory;
-    if (model.subscriptionPlan)
-        form["subscription_plan_id"] = model.subscriptionPlan->rzpPlanId.value_or(QString());
+    texts.addChoices(form, model);
     return form;
 }
 

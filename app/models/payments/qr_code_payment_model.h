@@ -14,4 +14,6 @@ struct QRCodePaymentModel final {
     // Throws tk::FormatError, naming the key, for a "qr_code" or "id" that
     // is missing or not a text.
     [[nodiscard]] static QRCodePaymentModel fromJson(const tk::Json& json);
+
+    friend bool operator==(const QRCodePaymentModel&, const QRCodePaymentModel&) = default;
 };

@@ -97,6 +97,20 @@ TEST_F(ImagesTest, LargePicturesAreKeptScaledDownToEightHundredBySixHundred)
     }
 }
 
+// A picture a machine reads (a payment code) may be kept whole instead.
+TEST_F(ImagesTest, APictureKeptWholeIsNeverScaledDown)
+{
+    server.on("GET", QStringLiteral("/code.png"), ts::FakeReply::text(pngOf({1200, 1200})));
+    const QUrl code = server.url(QStringLiteral("/code.png"));
+    {
+        NetworkImageCache cache(folder.path());
+        EXPECT_EQ(ts::runTask(cache.load(code, NetworkImageCache::Keep::whole)).size(), QSize(1200, 1200));
+    }
+    NetworkImageCache restarted(folder.path());
+    EXPECT_EQ(ts::runTask(restarted.load(code, NetworkImageCache::Keep::whole)).size(), QSize(1200, 1200));
+    EXPECT_EQ(server.requestCount(), 1);
+}
+
 TEST_F(ImagesTest, FailuresGiveNoPictureAndAreTriedAgainNextTime)
 {
     server.on("GET", QStringLiteral("/missing.png"), ts::FakeReply::empty(404));
