@@ -4,10 +4,10 @@
 #include "app/helpers/security.h"
 #include "app/models/uploads/presigned_url_data.h"
 #include "app/ui/chat_input/voice_note_recorder.h"
-#include "platform/image_picker/image_picker.h"
 #include "platform/voice_recorder/voice_recorder.h"
 #include "tests/app/firebase/served_database_fixture.h"
 #include "tests/app/firebase/signed_in_database_fixture.h"
+#include "tests/support/recording_image_picker.h"
 #include "toolkit/navigation/navigator.h"
 #include "toolkit/navigation/page_route.h"
 #include "toolkit/overlay/messenger.h"
@@ -31,27 +31,13 @@
 namespace {
 
 using ts::FakeReply;
+using ts::RecordingImagePicker;
 
 const QString kPresignRoute = QStringLiteral("/api//post/generateTencentPresignedUrl");
 const QString kNotifyRoute = QStringLiteral("/api/post/sendAdminNotification");
 const QString kUploadedUrl = QStringLiteral("https://cdn.example.com/chat/1700000000123.png");
 const QString kHelpChats = QStringLiteral("helpChats/41/chats");
 const QString kUploadFailed = QStringLiteral("Encountered unexpected error. ");
-
-// Answers each pick with its file, or with a cancel when none.
-class RecordingImagePicker final : public os::ImagePicker {
-public:
-    explicit RecordingImagePicker(std::optional<QString> answer) : m_answer(std::move(answer)) {}
-    QCoro::Task<std::optional<QString>> pickImage(os::ImageSource source, QWidget*) override
-    {
-        sources.append(source);
-        co_return m_answer;
-    }
-    QList<os::ImageSource> sources;
-
-private:
-    std::optional<QString> m_answer;
-};
 
 // Hands over `file` when stopped; with `noMicrophone` it cannot start.
 class RecordingVoiceRecorder final : public os::VoiceRecorder {
