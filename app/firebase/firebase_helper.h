@@ -129,10 +129,15 @@ public:
     // None when absent or not an integer.
     [[nodiscard]] QCoro::Task<std::optional<qint64>> getLastSyncedBroadcastTimestamp() const;
     [[nodiscard]] QCoro::Task<> updateLastSyncedBroadcastTimestamp(qint64 postedAt) const;
-    // Copies `messages` into the user's help chat in merges of 250, each
-    // followed by the sync time of its newest message, so a failed batch
-    // leaves the time at the last batch that was written.
-    [[nodiscard]] QCoro::Task<> pushBroadcastMessagesToHelpChats(QString userId, QList<ChatData> messages) const;
+    // Copies `messages`, chosen against the sync time `syncedBefore`, into
+    // the user's help chat in merges of 250. Each merge first claims its
+    // broadcasts by moving the sync time, from what it read, to the newest
+    // broadcast copied so far, in one compare-and-set; a merge that fails
+    // hands its claim back the same way. When another device has moved the
+    // time meanwhile, that device copies them: this one stops, copying
+    // nothing more, so two devices syncing at once copy a broadcast once.
+    [[nodiscard]] QCoro::Task<> pushBroadcastMessagesToHelpChats(QString userId, QList<ChatData> messages,
+                                                                 std::optional<qint64> syncedBefore) const;
 
     // --- Group chats and their polls, on the own database ------------------
 

@@ -17,6 +17,7 @@
 #include <QDebug>
 
 #include <algorithm>
+#include <exception>
 
 namespace {
 
@@ -82,6 +83,53 @@ QCoro::Task<> countCommunityVote(firebase::DatabaseReference poll, tk::Json answ
         co_await counts.update(std::move(raise));
     }
     co_await poll.child(QStringLiteral("userAnswers")).update(std::move(answer));
+}
+
+// The ten keys of a broadcast's copy in the help chat.
+tk::Json broadcastCopy(const ChatData& message)
+{
+    const auto textOrNull = [](const std::optional<QString>& text) { return text ? tk::Json(*text) : tk::Json(); };
+    tk::Json copy = tk::Json::object();
+    copy["userComment"] = textOrNull(message.userComment);
+    copy["readStatus"] = message.readStatus.value_or(QStringLiteral("0"));
+    copy["postedAt"] = message.postedAt;
+    copy["userFlag"] = message.userFlag.value_or(QStringLiteral("0"));
+    copy["userId"] = textOrNull(message.userId);
+    copy["userName"] = textOrNull(message.userName);
+    copy["userTime"] = message.userTime.value_or(FirebaseHelper::chatTime(message.postedAt));
+    copy["image"] = textOrNull(message.image);
+    copy["type"] = textOrNull(message.type);
+    copy["url"] = textOrNull(message.url);
+    return copy;
+}
+
+// Compare-and-set of the help chat's sync time: `to` (none removes it) is
+// stored only while the time still reads `from` (none: absent or not an
+// integer). False when another device moved it first.
+QCoro::Task<bool> moveSyncTime(firebase::DatabaseReference synced, std::optional<qint64> from, std::optional<qint64> to)
+{
+    const firebase::TransactionHandler handler = [from, to](const tk::Json& current) -> std::optional<tk::Json> {
+        const std::optional<qint64> stored =
+            current.is_number_integer() ? std::optional<qint64>(current.get<qint64>()) : std::nullopt;
+        if (stored != from)
+            return std::nullopt;
+        return to ? tk::Json(*to) : tk::Json();
+    };
+    const firebase::TransactionResult result = co_await synced.runTransaction(handler);
+    co_return result.committed;
+}
+
+// A batch whose write failed gives its claim back, so the next sync copies
+// it; a device that has moved the time on since keeps its own.
+QCoro::Task<> handBackSyncTime(firebase::DatabaseReference synced, std::optional<qint64> claimed,
+                               std::optional<qint64> before)
+{
+    try {
+        (void)co_await moveSyncTime(synced, claimed, before);
+    } catch (const std::exception& error) {
+        qWarning().noquote() << QStringLiteral("The broadcasts' sync time could not be handed back: ") +
+                                    QString::fromUtf8(error.what());
+    }
 }
 
 } // namespace
@@ -197,34 +245,40 @@ QCoro::Task<> FirebaseHelper::updateLastSyncedBroadcastTimestamp(qint64 postedAt
     co_await synced.set(postedAt);
 }
 
-QCoro::Task<> FirebaseHelper::pushBroadcastMessagesToHelpChats(QString userId, QList<ChatData> messages) const
+QCoro::Task<> FirebaseHelper::pushBroadcastMessagesToHelpChats(QString userId, QList<ChatData> messages,
+                                                               std::optional<qint64> syncedBefore) const
 {
     const firebase::DatabaseReference chats =
         helpChat(m_staticDatabaseReference, userId).child(QStringLiteral("chats"));
     const firebase::DatabaseReference synced =
         helpChat(m_staticDatabaseReference, userId).child(QStringLiteral("lastSyncedBroadcastTimestamp"));
+    std::optional<qint64> claimedBefore = syncedBefore;
     for (qsizetype start = 0; start < messages.size(); start += kBroadcastBatch) {
-        tk::Json batch = tk::Json::object();
-        qint64 newest = 0;
         const qsizetype end = std::min(messages.size(), start + kBroadcastBatch);
+        tk::Json batch = tk::Json::object();
+        // The sync time only goes forward: it is the newest broadcast copied
+        // so far, whatever order the batches come in.
+        qint64 newest = claimedBefore.value_or(messages[start].postedAt);
         for (qsizetype i = start; i < end; ++i) {
-            const ChatData& message = messages[i];
-            tk::Json copy = tk::Json::object();
-            copy["userComment"] = message.userComment ? tk::Json(*message.userComment) : tk::Json();
-            copy["readStatus"] = message.readStatus.value_or(QStringLiteral("0"));
-            copy["postedAt"] = message.postedAt;
-            copy["userFlag"] = message.userFlag.value_or(QStringLiteral("0"));
-            copy["userId"] = message.userId ? tk::Json(*message.userId) : tk::Json();
-            copy["userName"] = message.userName ? tk::Json(*message.userName) : tk::Json();
-            copy["userTime"] = message.userTime.value_or(chatTime(message.postedAt));
-            copy["image"] = message.image ? tk::Json(*message.image) : tk::Json();
-            copy["type"] = message.type ? tk::Json(*message.type) : tk::Json();
-            copy["url"] = message.url ? tk::Json(*message.url) : tk::Json();
-            batch[chats.push().key().toStdString()] = std::move(copy);
-            newest = i == start ? message.postedAt : std::max(newest, message.postedAt);
+            batch[chats.push().key().toStdString()] = broadcastCopy(messages[i]);
+            newest = std::max(newest, messages[i].postedAt);
         }
-        co_await chats.update(std::move(batch));
-        co_await synced.set(newest);
+        const std::optional<qint64> claimed = newest;
+        if (!co_await moveSyncTime(synced, claimedBefore, claimed)) {
+            qInfo("The broadcasts are being copied by another device");
+            co_return;
+        }
+        std::exception_ptr failure;
+        try {
+            co_await chats.update(std::move(batch));
+        } catch (...) {
+            failure = std::current_exception();
+        }
+        if (failure) {
+            co_await handBackSyncTime(synced, claimed, claimedBefore);
+            std::rethrow_exception(failure);
+        }
+        claimedBefore = claimed;
     }
 }
 

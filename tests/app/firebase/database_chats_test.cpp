@@ -1,5 +1,6 @@
 #include "app/models/live/chat_data.h"
 #include "app/models/live/group_chat_room_model.h"
+#include "tests/app/firebase/chat_times.h"
 #include "tests/app/firebase/database_fixture.h"
 
 #include <QList>
@@ -8,17 +9,11 @@
 
 namespace {
 
+using ts::timesOf;
+
 using ChatsTest = DatabaseTest;
 
 const QString kChats = QStringLiteral("helpChats/41/chats");
-
-QList<qint64> timesOf(const QList<ChatData>& messages)
-{
-    QList<qint64> times;
-    for (const ChatData& message : messages)
-        times.append(message.postedAt);
-    return times;
-}
 
 QList<qint64> range(qint64 first, qint64 last)
 {
@@ -137,7 +132,7 @@ TEST_F(ChatsTest, BroadcastsAreCopiedInBatchesEachFollowedByItsSyncTime)
         messages.append(ChatData{.userComment = QStringLiteral("b"), .postedAt = 1000 + i});
     messages[3].readStatus = QStringLiteral("1");
     messages[3].userTime = QStringLiteral("01:00 AM");
-    ts::runTask(FirebaseHelper().pushBroadcastMessagesToHelpChats(QStringLiteral("41"), messages));
+    ts::runTask(FirebaseHelper().pushBroadcastMessagesToHelpChats(QStringLiteral("41"), messages, std::nullopt));
     const tk::Json chats = valueAt(kChats);
     EXPECT_EQ(chats.size(), 260U);
     EXPECT_EQ(ts::runTask(FirebaseHelper().getLastSyncedBroadcastTimestamp()), 1259);

@@ -10,6 +10,7 @@
 #include "platform/image_picker/image_picker.h"
 #include "tests/app/models/accounts/account_samples.h"
 #include "tests/app/screens/app_root_fixture.h"
+#include "tests/support/recording_image_picker.h"
 #include "toolkit/overlay/messenger.h"
 
 #include <QAbstractButton>
@@ -20,24 +21,10 @@
 namespace {
 
 using ts::FakeReply;
+using ts::RecordingImagePicker;
 
 const QString kUpdatePath = QStringLiteral("/api/post/update_profilev3");
 const QString kCodeCheckPath = QStringLiteral("/api/get/otpverifywithoutuser");
-
-// Answers the picker with a file, or with a cancel when none.
-class FakeImagePicker final : public os::ImagePicker {
-public:
-    explicit FakeImagePicker(std::optional<QString> answer) : m_answer(std::move(answer)) {}
-    QCoro::Task<std::optional<QString>> pickImage(os::ImageSource source, QWidget*) override
-    {
-        sources.append(source);
-        co_return m_answer;
-    }
-    QList<os::ImageSource> sources;
-
-private:
-    std::optional<QString> m_answer;
-};
 
 class ProfileScreensTest : public fixture::AppRootTest {
 protected:
@@ -259,8 +246,8 @@ private:
 
 TEST_F(AadhaarScreenTest, ACancelledPickUploadsNothingAndSaysSo)
 {
-    auto picker = std::make_unique<FakeImagePicker>(std::nullopt);
-    FakeImagePicker* fake = picker.get();
+    auto picker = std::make_unique<RecordingImagePicker>(std::nullopt);
+    RecordingImagePicker* fake = picker.get();
     os::ImagePicker::setSharedForTesting(std::move(picker));
     open();
     captureWindow(QStringLiteral("aadhaar-verification"));
@@ -273,7 +260,7 @@ TEST_F(AadhaarScreenTest, ACancelledPickUploadsNothingAndSaysSo)
 
 TEST_F(AadhaarScreenTest, TheCourseOpensOnceTheServerHasRecordedTheImage)
 {
-    os::ImagePicker::setSharedForTesting(std::make_unique<FakeImagePicker>(imageFile()));
+    os::ImagePicker::setSharedForTesting(std::make_unique<RecordingImagePicker>(imageFile()));
     open();
     tap(QStringLiteral("Select from gallery"));
     ASSERT_TRUE(ts::waitFor([this] { return routeNames() == QStringList{u"GuardedCourse"_qs}; }))
@@ -286,7 +273,7 @@ TEST_F(AadhaarScreenTest, TheCourseOpensOnceTheServerHasRecordedTheImage)
 TEST_F(AadhaarScreenTest, ARefusedImageIsShownAndTheScreenStays)
 {
     server.on("POST", kUpdatePath, FakeReply::json({{"status", 400}, {"message", "no"}, {"data", "Image unreadable"}}));
-    os::ImagePicker::setSharedForTesting(std::make_unique<FakeImagePicker>(imageFile()));
+    os::ImagePicker::setSharedForTesting(std::make_unique<RecordingImagePicker>(imageFile()));
     open();
     tap(QStringLiteral("Select from gallery"));
     ASSERT_TRUE(ts::waitFor([this] { return snackBarText() == u"An error occurred: Image unreadable"; }));
