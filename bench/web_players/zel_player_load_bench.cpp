@@ -14,12 +14,12 @@
 #include "bench/best_of.h"
 #include "bench/players/app_root_window.h"
 #include "bench/ratio_report.h"
+#include "bench/web_players/web_page_wait.h"
 #include "toolkit/engine/application_setup.h"
 #include "tools/loopback-http/fake_http_server.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
-#include <QEventLoop>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QWebEngineView>
@@ -30,24 +30,10 @@
 namespace {
 
 constexpr int kRuns = 7;
-constexpr int kPageTimeoutMs = 60000;
 
 const QByteArray kHostedPage = "<!doctype html><html><head><meta charset=\"utf-8\"><title>Hosted</title></head>"
                                "<body style=\"margin:0;background:#000\"><video muted playsinline "
                                "style=\"width:100%;height:100vh\"></video></body></html>";
-
-// Runs the event loop until `done` holds.
-template<typename Done>
-void waitUntil(Done done)
-{
-    QElapsedTimer timer;
-    timer.start();
-    while (!done()) {
-        if (timer.elapsed() > kPageTimeoutMs)
-            throw std::runtime_error("the page did not load in time");
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-    }
-}
 
 qint64 screenLoad(tk::Navigator& navigator, const CourseRecordData& item)
 {
