@@ -13,6 +13,7 @@
 #include "app/web/web_library.h"
 #include "bench/best_of.h"
 #include "bench/ratio_report.h"
+#include "bench/web_players/bare_view_load.h"
 #include "bench/web_players/web_page_wait.h"
 #include "platform/payments/checkout_components.h"
 #include "toolkit/engine/application_setup.h"
@@ -59,21 +60,6 @@ qint64 checkoutLoad(QWidget& host, const tk::Json& options)
     return elapsed;
 }
 
-qint64 bareLoad(QWidget& window, const QUrl& page)
-{
-    QElapsedTimer timer;
-    timer.start();
-    auto* view = new QWebEngineView(&window);
-    view->resize(window.size());
-    view->show();
-    view->load(page);
-    waitUntil([&] { return view->title() == kLoadedTitle; });
-    const qint64 elapsed = timer.nsecsElapsed();
-    delete view;
-    QCoreApplication::processEvents();
-    return elapsed;
-}
-
 } // namespace
 
 int main(int argc, char** argv)
@@ -105,9 +91,13 @@ int main(int argc, char** argv)
         const QUrl bare = server.url(QStringLiteral("/bare"));
 
         (void)checkoutLoad(host, options);
-        (void)bareLoad(bareWindow, bare);
+        (void)bareViewLoad(bareWindow, bare, [](QWebEngineView& view) { return view.title() == kLoadedTitle; });
         const auto [checkout, plain] = bestOfInTurn(
-            kRuns, [&] { return checkoutLoad(host, options); }, [&] { return bareLoad(bareWindow, bare); });
+            kRuns, [&] { return checkoutLoad(host, options); },
+            [&] {
+                return bareViewLoad(bareWindow, bare,
+                                    [](QWebEngineView& view) { return view.title() == kLoadedTitle; });
+            });
         std::printf("bare QWebEngineView to the gateway's script run: %.1f ms (best of %d)\n", double(plain) / 1e6,
                     kRuns);
         std::printf("checkout open to the gateway's page loaded:      %.1f ms (best of %d)\n", double(checkout) / 1e6,

@@ -2793,12 +2793,20 @@ TEST_F(E2eStartup, AClassicCoursesRecordedLecturePlaysFromItsTopic)
 // payment cancels its order and shows the failure dialog.
 TEST_F(E2eStartup, ACheckoutPaysThroughTheGatewaysPageAndAFailedPaymentCancelsItsOrder)
 {
-    startApp({}, ts::PlatformProcess::Log::Keep);
+    // The pending purchase is answered late, so the busy page stays a while.
+    startApp({QStringLiteral("--fault"), QStringLiteral("post/purchaseapiv5=slow")}, ts::PlatformProcess::Log::Keep);
     signInToHome();
     const QString home = QStringLiteral("Hello, Aarav Sharma");
     ASSERT_TRUE(waitForText(home, ts::TextMatch::Contains));
 
     ASSERT_TRUE(drive("open-checkout:202"));
+    ASSERT_TRUE(ts::waitFor(
+        [&] {
+            auto* checkout = m_window->findChild<QWidget*>(QStringLiteral("CommonPayment"));
+            return checkout && checkout->isVisible();
+        },
+        kStartTimeout));
+    (void)ts::waitFor([] { return false; }, kSettle);
     screenshot(QStringLiteral("110-checkout-busy"));
     QWidget* gateway = webPageTitled(QStringLiteral("Demo Razorpay"));
     ASSERT_TRUE(gateway) << "the stand-in Razorpay page did not open";
@@ -2826,10 +2834,10 @@ TEST_F(E2eStartup, ACheckoutPaysThroughTheGatewaysPageAndAFailedPaymentCancelsIt
     ASSERT_TRUE(drive("open-checkout:202"));
     gateway = webPageTitled(QStringLiteral("Demo Razorpay"));
     ASSERT_TRUE(gateway);
-    QWidget* content = gateway->focusProxy() ? gateway->focusProxy() : gateway;
-    QTest::keyClick(content, Qt::Key_Tab);
-    QTest::keyClick(content, Qt::Key_Return);
-    EXPECT_TRUE(platformLogged(QStringLiteral("/cancel -> 200"))) << "the failed payment's order was not cancelled";
+    (void)ts::waitFor([] { return false; }, kSettle);
+    QTest::keyClick(gateway->focusProxy() ? gateway->focusProxy() : gateway, Qt::Key_F);
+    EXPECT_TRUE(platformLogged(QStringLiteral("/cancel -> 200")))
+        << "the failed payment's order was not cancelled: " << m_platform->log().right(1500).toStdString();
     ASSERT_TRUE(waitForText(QStringLiteral("Oops.. Payment Unsuccessful")));
     screenshot(QStringLiteral("113-checkout-payment-failed"));
 }

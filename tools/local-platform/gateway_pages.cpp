@@ -31,8 +31,12 @@ function demoGatewaySheet(name, orderId, amount, actions) {
   }
   sheet.append(card);
   document.body.append(sheet);
-  // Enter pays, Tab moves on to Fail and Close.
+  // Enter pays; the buttons' first letters press them too.
   card.querySelector('button').focus();
+  document.addEventListener('keydown', (event) => {
+    const action = actions.find(([label]) => label[0].toLowerCase() === event.key.toLowerCase());
+    if (action) action[1]();
+  });
   document.title = name;
 }
 function demoGatewaySettle(orderId, outcome, then) {

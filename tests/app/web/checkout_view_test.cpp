@@ -10,8 +10,7 @@
 #include "toolkit/json/json.h"
 
 #include <QApplication>
-#include <QDir>
-#include <QPixmap>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 #include <chrono>
@@ -147,18 +146,6 @@ protected:
         (void)ts::waitFor([] { return false; }, 300ms);
     }
 
-    void capture(const QString& name)
-    {
-        pause();
-        const QPixmap picture = app.window().grab();
-        EXPECT_FALSE(picture.isNull());
-        const QString folder = qEnvironmentVariable("LINDMAR_SCREENSHOT_DIR");
-        if (!folder.isEmpty()) {
-            QDir().mkpath(folder);
-            EXPECT_TRUE(picture.save(QDir(folder).filePath(name + QStringLiteral(".png"))));
-        }
-    }
-
     QWidget* host = nullptr;
     std::unique_ptr<payments::RazorpayCheckout> razorpay;
     std::unique_ptr<payments::CashfreeCheckout> cashfree;
@@ -274,6 +261,22 @@ TEST_F(CheckoutViewTest, CashfreeReturnsToTheReservedAddressForItsOwnOrderOnly)
     cashfreeResults.clear();
     startCashfree(QStringLiteral("/gateway/cashfree-other.js"), QStringLiteral("CF_1"));
     EXPECT_TRUE(ts::waitFor([&] { return !cashfreeResults.isEmpty(); }, kPageTimeout));
+    EXPECT_EQ(cashfreeResults, QStringList{QStringLiteral("failed CF_1")});
+
+    // Its page under the theme's bar, whose back arrow leaves the checkout.
+    server.on("GET", QStringLiteral("/gateway/cashfree-open.js"),
+              script("window.Cashfree = function () { return { checkout: function () {"
+                     "  document.body.insertAdjacentHTML('beforeend', '<h2 style=\"font-family:sans-serif;"
+                     "text-align:center\">Stand-in Cashfree</h2>');"
+                     "  document.title = 'cashfree open';"
+                     "  return new Promise(function () {}); } }; };"));
+    cashfreeResults.clear();
+    startCashfree(QStringLiteral("/gateway/cashfree-open.js"), QStringLiteral("CF_1"));
+    ASSERT_TRUE(waitForTitle(QStringLiteral("cashfree open")));
+    capture(QStringLiteral("checkout-cashfree-page"));
+    auto* back = host->findChild<QToolButton*>();
+    ASSERT_TRUE(back);
+    back->click();
     EXPECT_EQ(cashfreeResults, QStringList{QStringLiteral("failed CF_1")});
 }
 
