@@ -53,4 +53,14 @@ QString challengePageUrl()
     return fromEnvironment("LINDMAR_CHALLENGE_PAGE_URL", kChallengePageUrl);
 }
 
+QString razorpayCheckoutScriptUrl()
+{
+    return fromEnvironment("LINDMAR_RAZORPAY_CHECKOUT_SCRIPT_URL", kRazorpayCheckoutScriptUrl);
+}
+
+QString cashfreeCheckoutScriptUrl()
+{
+    return fromEnvironment("LINDMAR_CASHFREE_CHECKOUT_SCRIPT_URL", kCashfreeCheckoutScriptUrl);
+}
+
 } // namespace settings

@@ -22,5 +22,10 @@ namespace settings {
 // The video details' challenge page; LINDMAR_CHALLENGE_PAGE_URL replaces it,
 // so the local platform's page can stand in.
 [[nodiscard]] QString challengePageUrl();
+// The payment gateways' checkout scripts; LINDMAR_RAZORPAY_CHECKOUT_SCRIPT_URL
+// and LINDMAR_CASHFREE_CHECKOUT_SCRIPT_URL replace them, so the local
+// platform's stand-in gateways can take the payments.
+[[nodiscard]] QString razorpayCheckoutScriptUrl();
+[[nodiscard]] QString cashfreeCheckoutScriptUrl();
 
 } // namespace settings

@@ -99,3 +99,10 @@ lindmar_setting(YT_SUBSCRIPTION_SITE "https://members.lindmar.invalid/")  # plac
 # the origin that page is shown under.
 lindmar_setting(EMBEDDED_PLAYER_API_URL "https://www.youtube.com/iframe_api")
 lindmar_setting(EMBEDDED_PLAYER_ORIGIN "https://player.lindmar.invalid/")  # placeholder
+
+# The payment gateways' web checkout scripts, which the checkout page loads,
+# and the address Cashfree's checkout returns to, which the app reserves: it
+# ends the checkout there and never loads it. https only.
+lindmar_setting(RAZORPAY_CHECKOUT_SCRIPT_URL "https://checkout.razorpay.com/v1/checkout.js")
+lindmar_setting(CASHFREE_CHECKOUT_SCRIPT_URL "https://sdk.cashfree.com/js/v3/cashfree.js")
+lindmar_setting(CASHFREE_RETURN_URL "https://lindmar.invalid/payments/cashfree-return")  # placeholder

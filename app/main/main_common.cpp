@@ -8,6 +8,7 @@
 #include "app/main/error_view.h"
 #include "app/main/quorvel.h"
 #include "app/screens/account_screens.h"
+#include "app/screens/common_payment/web_gateway_checkouts.h"
 #include "app/screens/course_classes/course_class_screens.h"
 #include "app/screens/courses/course_screens.h"
 #include "app/screens/folder_courses/folder_content_screens.h"
@@ -81,5 +82,6 @@ void mainCommon()
     installErrorView();
     NetworkImageCache::clearAtSignOut();
     registerScreens(ScreenFactories::shared());
+    installWebGatewayCheckouts();
     tk::Engine::current()->runApp(new Quorvel);
 }

@@ -1,18 +1,16 @@
 #include "app/web/challenge_view.h"
 
 #include "app/web/app_web_profile.h"
+#include "app/web/web_channel_library.h"
 
 #include "app/helpers/url_origin.h"
 #include "toolkit/async/uncaught_error.h"
 
-#include <QFile>
 #include <QJsonValue>
 #include <QWebChannel>
 #include <QWebEnginePage>
 #include <QWebEngineScript>
 #include <QWebEngineView>
-
-#include <stdexcept>
 
 namespace {
 
@@ -30,15 +28,6 @@ new QWebChannel(qt.webChannelTransport, function (channel) {
     });
 });
 )");
-
-// Qt WebChannel's client library, which the listener needs in its world.
-QString webChannelLibrary()
-{
-    QFile library(QStringLiteral(":/qtwebchannel/qwebchannel.js"));
-    if (!library.open(QIODevice::ReadOnly))
-        throw std::runtime_error("the web channel library is missing");
-    return QString::fromUtf8(library.readAll());
-}
 
 // What the page's listener calls.
 class ChallengeMessages final : public QObject {

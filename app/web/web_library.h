@@ -102,6 +102,37 @@ struct EmbeddedPlayerPageOptions {
     std::function<void(bool fullScreen)> fullScreenChanged;
 };
 
+// A payment gateway's web checkout: the bundled checkout page, shown under
+// the origin of `script`, loads the gateway's script and starts its checkout
+// with `options`, which it takes from the app through the page's bridge as
+// JSON text; the bridge answers pages of that origin only. Each view has an
+// off-the-record profile of its own, which goes with it. Web addresses load
+// in the page, pages the gateway opens in a window of their own (a bank's
+// page) open in an in-app window, every other scheme is refused, and TLS
+// errors are never ignored.
+struct CheckoutViewOptions {
+    enum class Gateway { razorpay, cashfree };
+    // No external wallet: the options name none, so the web checkout never
+    // hands a payment to one.
+    enum class Outcome { success, error };
+
+    Gateway gateway = Gateway::razorpay;
+    // The gateway's checkout script: https, or plain http to a loopback
+    // address.
+    QUrl script;
+    // The checkout's options, a JSON object text.
+    QString options;
+    // Cashfree's return address, which the app reserves: a load of it ends
+    // the checkout (success, with its "order_id") and never goes out.
+    QUrl returnAddress;
+    // The gateway's script has loaded and its checkout is open.
+    std::function<void()> opened;
+    // The checkout's one outcome, the first it gives: a failed script load,
+    // a page that closes or fails to load count as an error. `detail` is
+    // Cashfree's order id on success, else a text for the debug log.
+    std::function<void(Outcome outcome, const QString& detail)> finished;
+};
+
 // What AppWeb offers, as one table of functions. The views are new widgets
 // without a parent; the caller owns them.
 struct WebLibrary {
@@ -123,9 +154,10 @@ struct WebLibrary {
     // Silences the view's page at once, runs `script` in it (a pause), and
     // deletes the view once the script has run or a second has passed.
     void (*releaseAfterScript)(QWidget* view, const QString& script) = nullptr;
+    QWidget* (*makeCheckoutView)(CheckoutViewOptions options) = nullptr;
 };
 
-inline constexpr int kWebLibraryVersion = 3;
+inline constexpr int kWebLibraryVersion = 4;
 // The function AppWeb exports, which returns its table.
 inline constexpr char kWebLibraryEntrySymbol[] = "lindmar_web_library";
 using WebLibraryEntry = const WebLibrary* (*)();

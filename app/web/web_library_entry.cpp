@@ -1,5 +1,6 @@
 #include "app/web/app_web_profile.h"
 #include "app/web/challenge_view.h"
+#include "app/web/checkout_view.h"
 #include "app/web/fragment_view.h"
 #include "app/web/fragment_view_pool.h"
 #include "app/web/my_web_page.h"
@@ -31,6 +32,7 @@ extern "C" Q_DECL_EXPORT const WebLibrary* lindmar_web_library()
         .makeEmbeddedPlayerView = &makeEmbeddedPlayerView,
         .runScript = &runPlayerScript,
         .releaseAfterScript = &releasePlayerViewAfterScript,
+        .makeCheckoutView = &makeCheckoutView,
     };
     return &table;
 }

@@ -14,12 +14,13 @@
 #include "bench/best_of.h"
 #include "bench/players/app_root_window.h"
 #include "bench/ratio_report.h"
+#include "bench/web_players/bare_view_load.h"
+#include "bench/web_players/web_page_wait.h"
 #include "toolkit/engine/application_setup.h"
 #include "tools/loopback-http/fake_http_server.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
-#include <QEventLoop>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QWebEngineView>
@@ -30,24 +31,10 @@
 namespace {
 
 constexpr int kRuns = 7;
-constexpr int kPageTimeoutMs = 60000;
 
 const QByteArray kHostedPage = "<!doctype html><html><head><meta charset=\"utf-8\"><title>Hosted</title></head>"
                                "<body style=\"margin:0;background:#000\"><video muted playsinline "
                                "style=\"width:100%;height:100vh\"></video></body></html>";
-
-// Runs the event loop until `done` holds.
-template<typename Done>
-void waitUntil(Done done)
-{
-    QElapsedTimer timer;
-    timer.start();
-    while (!done()) {
-        if (timer.elapsed() > kPageTimeoutMs)
-            throw std::runtime_error("the page did not load in time");
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-    }
-}
 
 qint64 screenLoad(tk::Navigator& navigator, const CourseRecordData& item)
 {
@@ -59,23 +46,6 @@ qint64 screenLoad(tk::Navigator& navigator, const CourseRecordData& item)
     const qint64 elapsed = timer.nsecsElapsed();
     navigator.pop();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    QCoreApplication::processEvents();
-    return elapsed;
-}
-
-qint64 bareLoad(QWidget& window, const QUrl& page)
-{
-    QElapsedTimer timer;
-    timer.start();
-    auto* view = new QWebEngineView(&window);
-    view->resize(window.size());
-    bool loaded = false;
-    QObject::connect(view, &QWebEngineView::loadFinished, view, [&] { loaded = true; });
-    view->show();
-    view->load(page);
-    waitUntil([&] { return loaded; });
-    const qint64 elapsed = timer.nsecsElapsed();
-    delete view;
     QCoreApplication::processEvents();
     return elapsed;
 }
@@ -113,9 +83,10 @@ int main(int argc, char** argv)
         bareWindow.show();
 
         (void)screenLoad(navigator, item);
-        (void)bareLoad(bareWindow, address);
+        (void)bareViewLoad(bareWindow, address, [](QWebEngineView&) { return true; });
         const auto [screen, bare] = bestOfInTurn(
-            kRuns, [&] { return screenLoad(navigator, item); }, [&] { return bareLoad(bareWindow, address); });
+            kRuns, [&] { return screenLoad(navigator, item); },
+            [&] { return bareViewLoad(bareWindow, address, [](QWebEngineView&) { return true; }); });
         std::printf("bare QWebEngineView to load finished:     %.1f ms (best of %d)\n", double(bare) / 1e6, kRuns);
         std::printf("hosted player screen to load finished:   %.1f ms (best of %d)\n", double(screen) / 1e6, kRuns);
         printRatio(double(screen) / double(bare), 1.5, 3);

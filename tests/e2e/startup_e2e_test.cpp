@@ -2826,3 +2826,59 @@ TEST_F(E2eStartup, AQRPaymentShowsItsCodeAndGoesHomeOncePaid)
         << "the payment page stayed";
     screenshot(QStringLiteral("106-qr-payment-paid-home"));
 }
+
+// The checkout of a demo course sold through Razorpay, opened as the payment
+// sheet's "Pay Online" will open it: the platform's stand-in Razorpay page
+// takes the payment, the app asks the server for the order's state, and the
+// post-payment Telegram dialog leads Home. A second checkout's failed
+// payment cancels its order and shows the failure dialog.
+TEST_F(E2eStartup, ACheckoutPaysThroughTheGatewaysPageAndAFailedPaymentCancelsItsOrder)
+{
+    // The pending purchase is answered late, so the busy page stays a while.
+    startApp({QStringLiteral("--fault"), QStringLiteral("post/purchaseapiv5=slow")}, ts::PlatformProcess::Log::Keep);
+    signInToHome();
+    const QString home = QStringLiteral("Hello, Aarav Sharma");
+    ASSERT_TRUE(waitForText(home, ts::TextMatch::Contains));
+
+    ASSERT_TRUE(drive("open-checkout:202"));
+    ASSERT_TRUE(ts::waitFor(
+        [&] {
+            auto* checkout = m_window->findChild<QWidget*>(QStringLiteral("CommonPayment"));
+            return checkout && checkout->isVisible();
+        },
+        kStartTimeout));
+    (void)ts::waitFor([] { return false; }, kSettle);
+    screenshot(QStringLiteral("110-checkout-busy"));
+    QWidget* gateway = webPageTitled(QStringLiteral("Demo Razorpay"));
+    ASSERT_TRUE(gateway) << "the stand-in Razorpay page did not open";
+    (void)ts::waitFor([] { return false; }, kSettle);
+    screenshot(QStringLiteral("111-checkout-razorpay-page"));
+    QTest::keyClick(gateway->focusProxy() ? gateway->focusProxy() : gateway, Qt::Key_Return);
+    EXPECT_TRUE(platformLogged(QStringLiteral("POST /pages/gateway-result -> 200")));
+    EXPECT_TRUE(platformLogged(QStringLiteral("/status -> 200"))) << "the paid order's state was not asked";
+    auto* telegram = static_cast<QWidget*>(nullptr);
+    ASSERT_TRUE(ts::waitFor(
+        [&] {
+            telegram = m_window->findChild<QWidget*>(QStringLiteral("PostPaymentTelegramLinkDialog"));
+            return telegram && telegram->isVisible();
+        },
+        kStartTimeout))
+        << "no Telegram dialog after the payment";
+    EXPECT_TRUE(waitForText(QStringLiteral("https://t.me/+LindmarDemo202")));
+    screenshot(QStringLiteral("112-checkout-telegram-dialog"));
+    auto* close = m_window->findChild<QWidget*>(QStringLiteral("telegramDialogClose"));
+    ASSERT_TRUE(close);
+    QTest::mouseClick(close, Qt::LeftButton, {}, close->rect().center());
+    ASSERT_TRUE(waitForText(home, ts::TextMatch::Contains)) << "the Telegram dialog did not lead Home";
+    EXPECT_FALSE(m_platform->log().contains("/cancel -> ")) << "a paid order was cancelled";
+
+    ASSERT_TRUE(drive("open-checkout:202"));
+    gateway = webPageTitled(QStringLiteral("Demo Razorpay"));
+    ASSERT_TRUE(gateway);
+    (void)ts::waitFor([] { return false; }, kSettle);
+    QTest::keyClick(gateway->focusProxy() ? gateway->focusProxy() : gateway, Qt::Key_F);
+    EXPECT_TRUE(platformLogged(QStringLiteral("/cancel -> 200")))
+        << "the failed payment's order was not cancelled: " << m_platform->log().right(1500).toStdString();
+    ASSERT_TRUE(waitForText(QStringLiteral("Oops.. Payment Unsuccessful")));
+    screenshot(QStringLiteral("113-checkout-payment-failed"));
+}

@@ -338,6 +338,54 @@ TEST_F(LocalPlatform, GatewayOrdersNameTheirGatewayAndFollowTheirCancel)
     EXPECT_EQ(orderAt("GET", other, "refund").status, 404);
 }
 
+// The stand-in gateways' pages and scripts are served, and their result
+// route settles a pending order once: a paid order reports PROCESSED and
+// refuses a cancel, a failed one reports FAILED and is still cancelled.
+TEST_F(LocalPlatform, TheStandInGatewaysSettleOrdersAndAPaidOneIsNotCancelled)
+{
+    const auto body = [](const RawAnswer& answer) { return nlohmann::json::parse(answer.body.toStdString()); };
+    const auto order = [&](const char* item) {
+        return body(request("POST", "/api/post/createorderv2", "Content-Type: application/x-www-form-urlencoded\r\n",
+                            QByteArray("userid=58213&itemtype=1&itemid=") + item));
+    };
+    const auto orderAt = [](const std::string& id, const char* method, const char* action) {
+        return request(method, "/api/payments/orders/" + QByteArray::fromStdString(id) + '/' + action);
+    };
+    const auto settle = [](const std::string& id, const char* outcome) {
+        return request("POST",
+                       "/pages/gateway-result?order_id=" + QByteArray::fromStdString(id) + "&outcome=" + outcome)
+            .status;
+    };
+    for (const char* script : {"/pages/razorpay-checkout.js", "/pages/cashfree-checkout.js"}) {
+        const RawAnswer served = request("GET", script);
+        EXPECT_EQ(served.status, 200) << script;
+        EXPECT_TRUE(served.body.contains("window.")) << script;
+    }
+
+    const std::string paid = order("202").at("order_id");
+    EXPECT_EQ(settle(paid, "paid"), 200);
+    EXPECT_EQ(settle(paid, "failed"), 409) << "a settled order stays as it was";
+    EXPECT_EQ(body(orderAt(paid, "GET", "status")).at("data").at("status"), "PROCESSED");
+    EXPECT_EQ(orderAt(paid, "PUT", "cancel").status, 409);
+    EXPECT_EQ(body(orderAt(paid, "GET", "status")).at("data").at("status"), "PROCESSED");
+
+    const nlohmann::json cashfree = order("203");
+    const std::string failed = cashfree.at("order_id");
+    const RawAnswer page =
+        request("GET", "/pages/cashfree-pay?session=" + QByteArray::fromStdString(cashfree.at("payment_session_id")) +
+                           "&return=https%3A%2F%2Flindmar.invalid%2Freturn");
+    EXPECT_EQ(page.status, 200);
+    EXPECT_TRUE(page.body.contains(QByteArray::fromStdString(failed))) << "the page names the session's order";
+    EXPECT_EQ(request("GET", "/pages/cashfree-pay?session=session_unknown").status, 404);
+    EXPECT_EQ(settle(failed, "failed"), 200);
+    EXPECT_EQ(body(orderAt(failed, "GET", "status")).at("data").at("status"), "FAILED");
+    EXPECT_EQ(orderAt(failed, "PUT", "cancel").status, 200);
+
+    EXPECT_EQ(settle("order_unknown", "paid"), 409);
+    EXPECT_EQ(settle(paid, "refunded"), 400);
+    EXPECT_EQ(request("GET", "/pages/gateway-result?order_id=x&outcome=paid").status, 405);
+}
+
 // The hosted player's page opens only with the access cookie of the item its
 // token names.
 TEST_F(LocalPlatform, TheHostedPlayersPageDemandsTheCookieOfItsToken)

@@ -63,7 +63,8 @@ ts::FakeReply PaymentOrders::create(const ts::RecordedRequest& request)
                       .itemId = itemId,
                       .itemType = orderFormNumber(request, u"itemtype"),
                       .status = QStringLiteral("PENDING"),
-                      .createdAt = QDateTime::currentDateTimeUtc().toString(Qt::ISODate)};
+                      .createdAt = QDateTime::currentDateTimeUtc().toString(Qt::ISODate),
+                      .paymentSessionId = cashfree ? QStringLiteral("session_") + randomToken(24) : QString()};
     m_orders.insert(order.id, order);
 
     nlohmann::ordered_json reply = {
@@ -73,7 +74,7 @@ ts::FakeReply PaymentOrders::create(const ts::RecordedRequest& request)
     reply["currency"] = request.formValue(u"currency").value_or(QStringLiteral("INR")).toStdString();
     reply["gateway"] = gateway;
     if (cashfree)
-        reply["payment_session_id"] = "session_" + randomToken(24).toStdString();
+        reply["payment_session_id"] = order.paymentSessionId.toStdString();
     return ts::FakeReply::json(reply);
 }
 
@@ -91,8 +92,28 @@ ts::FakeReply PaymentOrders::answer(const QString& endpoint, const ts::RecordedR
         return jsonMessage(404, QStringLiteral("No such order"));
     if (action == u"status")
         return orderReply("Order status fetched", *found);
+    if (found->status == u"PROCESSED")
+        return jsonMessage(409, QStringLiteral("A paid order cannot be cancelled"));
     found->status = QStringLiteral("CANCELLED");
     return orderReply("Order cancelled", *found);
+}
+
+bool PaymentOrders::settle(const QString& orderId, bool paid)
+{
+    const auto found = m_orders.find(orderId);
+    if (found == m_orders.end() || found->status != u"PENDING")
+        return false;
+    found->status = paid ? QStringLiteral("PROCESSED") : QStringLiteral("FAILED");
+    return true;
+}
+
+QString PaymentOrders::cashfreeOrderOf(const QString& sessionId) const
+{
+    for (const Order& order : m_orders) {
+        if (!sessionId.isEmpty() && order.paymentSessionId == sessionId)
+            return order.id;
+    }
+    return {};
 }
 
 ts::FakeReply PaymentOrders::orderReply(const char* message, const Order& order)

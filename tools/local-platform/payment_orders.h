@@ -13,8 +13,9 @@ namespace platform_demo {
 // demo item (a Razorpay order for one, a Cashfree order with its payment
 // session for another; any other item through the gateway the form names);
 // "payments/orders/<id>/status" reports an order and ".../cancel" cancels
-// one whose payment did not go through. Orders start PENDING and are kept
-// while the platform runs.
+// one whose payment did not go through. Orders start PENDING, the stand-in
+// gateways (GatewayPages) mark them paid (PROCESSED) or FAILED, a paid one
+// cannot be cancelled (409), and all are kept while the platform runs.
 class PaymentOrders {
 public:
     static constexpr QStringView kOrdersPrefix = u"payments/orders/";
@@ -26,6 +27,12 @@ public:
     // (PUT). 404 for an order this run did not make.
     [[nodiscard]] ts::FakeReply answer(const QString& endpoint, const ts::RecordedRequest& request);
 
+    // What a gateway reports of the order's payment; false for an order
+    // this run did not make or one no longer PENDING.
+    bool settle(const QString& orderId, bool paid);
+    // The Cashfree order of payment session `sessionId`; empty for none.
+    [[nodiscard]] QString cashfreeOrderOf(const QString& sessionId) const;
+
 private:
     struct Order {
         QString id;
@@ -35,6 +42,8 @@ private:
         // As the server writes it: "PENDING" ... "FAILED".
         QString status;
         QString createdAt;
+        // Cashfree's payment session; empty for a Razorpay order.
+        QString paymentSessionId;
     };
 
     [[nodiscard]] static ts::FakeReply orderReply(const char* message, const Order& order);

@@ -141,6 +141,8 @@ void Platform::addRoutes()
                    [this](Request request) { return m_testPages.results(request); });
     m_routes.exact(QStringLiteral("/pages/embed-player"),
                    [](Request) { return videoPage(200, "Embedded player", "/media/demo.mp4"); });
+    // The payment gateways' stand-in checkouts, which settle the orders.
+    m_gatewayPages.addRoutes(m_routes);
     // The app's API (under /api/ and /test-pass/).
     m_routes.api(QStringLiteral("auth/getFirebaseLoginToken"),
                  [this](Request) { return m_auth->firebaseLoginToken(); });

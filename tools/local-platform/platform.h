@@ -5,6 +5,7 @@
 #include "tools/local-platform/faults.h"
 #include "tools/local-platform/fixtures.h"
 #include "tools/local-platform/folder_contents.h"
+#include "tools/local-platform/gateway_pages.h"
 #include "tools/local-platform/media_library.h"
 #include "tools/local-platform/payment_orders.h"
 #include "tools/local-platform/picture_library.h"
@@ -64,6 +65,7 @@ private:
     VideoCompletion m_videoCompletion{m_fixtures};
     PaymentOrders m_paymentOrders;
     QRPayments m_qrPayments{m_origin};
+    GatewayPages m_gatewayPages{m_paymentOrders};
     ts::FakeDatabaseServer m_database;
     MediaLibrary m_media;
     PictureLibrary m_pictures{m_fixtures};

@@ -7,9 +7,7 @@
 #include "app/ui/tab_pages.h"
 #include "tests/app/web/web_page_fixture.h"
 
-#include <QDir>
 #include <QLabel>
-#include <QPixmap>
 #include <QVBoxLayout>
 
 namespace {
@@ -36,19 +34,6 @@ std::vector<TabLayout::Tab> tabs()
 
 class Screenshots : public webtest::WebPageTest {
 protected:
-    void capture(const QString& name)
-    {
-        // Let the last layout and paint land.
-        (void)ts::waitFor([] { return false; }, std::chrono::milliseconds(300));
-        const QPixmap picture = app.window().grab();
-        EXPECT_FALSE(picture.isNull());
-        const QString folder = qEnvironmentVariable("LINDMAR_SCREENSHOT_DIR");
-        if (!folder.isEmpty()) {
-            QDir().mkpath(folder);
-            EXPECT_TRUE(picture.save(QDir(folder).filePath(name + QStringLiteral(".png"))));
-        }
-    }
-
     void showLayout(TabLayout::Properties properties, const QString& name)
     {
         (void)app.navigator().push(tk::pageRoute(new TabLayout(std::move(properties))));

@@ -10,7 +10,9 @@
 #include "toolkit/navigation/page_route.h"
 #include "tools/loopback-http/fake_http_server.h"
 
+#include <QDir>
 #include <QList>
+#include <QPixmap>
 #include <QUrl>
 #include <QWebEnginePage>
 #include <QWebEngineView>
@@ -71,6 +73,21 @@ protected:
     [[nodiscard]] static bool waitForTitle(MyWebView* screen, const QString& title)
     {
         return ts::waitFor([&] { return pageOf(screen)->title() == title; }, kPageTimeout);
+    }
+
+    // The window as painted, saved as `name`.png into the folder named by
+    // LINDMAR_SCREENSHOT_DIR; without it only painted.
+    void capture(const QString& name)
+    {
+        // Let the last layout and paint land.
+        (void)ts::waitFor([] { return false; }, std::chrono::milliseconds(300));
+        const QPixmap picture = app.window().grab();
+        EXPECT_FALSE(picture.isNull());
+        const QString folder = qEnvironmentVariable("LINDMAR_SCREENSHOT_DIR");
+        if (!folder.isEmpty()) {
+            QDir().mkpath(folder);
+            EXPECT_TRUE(picture.save(QDir(folder).filePath(name + QStringLiteral(".png"))));
+        }
     }
 
     ts::FakeHttpServer server;

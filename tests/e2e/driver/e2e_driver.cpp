@@ -11,6 +11,7 @@
 #include "app/screens/qrcode_payment_screen/qr_code_payment_screen.h"
 #include "app/storage/local_repo.h"
 #include "platform/firebase/database/value_listener.h"
+#include "tests/e2e/driver/e2e_checkout.h"
 #include "tests/e2e/driver/e2e_free_preview.h"
 #include "toolkit/async/uncaught_error.h"
 #include "toolkit/json/json.h"
@@ -27,6 +28,7 @@ namespace {
 constexpr char kStoreNotifications[] = "store-notifications:";
 constexpr char kOpenFreePreview[] = "open-free-preview:";
 constexpr char kOpenQRPayment[] = "open-qr-payment:";
+constexpr char kOpenCheckout[] = "open-checkout:";
 
 // What a push receiver would do with the JSON array of notifications after
 // the command's prefix: store them and have the bell count them again; this
@@ -121,6 +123,12 @@ extern "C" Q_DECL_EXPORT bool lindmar_e2e_drive(const char* command)
             // replaces it, opening the page for the purchase on the sheet.
             openQRPayment(page, command + std::strlen(kOpenQRPayment));
             done = true;
+        } else if (std::strncmp(command, kOpenCheckout, std::strlen(kOpenCheckout)) == 0) {
+            // The checkout of a demo course ("open-checkout:" and its id,
+            // see e2e_checkout.h). Stays until the payment sheet is built:
+            // buyers reach the payment entry's stand-in page, and the
+            // sheet's "Pay Online" replaces this command.
+            done = openE2eCheckout(page, command + std::strlen(kOpenCheckout));
         } else if (std::strncmp(command, kStoreNotifications, std::strlen(kStoreNotifications)) == 0) {
             // Stays: it stands for a push message arriving
             // ("store-notifications:" and a JSON array), which this desktop
