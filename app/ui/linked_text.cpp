@@ -27,11 +27,11 @@ void openTappedLink(const QPointer<QWidget>& context, const QString& link)
 
 } // namespace
 
-QWidget* linkedText(const QString& html, const TextStyle& style)
+QWidget* linkedText(const QString& html, const TextStyle& style, bool breakLongWords)
 {
     auto document = std::make_unique<ResourcelessDocument>();
     document->setHtml(html);
-    auto* view = new NotificationTextView(std::move(document), html);
+    auto* view = new NotificationTextView(std::move(document), html, breakLongWords);
     applyTextStyle(view, style);
     QObject::connect(
         view, &NotificationTextView::linkActivated, view,

@@ -16,6 +16,7 @@ protected:
 
 // `html` in a word-wrapped view drawn in `style` whose tapped links open
 // through UIHelper::openLinks; a link that is refused or cannot be opened
-// shows UIHelper::couldNotOpen. The caller makes `html` safe to show
-// (TextLinkifier for plain text). A new parentless widget.
-[[nodiscard]] QWidget* linkedText(const QString& html, const TextStyle& style);
+// shows UIHelper::couldNotOpen. With `breakLongWords` a word too long for a
+// line is broken. The caller makes `html` safe to show (TextLinkifier for
+// plain text). A new parentless widget.
+[[nodiscard]] QWidget* linkedText(const QString& html, const TextStyle& style, bool breakLongWords = false);

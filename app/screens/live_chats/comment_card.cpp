@@ -64,7 +64,7 @@ CommentCard::CommentCard(LiveCommentModel message, bool pinned, bool onPlayer, Q
     const TextStyle textStyle{.color = m_onPlayer ? tk::Color(0xFFFFFFFF) : tk::Color(0xFF212121),
                               .fontSize = kTextSize};
     if (isAdmin())
-        m_text = linkedText(TextLinkifier::linkified(m_message.userComment), textStyle);
+        m_text = linkedText(TextLinkifier::linkified(m_message.userComment), textStyle, true);
     else
         m_text = new ReadMoreText(m_message.userComment, textStyle, kTextLines, kLinkColour);
     m_text->setParent(this);

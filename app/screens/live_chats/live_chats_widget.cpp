@@ -159,9 +159,11 @@ QComboBox* LiveChatsWidget::buildChatOptionsDropdown(bool compact)
         dropdown->addItem(live_chat::viewTitle(view));
     applyTextStyle(dropdown, {.fontSize = compact ? 14 * 0.75 : 14});
     dropdown->setStyleSheet(compact ? QStringLiteral("QComboBox { background: #E0E0E0; border: none; border-radius: "
-                                                     "8px; padding: 2px 8px; color: black; }")
+                                                     "8px; padding: 3px 8px; color: black; }"
+                                                     "QComboBox::drop-down { border: none; }")
                                     : QStringLiteral("QComboBox { background: transparent; border: none; "
-                                                     "border-bottom: 1px solid #BDBDBD; padding: 2px 4px; }"));
+                                                     "border-bottom: 1px solid #BDBDBD; padding: 2px 4px; }"
+                                                     "QComboBox::drop-down { border: none; }"));
     connect(dropdown, &QComboBox::currentIndexChanged, this, [this](int index) {
         tk::guarded([&] { chooseView(index == 0 ? ChatView::SelfChats : ChatView::AllChats); });
     });
@@ -224,6 +226,8 @@ void LiveChatsWidget::buildOnPlayerLayout()
     m_playerField->setReadOnly(true);
     m_playerField->setFocusPolicy(Qt::NoFocus);
     m_playerField->setCursor(Qt::PointingHandCursor);
+    m_playerField->setStyleSheet(QStringLiteral(
+        "QLineEdit { background: white; color: black; border: none; border-radius: 6px; padding: 6px; }"));
     m_playerField->installEventFilter(this);
     column->addWidget(m_playerField);
     column->addStretch();

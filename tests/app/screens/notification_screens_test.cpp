@@ -189,7 +189,7 @@ TEST(NotificationTextView, APressAndReleaseOnALinkOpensItAndAPressElsewhereGoesT
     auto document = std::make_unique<QTextDocument>();
     const QString markup = QStringLiteral(R"(Notes: <a href="https://lindmar.example/n">chapter 7</a>)");
     document->setHtml(markup);
-    auto* view = new NotificationTextView(std::move(document), markup, &card);
+    auto* view = new NotificationTextView(std::move(document), markup, false, &card);
     view->resize(300, 40);
     QStringList opened;
     QObject::connect(view, &NotificationTextView::linkActivated, [&](const QString& link) { opened << link; });
