@@ -203,7 +203,14 @@ public:
     // (user_<id> and the student's answer) also adds the poll's marks to the
     // student's leaderboard score, again by increment. Marks that are not
     // integers leave the score alone. `shownAtMs`: when the poll was shown.
-    // Returns at once; failures of the writes are logged.
+    // Completes once the count is written (at once after the read when the
+    // poll has no counts) and fails when that read or write fails; the score
+    // follows without anyone waiting, its failure logged. An id or key that
+    // is not one is refused before anything is sent.
+    [[nodiscard]] QCoro::Task<> countPollVote(std::optional<tk::Json> answer, qint64 shownAtMs, QString optionKey,
+                                              QString liveId) const;
+    // countPollVote without waiting: returns at once; failures of the writes
+    // are logged.
     void markPollVote(std::optional<tk::Json> answer, qint64 shownAtMs, QString optionKey, QString liveId) const;
 
     // --- Hand raise ----------------------------------------------------------

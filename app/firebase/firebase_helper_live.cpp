@@ -86,18 +86,13 @@ QCoro::Task<std::optional<qint64>> scoreChange(firebase::DatabaseReference poll,
     co_return correct ? value : -value;
 }
 
-QCoro::Task<> countLiveVote(firebase::DatabaseReference poll, std::optional<tk::Json> answer, qint64 shownAtMs,
-                            QString optionKey)
+// The leaderboard entry's score moves by the poll's marks, and its time
+// becomes the time the student took since the poll was shown.
+QCoro::Task<> scoreLiveVote(firebase::DatabaseReference poll, tk::Json answer, qint64 shownAtMs)
 {
-    const firebase::DatabaseReference counts = poll.child(QStringLiteral("active_poll_answer"));
-    if ((co_await counts.get()).exists()) {
-        tk::Json raise = tk::Json::object();
-        raise[optionKey.toStdString()] = firebase::server_value::increment(qint64(1));
-        co_await counts.update(std::move(raise));
-    }
-    if (!answer || !answer->is_object() || answer->empty())
+    if (!answer.is_object() || answer.empty())
         co_return;
-    const auto entry = answer->begin();
+    const auto entry = answer.begin();
     const QString leaderboardKey = QString::fromStdString(entry.key());
     const tk::Json& record = entry.value();
     const bool correct = record.is_object() && record.contains("is_correct") && record["is_correct"] == true;
@@ -116,6 +111,19 @@ QCoro::Task<> countLiveVote(firebase::DatabaseReference poll, std::optional<tk::
     entryChanges["score"] = firebase::server_value::increment(*change);
     entryChanges["time_consumed"] = tk::now().toMSecsSinceEpoch() - shownAtMs;
     co_await leader.update(std::move(entryChanges));
+}
+
+QCoro::Task<> countLiveVote(firebase::DatabaseReference poll, std::optional<tk::Json> answer, qint64 shownAtMs,
+                            QString optionKey)
+{
+    const firebase::DatabaseReference counts = poll.child(QStringLiteral("active_poll_answer"));
+    if ((co_await counts.get()).exists()) {
+        tk::Json raise = tk::Json::object();
+        raise[optionKey.toStdString()] = firebase::server_value::increment(qint64(1));
+        co_await counts.update(std::move(raise));
+    }
+    if (answer)
+        writeInBackground("Scoring the live poll vote", scoreLiveVote(poll, std::move(*answer), shownAtMs));
 }
 
 tk::Json commentRecord(const CommentPost& comment)
@@ -296,12 +304,21 @@ QCoro::Task<tk::Json> FirebaseHelper::getNegativeMarksForPoll(QString liveId) co
         .value();
 }
 
+QCoro::Task<> FirebaseHelper::countPollVote(std::optional<tk::Json> answer, qint64 shownAtMs, QString optionKey,
+                                            QString liveId) const
+{
+    // Not a coroutine itself: a key that is not one is refused before
+    // anything starts.
+    const firebase::DatabaseReference poll = quickPoll(dynamicDatabaseReference(), liveId);
+    (void)childOf(poll, optionKey);
+    return countLiveVote(poll, std::move(answer), shownAtMs, std::move(optionKey));
+}
+
 void FirebaseHelper::markPollVote(std::optional<tk::Json> answer, qint64 shownAtMs, QString optionKey,
                                   QString liveId) const
 {
-    const firebase::DatabaseReference poll = quickPoll(dynamicDatabaseReference(), liveId);
-    (void)childOf(poll, optionKey);
-    writeInBackground("Recording the live poll vote", countLiveVote(poll, std::move(answer), shownAtMs, optionKey));
+    writeInBackground("Recording the live poll vote",
+                      countPollVote(std::move(answer), shownAtMs, std::move(optionKey), std::move(liveId)));
 }
 
 QString FirebaseHelper::raiseHand(const QString& liveId) const

@@ -148,6 +148,7 @@ const QHash<QString, MaterialIcon>& pictureStandIns()
         {QStringLiteral("share.png"), {0xE80D}},                  // share
         {QStringLiteral("redirect.png"), {0xE89E}},               // open_in_new
         {QStringLiteral("refer_earn.png"), {0xE8B1}},             // redeem
+        {QStringLiteral("trophy.png"), {0xEA23}},                 // emoji_events
         {QStringLiteral("groups.png"), {0xF233}},                 // groups
         {QStringLiteral("use_ai.png"), {0xE65F}},                 // auto_awesome
         {QStringLiteral("quiz_overview.png"), {0xE85C}},          // assessment

@@ -38,7 +38,9 @@ void DialogRoute::paintSurface(QPainter& painter)
 {
     const Theme& current = theme();
     painter.setPen(Qt::NoPen);
-    painter.setBrush(surfaceColor(current.dialogBackgroundColor, current.dialogSurfaceTint, kDialogElevation));
+    painter.setBrush(m_options.backgroundColor.isValid()
+                         ? m_options.backgroundColor
+                         : surfaceColor(current.dialogBackgroundColor, current.dialogSurfaceTint, kDialogElevation));
     painter.drawRoundedRect(contentGeometry(), m_options.cornerRadius, m_options.cornerRadius);
 }
 

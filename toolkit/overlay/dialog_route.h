@@ -4,6 +4,8 @@
 
 #include "toolkit/navigation/navigator.h"
 
+#include <QColor>
+
 #include <memory>
 
 namespace tk {
@@ -14,6 +16,8 @@ struct DialogOptions {
     // that is not dismissible is closed by the code that opened it only.
     bool barrierDismissible = true;
     int cornerRadius = 28;
+    // The surface's colour; the theme's dialog colours when invalid.
+    QColor backgroundColor;
 };
 
 // A dialog: the content centred on a rounded surface in the theme's dialog

@@ -1,5 +1,7 @@
 #include "app/models/live/course_live_data.h"
 
+#include "app/models/json_or_null.h"
+#include "app/models/live/chat_data.h"
 #include "app/models/record_field_kinds.h"
 
 #include <array>
@@ -76,6 +78,23 @@ CourseLiveData CourseLiveData::fromJson(const tk::Json& json)
 CourseLiveData CourseLiveData::takeFromJson(tk::Json& json)
 {
     return takeFields<CourseLiveData>(json, kCourseLiveDataFields);
+}
+
+CourseLiveData CourseLiveData::fromChat(const ChatData& message)
+{
+    CourseLiveData live;
+    live.id = jsonOrNull(message.videoId);
+    live.videoId = live.id;
+    live.thumbnail = jsonOrNull(message.image);
+    live.courseId = jsonOrNull(message.courseId);
+    live.chatStatus = jsonOrNull(message.readStatus);
+    live.ytFlag = jsonOrNull(message.ytFlag);
+    live.folderWiseCourse = jsonOrNull(message.folderWiseCourse);
+    live.isPremiere = false;
+    live.saveFlag = false;
+    live.liveRewindEnable = false;
+    live.isPurchased = false;
+    return live;
 }
 
 tk::Json CourseLiveData::toJson() const

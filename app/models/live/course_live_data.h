@@ -8,6 +8,8 @@
 
 #include <optional>
 
+struct ChatData;
+
 // A live class as the server describes it: an element of the live and
 // upcoming lists and of the live timetable, and the details looked up by
 // stream id. Members of type tk::Json are kept exactly as the server sent
@@ -93,6 +95,12 @@ struct CourseLiveData final {
     [[nodiscard]] static CourseLiveData fromJson(const tk::Json& json);
     // fromJson of an object its caller hands over, moving members out of it.
     [[nodiscard]] static CourseLiveData takeFromJson(tk::Json& json);
+    // The live class a chat message of kind "live_video" announces: its id
+    // and video id, picture, course, chat status (the message's read
+    // status), stream kind and folder flag; the lists empty, the low-latency,
+    // premiere, save, rewind and purchase flags false (booleans, whose text
+    // forms are "true" and "false"), every other member absent.
+    [[nodiscard]] static CourseLiveData fromChat(const ChatData& message);
     // Every key fromJson reads, in the order of the members above.
     [[nodiscard]] tk::Json toJson() const;
 

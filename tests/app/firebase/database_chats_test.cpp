@@ -57,10 +57,34 @@ TEST_F(ChatsTest, AChildThatIsNotAReadableMessageIsSkippedNotFatal)
                                            {"f", {{"postedAt", 1}, {"topics", {"t1"}}}}});
     const QList<ChatData> broadcasts = ts::runTask(FirebaseHelper().getBroadcastMessages());
     EXPECT_EQ(timesOf(broadcasts), (QList<qint64>{3, 1})) << "newest first";
-    EXPECT_EQ(broadcasts.value(1).topics, QStringList{QStringLiteral("t1")});
+    ASSERT_TRUE(broadcasts.value(1).topics);
+    EXPECT_EQ(broadcasts.value(1).topics->get(), QStringList{QStringLiteral("t1")});
 
     put(QStringLiteral("data/broadcast"), "not a node of messages");
     EXPECT_TRUE(ts::runTask(FirebaseHelper().getBroadcastMessages()).isEmpty());
+}
+
+TEST_F(ChatsTest, TheWelcomeMessageKeepsTheTextAndTimeOfItsMaking)
+{
+    FlavorConfig& config = FlavorConfig::instance();
+    const std::optional<QString> saved = config.customHelpChatMessage;
+    config.customHelpChatMessage = QStringLiteral("Welcome! Ask us anything.");
+    const ChatData welcome = ChatData::adminMessage();
+    config.customHelpChatMessage = QStringLiteral("Changed later");
+    EXPECT_EQ(welcome, (ChatData{.userId = QStringLiteral("-1"),
+                                 .userName = QStringLiteral("Admin"),
+                                 .userComment = QStringLiteral("Welcome! Ask us anything."),
+                                 .readStatus = QStringLiteral("0"),
+                                 .postedAt = kNowMs}));
+    config.customHelpChatMessage = saved;
+
+    EXPECT_EQ(welcome.toString(),
+              QStringLiteral("ChatData(userId: -1, userName: Admin, userComment: Welcome! Ask us anything., "
+                             "userPhone: null, userFlag: null, userEmail: null, readStatus: 0, image: null, "
+                             "userTime: null, type: null, url: null, postedAt: ") +
+                  QString::number(welcome.postedAt) +
+                  QStringLiteral(", topics: null, videoId: null, courseId: null, ytFlag: null, folderWiseCourse: "
+                                 "null, pollId: null, pollStatus: null, question: null)"));
 }
 
 TEST_F(ChatsTest, TextMessagesRaiseTheUnreadCounterAndUploadsLeaveItAlone)

@@ -92,6 +92,20 @@ TEST_F(LiveTest, MarksThatAreNotWholeNumbersCountTheVoteAndWriteNoScore)
     EXPECT_EQ(valueAt(kPoll + QStringLiteral("/leaderboard")), tk::Json());
 }
 
+TEST_F(LiveTest, TheCountedVoteIsWrittenWhenItsTaskCompletesAndBadKeysAreRefusedAtOnce)
+{
+    put(kPoll + QStringLiteral("/active_poll_answer"), {{"option_0", 2}});
+    const FirebaseHelper helper;
+    ts::runTask(helper.countPollVote(std::nullopt, kNowMs, QStringLiteral("option_0"), QStringLiteral("L1")));
+    EXPECT_EQ(valueAt(kPoll + QStringLiteral("/active_poll_answer/option_0")), 3);
+    for (const auto& [optionKey, liveId] : std::vector<std::pair<QString, QString>>{
+             {QStringLiteral("option_0"), QString()}, {QStringLiteral("option/0"), QStringLiteral("L1")}}) {
+        SCOPED_TRACE(QString(liveId + u' ' + optionKey).toStdString());
+        EXPECT_THROW((void)helper.countPollVote(std::nullopt, kNowMs, optionKey, liveId), firebase::DatabaseException);
+        EXPECT_THROW(helper.markPollVote(std::nullopt, kNowMs, optionKey, liveId), firebase::DatabaseException);
+    }
+}
+
 TEST_F(LiveTest, ConcurrentVotersAreAllCounted)
 {
     put(kPoll + QStringLiteral("/active_poll_answer"), {{"option_2", 0}});

@@ -309,7 +309,7 @@ TEST_F(VideoQualitiesPopupTest, ALiveStreamOpensTheLivePlayerOfItsKind)
         settle();
         ASSERT_EQ(openedScreens().size(), 1u);
         EXPECT_EQ(openedScreens()[0].id, testCase.opens);
-        EXPECT_EQ(openedScreens()[0].arguments.value(0).value<LiveVideoPlayerModel>().url,
+        EXPECT_EQ(openedScreens()[0].arguments.value(0).value<LiveVideoPlayerModel>().url.value_or(QString()),
                   QString::fromLatin1(testCase.stream));
         const QString top = navigator().currentRoute()->content()->objectName();
         EXPECT_EQ(top, screenName(testCase.opens));
