@@ -10,6 +10,8 @@
 #include "app/screens/live_chats/live_chat_style.h"
 #include "app/storage/local_repo.h"
 #include "app/ui/material_icon_view.h"
+#include "app/ui/poll/poll.h"
+#include "app/ui/poll_leaderboard/poll_leader_board.h"
 #include "app/ui/text_style_apply.h"
 #include "platform/firebase/database/server_value.h"
 #include "platform/firebase/database/value_listener.h"
@@ -119,7 +121,7 @@ QWidget* LiveChatsWidget::buildSideLayout()
     column->addWidget(divider());
     column->addWidget(chatOptionsWidget());
     column->addWidget(divider());
-    // The quick poll of this chat key goes here, in its in-panel form.
+    column->addWidget(new Poll(m_properties.chatKey, false));
     column->addWidget(infoLine());
     m_pinnedSlot = new tk::ChildSlot;
     column->addWidget(m_pinnedSlot);
@@ -144,7 +146,7 @@ QWidget* LiveChatsWidget::chatOptionsWidget()
     auto* title = new QLabel(QStringLiteral("Live Chat"));
     applyTextStyle(title, {.color = tk::Color(0xFF000000), .fontSize = 16, .fontWeight = 600});
     row->addWidget(title);
-    // The poll leaderboard's link goes here.
+    row->addWidget(new PollLeaderBoard(m_properties.chatKey));
     row->addStretch();
     m_dropdown = buildChatOptionsDropdown(false);
     row->addWidget(m_dropdown);

@@ -7,6 +7,7 @@
 #include "app/screens/live_chats/live_chats.h"
 #include "app/screens/live_chats/live_chats_widget.h"
 #include "app/storage/local_repo.h"
+#include "app/ui/poll/poll.h"
 #include "platform/firebase/database/database_reference.h"
 #include "tests/app/live_chats/live_chat_samples.h"
 #include "tests/app/models/accounts/account_samples.h"
@@ -112,6 +113,28 @@ TEST_F(LiveChatsScreenshotsTest, SideLayout)
     put(QStringLiteral("chat_switcher/class_7731"), false);
     ASSERT_TRUE(shows(QStringLiteral("Chat is disabled")));
     captureWindow(QStringLiteral("live_chats_side_disabled"));
+}
+
+TEST_F(LiveChatsScreenshotsTest, SideLayoutWithAQuickPoll)
+{
+    put(QStringLiteral("data/live_quick_polls/class_7731"),
+        {{"active_poll",
+          {{"question", "How many real roots has x squared + 1 = 0?"},
+           {"options", {"None", "One", "Two"}},
+           {"totalOptions", 3},
+           {"answer", {0}}}},
+         {"active_poll_answer", {{"option_0", 12}, {"option_1", 3}, {"option_2", 5}}},
+         {"start_polling", 1},
+         {"positive_marks", 4},
+         {"negative_marks", 1},
+         {"enable_leaderboard", true}});
+    LiveChatsWidget* panel = startSide();
+    put(QStringLiteral("data/live_chat_switcher/class_7731"), 1);
+    ASSERT_TRUE(ts::waitFor([&] { return !panel->isPrivateMode() && !panel->isChatDisabled(); }));
+    ASSERT_TRUE(shows(QStringLiteral("Good evening, sir!")));
+    ASSERT_TRUE(ts::waitFor([&] { return m_chats->findChild<Poll*>()->shownPoll().has_value(); }));
+    (void)ts::waitFor([] { return false; }, 200ms);
+    captureWindow(QStringLiteral("live_chats_side_poll"));
 }
 
 TEST_F(LiveChatsScreenshotsTest, SideLayoutInPrivateMode)

@@ -10,6 +10,8 @@
 #include "app/screens/live_chats/live_chats_widget.h"
 #include "app/storage/local_repo.h"
 #include "app/storage/local_repo_keys.h"
+#include "app/ui/poll/poll.h"
+#include "app/ui/poll_leaderboard/poll_leader_board.h"
 #include "app/ui/read_more_text.h"
 #include "tests/app/firebase/database_fixture.h"
 #include "tests/app/live_chats/live_chat_samples.h"
@@ -242,6 +244,21 @@ TEST_F(LiveChatsTest, SelfChatsReadsTheInstituteFromItsStartAndAllChatsReadsEver
     EXPECT_TRUE(lists({}));
     put(kAdminNode + QStringLiteral("/-a3"), adminMessage(clock.now().toMSecsSinceEpoch(), "Now"));
     EXPECT_TRUE(lists({"Now"}));
+}
+
+TEST_F(LiveChatsTest, AChatIdKeysTheChatItsPollAndLeaderboardInsteadOfTheLiveId)
+{
+    const QString youTubeId = QStringLiteral("yt-9TtQxLw");
+    put(QStringLiteral("adminMessages/") + youTubeId, {{"-a1", adminMessage(kNowMs + 1'000, "On YouTube")}});
+    put(kAdminNode, {{"-a1", adminMessage(kNowMs + 1'000, "Under the live id")}});
+    put(QStringLiteral("data/live_chat_switcher/") + youTubeId, 1);
+    LiveChats::Properties properties = panelOf(false);
+    properties.chatId = youTubeId;
+    open(properties);
+    EXPECT_EQ(chats->chatKey(), youTubeId);
+    EXPECT_EQ(chats->findChild<Poll*>()->liveId(), youTubeId);
+    EXPECT_EQ(chats->findChild<PollLeaderBoard*>()->chatKey(), youTubeId);
+    EXPECT_TRUE(lists({"On YouTube"}));
 }
 
 TEST_F(LiveChatsTest, PrivateModeShowsOnlyOwnAndInstituteMessagesInAllChatsToo)
