@@ -21,6 +21,7 @@
 #include "bench/ratio_report.h"
 #include "platform/firebase/database/database_reference.h"
 #include "tests/app/config/in_memory_firebase.h"
+#include "tests/app/models/accounts/account_samples.h"
 #include "tests/support/run_task.h"
 #include "toolkit/json/json.h"
 #include "toolkit/navigation/navigator.h"
@@ -82,8 +83,7 @@ int main(int argc, char* argv[])
     FlavorConfig& config = useLindmarBenchFlavor(folder);
     const fixture::InMemoryFirebase database(config);
     const firebase::DatabaseReference root = FirebaseHelper().staticDatabaseReference();
-    (void)LocalRepo().setUserData(SignInData::fromJson(
-        tk::Json{{"userid", "41"}, {"token", "t"}, {"name", "Asha"}, {"username", "asha"}, {"email", ""}}));
+    (void)LocalRepo().setUserData(SignInData::fromJson(samples::signInDataJson()));
     const qint64 start = QDateTime::currentMSecsSinceEpoch();
     QList<LiveCommentModel> own;
     for (int i = 0; i < int(LocalRepo::kLocalChatLimit); ++i)
