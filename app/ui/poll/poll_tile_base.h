@@ -31,6 +31,10 @@ public:
     [[nodiscard]] QString percentText() const;
     [[nodiscard]] bool isCorrectOption() const { return m_poll.answers.contains(m_optionIndex); }
 
+    // The tile's height is its kind's share of the window, not what its
+    // wrapped text would take.
+    [[nodiscard]] bool hasHeightForWidth() const override { return false; }
+
 Q_SIGNALS:
     void tapped(qint64 optionIndex);
 

@@ -79,8 +79,9 @@ QWidget* leaderBoardCellView(int number, const PollLeaderBoardDialog::Cell& cell
     row->addWidget(leaderBoardText(QString::number(number) + QStringLiteral(". "), white), 0, Qt::AlignTop);
     QLabel* name = leaderBoardText(cell.name, white + QStringLiteral(" font-weight: 600;"));
     name->setWordWrap(true);
+    name->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     name->setMaximumHeight(2 * name->fontMetrics().lineSpacing() + 2);
-    row->addWidget(name, 1);
+    row->addWidget(name, 1, Qt::AlignTop);
     row->addWidget(leaderBoardText(cell.points, white), 0, Qt::AlignTop);
     column->addLayout(row, 1);
     auto* divider = new QFrame;

@@ -1,4 +1,6 @@
+#include "app/firebase/firebase_helper.h"
 #include "app/models/accounts/sign_in_data.h"
+#include "app/storage/local_repo.h"
 #include "app/ui/poll/poll.h"
 #include "app/ui/poll/poll_options_tile.h"
 #include "app/ui/poll_leaderboard/poll_leader_board.h"
@@ -107,7 +109,7 @@ TEST_F(PollScreenshotsTest, TheOtherWayRoundAndTheLeaderboard)
     ASSERT_TRUE(link);
     ASSERT_TRUE(ts::waitFor([link] { return !link->isHidden(); }));
     link->openLeaderBoard();
-    ASSERT_TRUE(shows(QStringLiteral("13 Points")) || shows(QStringLiteral("12 Points")));
+    ASSERT_TRUE(shows(QStringLiteral("12 Points")));
     ASSERT_TRUE(shows(QStringLiteral("Ravi")));
     captureWindow(QStringLiteral("poll_leaderboard"));
 }
