@@ -164,8 +164,7 @@ QComboBox* LiveChatsWidget::buildChatOptionsDropdown(bool compact)
                                                      "8px; padding: 3px 8px; color: black; }"
                                                      "QComboBox::drop-down { border: none; }")
                                     : QStringLiteral("QComboBox { background: transparent; border: none; "
-                                                     "border-bottom: 1px solid #BDBDBD; padding: 2px 4px; }"
-                                                     "QComboBox::drop-down { border: none; }"));
+                                                     "border-bottom: 1px solid #BDBDBD; padding: 2px 4px; }"));
     connect(dropdown, &QComboBox::currentIndexChanged, this, [this](int index) {
         tk::guarded([&] { chooseView(index == 0 ? ChatView::SelfChats : ChatView::AllChats); });
     });
