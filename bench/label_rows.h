@@ -6,6 +6,7 @@
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QLayout>
+#include <QList>
 #include <QScrollBar>
 #include <QSize>
 #include <QStringList>
@@ -34,13 +35,22 @@ inline void paintFrame(QWidget& window)
 }
 
 // The time from making `texts` as label rows in `window` (which has a
-// layout) to their first painted frame, in nanoseconds.
-inline qint64 labelRowsFrame(QWidget& window, const QStringList& texts)
+// layout) to their first painted frame, in nanoseconds. With `heights` (one
+// per text) each row is fixed to its height, standing for a card of that
+// height.
+inline qint64 labelRowsFrame(QWidget& window, const QStringList& texts, const QList<int>& heights = {})
 {
     QElapsedTimer timer;
     timer.start();
     auto* list = new LazyList(
-        texts.size(), [&texts](int index) { return new QLabel(texts.at(index)); }, Axis::Vertical, false);
+        texts.size(),
+        [&texts, &heights](int index) {
+            auto* row = new QLabel(texts.at(index));
+            if (!heights.isEmpty())
+                row->setFixedHeight(heights.at(index));
+            return row;
+        },
+        Axis::Vertical, false);
     window.layout()->addWidget(list);
     paintFrame(window);
     const qint64 elapsed = timer.nsecsElapsed();

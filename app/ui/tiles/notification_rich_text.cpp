@@ -1,17 +1,14 @@
 #include "app/ui/tiles/notification_rich_text.h"
 
 #include "app/helpers/logging_helper.h"
-#include "app/helpers/ui_helper_links.h"
+#include "app/helpers/text_linkifier.h"
 #include "app/helpers/ui_helper_markup.h"
-#include "app/helpers/ui_helper_messages.h"
 #include "app/ui/image_builder.h"
+#include "app/ui/linked_text.h"
 #include "app/ui/text_style_apply.h"
-#include "app/ui/tiles/notification_text_view.h"
-#include "config/build_settings.h"
 #include "toolkit/async/uncaught_error.h"
 
 #include <QLabel>
-#include <QPointer>
 #include <QRegularExpression>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -19,9 +16,7 @@
 #include <QTextFragment>
 #include <QVBoxLayout>
 
-#include <algorithm>
 #include <exception>
-#include <memory>
 #include <stdexcept>
 #include <utility>
 #include <vector>
@@ -31,84 +26,6 @@ namespace {
 
 constexpr int kPictureGap = 8;
 constexpr double kPictureHeight = 100;
-const QString kLinkColour = QStringLiteral("#2196F3");
-
-// Loads no resource at all: pictures are shown apart, and nothing else in a
-// notification may reach a file or the network.
-class ResourcelessDocument final : public QTextDocument {
-protected:
-    QVariant loadResource(int, const QUrl&) override { return {}; }
-};
-
-QString anchor(const QString& href, const QString& shown)
-{
-    return QStringLiteral("<a style=\"color:%1; text-decoration:none\" href=\"%2\">%3</a>")
-        .arg(kLinkColour, href.toHtmlEscaped(), shown.toHtmlEscaped());
-}
-
-// One kind of link found in plain text: its pattern and how it is linked.
-struct LinkRule {
-    QRegularExpression pattern;
-    QString (*link)(const QString& found);
-};
-
-QString webLink(const QString& found)
-{
-    static const QRegularExpression scheme(QStringLiteral("^https?://"), QRegularExpression::CaseInsensitiveOption);
-    const QString whatsApp = QString::fromUtf8(settings::kWhatsappChatLinkPrefix);
-    if (found.startsWith(whatsApp, Qt::CaseInsensitive))
-        return anchor(found, found.mid(whatsApp.size()));
-    const QString href = found.contains(scheme) ? found : QStringLiteral("https://") + found;
-    return anchor(href, QString(found).remove(scheme));
-}
-
-QString emailLink(const QString& found)
-{
-    return anchor(QStringLiteral("mailto:") + found, found);
-}
-
-QString phoneLink(const QString& found)
-{
-    return anchor(QStringLiteral("tel:") + QString(found).remove(u' '), found);
-}
-
-const std::vector<LinkRule>& linkRules()
-{
-    // A web address ends before trailing punctuation, so "see a.com." links
-    // "a.com" and leaves the period.
-    static const std::vector<LinkRule> rules = {
-        {QRegularExpression(QStringLiteral(R"([\w.+-]+@[\w-]+(\.[\w-]+)+)")), &emailLink},
-        {QRegularExpression(QStringLiteral(R"((https?://|www\.)[^\s<>"]*[^\s<>".,;:!?')\]])"),
-                            QRegularExpression::CaseInsensitiveOption),
-         &webLink},
-        {QRegularExpression(QStringLiteral(R"((?<![\w/])\+?\d[\d ]{8,14}\d(?!\w))")), &phoneLink},
-    };
-    return rules;
-}
-
-void openNotificationLink(const QPointer<QWidget>& context, const QString& link)
-{
-    if (!context || link.trimmed().isEmpty())
-        return;
-    try {
-        UIHelper::openLinks(context, link);
-    } catch (const std::exception&) {
-        UIHelper::showMessage(context, UIHelper::couldNotOpen(link));
-    }
-}
-
-QWidget* textView(const QString& html, const TextStyle& style)
-{
-    auto document = std::make_unique<ResourcelessDocument>();
-    document->setHtml(html);
-    auto* view = new NotificationTextView(std::move(document), html);
-    applyTextStyle(view, style);
-    QObject::connect(view, &NotificationTextView::linkActivated, view,
-                     [view = QPointer<QWidget>(view)](const QString& link) {
-                         tk::guarded([&] { openNotificationLink(view, link); });
-                     });
-    return view;
-}
 
 QLabel* plainLabel(const QString& text, const TextStyle& style)
 {
@@ -123,9 +40,9 @@ QLabel* plainLabel(const QString& text, const TextStyle& style)
 QWidget* richText(const QString& text, const TextStyle& style)
 {
     if (!UIHelper::isHTML(text))
-        return textView(linkified(text), style);
+        return linkedText(TextLinkifier::linkified(text), style);
     const SafeHtml safe = safeHtml(text);
-    QWidget* shown = textView(safe.html, style);
+    QWidget* shown = linkedText(safe.html, style);
     if (safe.pictures.isEmpty())
         return shown;
     auto* column = new QWidget;
@@ -175,37 +92,6 @@ SafeHtml safeHtml(const QString& html)
     static const QRegularExpression bodyStyle(QStringLiteral(R"(<body\s+style="[^"]*">)"));
     safe.html = document.toHtml().replace(bodyStyle, QStringLiteral("<body>"));
     return safe;
-}
-
-QString linkified(const QString& text)
-{
-    struct Found {
-        qsizetype start;
-        qsizetype length;
-        QString html;
-    };
-    std::vector<Found> found;
-    for (const LinkRule& rule : linkRules()) {
-        for (auto it = rule.pattern.globalMatch(text); it.hasNext();) {
-            const QRegularExpressionMatch match = it.next();
-            const qsizetype start = match.capturedStart();
-            const qsizetype end = match.capturedEnd();
-            // An earlier rule's link wins where two overlap.
-            const bool overlaps = std::ranges::any_of(
-                found, [&](const Found& other) { return start < other.start + other.length && other.start < end; });
-            if (!overlaps)
-                found.push_back({start, end - start, rule.link(match.captured())});
-        }
-    }
-    std::ranges::sort(found, {}, &Found::start);
-    QString html;
-    qsizetype at = 0;
-    for (const Found& link : found) {
-        html += text.mid(at, link.start - at).toHtmlEscaped() + link.html;
-        at = link.start + link.length;
-    }
-    html += text.mid(at).toHtmlEscaped();
-    return html.replace(u'\n', QStringLiteral("<br>"));
 }
 
 QWidget* build(const QString& text, const TextStyle& style, const QString& userName)

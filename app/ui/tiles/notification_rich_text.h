@@ -13,8 +13,8 @@ class QWidget;
 // nothing in the text can make the card read a local file), and its links
 // open with UIHelper::openLinks. Any other text is shown with its e-mail
 // addresses, web addresses, WhatsApp chat links and phone numbers made
-// into blue links. Markup that cannot be laid out is shown as plain text
-// and logged as "Error parsing HTML: " and the reason.
+// into blue links (TextLinkifier). Markup that cannot be laid out is shown
+// as plain text and logged as "Error parsing HTML: " and the reason.
 namespace NotificationRichText {
 
 // The markup longest laid out; a longer one is shown plain.
@@ -29,11 +29,6 @@ struct SafeHtml {
 
 // Throws std::length_error for markup longer than kMaxMarkupLength.
 [[nodiscard]] SafeHtml safeHtml(const QString& html);
-
-// `text` escaped for rich text with its links made: web addresses shown
-// without their scheme (a sentence's closing period stays outside), a
-// WhatsApp chat link as its number, e-mail addresses and phone numbers.
-[[nodiscard]] QString linkified(const QString& text);
 
 // A new parentless widget showing `text` in `style`, wrapped to its width.
 [[nodiscard]] QWidget* build(const QString& text, const TextStyle& style, const QString& userName);

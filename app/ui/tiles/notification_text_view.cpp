@@ -21,7 +21,8 @@ constexpr size_t kKnownHeights = 4;
 
 } // namespace
 
-NotificationTextView::NotificationTextView(std::unique_ptr<QTextDocument> document, QString markup, QWidget* parent)
+NotificationTextView::NotificationTextView(std::unique_ptr<QTextDocument> document, QString markup, bool breakLongWords,
+                                           QWidget* parent)
     : QWidget(parent), m_document(std::move(document)), m_markup(std::move(markup))
 {
     setSizePolicy(QSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred, QSizePolicy::Label));
@@ -29,7 +30,7 @@ NotificationTextView::NotificationTextView(std::unique_ptr<QTextDocument> docume
     m_document->setDocumentMargin(0);
     QTextOption option = m_document->defaultTextOption();
     option.setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    option.setWrapMode(QTextOption::WordWrap);
+    option.setWrapMode(breakLongWords ? QTextOption::WrapAtWordBoundaryOrAnywhere : QTextOption::WordWrap);
     m_document->setDefaultTextOption(option);
     m_document->setDefaultFont(font());
 }

@@ -23,8 +23,11 @@ class NotificationTextView final : public QWidget {
     Q_PROPERTY(QString plainText READ toPlainText)
 
 public:
-    // Shows `document`, made from `markup`.
-    NotificationTextView(std::unique_ptr<QTextDocument> document, QString markup, QWidget* parent = nullptr);
+    // Shows `document`, made from `markup`, wrapped at word boundaries or,
+    // with `breakLongWords`, also inside a word too long for a line (an
+    // address in a narrow chat card).
+    NotificationTextView(std::unique_ptr<QTextDocument> document, QString markup, bool breakLongWords = false,
+                         QWidget* parent = nullptr);
     ~NotificationTextView() override;
     Q_DISABLE_COPY_MOVE(NotificationTextView)
 

@@ -120,25 +120,6 @@ TEST_F(NotificationScreensTest, CardsTakeNoSpaceWithoutTitleOrBodyAndATimeBeyond
     EXPECT_TRUE(ts::showsText(card.get(), QStringLiteral("Unknown time")));
 }
 
-TEST(NotificationRichText, MakesLinksOfAddressesNumbersAndWhatsAppChats)
-{
-    const struct {
-        const char* text;
-        const char* contains;
-    } cases[] = {
-        {"See https://lindmar.example/page.", R"(href="https://lindmar.example/page">lindmar.example/page</a>.)"},
-        {"or www.lindmar.example now", R"(href="https://www.lindmar.example">www.lindmar.example</a> now)"},
-        {"Chat https://wa.me/919876543210", R"(href="https://wa.me/919876543210">919876543210</a>)"},
-        {"Mail help@lindmar.example", R"(href="mailto:help@lindmar.example">help@lindmar.example</a>)"},
-        {"Call +91 98765 43210 today", R"(href="tel:+919876543210">+91 98765 43210</a> today)"},
-        {"<b> is text", "&lt;b&gt; is text"},
-    };
-    for (const auto& c : cases)
-        EXPECT_TRUE(NotificationRichText::linkified(QString::fromUtf8(c.text)).contains(QString::fromUtf8(c.contains)))
-            << c.text << " gave " << NotificationRichText::linkified(QString::fromUtf8(c.text)).toStdString();
-    EXPECT_TRUE(NotificationRichText::linkified(QStringLiteral("Blue")).isEmpty() == false);
-}
-
 TEST(NotificationRichText, TakesPicturesOutOfMarkupAndShowsMarkupTooLongToLayOutPlainly)
 {
     const NotificationRichText::SafeHtml safe = NotificationRichText::safeHtml(
@@ -208,7 +189,7 @@ TEST(NotificationTextView, APressAndReleaseOnALinkOpensItAndAPressElsewhereGoesT
     auto document = std::make_unique<QTextDocument>();
     const QString markup = QStringLiteral(R"(Notes: <a href="https://lindmar.example/n">chapter 7</a>)");
     document->setHtml(markup);
-    auto* view = new NotificationTextView(std::move(document), markup, &card);
+    auto* view = new NotificationTextView(std::move(document), markup, false, &card);
     view->resize(300, 40);
     QStringList opened;
     QObject::connect(view, &NotificationTextView::linkActivated, [&](const QString& link) { opened << link; });

@@ -1,0 +1,82 @@
+#include "app/screens/live_chats/live_chat_messages.h"
+
+#include "app/helpers/logging_helper.h"
+#include "platform/firebase/database/data_snapshot.h"
+#include "toolkit/async/uncaught_error.h"
+#include "toolkit/json/json.h"
+#include "toolkit/text/dart_text.h"
+#include "toolkit/text/number_parse.h"
+
+#include <algorithm>
+#include <exception>
+
+namespace live_chat {
+
+QString viewTitle(ChatView view)
+{
+    return view == ChatView::SelfChats ? QStringLiteral("Self Chats") : QStringLiteral("All Chats");
+}
+
+std::optional<qint64> postedAtMs(const LiveCommentModel& message)
+{
+    if (message.postedAt.is_number_integer())
+        return message.postedAt.get<qint64>();
+    return tk::parseInteger(tk::dartText(message.postedAt));
+}
+
+QList<LiveCommentModel> commentsIn(const firebase::DataSnapshot& snapshot, const QString& errorPrefix)
+{
+    QList<LiveCommentModel> comments;
+    if (!snapshot.exists())
+        return comments;
+    for (const firebase::DataSnapshot& child : snapshot.children()) {
+        try {
+            comments.append(LiveCommentModel::fromJson(child.value()));
+        } catch (...) {
+            dLog(errorPrefix + QString::fromStdString(tk::describeError(std::current_exception())));
+        }
+    }
+    return comments;
+}
+
+QList<LiveCommentModel> withoutAdminMessages(QList<LiveCommentModel> messages)
+{
+    messages.removeIf([](const LiveCommentModel& message) { return message.userId == kAdminUserId; });
+    return messages;
+}
+
+QList<LiveCommentModel> combinedMessages(const QList<LiveCommentModel>& messages,
+                                         const QList<LiveCommentModel>& adminMessages)
+{
+    QList<LiveCommentModel> combined = messages + adminMessages;
+    std::ranges::stable_sort(combined, {},
+                             [](const LiveCommentModel& message) { return postedAtMs(message).value_or(0); });
+    return combined;
+}
+
+QList<LiveCommentModel> shownMessages(const QList<LiveCommentModel>& emitted, bool onlyOwnAndAdmin,
+                                      const QString& userId)
+{
+    if (!onlyOwnAndAdmin)
+        return emitted;
+    QList<LiveCommentModel> shown;
+    for (const LiveCommentModel& message : emitted) {
+        if (message.userId == userId || message.userId == kAdminUserId)
+            shown.append(message);
+    }
+    return shown;
+}
+
+std::optional<LiveCommentModel> newestPinned(const QList<LiveCommentModel>& messages)
+{
+    std::optional<LiveCommentModel> newest;
+    for (const LiveCommentModel& message : messages) {
+        if (message.pinstatus != QStringLiteral("1"))
+            continue;
+        if (!newest || postedAtMs(message).value_or(0) > postedAtMs(*newest).value_or(0))
+            newest = message;
+    }
+    return newest;
+}
+
+} // namespace live_chat

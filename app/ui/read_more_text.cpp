@@ -1,0 +1,160 @@
+#include "app/ui/read_more_text.h"
+
+#include "app/ui/text_style_apply.h"
+
+#include <QEvent>
+#include <QFontMetrics>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QTextLayout>
+
+#include <algorithm>
+
+namespace {
+
+constexpr qsizetype kShapesKept = 3;
+
+const QString kReadMore = QStringLiteral("read more");
+const QString kShowLess = QStringLiteral("show less");
+// Put before the "read more" of a cut text; the space also parts the toggle
+// from an opened text's last word.
+const QString kCutEnd = QStringLiteral("… ");
+
+} // namespace
+
+ReadMoreText::ReadMoreText(QString text, const TextStyle& style, int trimLines, QColor toggleColour, QWidget* parent)
+    : QWidget(parent), m_text(std::move(text)), m_trimLines(std::max(1, trimLines)), m_toggleColour(toggleColour)
+{
+    applyTextStyle(this, style);
+    QSizePolicy policy(QSizePolicy::Preferred, QSizePolicy::Preferred);
+    policy.setHeightForWidth(true);
+    setSizePolicy(policy);
+}
+
+QStringList ReadMoreText::wrappedLines(int width) const
+{
+    QStringList lines;
+    QTextLayout layout(m_text, font());
+    QTextOption option;
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    layout.setTextOption(option);
+    layout.beginLayout();
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(width);
+        lines.append(m_text.mid(line.textStart(), line.textLength()).trimmed());
+    }
+    layout.endLayout();
+    return lines;
+}
+
+ReadMoreText::Shape ReadMoreText::makeShape(int width) const
+{
+    Shape shape{.width = width, .expanded = m_expanded, .lines = wrappedLines(width), .toggle = {}};
+    if (shape.lines.size() <= m_trimLines)
+        return shape;
+    const QFontMetrics metrics(font());
+    if (m_expanded) {
+        shape.toggle = kShowLess;
+        if (metrics.horizontalAdvance(shape.lines.last() + u' ' + kShowLess) > width)
+            shape.lines.append(QString());
+        return shape;
+    }
+    // The last line shown takes the rest of the text, cut so that the
+    // ellipsis and the toggle fit after it.
+    QStringList kept = shape.lines.first(m_trimLines - 1);
+    const QString rest = shape.lines.mid(m_trimLines - 1).join(u' ');
+    const int room = std::max(0, width - metrics.horizontalAdvance(kCutEnd + kReadMore));
+    QString cut = metrics.elidedText(rest, Qt::ElideRight, room);
+    if (cut.endsWith(u'…'))
+        cut.chop(1);
+    kept.append(cut + kCutEnd.trimmed());
+    shape.lines = kept;
+    shape.toggle = kReadMore;
+    return shape;
+}
+
+const ReadMoreText::Shape& ReadMoreText::shapeAt(int width) const
+{
+    for (const Shape& shape : m_shapes) {
+        if (shape.width == width && shape.expanded == m_expanded)
+            return shape;
+    }
+    if (m_shapes.size() == kShapesKept)
+        m_shapes.removeFirst();
+    m_shapes.append(makeShape(width));
+    return m_shapes.last();
+}
+
+QStringList ReadMoreText::shownLines() const
+{
+    const Shape& shape = shapeAt(width());
+    QStringList lines = shape.lines;
+    if (!shape.toggle.isEmpty() && !lines.isEmpty())
+        lines.last() = QString(lines.last() + u' ' + shape.toggle).trimmed();
+    return lines;
+}
+
+QRect ReadMoreText::toggleArea() const
+{
+    const Shape& shape = shapeAt(width());
+    if (shape.toggle.isEmpty())
+        return {};
+    const QFontMetrics metrics(font());
+    const int spacing = metrics.lineSpacing();
+    const QString& last = shape.lines.last();
+    const int left = last.isEmpty() ? 0 : metrics.horizontalAdvance(last + u' ');
+    return {left, int(shape.lines.size() - 1) * spacing, metrics.horizontalAdvance(shape.toggle), spacing};
+}
+
+int ReadMoreText::heightForWidth(int width) const
+{
+    return int(std::max<qsizetype>(1, shapeAt(width).lines.size())) * QFontMetrics(font()).lineSpacing();
+}
+
+QSize ReadMoreText::sizeHint() const
+{
+    const int natural = QFontMetrics(font()).horizontalAdvance(m_text);
+    const int width = std::max(1, this->width() > 0 ? std::min(natural, this->width()) : natural);
+    return {width, heightForWidth(width)};
+}
+
+QSize ReadMoreText::minimumSizeHint() const
+{
+    return {0, QFontMetrics(font()).lineSpacing()};
+}
+
+void ReadMoreText::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.setFont(font());
+    painter.setPen(palette().color(QPalette::WindowText));
+    const Shape& shape = shapeAt(width());
+    const int spacing = QFontMetrics(font()).lineSpacing();
+    int top = 0;
+    for (const QString& line : shape.lines) {
+        painter.drawText(QRect(0, top, width(), spacing), Qt::AlignLeft | Qt::AlignVCenter, line);
+        top += spacing;
+    }
+    if (shape.toggle.isEmpty())
+        return;
+    painter.setPen(m_toggleColour);
+    painter.drawText(toggleArea(), Qt::AlignLeft | Qt::AlignVCenter, shape.toggle);
+}
+
+void ReadMoreText::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::FontChange)
+        m_shapes.clear();
+    QWidget::changeEvent(event);
+}
+
+void ReadMoreText::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (event->button() != Qt::LeftButton || !toggleArea().contains(event->position().toPoint())) {
+        QWidget::mouseReleaseEvent(event);
+        return;
+    }
+    m_expanded = !m_expanded;
+    updateGeometry();
+    update();
+}
