@@ -216,8 +216,9 @@ TEST_P(CommonPaymentRazorpayRoads, EndWhereTheServersOrderStateLeads)
     }
     // The cancel is sent without waiting for it: it may land after the
     // dialog.
-    if (road.cancels)
+    if (road.cancels) {
         EXPECT_TRUE(ts::waitFor([&] { return requests(kCancelPath) == 1; }));
+    }
     settle();
     EXPECT_EQ(requests(kCancelPath), road.cancels ? 1 : 0);
     EXPECT_FALSE(stored(local_repo_keys::kDiscountModel));
