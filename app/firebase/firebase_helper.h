@@ -128,7 +128,6 @@ public:
     [[nodiscard]] QCoro::Task<QList<ChatData>> getBroadcastMessages() const;
     // None when absent or not an integer.
     [[nodiscard]] QCoro::Task<std::optional<qint64>> getLastSyncedBroadcastTimestamp() const;
-    [[nodiscard]] QCoro::Task<> updateLastSyncedBroadcastTimestamp(qint64 postedAt) const;
     // Copies `messages`, chosen against the sync time `syncedBefore`, into
     // the user's help chat in merges of 250. Each merge first claims its
     // broadcasts by moving the sync time, from what it read, to the newest

@@ -238,13 +238,6 @@ QCoro::Task<std::optional<qint64>> FirebaseHelper::getLastSyncedBroadcastTimesta
     co_return value.get<qint64>();
 }
 
-QCoro::Task<> FirebaseHelper::updateLastSyncedBroadcastTimestamp(qint64 postedAt) const
-{
-    const firebase::DatabaseReference synced = helpChat(m_staticDatabaseReference, LocalRepo().getUserId())
-                                                   .child(QStringLiteral("lastSyncedBroadcastTimestamp"));
-    co_await synced.set(postedAt);
-}
-
 QCoro::Task<> FirebaseHelper::pushBroadcastMessagesToHelpChats(QString userId, QList<ChatData> messages,
                                                                std::optional<qint64> syncedBefore) const
 {
