@@ -115,15 +115,20 @@ void LazyList::enableBouncing()
     scroller->setScrollerProperties(properties);
 }
 
-void LazyList::resetItems(qsizetype itemCount)
+void LazyList::resetItems(qsizetype itemCount, qsizetype unchangedCount)
 {
     if (itemCount < 0)
         throw std::invalid_argument("LazyList: negative item count");
-    while (m_rows->count() > 0)
+    const qsizetype kept = std::clamp(unchangedCount, qsizetype(0), std::min(itemCount, m_built));
+    while (m_last > std::max(m_first, kept)) {
         dropRow(m_rows->count() - 1);
-    m_built = m_first = m_last = 0;
-    m_extents.clear();
-    m_rows->setGaps(0, 0);
+        --m_last;
+    }
+    if (m_first == m_last)
+        m_first = m_last = kept;
+    m_built = kept;
+    m_extents.resize(kept);
+    m_rows->setGaps(extentSum(0, m_first), extentSum(m_last, m_built));
     m_itemCount = itemCount;
     buildNearRows();
 }

@@ -54,10 +54,12 @@ protected:
     void enableBouncing();
     // Drops the rows made so far and lists `itemCount` items from the
     // builder anew, making as many as reach the current scroll position.
-    // The old rows go on the next turn, as one of them may be handling the
-    // event that asked for this. Throws std::invalid_argument for a negative
-    // count.
-    void resetItems(qsizetype itemCount);
+    // The rows of the first `unchangedCount` items, which the caller knows
+    // would be made the same again, stay as they are (with any state of
+    // theirs). The old rows go on the next turn, as one of them may be
+    // handling the event that asked for this. Throws std::invalid_argument
+    // for a negative count.
+    void resetItems(qsizetype itemCount, qsizetype unchangedCount = 0);
     void resizeEvent(QResizeEvent* event) override;
 
 private:

@@ -1,5 +1,6 @@
 #include "app/ui/read_more_text.h"
 
+#include "app/ui/prepared_line.h"
 #include "app/ui/text_style_apply.h"
 
 #include <QEvent>
@@ -73,9 +74,9 @@ ReadMoreText::Shape ReadMoreText::makeShape(int width) const
     return shape;
 }
 
-const ReadMoreText::Shape& ReadMoreText::shapeAt(int width) const
+ReadMoreText::Shape& ReadMoreText::shapeAt(int width) const
 {
-    for (const Shape& shape : m_shapes) {
+    for (Shape& shape : m_shapes) {
         if (shape.width == width && shape.expanded == m_expanded)
             return shape;
     }
@@ -128,13 +129,15 @@ void ReadMoreText::paintEvent(QPaintEvent*)
     QPainter painter(this);
     painter.setFont(font());
     painter.setPen(palette().color(QPalette::WindowText));
-    const Shape& shape = shapeAt(width());
+    Shape& shape = shapeAt(width());
     const int spacing = QFontMetrics(font()).lineSpacing();
-    int top = 0;
-    for (const QString& line : shape.lines) {
-        painter.drawText(QRect(0, top, width(), spacing), Qt::AlignLeft | Qt::AlignVCenter, line);
-        top += spacing;
+    if (shape.painted.isEmpty()) {
+        for (const QString& line : shape.lines)
+            shape.painted.append(preparedLine(line, font()));
     }
+    for (qsizetype i = 0; i < shape.painted.size(); ++i)
+        drawPreparedLine(painter, QRect(0, int(i) * spacing, width(), spacing), Qt::AlignLeft | Qt::AlignVCenter,
+                         shape.painted.at(i));
     if (shape.toggle.isEmpty())
         return;
     painter.setPen(m_toggleColour);

@@ -5,6 +5,7 @@
 #include <QColor>
 #include <QList>
 #include <QRect>
+#include <QStaticText>
 #include <QString>
 #include <QStringList>
 #include <QWidget>
@@ -48,9 +49,12 @@ private:
         QStringList lines;
         // The toggle, drawn at the end of the last line; empty for none.
         QString toggle;
+        // The lines as laid out for painting, made at the first paint, so
+        // that a repaint only draws their glyphs.
+        QList<QStaticText> painted;
     };
 
-    [[nodiscard]] const Shape& shapeAt(int width) const;
+    [[nodiscard]] Shape& shapeAt(int width) const;
     [[nodiscard]] Shape makeShape(int width) const;
     [[nodiscard]] QStringList wrappedLines(int width) const;
 

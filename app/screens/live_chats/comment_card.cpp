@@ -6,6 +6,7 @@
 #include "app/screens/live_chats/live_chat_messages.h"
 #include "app/ui/linked_text.h"
 #include "app/ui/material_icon_font.h"
+#include "app/ui/prepared_line.h"
 #include "app/ui/read_more_text.h"
 #include "toolkit/date/date_format.h"
 #include "toolkit/media/theme.h"
@@ -89,6 +90,9 @@ void CommentCard::updateFonts()
     m_nameFont = tk::themeFont(this, kNameSize, QFont::Bold);
     m_initialFont = tk::themeFont(this, kNameSize, QFont::Bold);
     m_timeFont = tk::themeFont(this, kTimeSize);
+    m_shownInitial = preparedLine(m_initial, m_initialFont);
+    m_shownTime = preparedLine(m_time, m_timeFont);
+    m_shownNameWidth = -1;
 }
 
 int CommentCard::headerHeight() const
@@ -175,20 +179,25 @@ void CommentCard::paintEvent(QPaintEvent*)
     painter.drawEllipse(avatar);
     painter.setPen(Qt::white);
     painter.setFont(m_initialFont);
-    painter.drawText(avatar, Qt::AlignCenter, m_initial);
+    drawPreparedLine(painter, avatar, Qt::AlignCenter, m_shownInitial);
 
     const QRect name(avatar.right() + 1 + kGap, top, std::max(0, box.right() - kPadding - avatar.right() - kGap),
                      headerHeight());
+    if (name.width() != m_shownNameWidth) {
+        m_shownName =
+            preparedLine(QFontMetrics(m_nameFont).elidedText(m_name, Qt::ElideRight, name.width()), m_nameFont);
+        m_shownNameWidth = name.width();
+    }
     painter.setPen(ink);
     painter.setFont(m_nameFont);
-    painter.drawText(name, Qt::AlignLeft | Qt::AlignVCenter,
-                     QFontMetrics(m_nameFont).elidedText(m_name, Qt::ElideRight, name.width()));
+    drawPreparedLine(painter, name, Qt::AlignLeft | Qt::AlignVCenter, m_shownName);
 
     if (m_time.isEmpty())
         return;
     painter.setPen(m_onPlayer ? kPlayerTimeColour : kTimeColour);
     painter.setFont(m_timeFont);
     const int timeHeight = QFontMetrics(m_timeFont).lineSpacing();
-    painter.drawText(QRect(box.left(), box.bottom() + 1 - kPadding - timeHeight, box.width() - kPadding, timeHeight),
-                     Qt::AlignRight | Qt::AlignVCenter, m_time);
+    drawPreparedLine(painter,
+                     QRect(box.left(), box.bottom() + 1 - kPadding - timeHeight, box.width() - kPadding, timeHeight),
+                     Qt::AlignRight | Qt::AlignVCenter, m_shownTime);
 }

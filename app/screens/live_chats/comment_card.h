@@ -3,6 +3,7 @@
 #include "app/models/live/live_comment_model.h"
 
 #include <QFont>
+#include <QStaticText>
 #include <QString>
 #include <QWidget>
 
@@ -61,4 +62,10 @@ private:
     QFont m_nameFont;
     QFont m_initialFont;
     QFont m_timeFont;
+    // The header's texts laid out for painting: a chat repaints its cards on
+    // every message that arrives.
+    QStaticText m_shownInitial;
+    QStaticText m_shownTime;
+    QStaticText m_shownName;
+    int m_shownNameWidth = -1;
 };

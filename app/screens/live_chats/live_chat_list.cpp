@@ -6,6 +6,8 @@
 
 #include <QScrollBar>
 
+#include <algorithm>
+
 namespace {
 
 constexpr int kScrollButtonMargin = 8;
@@ -35,8 +37,11 @@ LiveChatList::LiveChatList(bool onPlayer, QWidget* parent)
 
 void LiveChatList::setMessages(QList<LiveCommentModel> messages)
 {
+    // The cards of the messages before the first change stay, with their
+    // "read more" state and without being made again.
+    const qsizetype unchanged = std::ranges::mismatch(m_messages, messages).in1 - m_messages.begin();
     m_messages = std::move(messages);
-    resetItems(m_messages.size());
+    resetItems(m_messages.size(), unchanged);
 }
 
 void LiveChatList::scrollToEnd(double extra)

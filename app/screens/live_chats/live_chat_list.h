@@ -16,7 +16,8 @@ public:
     Q_DISABLE_COPY_MOVE(LiveChatList)
 
     [[nodiscard]] const QList<LiveCommentModel>& messages() const { return m_messages; }
-    // Lists `messages` instead, keeping the scroll position.
+    // Lists `messages` instead, keeping the scroll position and the cards of
+    // the messages before the first that changed.
     void setMessages(QList<LiveCommentModel> messages);
     // Scrolls to the end, and `extra` pixels past it as far as the list
     // goes, over 500 ms.

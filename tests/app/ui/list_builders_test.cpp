@@ -189,6 +189,33 @@ TEST(LazyList, RowsFarFromTheViewAreDroppedAndMadeAgainWhenScrolledBack)
     EXPECT_EQ(bar->maximum(), 10 * kRowHeight - kListWindow.height());
 }
 
+TEST(LazyList, AListListedAnewKeepsTheRowsOfItsUnchangedItemsAndItsPlace)
+{
+    auto* list = new ResettableList(1000);
+    ListWindow window(list);
+    const QPointer<QWidget> unchanged = list->findChild<QWidget*>(QStringLiteral("2"));
+    const QPointer<QWidget> changed = list->findChild<QWidget*>(QStringLiteral("3"));
+    ASSERT_TRUE(unchanged && changed);
+    list->resetItems(1000, 3);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(unchanged);
+    EXPECT_FALSE(changed);
+    ASSERT_TRUE(list->findChild<QWidget*>(QStringLiteral("3")));
+    EXPECT_EQ(list->findChild<QWidget*>(QStringLiteral("3"))->y(), 3 * kRowHeight);
+
+    // Scrolled past the unchanged items, the rows in view are made anew in
+    // their places.
+    QScrollBar* bar = list->verticalScrollBar();
+    scrollTo(list, 500 * kRowHeight);
+    const QPointer<QWidget> shown = list->findChild<QWidget*>(QStringLiteral("500"));
+    list->resetItems(1000, 100);
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(shown);
+    EXPECT_EQ(bar->value(), 500 * kRowHeight);
+    ASSERT_TRUE(list->findChild<QWidget*>(QStringLiteral("500")));
+    EXPECT_EQ(list->findChild<QWidget*>(QStringLiteral("500"))->y() - bar->value(), 0);
+}
+
 TEST(LazyList, AGrownListGoesOnAfterItsRowsAndKeepsItsPlace)
 {
     auto* list = new ResettableList(30);

@@ -15,6 +15,7 @@
 #include "app/ui/material_icon_font.h"
 #include "app/ui/pdf_option_bottom_sheet.h"
 #include "app/ui/picture_or_icon.h"
+#include "app/ui/prepared_line.h"
 #include "app/ui/tiles/folder_level_courses/content_card_rules.h"
 #include "app/ui/tiles/folder_level_courses/folder_tile_files_count.h"
 #include "toolkit/async/detach.h"
@@ -245,9 +246,7 @@ void FolderTileSubTitle::updateFonts()
             (*text)->font.setPixelSize(int((*text)->size));
         }
         (*text)->room = labelTextSize((*text)->font, (*text)->text);
-        (*text)->shaped = QStaticText((*text)->text);
-        (*text)->shaped.setTextFormat(Qt::PlainText);
-        (*text)->shaped.prepare(QTransform(), (*text)->font);
+        (*text)->shaped = preparedLine((*text)->text, (*text)->font);
     }
     m_buttonFont = folder_card_parts::buttonFont(m_owner->font(), m_buttonLook);
     m_buttonSizes.clear();
