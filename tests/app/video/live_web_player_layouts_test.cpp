@@ -180,15 +180,21 @@ TEST_F(LiveWebPlayerLayoutsTest, ATapShowsTheFullScreenButtonForFiveSecondsAndIt
     EXPECT_FALSE(player->controlsShown());
     EXPECT_FALSE(shown(player, "zelLiveFullScreenButton"));
 
+    // The window itself goes full screen, which may measure as a tablet's;
+    // the button still takes it back.
     player->handleVideoControlsVisibility();
     part<QToolButton>(player, "zelLiveFullScreenButton")->click();
+    settle();
+    EXPECT_TRUE(window()->isFullScreen());
     EXPECT_TRUE(player->isFullScreen());
     EXPECT_EQ(player::SystemUi::preferredOrientations(),
               (QList<DeviceOrientation>{DeviceOrientation::landscapeLeft, DeviceOrientation::landscapeRight}));
     EXPECT_TRUE(player::SystemUi::enabledOverlays().isEmpty());
     EXPECT_FALSE(shown(player, "zelLiveChatPanel"));
     EXPECT_TRUE(shown(player, "zelLivePollOverlay"));
-    part<QToolButton>(player, "zelLiveFullScreenButton")->click();
+    player->toggleFullScreen();
+    settle();
+    EXPECT_FALSE(window()->isFullScreen());
     EXPECT_FALSE(player->isFullScreen());
     EXPECT_EQ(player::SystemUi::preferredOrientations(),
               (QList<DeviceOrientation>{DeviceOrientation::portraitDown, DeviceOrientation::portraitUp}));
@@ -201,6 +207,18 @@ TEST_F(LiveWebPlayerLayoutsTest, ATapShowsTheFullScreenButtonForFiveSecondsAndIt
     turn(QSize(800, 420));
     EXPECT_FALSE(player->isFullScreen());
     EXPECT_TRUE(shown(player, "zelLiveChatPanel"));
+
+    // In landscape mode the chat lies over the whole player; a tap beside its
+    // toggle still shows the button.
+    turn(kPhoneTurned);
+    clock.advance(5s);
+    ASSERT_FALSE(player->controlsShown());
+    QWidget* frame = part(player, "zelLiveFrame");
+    const QPoint middle = frame->mapTo(window(), frame->rect().center());
+    QWidget* under = window()->childAt(middle);
+    ASSERT_TRUE(under);
+    QTest::mouseClick(under, Qt::LeftButton, {}, under->mapFrom(window(), middle));
+    EXPECT_TRUE(player->controlsShown());
 }
 
 TEST_F(LiveWebPlayerLayoutsTest, OnATabletTheButtonOnlyAsksToTurnTheDevice)

@@ -13,6 +13,7 @@
 #include "toolkit/media/media_query.h"
 #include "toolkit/time/clock.h"
 
+#include <QEvent>
 #include <QPushButton>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -196,12 +197,16 @@ void ZelLivePlayer::enterFullScreen()
     SystemUi::setPreferredOrientations({});
     SystemUi::setPreferredOrientations({DeviceOrientation::landscapeLeft, DeviceOrientation::landscapeRight});
     UIHelper::enterFullScreen();
+    m_windowFullScreen = true;
     layOut();
 }
 
 void ZelLivePlayer::exitFullScreen()
 {
-    if (screenClass() == ScreenClass::tablet && tk::MediaQuery::of(this).orientation() == tk::Orientation::Landscape) {
+    // A window the button made full screen may measure as a tablet now; the
+    // button took it there, so it takes it back.
+    if (!m_windowFullScreen && screenClass() == ScreenClass::tablet &&
+        tk::MediaQuery::of(this).orientation() == tk::Orientation::Landscape) {
         // A screen that is closing has no one to ask.
         if (!m_closing)
             UIHelper::showMessage(this,
@@ -213,6 +218,7 @@ void ZelLivePlayer::exitFullScreen()
     SystemUi::setPreferredOrientations({});
     SystemUi::setPreferredOrientations({DeviceOrientation::portraitDown, DeviceOrientation::portraitUp});
     UIHelper::exitFullScreen();
+    m_windowFullScreen = false;
     if (!m_closing)
         layOut();
 }
@@ -222,6 +228,15 @@ void ZelLivePlayer::resizeEvent(QResizeEvent* event)
     tk::Screen::resizeEvent(event);
     if (m_body)
         layOut();
+}
+
+// The chat over the player covers all of it: a press that no part of the
+// chat takes is a tap on the player.
+bool ZelLivePlayer::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_chatOverlay && event->type() == QEvent::MouseButtonPress && !m_controlsShown)
+        handleVideoControlsVisibility();
+    return tk::Screen::eventFilter(watched, event);
 }
 
 void ZelLivePlayer::layOut()
@@ -271,6 +286,7 @@ void ZelLivePlayer::placeOverlays(bool landscapeMode)
     }
     if (m_enableChat && !m_chatOverlay) {
         m_chatOverlay = live_web_player::chatOverlay(m_live);
+        m_chatOverlay->installEventFilter(this);
         m_frame->addLayer(m_chatOverlay);
     }
     if (m_previewTimer)

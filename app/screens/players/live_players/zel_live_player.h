@@ -64,6 +64,7 @@ public:
 protected:
     [[nodiscard]] QWidget* build() override;
     void resizeEvent(QResizeEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     [[nodiscard]] QWidget* player();
@@ -81,6 +82,8 @@ private:
     bool m_fullScreen = false;
     bool m_controlsShown = false;
     bool m_closing = false;
+    // The button put the window into full screen.
+    bool m_windowFullScreen = false;
     std::optional<tk::Orientation> m_orientation;
     std::unique_ptr<tk::Timer> m_controlsTimer;
     QPointer<QWidget> m_appBar;
