@@ -3,6 +3,7 @@
 #include "app/config/default_config.h"
 #include "app/firebase/firebase_helper.h"
 #include "app/screens/live_chats/live_chats.h"
+#include "app/ui/hand_raise/hand_raise_request_widget.h"
 #include "app/ui/loading.h"
 #include "app/ui/preview_timer_widget.h"
 #include "app/ui/text_style_apply.h"
@@ -113,6 +114,7 @@ QWidget* titleRow(const LiveVideoPlayerModel& live)
     title->setWordWrap(true);
     applyTextStyle(title, {.color = tk::Color(0xFF000000), .fontWeight = 700});
     row->addWidget(title, 1);
+    row->addWidget(new HandRaiseRequestWidget(liveId(live)));
     return box;
 }
 

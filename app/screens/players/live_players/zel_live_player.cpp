@@ -6,6 +6,7 @@
 #include "app/screens/players/live_players/live_web_player_frame.h"
 #include "app/screens/players/live_players/live_web_player_parts.h"
 #include "app/ui/common_app_bar.h"
+#include "app/ui/hand_raise/hand_raise_call_widget.h"
 #include "app/ui/poll/poll.h"
 #include "app/ui/ratio_box.h"
 #include "platform/player/system_ui.h"
@@ -119,7 +120,8 @@ QWidget* ZelLivePlayer::build()
     body->setSpacing(0);
     body->addStretch();
     body->addWidget(player());
-    m_chatPanel = live_web_player::chatPanel(m_live, QStringLiteral("zelLiveChatPanel"));
+    m_chatPanel =
+        live_web_player::chatPanel(m_live, QStringLiteral("zelLiveChatPanel"), new HandRaiseCallWidget(m_liveId));
     body->addWidget(m_chatPanel, 1);
     body->addStretch();
     column->addWidget(m_body, 1);
