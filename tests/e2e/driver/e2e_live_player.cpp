@@ -9,6 +9,7 @@
 #include "app/models/courses/course_record_data.h"
 #include "app/models/courses/course_text.h"
 #include "app/models/live/live_video_player_model.h"
+#include "app/screens/players/live_players/zel_live_player.h"
 #include "toolkit/async/detach.h"
 #include "toolkit/json/json.h"
 
@@ -24,6 +25,13 @@ QString e2eLiveStreamLink(const CourseRecordData& details)
     const QString path =
         details.livestreamLinks.isEmpty() ? courseText(details.fileLink) : details.livestreamLinks.front().path;
     return Security::decrypt(path);
+}
+
+// A hosted-player field of the details; none when empty.
+std::optional<QString> e2eHostedText(const tk::Json& value)
+{
+    const QString text = courseText(value);
+    return text.isEmpty() ? std::nullopt : std::optional(text);
 }
 
 QCoro::Task<> fetchAndOpenE2eLivePlayer(QPointer<QWidget> page, QString classId)
@@ -59,8 +67,18 @@ QWidget* e2eLivePlayerFor(const CourseRecordData& details)
                                      .liveRewindEnable = courseText(details.liveRewindEnable),
                                      .recordingSchedule = courseText(details.recordingSchedule),
                                      .chatStatus = courseText(details.chatStatus),
+                                     .hostedPlayerUrl = e2eHostedText(details.videoPlayerUrl),
+                                     .hostedPlayerToken = e2eHostedText(details.videoPlayerToken),
+                                     .hostedCookieValue = e2eHostedText(details.cookieValue),
+                                     .hostedCookieKey = e2eHostedText(details.cookieKey),
                                      .enablePreview = details.isPreviewEnabled()};
-    const ScreenId player =
+    // A hosted-player token plays in the hosted page, a timeshift stream in
+    // the embed page.
+    if (model.hostedPlayerToken)
+        return new ZelLivePlayer(model);
+    ScreenId player =
         model.liveRewindEnable == u"1" ? ScreenId::LiveRewindVideoPlayerScreen : ScreenId::LiveVideoPlayerScreen;
+    if (model.url->contains(u"timeshift"))
+        player = ScreenId::NewLivePlayer;
     return ScreenFactories::shared().make({player, {QVariant::fromValue(model)}});
 }
