@@ -210,7 +210,9 @@ TEST_F(LiveWebPlayerLayoutsTest, ATapShowsTheFullScreenButtonForFiveSecondsAndIt
 
     // In landscape mode the chat lies over the whole player; a tap beside its
     // toggle still shows the button.
+    turn(kPhone);
     turn(kPhoneTurned);
+    ASSERT_TRUE(chatOverPlayer(player, "zelLiveFrame"));
     clock.advance(5s);
     ASSERT_FALSE(player->controlsShown());
     QWidget* frame = part(player, "zelLiveFrame");
@@ -227,6 +229,8 @@ TEST_F(LiveWebPlayerLayoutsTest, OnATabletTheButtonOnlyAsksToTurnTheDevice)
     player->toggleFullScreen();
     EXPECT_TRUE(shows(kRotateToEnter));
     EXPECT_FALSE(player->isFullScreen());
+    // The message's time on screen runs on the fake clock.
+    clock.advance(10s);
 
     turn(kTabletTurned);
     ASSERT_TRUE(player->inLandscapeMode());
