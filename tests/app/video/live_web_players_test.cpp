@@ -23,11 +23,13 @@ constexpr QSize kLivePhone(420, 760);
 constexpr QSize kLivePhoneTurned(760, 420);
 
 // A playing picture stand-in that says so on the console, and tells the
-// server once its document has been emptied.
+// server once its video has gone with the rest of its document (before the
+// view can go).
 const QByteArray kLivePage =
     "<!doctype html><body style=\"margin:0;background:#234\"><video style=\"width:100%;height:100%\"></video>"
     "<script>console.log('live page ready');"
-    "new MutationObserver(function () { if (!document.body) navigator.sendBeacon('/blanked', 'x'); })"
+    "new MutationObserver(function () { if (document.querySelector('video')) return;"
+    " var report = new XMLHttpRequest(); report.open('POST', '/blanked', false); report.send('x'); })"
     ".observe(document.documentElement, {childList: true});</script></body>";
 
 FakeReply livePage()
