@@ -15,6 +15,7 @@
 #include "bench/players/app_root_window.h"
 #include "bench/ratio_report.h"
 #include "bench/web_players/bare_view_load.h"
+#include "bench/web_players/screen_page_load.h"
 #include "bench/web_players/web_page_wait.h"
 #include "toolkit/engine/application_setup.h"
 #include "tools/loopback-http/fake_http_server.h"
@@ -39,16 +40,7 @@ const QByteArray kLiveHostedPage = "<!doctype html><html><head><meta charset=\"u
 
 qint64 liveScreenLoad(tk::Navigator& navigator, const LiveVideoPlayerModel& live)
 {
-    QElapsedTimer timer;
-    timer.start();
-    auto* screen = new ZelLivePlayer(live);
-    (void)navigator.push(tk::pageRoute(screen));
-    waitUntil([&] { return screen->webView() && !screen->isLoading(); });
-    const qint64 elapsed = timer.nsecsElapsed();
-    navigator.pop();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    QCoreApplication::processEvents();
-    return elapsed;
+    return screenPageLoad(navigator, [&] { return new ZelLivePlayer(live); });
 }
 
 } // namespace

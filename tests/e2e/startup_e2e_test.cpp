@@ -2942,7 +2942,8 @@ TEST_F(E2eStartup, ATimeshiftLiveClassPlaysInTheEmbedPlayerWithItsChat)
     EXPECT_TRUE(waitForText(QStringLiteral("Keep your notebooks ready."))) << "the chat did not show";
     screenshot(QStringLiteral("123-timeshift-live-player"));
     m_window->resize(900, 600);
-    (void)ts::waitFor([] { return false; }, std::chrono::seconds(1));
+    EXPECT_TRUE(ts::waitFor([&] { return embedPage->width() > 800; }, kStartTimeout)) << "the page did not follow";
+    (void)ts::waitFor([] { return false; }, std::chrono::seconds(3));
     screenshot(QStringLiteral("124-timeshift-live-player-full-screen"));
     QTest::keyClick(m_window->focusWidget() ? m_window->focusWidget() : m_window.get(), Qt::Key_Escape);
     EXPECT_TRUE(
