@@ -63,4 +63,9 @@ QString cashfreeCheckoutScriptUrl()
     return fromEnvironment("LINDMAR_CASHFREE_CHECKOUT_SCRIPT_URL", kCashfreeCheckoutScriptUrl);
 }
 
+QString liveEmbedPlayerUrl()
+{
+    return fromEnvironment("LINDMAR_LIVE_EMBED_PLAYER_URL", kLiveEmbedPlayerUrl);
+}
+
 } // namespace settings

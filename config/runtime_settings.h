@@ -27,5 +27,8 @@ namespace settings {
 // platform's stand-in gateways can take the payments.
 [[nodiscard]] QString razorpayCheckoutScriptUrl();
 [[nodiscard]] QString cashfreeCheckoutScriptUrl();
+// The timeshift streams' embed player page; LINDMAR_LIVE_EMBED_PLAYER_URL
+// replaces it, so the local platform's page can stand in.
+[[nodiscard]] QString liveEmbedPlayerUrl();
 
 } // namespace settings

@@ -100,6 +100,10 @@ lindmar_setting(YT_SUBSCRIPTION_SITE "https://members.lindmar.invalid/")  # plac
 lindmar_setting(EMBEDDED_PLAYER_API_URL "https://www.youtube.com/iframe_api")
 lindmar_setting(EMBEDDED_PLAYER_ORIGIN "https://player.lindmar.invalid/")  # placeholder
 
+# The outside embed player's page that plays a live class's timeshift stream,
+# given as its "url" query parameter. https only.
+lindmar_setting(LIVE_EMBED_PLAYER_URL "https://embed.lindmar.invalid/embed")  # placeholder
+
 # The payment gateways' web checkout scripts, which the checkout page loads,
 # and the address Cashfree's checkout returns to, which the app reserves: it
 # ends the checkout there and never loads it. https only.

@@ -71,7 +71,6 @@ constexpr ScreenId kPlaceholderScreens[] = {
     // The notes PDF tile the global search lists.
     ScreenId::Notes2PdfTile,
     // The live players the quality sheet opens.
-    ScreenId::NewLivePlayer,
     ScreenId::LiveRewindVideoPlayerScreen,
     ScreenId::LiveVideoPlayerScreen,
 };

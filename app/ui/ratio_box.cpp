@@ -12,3 +12,12 @@ void AspectRatioBox::resizeEvent(QResizeEvent*)
 {
     m_child->setGeometry(player::aspectFit(size(), m_aspectRatio));
 }
+
+void AspectRatioBox::setAspectRatio(double aspectRatio)
+{
+    if (aspectRatio == m_aspectRatio)
+        return;
+    m_aspectRatio = aspectRatio;
+    updateGeometry();
+    m_child->setGeometry(player::aspectFit(size(), m_aspectRatio));
+}

@@ -8,6 +8,8 @@ class AspectRatioBox final : public QWidget {
 public:
     AspectRatioBox(double aspectRatio, QWidget* child, QWidget* parent = nullptr);
 
+    void setAspectRatio(double aspectRatio);
+
     [[nodiscard]] bool hasHeightForWidth() const override { return true; }
     [[nodiscard]] int heightForWidth(int width) const override { return int(width / m_aspectRatio); }
 

@@ -105,6 +105,17 @@ bool MyWebPage::acceptNavigationRequest(const QUrl& url, NavigationType type, bo
     return false;
 }
 
+void MyWebPage::setConsoleMessageHandler(std::function<void(const QString& message)> handler)
+{
+    m_consoleMessage = std::move(handler);
+}
+
+void MyWebPage::javaScriptConsoleMessage(JavaScriptConsoleMessageLevel, const QString& message, int, const QString&)
+{
+    if (m_consoleMessage)
+        tk::guarded([&] { m_consoleMessage(message); });
+}
+
 QWebEnginePage* MyWebPage::createWindow(WebWindowType)
 {
     // Qt WebEngine loads the new window's address in this page.

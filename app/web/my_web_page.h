@@ -28,14 +28,21 @@ public:
     ~MyWebPage() override;
     Q_DISABLE_COPY_MOVE(MyWebPage)
 
+    // Where the lines the page's scripts write to the console go; nowhere
+    // without one.
+    void setConsoleMessageHandler(std::function<void(const QString& message)> handler);
+
 protected:
     bool acceptNavigationRequest(const QUrl& url, NavigationType type, bool isMainFrame) override;
+    void javaScriptConsoleMessage(JavaScriptConsoleMessageLevel level, const QString& message, int line,
+                                  const QString& source) override;
     QWebEnginePage* createWindow(WebWindowType type) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     QUrl m_address;
     std::function<bool(const QUrl&)> m_openOutside;
+    std::function<void(const QString&)> m_consoleMessage;
     // As a widget: the event filter still sees the view's own events while it
     // is being destroyed, when it is no longer a QWebEngineView.
     QPointer<QWidget> m_view;

@@ -70,6 +70,8 @@ QWidget* makePlayerView(PlayerPageOptions options)
     if (!options.cookieName.isEmpty())
         setPlayerCookie(options);
     QWebEngineView* view = playerView(options.address, options.headers);
+    if (options.consoleMessage)
+        static_cast<MyWebPage*>(view->page())->setConsoleMessageHandler(std::move(options.consoleMessage));
     if (options.loadFinished)
         QObject::connect(view->page(), &QWebEnginePage::loadFinished, view,
                          [finished = options.loadFinished](bool ok) { tk::guarded([&] { finished(ok); }); });

@@ -87,6 +87,8 @@ struct PlayerPageOptions {
     QUrl cookieUrl;
     // Each finished load of the main frame and whether it succeeded.
     std::function<void(bool ok)> loadFinished;
+    // Each line the page's scripts write to the console.
+    std::function<void(const QString& message)> consoleMessage;
 };
 
 // The video-platform player's page: the bundled page that embeds the
@@ -157,7 +159,7 @@ struct WebLibrary {
     QWidget* (*makeCheckoutView)(CheckoutViewOptions options) = nullptr;
 };
 
-inline constexpr int kWebLibraryVersion = 4;
+inline constexpr int kWebLibraryVersion = 5;
 // The function AppWeb exports, which returns its table.
 inline constexpr char kWebLibraryEntrySymbol[] = "lindmar_web_library";
 using WebLibraryEntry = const WebLibrary* (*)();

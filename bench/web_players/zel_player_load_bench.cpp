@@ -15,12 +15,12 @@
 #include "bench/players/app_root_window.h"
 #include "bench/ratio_report.h"
 #include "bench/web_players/bare_view_load.h"
+#include "bench/web_players/screen_page_load.h"
 #include "bench/web_players/web_page_wait.h"
 #include "toolkit/engine/application_setup.h"
 #include "tools/loopback-http/fake_http_server.h"
 
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QWebEngineView>
@@ -38,16 +38,7 @@ const QByteArray kHostedPage = "<!doctype html><html><head><meta charset=\"utf-8
 
 qint64 screenLoad(tk::Navigator& navigator, const CourseRecordData& item)
 {
-    QElapsedTimer timer;
-    timer.start();
-    auto* screen = new ZelRecordedPlayer({.videoData = item, .courseData = {}});
-    (void)navigator.push(tk::pageRoute(screen));
-    waitUntil([&] { return screen->webView() && !screen->isLoading(); });
-    const qint64 elapsed = timer.nsecsElapsed();
-    navigator.pop();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    QCoreApplication::processEvents();
-    return elapsed;
+    return screenPageLoad(navigator, [&] { return new ZelRecordedPlayer({.videoData = item, .courseData = {}}); });
 }
 
 } // namespace

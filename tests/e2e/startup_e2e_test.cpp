@@ -2882,3 +2882,70 @@ TEST_F(E2eStartup, ACheckoutPaysThroughTheGatewaysPageAndAFailedPaymentCancelsIt
     ASSERT_TRUE(waitForText(QStringLiteral("Oops.. Payment Unsuccessful")));
     screenshot(QStringLiteral("113-checkout-payment-failed"));
 }
+
+// The hosted demo class through the driver's live-player command: the hosted
+// page opens with the class's cookie and plays; the wide window starts in
+// full screen, and a tall one shows the chat with its pinned message.
+TEST_F(E2eStartup, AHostedLiveClassPlaysInTheHostedPlayerWithItsChat)
+{
+    startApp({}, ts::PlatformProcess::Log::Keep);
+    signInToHome();
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(drive("open-live-player:9511"));
+    ASSERT_TRUE(platformLogged(QStringLiteral("GET /pages/hosted-player -> 200")))
+        << "the hosted page was not loaded with the class's cookie";
+    const bool loaded = ts::waitFor(
+        [&] {
+            QWidget* cover = m_window->findChild<QWidget*>(QStringLiteral("zelLiveLoadingCover"));
+            return cover && !cover->isVisible();
+        },
+        kStartTimeout);
+    ASSERT_TRUE(loaded) << "the hosted page did not finish loading";
+    QWidget* hostedPage = shownWebPage();
+    ASSERT_TRUE(hostedPage) << "the hosted player shows no page";
+    EXPECT_TRUE(showsAMovingPicture(hostedPage));
+    screenshot(QStringLiteral("121-hosted-live-player-full-screen"));
+
+    const QSize wide = m_window->size();
+    m_window->resize(600, 900);
+    EXPECT_TRUE(waitForText(QStringLiteral("Keep your notebooks ready."))) << "the chat did not show";
+    EXPECT_TRUE(waitForText(QStringLiteral("Live Now: Human Physiology on the Hosted Player")));
+    (void)ts::waitFor([] { return false; }, std::chrono::seconds(1));
+    screenshot(QStringLiteral("122-hosted-live-player-chat"));
+    m_window->resize(wide);
+    QTest::keyClick(m_window->focusWidget() ? m_window->focusWidget() : m_window.get(), Qt::Key_Escape);
+    EXPECT_TRUE(
+        ts::waitFor([&] { return !m_window->findChild<QWidget*>(QStringLiteral("ZelLivePlayer")); }, kStartTimeout));
+}
+
+// The timeshift demo class through the driver's live-player command: the
+// embed page gets the stream address and plays it, with the chat below in a
+// tall window and over the player in a wide one.
+TEST_F(E2eStartup, ATimeshiftLiveClassPlaysInTheEmbedPlayerWithItsChat)
+{
+    startApp({}, ts::PlatformProcess::Log::Keep);
+    signInToHome();
+    ASSERT_FALSE(HasFatalFailure());
+    m_window->resize(600, 900);
+    ASSERT_TRUE(drive("open-live-player:9512"));
+    ASSERT_TRUE(platformLogged(QStringLiteral("GET /pages/embed-player -> 200")));
+    const bool loaded = ts::waitFor(
+        [&] {
+            QWidget* cover = m_window->findChild<QWidget*>(QStringLiteral("newLiveLoadingCover"));
+            return cover && !cover->isVisible();
+        },
+        kStartTimeout);
+    ASSERT_TRUE(loaded) << "the embed page did not finish loading";
+    QWidget* embedPage = shownWebPage();
+    ASSERT_TRUE(embedPage) << "the embed player shows no page";
+    EXPECT_TRUE(showsAMovingPicture(embedPage)) << "the stream in the url parameter does not play";
+    EXPECT_TRUE(waitForText(QStringLiteral("Keep your notebooks ready."))) << "the chat did not show";
+    screenshot(QStringLiteral("123-timeshift-live-player"));
+    m_window->resize(900, 600);
+    EXPECT_TRUE(ts::waitFor([&] { return embedPage->width() > 800; }, kStartTimeout)) << "the page did not follow";
+    (void)ts::waitFor([] { return false; }, std::chrono::seconds(3));
+    screenshot(QStringLiteral("124-timeshift-live-player-full-screen"));
+    QTest::keyClick(m_window->focusWidget() ? m_window->focusWidget() : m_window.get(), Qt::Key_Escape);
+    EXPECT_TRUE(
+        ts::waitFor([&] { return !m_window->findChild<QWidget*>(QStringLiteral("NewLivePlayer")); }, kStartTimeout));
+}

@@ -400,6 +400,19 @@ TEST_F(LocalPlatform, TheHostedPlayersPageDemandsTheCookieOfItsToken)
                                  });
 }
 
+// The timeshift embed page plays the address its "url" parameter carries,
+// kept as text inside the page, and refuses one that is no web address.
+TEST_F(LocalPlatform, TheEmbedPlayersPagePlaysTheAddressInItsUrlParameter)
+{
+    const RawAnswer stream = request("GET", "/pages/embed-player?url=http%3A%2F%2F127.0.0.1%2Fmedia%2Fdemo.mp4%3F"
+                                            "timeshift%3D1%26a%3D%22%3E&disable_ios=1");
+    EXPECT_EQ(stream.status, 200);
+    EXPECT_TRUE(stream.body.contains("src=\"http://127.0.0.1/media/demo.mp4?timeshift=1&amp;a=&quot;&gt;\""))
+        << stream.body.constData();
+    EXPECT_TRUE(request("GET", "/pages/embed-player").body.contains("src=\"/media/demo.mp4\""));
+    EXPECT_EQ(request("GET", "/pages/embed-player?url=javascript%3Aalert(1)").status, 400);
+}
+
 TEST_F(LocalPlatform, UploadsTakePlainFileNamesOnly)
 {
     EXPECT_EQ(request("PUT", "/upload/recording-01.m4a", {}, "audio").status, 200);

@@ -6,6 +6,8 @@
 
 #include "toolkit/json/json.h"
 
+#include <QUrl>
+
 #include <algorithm>
 #include <cstdio>
 
@@ -111,9 +113,8 @@ void Platform::addRoutes()
     for (const QString& name : sitePageNames()) {
         m_routes.exact(QStringLiteral("/pages/") + name, [name](Request) { return *sitePage(name); });
     }
-    // The hosted recorded player's page, for the access cookie of the item
-    // its token names only, and an embeddable player page; both play the
-    // demo video.
+    // The hosted player's page of recorded and live items, for the access
+    // cookie of the item its token names only; it plays the demo video.
     m_routes.exact(QStringLiteral("/pages/hosted-player"), [](Request request) {
         const QByteArray token = request.queryValue(u"token").value_or(QString()).toUtf8();
         const QList<QByteArray> cookies = request.header("Cookie").split(';');
@@ -139,8 +140,15 @@ void Platform::addRoutes()
                    [this](Request request) { return m_testPages.attempt(request); });
     m_routes.exact(QStringLiteral("/pages/test-results"),
                    [this](Request request) { return m_testPages.results(request); });
-    m_routes.exact(QStringLiteral("/pages/embed-player"),
-                   [](Request) { return videoPage(200, "Embedded player", "/media/demo.mp4"); });
+    // The timeshift embed player: it plays the web address in its "url"
+    // query, the demo video without one.
+    m_routes.exact(QStringLiteral("/pages/embed-player"), [](Request request) {
+        const QString stream = request.queryValue(u"url").value_or(QStringLiteral("/media/demo.mp4"));
+        const QUrl address(stream);
+        if (!stream.startsWith(u'/') && address.scheme() != u"http" && address.scheme() != u"https")
+            return videoPage(400, "Not a web address", QByteArray());
+        return videoPage(200, "Embedded player", stream.toHtmlEscaped().toUtf8());
+    });
     // The payment gateways' stand-in checkouts, which settle the orders.
     m_gatewayPages.addRoutes(m_routes);
     // The app's API (under /api/ and /test-pass/).

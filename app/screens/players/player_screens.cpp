@@ -2,6 +2,7 @@
 
 #include "app/config/screen_factories.h"
 #include "app/screens/players/general_video_player.h"
+#include "app/screens/players/live_players/new_live_player.h"
 #include "app/screens/players/player_one_youtube.h"
 #include "app/screens/players/recorded_video_player.h"
 #include "app/screens/players/velvo.h"
@@ -79,6 +80,10 @@ void addPlayerScreens(ScreenFactories& factories)
     factories.add(ScreenId::PlayerOneYoutube, [](const ScreenRequest& request) {
         return new PlayerOneYoutube(
             {.link = request.arguments.value(0).toString(), .title = request.arguments.value(1).toString()});
+    });
+    factories.add(ScreenId::NewLivePlayer, [](const ScreenRequest& request) {
+        return new NewLivePlayer(
+            playerArgument<LiveVideoPlayerModel>(request.arguments.value(0)).value_or(LiveVideoPlayerModel{}));
     });
     factories.add(ScreenId::WendlecrowVideoDisclaimerScreen,
                   [](const ScreenRequest&) { return new WendlecrowVideoDisclaimerScreen; });

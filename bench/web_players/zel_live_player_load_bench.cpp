@@ -1,0 +1,98 @@
+// How long the hosted live player screen takes from its creation until its
+// page has loaded (the loading cover goes), against a bare QWebEngineView
+// loading the same local page, with the same cookie set in its profile, in
+// the same run. The page comes from a loopback server that answers both
+// alike; the class has no live id, so no chat or viewer entry is made. Each
+// side runs once to warm up, then kRuns times in turn; the best runs are
+// compared. The last lines printed are "ratio: <screen / bare view>" and its
+// target (at most 1.5).
+
+#include "app/config/flavor_config.h"
+#include "app/screens/players/live_players/zel_live_player.h"
+#include "app/storage/shared_store.h"
+#include "app/web/web_library.h"
+#include "bench/best_of.h"
+#include "bench/players/app_root_window.h"
+#include "bench/ratio_report.h"
+#include "bench/web_players/bare_view_load.h"
+#include "bench/web_players/screen_page_load.h"
+#include "bench/web_players/web_page_wait.h"
+#include "toolkit/engine/application_setup.h"
+#include "tools/loopback-http/fake_http_server.h"
+
+#include <QApplication>
+#include <QNetworkCookie>
+#include <QTemporaryDir>
+#include <QWebEngineCookieStore>
+#include <QWebEngineProfile>
+#include <QWebEngineView>
+
+#include <cstdio>
+#include <stdexcept>
+
+namespace {
+
+constexpr int kLiveRuns = 7;
+
+const QByteArray kLiveHostedPage = "<!doctype html><html><head><meta charset=\"utf-8\"><title>Live</title></head>"
+                                   "<body style=\"margin:0;background:#000\"><video muted playsinline "
+                                   "style=\"width:100%;height:100vh\"></video></body></html>";
+
+qint64 liveScreenLoad(tk::Navigator& navigator, const LiveVideoPlayerModel& live)
+{
+    return screenPageLoad(navigator, [&] { return new ZelLivePlayer(live); });
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    tk::prepareApplication();
+    QApplication application(argc, argv);
+    try {
+        QTemporaryDir folder;
+        if (!folder.isValid())
+            throw std::runtime_error("no temporary folder for the store");
+        SharedStore::useFileForTesting(folder.filePath(QStringLiteral("preferences.sqlite")));
+        (void)FlavorConfig::create({});
+        ts::FakeHttpServer server;
+        ts::FakeReply page = ts::FakeReply::text(kLiveHostedPage);
+        page.headers = {{"Content-Type", "text/html; charset=utf-8"}};
+        server.on("GET", QStringLiteral("/live/player"), page);
+        const QUrl address = server.url(QStringLiteral("/live/player"));
+
+        const LiveVideoPlayerModel live{.title = QStringLiteral("Hosted live class"),
+                                        .hostedPlayerUrl = address.toString() + QStringLiteral("?token="),
+                                        .hostedPlayerToken = QStringLiteral("bench"),
+                                        .hostedCookieValue = QStringLiteral("bench"),
+                                        .hostedCookieKey = QStringLiteral("lindmar_media")};
+        const QUrl bareAddress(*live.hostedPlayerUrl + *live.hostedPlayerToken);
+        QNetworkCookie cookie("lindmar_media", "bench");
+        cookie.setDomain(address.host());
+        cookie.setPath(address.path());
+        QWebEngineProfile::defaultProfile()->cookieStore()->setCookie(cookie, address);
+
+        QWidget window;
+        window.resize(640, 900);
+        tk::Navigator& navigator = showAppRoot(window);
+        (void)webLibrary();
+        QWidget bareWindow;
+        bareWindow.resize(640, 360);
+        bareWindow.show();
+
+        (void)liveScreenLoad(navigator, live);
+        (void)bareViewLoad(bareWindow, bareAddress, [](QWebEngineView&) { return true; });
+        const auto [screen, bare] = bestOfInTurn(
+            kLiveRuns, [&] { return liveScreenLoad(navigator, live); },
+            [&] { return bareViewLoad(bareWindow, bareAddress, [](QWebEngineView&) { return true; }); });
+        std::printf("bare QWebEngineView to load finished:        %.1f ms (best of %d)\n", double(bare) / 1e6,
+                    kLiveRuns);
+        std::printf("hosted live player screen to load finished:  %.1f ms (best of %d)\n", double(screen) / 1e6,
+                    kLiveRuns);
+        printRatio(double(screen) / double(bare), 1.5, 3);
+    } catch (const std::exception& failure) {
+        std::fprintf(stderr, "hosted live player benchmark failed: %s\n", failure.what());
+        return 1;
+    }
+    return 0;
+}
