@@ -401,6 +401,17 @@ protected:
 
     // Seconds the player's position reads (its bar hides while it plays); -1
     // without a player.
+    // Waits until the player on screen has played from 00:00 on.
+    [[nodiscard]] bool waitForVideoToPlay() const
+    {
+        return ts::waitFor(
+            [&] {
+                const auto* position = m_window->findChild<QLabel*>(QStringLiteral("videoPosition"));
+                return position && position->text() != u"00:00";
+            },
+            kStartTimeout);
+    }
+
     [[nodiscard]] int shownPosition() const
     {
         const auto* position = m_window->findChild<QLabel*>(QStringLiteral("videoPosition"));
@@ -1625,12 +1636,7 @@ TEST_F(E2eStartup, AFolderCoursesDemoVideoPlaysInline)
         kStartTimeout))
         << "the overview shows no demo video";
     QTest::mouseClick(cover, Qt::LeftButton, {}, cover->rect().center());
-    const bool playing = ts::waitFor(
-        [&] {
-            const auto* position = m_window->findChild<QLabel*>(QStringLiteral("videoPosition"));
-            return position && position->text() != u"00:00";
-        },
-        kStartTimeout);
+    const bool playing = waitForVideoToPlay();
     (void)ts::waitFor([] { return false; }, kSettle);
     screenshot(QStringLiteral("65-demo-video-inline"));
     ASSERT_TRUE(playing) << "the demo video did not play";
@@ -2894,12 +2900,7 @@ TEST_F(E2eStartup, ALiveClassPlaysWithItsChatAndPollAndListsTheViewerWhileOpen)
     startApp();
     signInToHome();
     ASSERT_TRUE(drive("open-live-player:9501"));
-    const bool playing = ts::waitFor(
-        [&] {
-            const auto* position = m_window->findChild<QLabel*>(QStringLiteral("videoPosition"));
-            return position && position->text() != u"00:00";
-        },
-        kStartTimeout);
+    const bool playing = waitForVideoToPlay();
     (void)ts::waitFor([] { return false; }, kSettle);
     screenshot(QStringLiteral("141-live-player-playing"));
     ASSERT_TRUE(playing) << "the protected live stream did not play";

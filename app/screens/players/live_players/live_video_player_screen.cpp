@@ -82,12 +82,7 @@ player::VideoPlayerHostSettings liveHostSettings(const LiveVideoPlayerModel& mod
     settings.orientationsOnEnterFullScreen = {player::DeviceOrientation::landscapeLeft,
                                               player::DeviceOrientation::landscapeRight};
     settings.orientationsAfterFullScreen = {player::DeviceOrientation::portraitUp};
-    settings.setWindowFullScreen = [](QWidget* window, bool fullScreen) {
-        if (fullScreen)
-            UIHelper::enterFullScreen(window);
-        else
-            UIHelper::exitFullScreen(window);
-    };
+    settings.setWindowFullScreen = &UIHelper::setFullScreen;
     const QList<QWidget*> layers = live_player::fullScreenLayers(model, Qt::AlignTop | Qt::AlignRight);
     settings.customControls = [layers](player::VideoPlayerHost& host, QWidget* parent) {
         return liveControls(host, parent, layers);
