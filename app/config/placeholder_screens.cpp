@@ -70,9 +70,6 @@ constexpr ScreenId kPlaceholderScreens[] = {
     ScreenId::ReferAndEarnScreen,
     // The notes PDF tile the global search lists.
     ScreenId::Notes2PdfTile,
-    // The live players the quality sheet opens.
-    ScreenId::LiveRewindVideoPlayerScreen,
-    ScreenId::LiveVideoPlayerScreen,
 };
 
 } // namespace

@@ -31,4 +31,12 @@ void exitFullScreen(const QWidget* context)
         window->showNormal();
 }
 
+void setFullScreen(const QWidget* context, bool fullScreen)
+{
+    if (fullScreen)
+        enterFullScreen(context);
+    else
+        exitFullScreen(context);
+}
+
 } // namespace UIHelper

@@ -8,5 +8,7 @@ namespace UIHelper {
 // and back into the state it had before (normal or maximised).
 void enterFullScreen(const QWidget* context);
 void exitFullScreen(const QWidget* context);
+// enterFullScreen or exitFullScreen, as a player host's window switch.
+void setFullScreen(const QWidget* context, bool fullScreen);
 
 } // namespace UIHelper

@@ -401,6 +401,17 @@ protected:
 
     // Seconds the player's position reads (its bar hides while it plays); -1
     // without a player.
+    // Waits until the player on screen has played from 00:00 on.
+    [[nodiscard]] bool waitForVideoToPlay() const
+    {
+        return ts::waitFor(
+            [&] {
+                const auto* position = m_window->findChild<QLabel*>(QStringLiteral("videoPosition"));
+                return position && position->text() != u"00:00";
+            },
+            kStartTimeout);
+    }
+
     [[nodiscard]] int shownPosition() const
     {
         const auto* position = m_window->findChild<QLabel*>(QStringLiteral("videoPosition"));
@@ -1625,12 +1636,7 @@ TEST_F(E2eStartup, AFolderCoursesDemoVideoPlaysInline)
         kStartTimeout))
         << "the overview shows no demo video";
     QTest::mouseClick(cover, Qt::LeftButton, {}, cover->rect().center());
-    const bool playing = ts::waitFor(
-        [&] {
-            const auto* position = m_window->findChild<QLabel*>(QStringLiteral("videoPosition"));
-            return position && position->text() != u"00:00";
-        },
-        kStartTimeout);
+    const bool playing = waitForVideoToPlay();
     (void)ts::waitFor([] { return false; }, kSettle);
     screenshot(QStringLiteral("65-demo-video-inline"));
     ASSERT_TRUE(playing) << "the demo video did not play";
@@ -2948,4 +2954,52 @@ TEST_F(E2eStartup, ATimeshiftLiveClassPlaysInTheEmbedPlayerWithItsChat)
     QTest::keyClick(m_window->focusWidget() ? m_window->focusWidget() : m_window.get(), Qt::Key_Escape);
     EXPECT_TRUE(
         ts::waitFor([&] { return !m_window->findChild<QWidget*>(QStringLiteral("NewLivePlayer")); }, kStartTimeout));
+}
+
+// A demo live class plays in the standard live player. Its card opens the
+// click flow's placeholder page still: App's end-to-end driver opens the
+// player from the class's details as the flow will. The class's chat shows
+// its seeded messages and takes the student's own, a poll the institute
+// writes shows, and the student is listed as a viewer until the player
+// closes.
+TEST_F(E2eStartup, ALiveClassPlaysWithItsChatAndPollAndListsTheViewerWhileOpen)
+{
+    startApp();
+    signInToHome();
+    ASSERT_TRUE(drive("open-live-player:9501"));
+    const bool playing = waitForVideoToPlay();
+    (void)ts::waitFor([] { return false; }, kSettle);
+    screenshot(QStringLiteral("141-live-player-playing"));
+    ASSERT_TRUE(playing) << "the protected live stream did not play";
+    const int started = shownPosition();
+    EXPECT_TRUE(ts::waitFor([&] { return shownPosition() > started; }, kStartTimeout))
+        << "the live stream's position did not advance";
+    EXPECT_TRUE(showsAVideoFrame());
+    EXPECT_TRUE(waitForText(QStringLiteral("Keep your notebooks ready."))) << "the seeded chat's pinned message";
+    EXPECT_EQ(platformGet(QStringLiteral("/db/LiveViewData/class_7731/58213.json")).trimmed(), "true");
+
+    const QString doubt = QStringLiteral("Will the notes be shared after class?");
+    ASSERT_TRUE(ts::typeInto(m_window.get(), QStringLiteral("Type your doubts here"), doubt));
+    ASSERT_TRUE(ts::clickText(m_window.get(), QStringLiteral("Send")));
+    const bool sent = waitForText(doubt);
+    EXPECT_TRUE(ts::waitFor(
+        [&] { return platformGet(QStringLiteral("/db/youtubedata/class_7731.json")).contains(doubt.toUtf8()); },
+        kStartTimeout))
+        << "the message was not stored in the class's chat";
+    screenshot(QStringLiteral("142-live-player-message-sent"));
+    EXPECT_TRUE(sent) << "the sent message did not show in the chat";
+
+    ASSERT_TRUE(putInDatabase(QStringLiteral("data/live_quick_polls/class_7731/active_poll"),
+                              R"({"question":"Which of these is a prime number?","options":["4","7","9"],)"
+                              R"("totalOptions":3,"answer":[1],"pollId":"e2e_poll_2","pollStatus":"1"})"));
+    const bool polled = waitForText(QStringLiteral("Which of these is a prime number?"));
+    screenshot(QStringLiteral("143-live-player-poll"));
+    EXPECT_TRUE(polled) << "the institute's new poll did not show";
+
+    QTest::keyClick(m_window->focusWidget() ? m_window->focusWidget() : m_window.get(), Qt::Key_Escape);
+    const bool closed = ts::waitFor(
+        [&] { return platformGet(QStringLiteral("/db/LiveViewData/class_7731/58213.json")).trimmed() == "null"; },
+        kStartTimeout);
+    screenshot(QStringLiteral("144-live-player-closed"));
+    EXPECT_TRUE(closed) << "the viewer entry outlived the player";
 }

@@ -43,12 +43,7 @@ player::VideoPlayerHostSettings generalPlayerSettings(bool autoPlay)
     settings.allowPlaybackSpeedChanging = true;
     settings.progressIndicatorDelay = kGeneralPlayerBufferingDelay;
     settings.errorBuilder = [](const QString& error, QWidget* parent) { return redCentredText(error, 14, parent); };
-    settings.setWindowFullScreen = [](QWidget* window, bool fullScreen) {
-        if (fullScreen)
-            UIHelper::enterFullScreen(window);
-        else
-            UIHelper::exitFullScreen(window);
-    };
+    settings.setWindowFullScreen = &UIHelper::setFullScreen;
     return settings;
 }
 

@@ -210,12 +210,7 @@ void RecordedVideoPlayer::initMainPlayer(std::optional<qint64> startFromInSecond
                                            [this](QWidget* sheet) { showVideoQualitySwitchDialog(sheet); }}};
     };
     settings.errorBuilder = &recordedErrorView;
-    settings.setWindowFullScreen = [](QWidget* window, bool fullScreen) {
-        if (fullScreen)
-            UIHelper::enterFullScreen(window);
-        else
-            UIHelper::exitFullScreen(window);
-    };
+    settings.setWindowFullScreen = &UIHelper::setFullScreen;
     m_host = new player::VideoPlayerHost(*m_controller, std::move(settings));
     m_host->setObjectName(QStringLiteral("recordedVideoHost"));
     placePlayer();
