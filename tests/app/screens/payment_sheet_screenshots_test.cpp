@@ -53,8 +53,11 @@ TEST_F(PaymentSheetTest, ScreenshotsOfTheSheetInItsStatesAndOfTheOffer)
     captureWindow(QStringLiteral("payment_sheet_coupon_applied"));
 
     server.on("GET", "/api/get/discount_coupon", FakeReply::json({{"status", 404}}, 404));
+    // Removing the coupon leaves the entry open.
     ASSERT_TRUE(ts::clickText(window(), QStringLiteral("Remove Coupon")));
-    typeCoupon(QStringLiteral("NOPE"));
+    ASSERT_TRUE(settlesOn({"[ ] Use Credits", "Discount Coupon", "Pay Online", "Scan Qr"}));
+    ASSERT_TRUE(ts::typeInto(window(), QStringLiteral("Discount Coupon"), QStringLiteral("NOPE")));
+    ASSERT_TRUE(ts::clickText(window(), QStringLiteral("Apply")));
     ASSERT_TRUE(settlesOn({"[ ] Use Credits", "  Apply Coupon  ", "Invalid Coupon", "Pay Online", "Scan Qr"}));
     captureWindow(QStringLiteral("payment_sheet_coupon_refused"));
 
