@@ -200,6 +200,14 @@ QSize IndividualPaymentDialog::sizeHint() const
     return m_scroll->sizeHint();
 }
 
+int IndividualPaymentDialog::heightForWidth(int width) const
+{
+    const QWidget* shown = m_slot->child();
+    if (!shown)
+        return 0;
+    return shown->hasHeightForWidth() ? shown->heightForWidth(width) : shown->sizeHint().height();
+}
+
 void IndividualPaymentDialog::readConfiguration()
 {
     try {
