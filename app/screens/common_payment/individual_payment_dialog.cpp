@@ -210,13 +210,18 @@ int IndividualPaymentDialog::heightForWidth(int width) const
 
 void IndividualPaymentDialog::readConfiguration()
 {
+    PaymentSheetSwitches switches;
     try {
         if (const std::optional<ConfigurationModel> configuration = LocalRepo().getConfiguration())
-            m_switches = PaymentSheetSwitches::of(*configuration);
+            switches = PaymentSheetSwitches::of(*configuration);
     } catch (const std::exception& error) {
         // An unreadable cached copy counts as none.
         dLog(QStringLiteral("Payment sheet: no readable configuration: ") + QString::fromUtf8(error.what()));
     }
+    // The first drawing used the defaults; only a change draws again.
+    if (switches == m_switches)
+        return;
+    m_switches = switches;
     m_figures->applySwitches(m_switches);
     redraw();
 }
