@@ -2882,3 +2882,60 @@ TEST_F(E2eStartup, ACheckoutPaysThroughTheGatewaysPageAndAFailedPaymentCancelsIt
     ASSERT_TRUE(waitForText(QStringLiteral("Oops.. Payment Unsuccessful")));
     screenshot(QStringLiteral("113-checkout-payment-failed"));
 }
+
+// A course with validity plans and upsell courses bought from All Batches:
+// "View Details", "Buy Now", a plan chosen in its sheet and an upsell course
+// ticked in the next, which hands the purchase to the payment entry. Back on
+// All Batches a free course is claimed, which leads Home.
+TEST_F(E2eStartup, AllBatchesBuysACourseThroughItsSheetsAndClaimsAFreeOne)
+{
+    startApp({}, ts::PlatformProcess::Log::Keep);
+    signInToHome();
+    const QString home = QStringLiteral("Hello, Aarav Sharma");
+    ASSERT_TRUE(tapTile(QStringLiteral("My Courses")));
+    QTabBar* batchTabs = shownTabBarWith(QStringLiteral("All Batches"));
+    ASSERT_TRUE(batchTabs);
+    tapTabOf(batchTabs, QStringLiteral("All Batches"));
+    ASSERT_TRUE(waitForText(QStringLiteral("JEE Main 2026 — Crash Course")));
+    ASSERT_TRUE(ts::clickText(m_window.get(), QStringLiteral("View Details")));
+    ASSERT_TRUE(waitForText(QStringLiteral("Buy Now")));
+    ASSERT_TRUE(ts::clickText(m_window.get(), QStringLiteral("Buy Now")));
+
+    ASSERT_TRUE(waitForText(QStringLiteral("Choose Your Plan"))) << "the plan sheet did not open";
+    const auto shownNamed = [this](const QString& name) {
+        QWidget* found = nullptr;
+        (void)ts::waitFor([&] {
+            for (QWidget* each : m_window->findChildren<QWidget*>(name))
+                found = each->isVisible() ? each : found;
+            return found != nullptr;
+        });
+        return found;
+    };
+    QWidget* plan = shownNamed(QStringLiteral("planRow"));
+    ASSERT_TRUE(plan);
+    QTest::mouseClick(plan, Qt::LeftButton, {}, plan->rect().center());
+    screenshot(QStringLiteral("120-purchase-plan-sheet"));
+    ASSERT_TRUE(ts::clickText(m_window.get(), QStringLiteral("Proceed")));
+
+    ASSERT_TRUE(waitForText(QStringLiteral("Proceed to Payment"))) << "the upsell sheet did not open";
+    QWidget* upsell = shownNamed(QStringLiteral("upsellRow"));
+    ASSERT_TRUE(upsell);
+    QTest::mouseClick(upsell, Qt::LeftButton, {}, upsell->rect().center());
+    EXPECT_TRUE(waitForText(QStringLiteral("₹3998")));
+    screenshot(QStringLiteral("121-purchase-upsell-sheet"));
+    ASSERT_TRUE(ts::clickText(m_window.get(), QStringLiteral("Proceed to Payment")));
+    // The payment entry's stand-in page.
+    ASSERT_TRUE(waitForText(QStringLiteral("PaymentHelper"))) << "the purchase was not handed over";
+    screenshot(QStringLiteral("122-purchase-handed-over"));
+
+    for (const char* shown : {"Buy Now", "JEE Main 2026 — Crash Course"}) {
+        QTest::keyClick(m_window->focusWidget() ? m_window->focusWidget() : m_window.get(), Qt::Key_Escape);
+        ASSERT_TRUE(waitForText(QString::fromUtf8(shown))) << "back did not return to " << shown;
+    }
+    ASSERT_TRUE(scrollUntilShown(QStringLiteral("Buy for Free")));
+    ASSERT_TRUE(ts::clickText(m_window.get(), QStringLiteral("Buy for Free")));
+    EXPECT_TRUE(platformLogged(QStringLiteral("POST /api/post/add_free_purchase -> 200")));
+    ASSERT_TRUE(waitForText(home, ts::TextMatch::Contains)) << "the claimed course did not lead Home";
+    screenshot(QStringLiteral("123-free-course-claimed-home"));
+    EXPECT_EQ(missingFixtures(), QStringList()) << "requests without a fixture";
+}
