@@ -25,9 +25,6 @@
 
 #include <cmath>
 
-const QString CoursePurchaseHelper::kUnreadableCourseText =
-    QStringLiteral("This course cannot be bought right now: its details are incomplete.");
-
 namespace {
 
 using Ui = CoursePurchaseHelper::Ui;
@@ -35,6 +32,10 @@ using Ui = CoursePurchaseHelper::Ui;
 const QString kPurchaseDisabledText = QStringLiteral("Purchase is disabled for this item");
 const QString kInvalidPriceText = QStringLiteral("Price of this course is invalid");
 const QString kFreePurchaseDoneText = QStringLiteral("Transaction Successful");
+// When the course record lacks a number or a text the purchase reads; the
+// attempt stops without building a request.
+const QString kUnreadableCourseText =
+    QStringLiteral("This course cannot be bought right now: its details are incomplete.");
 
 // What the student chose before the add-on step: instalments, or a validity
 // plan, or a subscription plan, or none of them.
@@ -253,7 +254,7 @@ QCoro::Task<> handleCoursePayment(QPointer<const QWidget> page, AllCourseData co
     } catch (const tk::FormatError& error) {
         dLog(QStringLiteral("The course cannot be bought: ") + QString::fromUtf8(error.what()));
         if (page)
-            ui.message(page, CoursePurchaseHelper::kUnreadableCourseText);
+            ui.message(page, kUnreadableCourseText);
     }
 }
 

@@ -81,8 +81,4 @@ public:
     // and the book's record is there. Throws tk::FormatError when the id is
     // there but is not a whole number.
     [[nodiscard]] static bool isBookPresent(const AllCourseData& course);
-
-    // What the student sees when the course record lacks a number or a text
-    // the purchase reads; the attempt stops without building a request.
-    static const QString kUnreadableCourseText;
 };

@@ -2918,7 +2918,9 @@ TEST_F(E2eStartup, AllBatchesBuysACourseThroughItsSheetsAndClaimsAFreeOne)
     ASSERT_TRUE(ts::clickText(m_window.get(), QStringLiteral("Proceed")));
 
     ASSERT_TRUE(waitForText(QStringLiteral("Proceed to Payment"))) << "the upsell sheet did not open";
-    QWidget* upsell = shownNamed(QStringLiteral("upsellRow"));
+    QWidget* upsellRow = shownNamed(QStringLiteral("upsellRow"));
+    // The row's tap target is its box.
+    QWidget* upsell = upsellRow ? upsellRow->findChild<QFrame*>() : nullptr;
     ASSERT_TRUE(upsell);
     QTest::mouseClick(upsell, Qt::LeftButton, {}, upsell->rect().center());
     EXPECT_TRUE(waitForText(QStringLiteral("₹3998")));

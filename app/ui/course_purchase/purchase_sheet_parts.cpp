@@ -12,10 +12,6 @@ namespace purchase_sheet {
 
 QVBoxLayout* sheetColumn(QWidget* sheet, const QString& title)
 {
-    sheet->setAutoFillBackground(true);
-    QPalette palette = sheet->palette();
-    palette.setColor(QPalette::Window, Qt::white);
-    sheet->setPalette(palette);
     auto* column = new QVBoxLayout(sheet);
     column->setContentsMargins(16, 18, 16, 18);
     column->setSpacing(10);

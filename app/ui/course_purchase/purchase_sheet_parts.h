@@ -11,9 +11,9 @@ class QWidget;
 // The parts the course purchase's sheets are made of.
 namespace purchase_sheet {
 
-// Makes `sheet` white and gives it a column, which starts with `title` in
-// bold and a divider when there is a title; the sheet's rows and buttons go
-// below.
+// Gives `sheet` a column, which starts with `title` in bold and a divider
+// when there is a title; the sheet's rows and buttons go below. The sheet's
+// route paints the white surface beneath.
 QVBoxLayout* sheetColumn(QWidget* sheet, const QString& title = {});
 // Lets a row's radio button or check box show the row's state only: a tap on
 // it is a tap on the row beneath.

@@ -199,7 +199,7 @@ TEST_P(CoursePurchaseFlowTest, DecidesAndHandsOver)
 }
 
 const auto plain = [](CommonPaymentModel&) {};
-const QString kUnreadable = CoursePurchaseHelper::kUnreadableCourseText;
+const QString kUnreadable = QStringLiteral("This course cannot be bought right now: its details are incomplete.");
 
 INSTANTIATE_TEST_SUITE_P(
     Rows, CoursePurchaseFlowTest,

@@ -105,7 +105,8 @@ TEST_F(FreePurchaseTest, AClaimedCourseLeadsHomeInPlaceOfItsPage)
 
 TEST_F(FreePurchaseTest, ARefusedClaimShowsTheServersTextAndKeepsThePage)
 {
-    server.on("POST", kFreePurchasePath, FakeReply::json({{"status", 400}, {"message", "Course already claimed"}}));
+    server.on("POST", kFreePurchasePath,
+              FakeReply::json({{"status", 400}, {"message", "Course already claimed"}}, 400));
     EXPECT_FALSE(ts::runTask(CoursePurchaseHelper::buyCourseForFree(page, freeCourse("206", "0"))));
     EXPECT_TRUE(snackBarText().contains(u"Course already claimed")) << snackBarText().toStdString();
     EXPECT_EQ(routeNames(), (QStringList{QString(), QStringLiteral("CoursePage")}));
