@@ -43,8 +43,6 @@ constexpr ScreenId kPlaceholderScreens[] = {
     ScreenId::Testimonials,
     ScreenId::SocialMediaWidget,
     ScreenId::GroupChatByIdScreen,
-    // Parts the free classes and workshops open.
-    ScreenId::PaymentHelper,
     // Opened by the home tiles.
     ScreenId::CounsellingPage,
     ScreenId::Audio,

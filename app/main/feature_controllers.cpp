@@ -43,6 +43,7 @@
 #include "app/blocs/test_terms/test_terms_bloc.h"
 #include "app/blocs/test_titles/test_title_bloc.h"
 #include "app/blocs/testpass/testpass_bloc.h"
+#include "app/blocs/testpass_purchase/test_pass_purchase_bloc.h"
 #include "app/blocs/timetable_video/timetable_video_bloc.h"
 #include "app/blocs/update_profile/update_profile_bloc.h"
 #include "app/blocs/video_shorts/video_shorts_bloc.h"
@@ -150,4 +151,5 @@ void provideFeatureControllers(tk::ProviderScope& scope)
     scope.provide<TestMakerHomeBloc>([] { return std::make_unique<TestMakerHomeBloc>(NetworkHelper()); });
     scope.provide<TestMakerSectionsBloc>([] { return std::make_unique<TestMakerSectionsBloc>(NetworkHelper()); });
     scope.provide<QRCodePaymentBloc>(withApiClient<QRCodePaymentBloc>(api));
+    scope.provide<TestPassPurchaseBloc>(withApiClient<TestPassPurchaseBloc>(api));
 }

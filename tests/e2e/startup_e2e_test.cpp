@@ -609,6 +609,41 @@ protected:
         return ::testing::AssertionFailure() << title.toStdString() << " shows no " << button.toStdString();
     }
 
+    // Whether the widget named `name` comes to show.
+    [[nodiscard]] bool shownNamed(const QString& name)
+    {
+        return ts::waitFor(
+            [&] {
+                const QWidget* widget = m_window->findChild<QWidget*>(name);
+                return widget && widget->isVisible();
+            },
+            kStartTimeout);
+    }
+
+    // From Home, Home's tests tile, the NEET series for sale and its
+    // banner's "Buy Now" up to the test-pass offer; with `seriesShot`, a
+    // screenshot of the series' page by that name.
+    [[nodiscard]] ::testing::AssertionResult openTheTestPassOffer(const QString& seriesShot = {})
+    {
+        const QString series = QStringLiteral("NEET 2027 — Chapter-wise Tests");
+        if (!waitForText(QStringLiteral("Hello, Aarav Sharma"), ts::TextMatch::Contains) ||
+            !tapTile(QStringLiteral("Test Series")) || !waitForText(series))
+            return ::testing::AssertionFailure() << "the tests tile did not list " << series.toStdString();
+        if (::testing::AssertionResult tapped = ts::clickText(m_window.get(), series); !tapped)
+            return tapped;
+        if (!waitForText(QStringLiteral("Buy Now")))
+            return ::testing::AssertionFailure() << "the series for sale showed no purchase banner";
+        if (!seriesShot.isEmpty()) {
+            (void)ts::waitFor([] { return false; }, kSettle);
+            screenshot(seriesShot);
+        }
+        if (::testing::AssertionResult tapped = ts::clickText(m_window.get(), QStringLiteral("Buy Now")); !tapped)
+            return tapped;
+        if (!shownNamed(QStringLiteral("TestpassPaymentDialog")))
+            return ::testing::AssertionFailure() << "Buy Now offered no test pass";
+        return ::testing::AssertionSuccess();
+    }
+
     // From Home, Home's tests tile and the banking series of sectional
     // mocks, which asks the pre-test questions, up to its tests.
     [[nodiscard]] ::testing::AssertionResult openTheSectionalMocks()
@@ -2786,16 +2821,86 @@ TEST_F(E2eStartup, AClassicCoursesRecordedLecturePlaysFromItsTopic)
     EXPECT_TRUE(showsAVideoFrame()) << "the lecture's picture";
 }
 
-// A demo course paid by its payment code, the page opened as the payment
-// sheet's "Scan Qr" will open it: the platform's code shows with its time,
-// the platform is told the money has arrived, and the app says so and goes
-// home.
-TEST_F(E2eStartup, AQRPaymentShowsItsCodeAndGoesHomeOncePaid)
+// A test series bought through the payment entry: the banner of a series
+// for sale offers the test pass, the sheet shows it with the series and
+// takes the platform's coupon, and "Pay Online" opens the checkout, whose
+// stand-in page of the institute's gateway (Cashfree) takes the payment and
+// leads Home (the pending
+// purchase is answered late, so the busy page stays a while). A second
+// purchase's failed payment cancels its order and shows the failure dialog.
+TEST_F(E2eStartup, ATestSeriesIsBoughtThroughTheOfferTheSheetACouponAndTheGatewaysPage)
+{
+    startApp({QStringLiteral("--fault"), QStringLiteral("post/purchaseapiv5=slow")}, ts::PlatformProcess::Log::Keep);
+    signInToHome();
+    const QString home = QStringLiteral("Hello, Aarav Sharma");
+    ASSERT_TRUE(waitForText(home, ts::TextMatch::Contains));
+    ASSERT_TRUE(openTheTestPassOffer(QStringLiteral("120-test-series-for-sale")));
+    EXPECT_TRUE(ts::showsText(m_window.get(), QStringLiteral("Biology Chapter Test 1")));
+    EXPECT_TRUE(ts::showsText(m_window.get(), QStringLiteral("Skip")));
+    (void)ts::waitFor([] { return false; }, kSettle);
+    screenshot(QStringLiteral("121-test-pass-offer"));
+    ASSERT_TRUE(ts::clickText(m_window.get(), QStringLiteral("Add")));
+
+    ASSERT_TRUE(shownNamed(QStringLiteral("IndividualPaymentDialog"))) << "no payment sheet";
+    ASSERT_TRUE(waitForText(QStringLiteral("₹ 1298.0"))) << "the sheet's total is not the series and the pass";
+    EXPECT_TRUE(ts::showsText(m_window.get(), QStringLiteral("+ ₹ 499.0")));
+    EXPECT_TRUE(ts::showsText(m_window.get(), QStringLiteral("Use Credits")));
+    screenshot(QStringLiteral("122-payment-sheet"));
+    ASSERT_TRUE(ts::clickText(m_window.get(), QStringLiteral("  Apply Coupon  ")));
+    ASSERT_TRUE(waitForText(QStringLiteral("Discount Coupon")));
+    ASSERT_TRUE(ts::typeInto(m_window.get(), QStringLiteral("Discount Coupon"), QStringLiteral("new10")));
+    screenshot(QStringLiteral("123-payment-sheet-coupon-entry"));
+    ASSERT_TRUE(ts::clickText(m_window.get(), QStringLiteral("Apply")));
+    ASSERT_TRUE(waitForText(QStringLiteral("Coupon Applied Successfully - "), ts::TextMatch::Contains))
+        << "the platform's coupon was not applied";
+    EXPECT_TRUE(platformLogged(QStringLiteral("GET /api/get/discount_coupon")));
+    EXPECT_TRUE(ts::showsText(m_window.get(), QStringLiteral("-  ₹ 80.0")));
+    screenshot(QStringLiteral("124-payment-sheet-coupon-applied"));
+
+    ASSERT_TRUE(ts::clickText(m_window.get(), QStringLiteral("Pay Online")));
+    ASSERT_TRUE(shownNamed(QStringLiteral("CommonPayment"))) << "Pay Online opened no checkout";
+    (void)ts::waitFor([] { return false; }, kSettle);
+    screenshot(QStringLiteral("125-checkout-busy"));
+    QWidget* gateway = webPageTitled(QStringLiteral("Demo Cashfree"));
+    ASSERT_TRUE(gateway) << "the stand-in Cashfree page did not open";
+    (void)ts::waitFor([] { return false; }, kSettle);
+    screenshot(QStringLiteral("126-checkout-cashfree-page"));
+    QTest::keyClick(gateway->focusProxy() ? gateway->focusProxy() : gateway, Qt::Key_Return);
+    EXPECT_TRUE(platformLogged(QStringLiteral("POST /pages/gateway-result -> 200")));
+    EXPECT_TRUE(platformLogged(QStringLiteral("/status -> 200"))) << "the paid order's state was not asked";
+    ASSERT_TRUE(waitForText(home, ts::TextMatch::Contains)) << "the paid purchase did not lead Home";
+    (void)ts::waitFor([] { return false; }, kSettle);
+    screenshot(QStringLiteral("127-checkout-paid-home"));
+    EXPECT_FALSE(m_platform->log().contains("/cancel -> ")) << "a paid order was cancelled";
+
+    ASSERT_TRUE(openTheTestPassOffer());
+    ASSERT_TRUE(ts::clickText(m_window.get(), QStringLiteral("Skip")));
+    ASSERT_TRUE(shownNamed(QStringLiteral("IndividualPaymentDialog")));
+    ASSERT_TRUE(ts::clickText(m_window.get(), QStringLiteral("Pay Online")));
+    gateway = webPageTitled(QStringLiteral("Demo Cashfree"));
+    ASSERT_TRUE(gateway);
+    (void)ts::waitFor([] { return false; }, kSettle);
+    QTest::keyClick(gateway->focusProxy() ? gateway->focusProxy() : gateway, Qt::Key_F);
+    EXPECT_TRUE(platformLogged(QStringLiteral("/cancel -> 200")))
+        << "the failed payment's order was not cancelled: " << m_platform->log().right(1500).toStdString();
+    ASSERT_TRUE(waitForText(QStringLiteral("Oops.. Payment Unsuccessful")));
+    screenshot(QStringLiteral("128-checkout-payment-failed"));
+}
+
+// The same series paid by its payment code: the sheet's "Scan Qr" opens the
+// platform's code with its time, the platform is told the money has
+// arrived, and the app says so and goes home.
+TEST_F(E2eStartup, ATestSeriesIsPaidByItsPaymentCodeFromTheSheet)
 {
     startApp({}, ts::PlatformProcess::Log::Keep);
     signInToHome();
-    ASSERT_TRUE(drive("open-qr-payment:"
-                      R"({"item_id":"202","item_type":1,"amount":"2999","title":"JEE Main 2026 — Crash Course"})"));
+    ASSERT_TRUE(openTheTestPassOffer());
+    ASSERT_TRUE(ts::clickText(m_window.get(), QStringLiteral("Skip")));
+    ASSERT_TRUE(shownNamed(QStringLiteral("IndividualPaymentDialog")));
+    ASSERT_TRUE(waitForText(QStringLiteral("₹ 799.0")));
+    EXPECT_FALSE(ts::showsText(m_window.get(), QStringLiteral("Testpass"))) << "a skipped pass is on the sheet";
+    screenshot(QStringLiteral("130-payment-sheet-without-test-pass"));
+    ASSERT_TRUE(ts::clickText(m_window.get(), QStringLiteral("Scan Qr")));
     ASSERT_TRUE(ts::waitFor(
         [&] {
             const QWidget* code = m_window->findChild<QWidget*>(QStringLiteral("qrCodePicture"));
@@ -2804,7 +2909,8 @@ TEST_F(E2eStartup, AQRPaymentShowsItsCodeAndGoesHomeOncePaid)
         kStartTimeout))
         << "the payment code did not show";
     ASSERT_TRUE(waitForText(QStringLiteral("04:5"), ts::TextMatch::Contains)) << "the time did not run";
-    screenshot(QStringLiteral("104-qr-payment-code"));
+    screenshot(QStringLiteral("131-qr-payment-code"));
+    EXPECT_TRUE(platformLogged(QStringLiteral("POST /api/post/createQRCodeForPayment -> 200")));
 
     const QRegularExpression pictureLine(QStringLiteral(R"(GET /qr-codes/([A-Za-z0-9_-]+)\.png -> 200)"));
     const QRegularExpressionMatch picture = pictureLine.match(QString::fromUtf8(m_platform->log()));
@@ -2819,68 +2925,12 @@ TEST_F(E2eStartup, AQRPaymentShowsItsCodeAndGoesHomeOncePaid)
     reply->deleteLater();
 
     ASSERT_TRUE(waitForText(QStringLiteral("Payment successful"))) << "the paid session was not noticed";
-    screenshot(QStringLiteral("105-qr-payment-successful"));
+    screenshot(QStringLiteral("132-qr-payment-successful"));
     ASSERT_TRUE(waitForText(QStringLiteral("Hello, Aarav Sharma"), ts::TextMatch::Contains)) << "not back on Home";
     EXPECT_TRUE(ts::waitFor([&] { return !m_window->findChild<QWidget*>(QStringLiteral("QRCodePaymentScreen")); },
                             kStartTimeout))
         << "the payment page stayed";
-    screenshot(QStringLiteral("106-qr-payment-paid-home"));
-}
-
-// The checkout of a demo course sold through Razorpay, opened as the payment
-// sheet's "Pay Online" will open it: the platform's stand-in Razorpay page
-// takes the payment, the app asks the server for the order's state, and the
-// post-payment Telegram dialog leads Home. A second checkout's failed
-// payment cancels its order and shows the failure dialog.
-TEST_F(E2eStartup, ACheckoutPaysThroughTheGatewaysPageAndAFailedPaymentCancelsItsOrder)
-{
-    // The pending purchase is answered late, so the busy page stays a while.
-    startApp({QStringLiteral("--fault"), QStringLiteral("post/purchaseapiv5=slow")}, ts::PlatformProcess::Log::Keep);
-    signInToHome();
-    const QString home = QStringLiteral("Hello, Aarav Sharma");
-    ASSERT_TRUE(waitForText(home, ts::TextMatch::Contains));
-
-    ASSERT_TRUE(drive("open-checkout:202"));
-    ASSERT_TRUE(ts::waitFor(
-        [&] {
-            auto* checkout = m_window->findChild<QWidget*>(QStringLiteral("CommonPayment"));
-            return checkout && checkout->isVisible();
-        },
-        kStartTimeout));
-    (void)ts::waitFor([] { return false; }, kSettle);
-    screenshot(QStringLiteral("110-checkout-busy"));
-    QWidget* gateway = webPageTitled(QStringLiteral("Demo Razorpay"));
-    ASSERT_TRUE(gateway) << "the stand-in Razorpay page did not open";
-    (void)ts::waitFor([] { return false; }, kSettle);
-    screenshot(QStringLiteral("111-checkout-razorpay-page"));
-    QTest::keyClick(gateway->focusProxy() ? gateway->focusProxy() : gateway, Qt::Key_Return);
-    EXPECT_TRUE(platformLogged(QStringLiteral("POST /pages/gateway-result -> 200")));
-    EXPECT_TRUE(platformLogged(QStringLiteral("/status -> 200"))) << "the paid order's state was not asked";
-    auto* telegram = static_cast<QWidget*>(nullptr);
-    ASSERT_TRUE(ts::waitFor(
-        [&] {
-            telegram = m_window->findChild<QWidget*>(QStringLiteral("PostPaymentTelegramLinkDialog"));
-            return telegram && telegram->isVisible();
-        },
-        kStartTimeout))
-        << "no Telegram dialog after the payment";
-    EXPECT_TRUE(waitForText(QStringLiteral("https://t.me/+LindmarDemo202")));
-    screenshot(QStringLiteral("112-checkout-telegram-dialog"));
-    auto* close = m_window->findChild<QWidget*>(QStringLiteral("telegramDialogClose"));
-    ASSERT_TRUE(close);
-    QTest::mouseClick(close, Qt::LeftButton, {}, close->rect().center());
-    ASSERT_TRUE(waitForText(home, ts::TextMatch::Contains)) << "the Telegram dialog did not lead Home";
-    EXPECT_FALSE(m_platform->log().contains("/cancel -> ")) << "a paid order was cancelled";
-
-    ASSERT_TRUE(drive("open-checkout:202"));
-    gateway = webPageTitled(QStringLiteral("Demo Razorpay"));
-    ASSERT_TRUE(gateway);
-    (void)ts::waitFor([] { return false; }, kSettle);
-    QTest::keyClick(gateway->focusProxy() ? gateway->focusProxy() : gateway, Qt::Key_F);
-    EXPECT_TRUE(platformLogged(QStringLiteral("/cancel -> 200")))
-        << "the failed payment's order was not cancelled: " << m_platform->log().right(1500).toStdString();
-    ASSERT_TRUE(waitForText(QStringLiteral("Oops.. Payment Unsuccessful")));
-    screenshot(QStringLiteral("113-checkout-payment-failed"));
+    screenshot(QStringLiteral("133-qr-payment-paid-home"));
 }
 
 // A course with validity plans and upsell courses bought from All Batches:

@@ -12,6 +12,7 @@
 #include "app/ui/mock_test_package/purchase_card_parts.h"
 #include "app/ui/primary_button.h"
 #include "app/ui/text_style_apply.h"
+#include "toolkit/async/detach.h"
 #include "toolkit/color/qcolor.h"
 
 #include <QHBoxLayout>
@@ -179,5 +180,5 @@ void MockTestPackage::unlockAllTestSeries()
     }
     if (!testPass)
         return;
-    PaymentHelper::startIndividualPayment(this, testPassPurchase(*testPass), false, {}, true);
+    tk::detach(PaymentHelper::startIndividualPayment(this, testPassPurchase(*testPass), false, {}, true));
 }

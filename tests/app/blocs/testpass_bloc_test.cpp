@@ -1,4 +1,9 @@
 #include "app/blocs/testpass/testpass_bloc.h"
+#include "app/blocs/testpass_purchase/test_pass_purchase_bloc.h"
+#include "app/models/configuration/configuration_model.h"
+#include "app/storage/local_repo.h"
+#include "app/storage/local_repo_keys.h"
+#include "app/storage/shared_store.h"
 
 #include "tests/app/api/api_fixture.h"
 #include "tests/app/blocs/states_after.h"
@@ -161,6 +166,78 @@ TEST_F(TestpassBlocTest, ASearchRestsSevenHundredMillisecondsAndABlankOneReloads
     EXPECT_EQ(recorder.states(), (TestpassStates{TestpassSearchState{.search = QStringLiteral("abcd")},
                                                  TestpassCategoriesLoading{}, loadedOf(kTwoCategories)}));
     EXPECT_EQ(server.requestsTo(u"/testpass/get/get_testseries_exams").size(), 1);
+}
+
+} // namespace
+
+void PrintTo(const TestPassPurchaseState& state, std::ostream* out)
+{
+    *out << "TestPassPurchaseState #" << state.index();
+    if (const auto* error = std::get_if<TestPassError>(&state))
+        *out << " \"" << error->message.toStdString() << '"';
+}
+
+namespace {
+
+using TestPassPurchaseStates = std::vector<TestPassPurchaseState>;
+
+const tk::Json kOfferedPass = {{"id", "25"},
+                               {"course_name", "Test Pass Pro"},
+                               {"price", "1499"},
+                               {"start_date", "2026-01-01"},
+                               {"end_date", "2027-01-01"},
+                               {"expiryDate", "2027-01-01"}};
+
+class TestPassPurchaseBlocTest : public ApiTest {
+protected:
+    TestPassPurchaseBloc bloc{NetworkHelper()};
+};
+
+TEST_F(TestPassPurchaseBlocTest, TheOfferComesFromTheCacheOrOnAReloadFromTheTestPassApi)
+{
+    const TestPassPurchaseState loaded = TestPassPurchaseLoaded{.testPass = TestPassData::fromJson(kOfferedPass)};
+    const struct {
+        const char* name;
+        bool cachedPass;
+        bool cachedConfiguration;
+        std::optional<tk::Json> served;
+        TestPassPurchaseEvent event;
+        TestPassPurchaseStates expected;
+    } cases[] = {
+        {"nothing cached", false, true, std::nullopt, LoadTestPassPurchase{}, {TestPassLoading{}, TestPassNoData{}}},
+        {"cached", true, false, std::nullopt, LoadTestPassPurchase{}, {TestPassLoading{}, loaded}},
+        {"reloaded",
+         false,
+         true,
+         testPassReply(tk::Json::array({kOfferedPass})),
+         ReloadTestPassPurchase{},
+         {TestPassLoading{}, loaded}},
+        {"none on offer",
+         true,
+         true,
+         testPassReply(tk::Json::array()),
+         ReloadTestPassPurchase{},
+         {TestPassLoading{}, TestPassNoData{}}},
+        {"no configuration",
+         false,
+         false,
+         testPassReply(tk::Json::array({kOfferedPass})),
+         ReloadTestPassPurchase{},
+         {TestPassLoading{}, TestPassError{.message = QStringLiteral("no remote configuration is cached")}}},
+    };
+    for (const auto& testCase : cases) {
+        SCOPED_TRACE(testCase.name);
+        (void)SharedStore::get().remove(local_repo_keys::kTestpass);
+        (void)SharedStore::get().remove(local_repo_keys::kConfiguration);
+        FlavorConfig::instance().remoteAppConfig.reset();
+        if (testCase.cachedPass)
+            (void)LocalRepo().setTestpassData(TestPassData::fromJson(kOfferedPass));
+        if (testCase.cachedConfiguration)
+            (void)LocalRepo().setConfiguration(ConfigurationModel{});
+        if (testCase.served)
+            server.on("GET", kSubscriptionPath, FakeReply::json(*testCase.served));
+        EXPECT_EQ(ts::statesAfter(bloc, {testCase.event}, testCase.expected.size()), testCase.expected);
+    }
 }
 
 } // namespace

@@ -380,7 +380,7 @@ TEST_F(TestSeriesScreens, UnlockingTheTestPassNeedsItsPurchaseStatusAndCachedRec
         {"status absent", std::nullopt, true, "TestPackagePage"},
         {"status false", false, true, "TestPackagePage"},
         {"nothing cached", true, false, "TestPackagePage"},
-        {"may buy, cached", true, true, "PaymentHelper"},
+        {"may buy, cached", true, true, "IndividualPaymentDialog"},
     };
     for (const auto& [name, canPurchase, cached, page] : cases) {
         SCOPED_TRACE(name);

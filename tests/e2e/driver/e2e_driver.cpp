@@ -7,15 +7,11 @@
 #include "app/models/configuration/configuration_model.h"
 #include "app/models/live/chat_data.h"
 #include "app/models/notifications/push_notification.h"
-#include "app/models/payments/common_payment_model.h"
-#include "app/screens/qrcode_payment_screen/qr_code_payment_screen.h"
 #include "app/storage/local_repo.h"
 #include "platform/firebase/database/value_listener.h"
-#include "tests/e2e/driver/e2e_checkout.h"
 #include "tests/e2e/driver/e2e_free_preview.h"
 #include "toolkit/async/uncaught_error.h"
 #include "toolkit/json/json.h"
-#include "toolkit/json/strict_reader.h"
 #include "toolkit/navigation/navigator_key.h"
 #include "toolkit/provider/provider_scope.h"
 
@@ -27,8 +23,6 @@ namespace {
 
 constexpr char kStoreNotifications[] = "store-notifications:";
 constexpr char kOpenFreePreview[] = "open-free-preview:";
-constexpr char kOpenQRPayment[] = "open-qr-payment:";
-constexpr char kOpenCheckout[] = "open-checkout:";
 
 // What a push receiver would do with the JSON array of notifications after
 // the command's prefix: store them and have the bell count them again; this
@@ -56,21 +50,6 @@ void followHelpChat()
                                  UIHelper::showMessage(shown, messages.constLast().userComment.value_or(QString()));
                          });
                      });
-}
-
-// What the payment sheet's "Scan Qr" will do for the demo item that the
-// JSON object after the command's prefix names ("item_id", "item_type" as
-// its wire code, "amount", "title"): open the QR payment page for it,
-// without an address.
-void openQRPayment(QWidget* page, const char* json)
-{
-    const tk::Json named = tk::parseJson(QString::fromUtf8(json));
-    const tk::StrictReader item(named);
-    CommonPaymentModel purchase{.itemId = item.text("item_id"),
-                                .itemType = paymentItemTypeFromJson(item.integer("item_type")),
-                                .title = item.text("title"),
-                                .amount = item.text("amount")};
-    moveTo(page, new QRCodePaymentScreen(std::move(purchase), tk::Json::object()));
 }
 
 } // namespace
@@ -118,17 +97,6 @@ extern "C" Q_DECL_EXPORT bool lindmar_e2e_drive(const char* command)
             // it opens free-preview items.
             openE2eFreePreview(page, command + std::strlen(kOpenFreePreview));
             done = true;
-        } else if (std::strncmp(command, kOpenQRPayment, std::strlen(kOpenQRPayment)) == 0) {
-            // Stays while the payment sheet is not built: its "Scan Qr"
-            // replaces it, opening the page for the purchase on the sheet.
-            openQRPayment(page, command + std::strlen(kOpenQRPayment));
-            done = true;
-        } else if (std::strncmp(command, kOpenCheckout, std::strlen(kOpenCheckout)) == 0) {
-            // The checkout of a demo course ("open-checkout:" and its id,
-            // see e2e_checkout.h). Stays until the payment sheet is built:
-            // buyers reach the payment entry's stand-in page, and the
-            // sheet's "Pay Online" replaces this command.
-            done = openE2eCheckout(page, command + std::strlen(kOpenCheckout));
         } else if (std::strncmp(command, kStoreNotifications, std::strlen(kStoreNotifications)) == 0) {
             // Stays: it stands for a push message arriving
             // ("store-notifications:" and a JSON array), which this desktop

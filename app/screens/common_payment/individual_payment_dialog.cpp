@@ -1,0 +1,403 @@
+#include "app/screens/common_payment/individual_payment_dialog.h"
+
+#include "app/blocs/payment/payment_bloc.h"
+#include "app/helpers/logging_helper.h"
+#include "app/helpers/page_route.h"
+#include "app/helpers/ui_helper_messages.h"
+#include "app/models/configuration/configuration_model.h"
+#include "app/screens/common_payment/common_payment.h"
+#include "app/screens/qrcode_payment_screen/qr_code_payment_screen.h"
+#include "app/storage/local_repo.h"
+#include "app/storage/local_repo_keys.h"
+#include "app/ui/material_icon_view.h"
+#include "app/ui/primary_button.h"
+#include "app/ui/secondary_button.h"
+#include "app/ui/text_style_apply.h"
+#include "toolkit/async/detach.h"
+#include "toolkit/color/qcolor.h"
+#include "toolkit/navigation/navigator.h"
+#include "toolkit/text/dart_text.h"
+#include "toolkit/widgets/bloc_listener.h"
+#include "toolkit/widgets/child_slot.h"
+
+#include <QCheckBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QStringList>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include <exception>
+
+namespace {
+
+constexpr int kSheetPadding = 20;
+constexpr int kSheetLineGap = 10;
+constexpr double kSheetTitleSize = 18;
+constexpr double kSheetTotalSize = 18;
+constexpr double kSheetButtonHeight = 44;
+constexpr tk::Color kCouponGreen{0xFF2E7D32};
+constexpr tk::Color kCouponRed{0xFFD32F2F};
+constexpr MaterialIcon kCouponAppliedIcon{0xE86C}; // check_circle
+constexpr MaterialIcon kCouponRefusedIcon{0xE5CD}; // close
+constexpr MaterialIcon kScanQrIcon{0xEF6B};        // qr_code
+constexpr int kCouponIconSize = 20;
+
+const QString kNoCreditsText = QStringLiteral("No credits available ! ");
+// Our own words: the sheet cannot price an item whose amount is no number.
+const QString kUnreadableAmountText =
+    QStringLiteral("The price of this item could not be read, so it cannot be paid now. Please try again later.");
+
+// The content scrolls once the window is too short for it, and asks for its
+// whole height until then.
+class PaymentSheetScroll final : public QScrollArea {
+public:
+    PaymentSheetScroll()
+    {
+        setWidgetResizable(true);
+        setFrameShape(QFrame::NoFrame);
+        setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    }
+
+    [[nodiscard]] QSize sizeHint() const override { return widget() ? widget()->sizeHint() : QSize(); }
+};
+
+QLabel* paymentSheetText(const QString& text, const TextStyle& style = {})
+{
+    auto* label = new QLabel(text);
+    label->setWordWrap(true);
+    applyTextStyle(label, style);
+    return label;
+}
+
+// The sheet's body on `page`: one padded column.
+QVBoxLayout* sheetColumn(QWidget* page)
+{
+    page->setObjectName(QStringLiteral("paymentSheetBody"));
+    auto* column = new QVBoxLayout(page);
+    column->setContentsMargins(kSheetPadding, kSheetPadding, kSheetPadding, kSheetPadding);
+    column->setSpacing(kSheetLineGap);
+    return column;
+}
+
+QWidget* breakdownLine(const PaymentSheetLine& line)
+{
+    using Look = PaymentSheetLine::Look;
+    if (line.look == Look::title)
+        return paymentSheetText(line.label, {.fontSize = kSheetTitleSize, .fontWeight = 700});
+    const TextStyle style =
+        line.look == Look::total ? TextStyle{.fontSize = kSheetTotalSize, .fontWeight = 700} : TextStyle{};
+    auto* row = new QWidget;
+    row->setObjectName(QStringLiteral("paymentSheetLine"));
+    auto* layout = new QHBoxLayout(row);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(paymentSheetText(line.label, style), 1);
+    QLabel* value = paymentSheetText(line.value, style);
+    value->setWordWrap(false);
+    layout->addWidget(value);
+    return row;
+}
+
+// A coupon's outcome: its icon and its text, in the outcome's colour.
+QWidget* couponOutcome(MaterialIcon icon, const QString& text, const tk::Color& color, const QString& name)
+{
+    auto* box = new QWidget;
+    box->setObjectName(name);
+    auto* layout = new QHBoxLayout(box);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(new MaterialIconView(icon, kCouponIconSize, tk::toQColor(color)));
+    layout->addWidget(paymentSheetText(text, {.color = color, .fontWeight = 600}), 1);
+    return box;
+}
+
+QString pricingPlanIdOf(const CommonPaymentModel& model)
+{
+    return model.coursePricingPlan ? tk::dartText(model.coursePricingPlan->id) : QString();
+}
+
+QString installmentNumbersOf(const CommonPaymentModel& model)
+{
+    QStringList numbers;
+    for (const InstallmentPlan& installment : model.selectedInstallmentPlans.value_or(QList<InstallmentPlan>()))
+        numbers.append(tk::dartText(installment.insNo));
+    return numbers.join(u',');
+}
+
+// The shipping details as the QR payment sends them: one text member each.
+tk::Json storeNotesObject(const StoreNotes& notes)
+{
+    tk::Json address = tk::Json::object();
+    for (const auto& [key, value] : notes)
+        address[key.toStdString()] = value;
+    return address;
+}
+
+} // namespace
+
+const PaymentSheetOpeners& PaymentSheetOpeners::standard()
+{
+    static const PaymentSheetOpeners openers{
+        .checkout =
+            [](const QWidget* context, CommonPaymentModel model, StoreNotes notes, bool isFree) {
+                moveTo(context,
+                       new CommonPayment(
+                           {.paymentModel = std::move(model), .storeNotes = std::move(notes), .isFree = isFree}));
+            },
+        .qrPayment =
+            [](const QWidget* context, CommonPaymentModel model, StoreNotes notes) {
+                moveTo(context, new QRCodePaymentScreen(std::move(model), storeNotesObject(notes)));
+            },
+    };
+    return openers;
+}
+
+IndividualPaymentDialog::IndividualPaymentDialog(CommonPaymentModel paymentModel, StoreNotes storeNotes,
+                                                 PaymentSheetOpeners openers, QWidget* parent)
+    : QWidget(parent),
+      m_model(std::move(paymentModel)),
+      m_storeNotes(std::move(storeNotes)),
+      m_openers(std::move(openers)),
+      m_figures(PaymentSheetFigures::of(m_model)),
+      m_scroll(new PaymentSheetScroll),
+      m_slot(new tk::ChildSlot)
+{
+    setObjectName(QStringLiteral("IndividualPaymentDialog"));
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    m_scroll->setWidget(m_slot);
+    // The sheet's own white shows through.
+    m_scroll->viewport()->setAutoFillBackground(false);
+    m_slot->setAutoFillBackground(false);
+    layout->addWidget(m_scroll);
+    if (!m_figures) {
+        m_slot->setChild(unreadableAmountBody());
+        return;
+    }
+    m_figures->applySwitches(m_switches);
+    redraw();
+    QTimer::singleShot(0, this, [this] { readConfiguration(); });
+
+    // A coupon a sheet closed without paying left behind is not this
+    // purchase's.
+    (void)LocalRepo().remove(local_repo_keys::kDiscountModel);
+    m_bloc = std::make_unique<PaymentBloc>(NetworkHelper(), LocalRepo());
+    m_listener =
+        std::make_unique<tk::BlocListener<PaymentState>>(*m_bloc, [this](const PaymentState& state) { react(state); });
+    m_bloc->add(CheckPreAppliedCoupons{.itemType = paymentItemTypeCode(m_model.itemType),
+                                       .itemId = m_model.itemId,
+                                       .pricingPlanId = pricingPlanIdOf(m_model),
+                                       .installmentNo = installmentNumbersOf(m_model)});
+}
+
+// The listener goes before the controller it listens to.
+IndividualPaymentDialog::~IndividualPaymentDialog() = default;
+
+QSize IndividualPaymentDialog::sizeHint() const
+{
+    return m_scroll->sizeHint();
+}
+
+void IndividualPaymentDialog::readConfiguration()
+{
+    try {
+        if (const std::optional<ConfigurationModel> configuration = LocalRepo().getConfiguration())
+            m_switches = PaymentSheetSwitches::of(*configuration);
+    } catch (const std::exception& error) {
+        // An unreadable cached copy counts as none.
+        dLog(QStringLiteral("Payment sheet: no readable configuration: ") + QString::fromUtf8(error.what()));
+    }
+    m_figures->applySwitches(m_switches);
+    redraw();
+}
+
+void IndividualPaymentDialog::react(const PaymentState& state)
+{
+    if (std::holds_alternative<InsufficientCredits>(state)) {
+        tk::detach(UIHelper::showDialogMessage(this, kNoCreditsText));
+    } else if (std::holds_alternative<CreditsRemoved>(state) || std::holds_alternative<DiscountEnabled>(state)) {
+        m_figures->resetTotal();
+    } else if (const auto* credits = std::get_if<CreditsApplied>(&state)) {
+        m_figures->applyCredits(credits->remainingAmount);
+    } else if (const auto* applied = std::get_if<DiscountApplied>(&state)) {
+        m_couponMsg = m_figures->applyCoupon(applied->coupon);
+    }
+    m_state = state;
+    redraw();
+}
+
+void IndividualPaymentDialog::redraw()
+{
+    const int scrolled = m_scroll->verticalScrollBar()->value();
+    m_slot->setChild(body());
+    m_scroll->verticalScrollBar()->setValue(scrolled);
+    // The route sizes the sheet by its hint, which the new body changes.
+    m_scroll->updateGeometry();
+    updateGeometry();
+}
+
+QWidget* IndividualPaymentDialog::body()
+{
+    auto* page = new QWidget;
+    QVBoxLayout* column = sheetColumn(page);
+    const auto* credits = std::get_if<CreditsApplied>(&m_state);
+    const std::optional<double> creditsUsed = credits ? std::optional<double>(credits->creditsUsed) : std::nullopt;
+    for (const PaymentSheetLine& line : m_figures->lines(std::holds_alternative<DiscountApplied>(m_state), creditsUsed))
+        column->addWidget(breakdownLine(line));
+    addControls(page);
+    column->addWidget(paymentRow());
+    return page;
+}
+
+QWidget* IndividualPaymentDialog::unreadableAmountBody() const
+{
+    auto* page = new QWidget;
+    QVBoxLayout* column = sheetColumn(page);
+    column->addWidget(paymentSheetText(m_model.title, {.fontSize = kSheetTitleSize, .fontWeight = 700}));
+    column->addWidget(paymentSheetText(kUnreadableAmountText));
+    return page;
+}
+
+void IndividualPaymentDialog::addControls(QWidget* body)
+{
+    auto* column = static_cast<QVBoxLayout*>(body->layout());
+    const bool entryOpen = std::holds_alternative<DiscountEnabled>(m_state);
+    const bool couponApplied = std::holds_alternative<DiscountApplied>(m_state);
+    if (m_switches.isReferEarnEnabled) {
+        auto* useCredits = new QCheckBox(QStringLiteral("Use Credits"));
+        useCredits->setChecked(std::holds_alternative<CreditsApplied>(m_state));
+        connect(useCredits, &QCheckBox::toggled, this, [this](bool use) { setCreditsUsed(use); });
+        column->addWidget(useCredits);
+    }
+    if (m_switches.isDiscountEnabled && !entryOpen && !couponApplied && !m_model.allowCouponInput) {
+        column->addWidget(new SecondaryButton({.onPressed = [this] { m_bloc->add(ShowDiscount{}); },
+                                               .title = QStringLiteral("  Apply Coupon  "),
+                                               .isFullWidth = false}),
+                          0, Qt::AlignLeft);
+    }
+    if (couponApplied) {
+        column->addWidget(couponOutcome(kCouponAppliedIcon,
+                                        QStringLiteral("Coupon Applied Successfully - ") + m_couponMsg, kCouponGreen,
+                                        QStringLiteral("couponAppliedBox")));
+    }
+    if (const auto* failed = std::get_if<DiscountFailed>(&m_state))
+        column->addWidget(
+            couponOutcome(kCouponRefusedIcon, failed->message, kCouponRed, QStringLiteral("couponFailed")));
+    if (entryOpen)
+        column->addWidget(couponEntry());
+}
+
+QWidget* IndividualPaymentDialog::couponEntry()
+{
+    auto* field = new QLineEdit;
+    field->setObjectName(QStringLiteral("discountCoupon"));
+    field->setPlaceholderText(QStringLiteral("Discount Coupon"));
+    field->setMinimumHeight(int(kSheetButtonHeight));
+    field->setStyleSheet(
+        QStringLiteral("QLineEdit { border: 1px solid #BDBDBD; border-radius: 8px; padding: 0 8px; }"));
+    // Letters are capitalised as they are typed.
+    connect(field, &QLineEdit::textEdited, field, [field](const QString& text) {
+        const int cursor = field->cursorPosition();
+        field->setText(text.toUpper());
+        field->setCursorPosition(cursor);
+    });
+    connect(field, &QLineEdit::returnPressed, this, [this] { applyTypedCoupon(); });
+    // "Apply" sits inside the field, at its end.
+    auto* inside = new QHBoxLayout(field);
+    inside->setContentsMargins(0, 0, 4, 0);
+    inside->addStretch();
+    auto* apply = new PrimaryButton({.onPressed = [this] { applyTypedCoupon(); },
+                                     .title = QStringLiteral("Apply"),
+                                     .isFullWidth = false,
+                                     .fontSize = 14,
+                                     .height = kSheetButtonHeight - 8,
+                                     .insets = {.left = 12, .top = 0, .right = 12, .bottom = 0}});
+    inside->addWidget(apply);
+    field->setTextMargins(0, 0, apply->sizeHint().width() + 8, 0);
+    m_couponField = field;
+    QTimer::singleShot(0, field, [field] { field->setFocus(); });
+    return field;
+}
+
+QWidget* IndividualPaymentDialog::paymentRow()
+{
+    auto* row = new QWidget;
+    auto* layout = new QHBoxLayout(row);
+    layout->setContentsMargins(0, kSheetLineGap, 0, 0);
+    layout->addWidget(new PrimaryButton(
+        {.onPressed = [this] { payOnline(); }, .title = QStringLiteral("Pay Online"), .height = kSheetButtonHeight}));
+    if (!m_switches.hideQrPayment && m_figures->total != 0) {
+        layout->addWidget(
+            new SecondaryButton({.onPressed = [this] { scanQr(); },
+                                 .title = QStringLiteral("Scan Qr"),
+                                 .leading = new MaterialIconView(kScanQrIcon, kCouponIconSize, Qt::black)}));
+    }
+    if (std::holds_alternative<DiscountApplied>(m_state) && !m_model.allowCouponInput) {
+        layout->addWidget(
+            new SecondaryButton({.onPressed = [this] { removeCoupon(); }, .title = QStringLiteral("Remove Coupon")}));
+    }
+    return row;
+}
+
+void IndividualPaymentDialog::applyTypedCoupon()
+{
+    const QString code = m_couponField ? m_couponField->text().toUpper() : QString();
+    m_bloc->add(ApplyDiscount{.couponCode = code,
+                              .itemType = paymentItemTypeCode(m_model.itemType),
+                              .itemId = m_model.itemId,
+                              .pricingPlanId = pricingPlanIdOf(m_model),
+                              .installmentNo = installmentNumbersOf(m_model)});
+}
+
+void IndividualPaymentDialog::removeCoupon()
+{
+    m_bloc->add(ShowDiscount{});
+    (void)LocalRepo().remove(local_repo_keys::kDiscountModel);
+}
+
+void IndividualPaymentDialog::setCreditsUsed(bool use)
+{
+    if (!use) {
+        m_bloc->add(RemoveCredits{});
+        return;
+    }
+    if (std::holds_alternative<DiscountApplied>(m_state))
+        removeCoupon();
+    m_bloc->add(ApplyCredits{.amount = m_figures->amount});
+}
+
+CommonPaymentModel IndividualPaymentDialog::handOverCopy() const
+{
+    std::optional<QString> credits;
+    if (const auto* applied = std::get_if<CreditsApplied>(&m_state))
+        credits = tk::dartText(applied->creditsUsed);
+    return m_model.copyWith(std::nullopt, std::nullopt, credits);
+}
+
+QWidget* IndividualPaymentDialog::close()
+{
+    tk::Navigator& navigator = tk::Navigator::of(this);
+    navigator.pop();
+    return &navigator;
+}
+
+void IndividualPaymentDialog::payOnline()
+{
+    const CommonPaymentModel copy = handOverCopy();
+    const bool isFree = m_figures->isFree();
+    const PaymentSheetOpeners openers = m_openers;
+    const StoreNotes notes = m_storeNotes;
+    const QWidget* navigator = close();
+    openers.checkout(navigator, copy, notes, isFree);
+}
+
+void IndividualPaymentDialog::scanQr()
+{
+    const CommonPaymentModel copy = handOverCopy();
+    const PaymentSheetOpeners openers = m_openers;
+    const StoreNotes notes = m_storeNotes;
+    const QWidget* navigator = close();
+    openers.qrPayment(navigator, copy, notes);
+}
