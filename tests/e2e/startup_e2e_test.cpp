@@ -2952,12 +2952,12 @@ TEST_F(E2eStartup, AllBatchesBuysACourseThroughItsSheetsAndClaimsAFreeOne)
         tapTabOf(batchTabs, QStringLiteral("All Batches"));
         return waitForText(QStringLiteral("JEE Main 2026 — Crash Course"));
     };
-    // The shown widget named `name`, once one shows.
+    // The first shown widget named `name`, once one shows.
     const auto shownWidget = [this](const QString& name) {
         QWidget* found = nullptr;
         (void)ts::waitFor([&] {
             for (QWidget* each : m_window->findChildren<QWidget*>(name))
-                found = each->isVisible() ? each : found;
+                found = !found && each->isVisible() ? each : found;
             return found != nullptr;
         });
         return found;
@@ -2985,8 +2985,9 @@ TEST_F(E2eStartup, AllBatchesBuysACourseThroughItsSheetsAndClaimsAFreeOne)
     ASSERT_TRUE(ts::clickText(m_window.get(), QStringLiteral("Proceed to Payment")));
 
     // The payment entry may offer the test pass first.
-    if (QWidget* offer = shownWidget(QStringLiteral("TestpassPaymentDialog")))
+    if (QWidget* offer = shownWidget(QStringLiteral("TestpassPaymentDialog"))) {
         ASSERT_TRUE(ts::clickText(offer, QStringLiteral("Skip")));
+    }
     ASSERT_TRUE(shownWidget(QStringLiteral("IndividualPaymentDialog"))) << "the purchase reached no payment sheet";
     (void)ts::waitFor([] { return false; }, kSettle);
     screenshot(QStringLiteral("142-purchase-payment-sheet"));
