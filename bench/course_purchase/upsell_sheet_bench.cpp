@@ -89,7 +89,8 @@ struct SheetWindow {
     SheetWindow()
     {
         showBenchWindow(window, kWindow);
-        navigator = new tk::Navigator;
+        // Two windows, two navigators: neither takes the root key.
+        navigator = new tk::Navigator(nullptr, nullptr);
         window.layout()->setContentsMargins(0, 0, 0, 0);
         window.layout()->addWidget(navigator);
         (void)navigator->push(tk::pageRoute(new QWidget));
