@@ -199,6 +199,22 @@ TEST_P(CoursePurchaseFlowTest, DecidesAndHandsOver)
 }
 
 const auto plain = [](CommonPaymentModel&) {};
+
+// The two instalments paid now, and nothing else chosen.
+void paidByInstalments(CommonPaymentModel& r)
+{
+    r.amount = QStringLiteral("1500.0");
+    r.priceWithoutGst = QStringLiteral("1500.0");
+    r.selectedInstallmentPlans = installments();
+}
+
+// The linked institute's course "L-77".
+void boughtAsLinked(CommonPaymentModel& r)
+{
+    r.itemId = QStringLiteral("L-77");
+    r.itemType = PaymentItemType::linkedCourse;
+    r.dorrinvaleTeacherId = QStringLiteral("L-77");
+}
 const QString kUnreadable = QStringLiteral("This course cannot be bought right now: its details are incomplete.");
 
 INSTANTIATE_TEST_SUITE_P(
@@ -265,21 +281,11 @@ INSTANTIATE_TEST_SUITE_P(
         PurchaseRow{.name = "InstalmentsBeforeEveryPlan",
                     .patch = {{"subscription_plans", kSubscriptionPlans}},
                     .installments = installments(),
-                    .request =
-                        [](CommonPaymentModel& r) {
-                            r.amount = QStringLiteral("1500.0");
-                            r.priceWithoutGst = QStringLiteral("1500.0");
-                            r.selectedInstallmentPlans = installments();
-                        }},
+                    .request = paidByInstalments},
         PurchaseRow{.name = "LaterInstalmentOffersNoAddOn",
                     .patch = {{"noofpaidemis", "2"}, {"upsell_items", kUpsellItems}},
                     .installments = installments(),
-                    .request =
-                        [](CommonPaymentModel& r) {
-                            r.amount = QStringLiteral("1500.0");
-                            r.priceWithoutGst = QStringLiteral("1500.0");
-                            r.selectedInstallmentPlans = installments();
-                        }},
+                    .request = paidByInstalments},
         PurchaseRow{
             .name = "FirstInstalmentAddsTheMaterial",
             .patch = {{"noofpaidemis", nullptr}, {"study_material_id", "51"}, {"study_material", kStudyMaterial}},
@@ -357,12 +363,7 @@ INSTANTIATE_TEST_SUITE_P(
         PurchaseRow{.name = "LinkedCourse",
                     .patch = {{"linked_course_id", "L-77"}},
                     .isLinkedCourse = true,
-                    .request =
-                        [](CommonPaymentModel& r) {
-                            r.itemId = QStringLiteral("L-77");
-                            r.itemType = PaymentItemType::linkedCourse;
-                            r.dorrinvaleTeacherId = QStringLiteral("L-77");
-                        }},
+                    .request = boughtAsLinked},
         PurchaseRow{
             .name = "LinkedCourseThroughTheAddOnSheetIsTheCourseItself",
             .patch = {{"linked_course_id", "L-77"}, {"study_material_id", "51"}, {"study_material", kStudyMaterial}},
@@ -378,9 +379,7 @@ INSTANTIATE_TEST_SUITE_P(
                     .isLinkedCourse = true,
                     .request =
                         [](CommonPaymentModel& r) {
-                            r.itemId = QStringLiteral("L-77");
-                            r.itemType = PaymentItemType::linkedCourse;
-                            r.dorrinvaleTeacherId = QStringLiteral("L-77");
+                            boughtAsLinked(r);
                             r.isStudyMaterialSelected = true;
                         }},
         PurchaseRow{.name = "FolderCourseWithoutZelPrice",
