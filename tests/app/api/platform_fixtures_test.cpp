@@ -450,7 +450,9 @@ TEST_F(PlatformFixtures, TheCataloguesCoursesCarryWhatAPurchaseOffers)
         courses.emplace(courseText(course.id), course);
     for (const AllCourseData& course : run(api.getFolderLevelCourses({{"parent_id", "9011"}})))
         courses.emplace(courseText(course.id), course);
-    const auto course = [&courses](const char* id) -> const AllCourseData& { return courses.at(QString::fromLatin1(id)); };
+    const auto course = [&courses](const char* id) -> const AllCourseData& {
+        return courses.at(QString::fromLatin1(id));
+    };
 
     EXPECT_EQ(course("202").pricingPlans.value_or(QList<PricingPlan>{}).size(), 2);
     ASSERT_EQ(course("202").upsellItems.value_or(QList<UpsellItem>{}).size(), 2);
