@@ -21,6 +21,7 @@
 #include "toolkit/widgets/child_slot.h"
 
 #include <QCheckBox>
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -30,6 +31,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <exception>
 
 namespace {
@@ -171,6 +173,7 @@ IndividualPaymentDialog::IndividualPaymentDialog(CommonPaymentModel paymentModel
     // The sheet's own white shows through.
     m_scroll->viewport()->setAutoFillBackground(false);
     m_slot->setAutoFillBackground(false);
+    m_slot->installEventFilter(this);
     layout->addWidget(m_scroll);
     if (!m_figures) {
         m_slot->setChild(unreadableAmountBody());
@@ -200,15 +203,42 @@ QSize IndividualPaymentDialog::sizeHint() const
     return m_scroll->sizeHint();
 }
 
+// A scroll area keeps its content's size changes to itself (texts grow with
+// the window's text scale once shown): the route hears of them from here.
+bool IndividualPaymentDialog::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_slot && event->type() == QEvent::LayoutRequest) {
+        m_scroll->updateGeometry();
+        updateGeometry();
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+int IndividualPaymentDialog::heightForWidth(int width) const
+{
+    const QWidget* shown = m_slot->child();
+    if (!shown)
+        return 0;
+    // Never below the body's own hint: a button's height does not follow the
+    // width, and the layout's answer for a width may leave it out.
+    const int hint = shown->sizeHint().height();
+    return shown->hasHeightForWidth() ? std::max(shown->heightForWidth(width), hint) : hint;
+}
+
 void IndividualPaymentDialog::readConfiguration()
 {
+    PaymentSheetSwitches switches;
     try {
         if (const std::optional<ConfigurationModel> configuration = LocalRepo().getConfiguration())
-            m_switches = PaymentSheetSwitches::of(*configuration);
+            switches = PaymentSheetSwitches::of(*configuration);
     } catch (const std::exception& error) {
         // An unreadable cached copy counts as none.
         dLog(QStringLiteral("Payment sheet: no readable configuration: ") + QString::fromUtf8(error.what()));
     }
+    // The first drawing used the defaults; only a change draws again.
+    if (switches == m_switches)
+        return;
+    m_switches = switches;
     m_figures->applySwitches(m_switches);
     redraw();
 }
@@ -233,9 +263,6 @@ void IndividualPaymentDialog::redraw()
     const int scrolled = m_scroll->verticalScrollBar()->value();
     m_slot->setChild(body());
     m_scroll->verticalScrollBar()->setValue(scrolled);
-    // The route sizes the sheet by its hint, which the new body changes.
-    m_scroll->updateGeometry();
-    updateGeometry();
 }
 
 QWidget* IndividualPaymentDialog::body()

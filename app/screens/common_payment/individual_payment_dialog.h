@@ -51,6 +51,12 @@ public:
 
     [[nodiscard]] const CommonPaymentModel& paymentModel() const { return m_model; }
     [[nodiscard]] QSize sizeHint() const override;
+    // The sheet is as high as its wrapped lines need at its width.
+    [[nodiscard]] bool hasHeightForWidth() const override { return true; }
+    [[nodiscard]] int heightForWidth(int width) const override;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void readConfiguration();

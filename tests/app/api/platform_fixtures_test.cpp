@@ -140,7 +140,7 @@ TEST_F(PlatformFixtures, TheDashboardsListsAndBannersAreRead)
     EXPECT_FALSE(run(api.getCourseCategories()).isEmpty());
 }
 
-TEST_F(PlatformFixtures, TheDemoHomeTilesAndTheBoughtTestPassAreRead)
+TEST_F(PlatformFixtures, TheDemoHomeTilesAndTheTestPassOnOfferAreRead)
 {
     qputenv("LINDMAR_TEST_PASS_API_ROOT", (platform->origin() + QStringLiteral("/test-pass/")).toUtf8());
     ASSERT_TRUE(run(api.getAppSettings()));
@@ -151,7 +151,7 @@ TEST_F(PlatformFixtures, TheDemoHomeTilesAndTheBoughtTestPassAreRead)
     EXPECT_EQ(tiles.at(6).gradientAngle, 90);
     const std::optional<TestPassData> pass = run(api.loadTestPass());
     ASSERT_TRUE(pass);
-    EXPECT_EQ(pass->isPaid, 1);
+    EXPECT_EQ(pass->isPaid, 0) << "the demo student has not bought it";
     EXPECT_TRUE(pass->expiryDate);
 }
 
@@ -253,7 +253,7 @@ TEST_F(PlatformFixtures, TheTestCatalogueAndTheViewLimitAreRead)
     const std::optional<TestPassData> testPass = run(api.loadTestPass());
     ASSERT_TRUE(testPass);
     EXPECT_EQ(testPass->courseName, QStringLiteral("Lindmar Test Pass"));
-    EXPECT_EQ(testPass->isPaid, 1);
+    EXPECT_EQ(testPass->isPaid, 0);
     EXPECT_TRUE(testPass->expiryDate.has_value());
 
     const VideoRestrictionResponseModel limit = run(api.checkVideoRestriction({{"course_id", "101"}}));
