@@ -34,15 +34,11 @@ inline void paintFrame(QWidget& window)
     window.repaint();
 }
 
-// The time from making `texts` as label rows in `window` (which has a
-// layout) to their first painted frame, in nanoseconds. With `heights` (one
-// per text) each row is fixed to its height, standing for a card of that
-// height.
-inline qint64 labelRowsFrame(QWidget& window, const QStringList& texts, const QList<int>& heights = {})
+// `texts` as label rows in a new LazyList; with `heights` (one per text)
+// each row is fixed to its height. Both lists must outlive the list.
+inline LazyList* labelRowList(const QStringList& texts, const QList<int>& heights = {})
 {
-    QElapsedTimer timer;
-    timer.start();
-    auto* list = new LazyList(
+    return new LazyList(
         texts.size(),
         [&texts, &heights](int index) {
             auto* row = new QLabel(texts.at(index));
@@ -51,6 +47,17 @@ inline qint64 labelRowsFrame(QWidget& window, const QStringList& texts, const QL
             return row;
         },
         Axis::Vertical, false);
+}
+
+// The time from making `texts` as label rows in `window` (which has a
+// layout) to their first painted frame, in nanoseconds. With `heights` (one
+// per text) each row is fixed to its height, standing for a card of that
+// height.
+inline qint64 labelRowsFrame(QWidget& window, const QStringList& texts, const QList<int>& heights = {})
+{
+    QElapsedTimer timer;
+    timer.start();
+    LazyList* list = labelRowList(texts, heights);
     window.layout()->addWidget(list);
     paintFrame(window);
     const qint64 elapsed = timer.nsecsElapsed();

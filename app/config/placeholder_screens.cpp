@@ -17,8 +17,8 @@ constexpr ScreenId kPlaceholderScreens[] = {
     // Tests.
     ScreenId::OmrResultScreen,
     ScreenId::MyPDFViewer,
-    // Checkout.
-    ScreenId::CoursePurchaseHelper,
+    // The store's shipping form, which a book bought with a course opens.
+    ScreenId::BookOrderForm,
     // Chat, downloads and store.
     ScreenId::GroupChatRoomCard,
     ScreenId::GroupChatRooms,

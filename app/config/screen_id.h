@@ -103,7 +103,7 @@
     X(Feed)                                                                                                            \
     X(Telegram)                                                                                                        \
     X(FolderLevelCoursesDetailScreen)                                                                                  \
-    X(CoursePurchaseHelper)                                                                                            \
+    X(BookOrderForm)                                                                                                   \
     X(NotificationHistoryScreen)                                                                                       \
     X(GroupChatByIdScreen)                                                                                             \
     X(FreeCourses)                                                                                                     \

@@ -3053,3 +3053,88 @@ TEST_F(E2eStartup, ALiveClassPlaysWithItsChatAndPollAndListsTheViewerWhileOpen)
     screenshot(QStringLiteral("144-live-player-closed"));
     EXPECT_TRUE(closed) << "the viewer entry outlived the player";
 }
+
+// A course with validity plans and upsell courses bought from All Batches:
+// "View Details", "Buy Now", a plan chosen in its sheet and an upsell course
+// ticked in the next lead to the payment sheet, whose "Pay Online" opens the
+// checkout; the stand-in Razorpay page takes the payment and the app goes
+// Home. There a free course of All Batches is claimed, which leads Home too.
+TEST_F(E2eStartup, AllBatchesBuysACourseThroughItsSheetsAndClaimsAFreeOne)
+{
+    startApp({}, ts::PlatformProcess::Log::Keep);
+    signInToHome();
+    const QString home = QStringLiteral("Hello, Aarav Sharma");
+    const auto openAllBatches = [this] {
+        if (!tapTile(QStringLiteral("My Courses")))
+            return false;
+        QTabBar* batchTabs = shownTabBarWith(QStringLiteral("All Batches"));
+        if (!batchTabs)
+            return false;
+        tapTabOf(batchTabs, QStringLiteral("All Batches"));
+        return waitForText(QStringLiteral("JEE Main 2026 — Crash Course"));
+    };
+    // The first shown widget named `name`, once one shows.
+    const auto shownWidget = [this](const QString& name) {
+        QWidget* found = nullptr;
+        (void)ts::waitFor([&] {
+            for (QWidget* each : m_window->findChildren<QWidget*>(name))
+                found = !found && each->isVisible() ? each : found;
+            return found != nullptr;
+        });
+        return found;
+    };
+    ASSERT_TRUE(openAllBatches());
+    ASSERT_TRUE(ts::clickText(m_window.get(), QStringLiteral("View Details")));
+    ASSERT_TRUE(waitForText(QStringLiteral("Buy Now")));
+    ASSERT_TRUE(ts::clickText(m_window.get(), QStringLiteral("Buy Now")));
+
+    ASSERT_TRUE(waitForText(QStringLiteral("Choose Your Plan"))) << "the plan sheet did not open";
+    QWidget* plan = shownWidget(QStringLiteral("planRow"));
+    ASSERT_TRUE(plan);
+    QTest::mouseClick(plan, Qt::LeftButton, {}, plan->rect().center());
+    screenshot(QStringLiteral("140-purchase-plan-sheet"));
+    ASSERT_TRUE(ts::clickText(m_window.get(), QStringLiteral("Proceed")));
+
+    ASSERT_TRUE(waitForText(QStringLiteral("Proceed to Payment"))) << "the upsell sheet did not open";
+    QWidget* upsellRow = shownWidget(QStringLiteral("upsellRow"));
+    // The row's tap target is its box.
+    QWidget* upsell = upsellRow ? upsellRow->findChild<QFrame*>() : nullptr;
+    ASSERT_TRUE(upsell);
+    QTest::mouseClick(upsell, Qt::LeftButton, {}, upsell->rect().center());
+    EXPECT_TRUE(waitForText(QStringLiteral("₹3998")));
+    screenshot(QStringLiteral("141-purchase-upsell-sheet"));
+    ASSERT_TRUE(ts::clickText(m_window.get(), QStringLiteral("Proceed to Payment")));
+
+    // The payment entry may offer the test pass first.
+    if (QWidget* offer = shownWidget(QStringLiteral("TestpassPaymentDialog"))) {
+        ASSERT_TRUE(ts::clickText(offer, QStringLiteral("Skip")));
+    }
+    ASSERT_TRUE(shownWidget(QStringLiteral("IndividualPaymentDialog"))) << "the purchase reached no payment sheet";
+    (void)ts::waitFor([] { return false; }, kSettle);
+    screenshot(QStringLiteral("142-purchase-payment-sheet"));
+    ASSERT_TRUE(ts::clickText(m_window.get(), QStringLiteral("Pay Online")));
+    ASSERT_TRUE(shownWidget(QStringLiteral("CommonPayment"))) << "Pay Online opened no checkout";
+    QWidget* gateway = webPageTitled(QStringLiteral("Demo Razorpay"));
+    ASSERT_TRUE(gateway) << "the stand-in Razorpay page did not open";
+    (void)ts::waitFor([] { return false; }, kSettle);
+    screenshot(QStringLiteral("143-purchase-razorpay-page"));
+    QTest::keyClick(gateway->focusProxy() ? gateway->focusProxy() : gateway, Qt::Key_Return);
+    EXPECT_TRUE(platformLogged(QStringLiteral("POST /pages/gateway-result -> 200")));
+    ASSERT_TRUE(waitForText(home, ts::TextMatch::Contains)) << "the paid purchase did not lead Home";
+    screenshot(QStringLiteral("144-purchase-paid-home"));
+
+    ASSERT_TRUE(openAllBatches());
+    ASSERT_TRUE(scrollUntilShown(QStringLiteral("Buy for Free")));
+    ASSERT_TRUE(ts::clickText(m_window.get(), QStringLiteral("Buy for Free")));
+    EXPECT_TRUE(platformLogged(QStringLiteral("POST /api/post/add_free_purchase -> 200")));
+    const auto batchesShown = [this] {
+        for (const QTabBar* bar : m_window->findChildren<QTabBar*>())
+            for (int index = 0; bar->isVisible() && index < bar->count(); ++index)
+                if (bar->tabText(index) == u"All Batches")
+                    return true;
+        return false;
+    };
+    EXPECT_TRUE(ts::waitFor([&] { return !batchesShown(); }, kStartTimeout)) << "the claimed course's page stayed";
+    ASSERT_TRUE(waitForText(home, ts::TextMatch::Contains)) << "the claimed course did not lead Home";
+    screenshot(QStringLiteral("145-free-course-claimed-home"));
+}

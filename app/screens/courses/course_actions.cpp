@@ -1,6 +1,7 @@
 #include "app/screens/courses/course_actions.h"
 
 #include "app/config/screen_factories.h"
+#include "app/helpers/course_purchase_helper.h"
 #include "app/helpers/folder_course_helper.h"
 #include "app/helpers/page_route.h"
 #include "app/models/courses/all_course_data.h"
@@ -39,12 +40,15 @@ void openFolderCourse(const QWidget* context, const AllCourseData& course)
 
 void startPurchase(const QWidget* context, const AllCourseData& course, bool isLinkedCourse)
 {
-    open(context, ScreenId::CoursePurchaseHelper, {QVariant::fromValue(course), isLinkedCourse});
+    CoursePurchaseHelper::startPurchase(context, course, isLinkedCourse);
 }
 
 void buyCourseForFree(const QWidget* context, const AllCourseData& course)
 {
-    open(context, ScreenId::CoursePurchaseHelper, {QVariant::fromValue(course), false, true});
+    // The outcome is shown by the claim itself; nothing here waits for it.
+    tk::detach([](const QWidget* page, AllCourseData claimed) -> QCoro::Task<> {
+        (void)co_await CoursePurchaseHelper::buyCourseForFree(page, std::move(claimed));
+    }(context, course));
 }
 
 } // namespace course_actions

@@ -28,8 +28,8 @@ void openCourseRecorded(const QWidget* context, const RecordedLevel& level, bool
 // A folder course's own screen.
 void openFolderCourse(const QWidget* context, const AllCourseData& course);
 
-// The checkout of `course`; `isLinkedCourse` buys a linked institute's
-// course through the app's own API.
+// Starts buying `course` (CoursePurchaseHelper); `isLinkedCourse` buys a
+// linked institute's course through the app's own API.
 void startPurchase(const QWidget* context, const AllCourseData& course, bool isLinkedCourse = false);
 
 // Claims a free course (price "-10") on the API root in use.

@@ -2,10 +2,9 @@
 
 #include "app/api/network_helper.h"
 #include "app/blocs/instructors/instructors_bloc.h"
-#include "app/config/screen_factories.h"
 #include "app/helpers/asset_helper.h"
+#include "app/helpers/course_purchase_helper.h"
 #include "app/helpers/logging_helper.h"
-#include "app/helpers/page_route.h"
 #include "app/helpers/ui_helper_noe.h"
 #include "app/models/courses/course_text.h"
 #include "app/models/courses/faq_response.h"
@@ -279,13 +278,9 @@ QWidget* HobvarinFolderCourseOverview::priceBar() const
     row->addStretch();
     const QString label =
         courseText(m_course.offlineFlag) == u"1" ? QStringLiteral("BOOK A SEAT") : QStringLiteral("Buy Now");
-    const QVariant pricing = plan ? QVariant::fromValue(plan->plan) : QVariant();
+    const std::optional<PricingPlan> pricing = plan ? std::optional(plan->plan) : std::nullopt;
     auto* buy = new PrimaryButton(
-        {.onPressed =
-             [this, pricing] {
-                 moveTo(this, ScreenFactories::shared().make({ScreenId::CoursePurchaseHelper,
-                                                              {QVariant::fromValue(m_course), false, false, pricing}}));
-             },
+        {.onPressed = [this, pricing] { CoursePurchaseHelper::startPurchase(this, m_course, false, pricing); },
          .title = label,
          .isFullWidth = false,
          .backgroundColor = tk::Color(0xFF000000),

@@ -439,3 +439,36 @@ TEST_F(PlatformFixtures, EachFolderCourseAnswersTheTelegramLinkRequest)
             EXPECT_TRUE(answer.data.at("invite_link").get<std::string>().starts_with("https://t.me/+")) << courseId;
     }
 }
+
+// The catalogue offers a course for each road of a purchase: plans of both
+// kinds, upsell courses, study material, a book, a free course and one sold
+// on the website only, in the classic list and among the folder courses.
+TEST_F(PlatformFixtures, TheCataloguesCoursesCarryWhatAPurchaseOffers)
+{
+    std::map<QString, AllCourseData> courses;
+    for (const AllCourseData& course : run(api.getAllCourse(tk::Json::object())))
+        courses.emplace(courseText(course.id), course);
+    for (const AllCourseData& course : run(api.getFolderLevelCourses({{"parent_id", "9011"}})))
+        courses.emplace(courseText(course.id), course);
+    const auto course = [&courses](const char* id) -> const AllCourseData& {
+        return courses.at(QString::fromLatin1(id));
+    };
+
+    EXPECT_EQ(course("202").pricingPlans.value_or(QList<PricingPlan>{}).size(), 2);
+    ASSERT_EQ(course("202").upsellItems.value_or(QList<UpsellItem>{}).size(), 2);
+    EXPECT_EQ(course("202").upsellItems->at(0).upsellId, "71");
+    ASSERT_EQ(course("205").subscriptionPlans->size(), 2);
+    EXPECT_EQ(course("205").subscriptionPlans->at(1).rzpPlanId, QStringLiteral("plan_demo_yearly"));
+    EXPECT_EQ(courseText(course("203").studyMaterialId), QStringLiteral("41"));
+    ASSERT_TRUE(course("203").studyMaterial);
+    EXPECT_EQ(course("203").studyMaterial->discountPrice, "299");
+    EXPECT_EQ(courseText(course("208").bookId), QStringLiteral("61"));
+    ASSERT_TRUE(course("208").book);
+    EXPECT_EQ(course("208").book->price, "450");
+    EXPECT_EQ(courseText(course("211").isSebiFlowEnabled), QStringLiteral("1"));
+    EXPECT_EQ(courseText(course("206").price), QStringLiteral("-10"));
+    EXPECT_EQ(course("9122").pricingPlans.value_or(QList<PricingPlan>{}).size(), 2);
+    EXPECT_EQ(courseText(course("9122").folderWiseCourse), QStringLiteral("1"));
+    EXPECT_EQ(courseText(course("9123").price), QStringLiteral("-10"));
+    EXPECT_TRUE(course("9123").priceKicker.is_string());
+}
