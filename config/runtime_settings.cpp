@@ -63,4 +63,14 @@ QString cashfreeCheckoutScriptUrl()
     return fromEnvironment("LINDMAR_CASHFREE_CHECKOUT_SCRIPT_URL", kCashfreeCheckoutScriptUrl);
 }
 
+QString embeddedPlayerApiUrl()
+{
+    return fromEnvironment("LINDMAR_EMBEDDED_PLAYER_API_URL", kEmbeddedPlayerApiUrl);
+}
+
+QString meetingWebPageUrl()
+{
+    return fromEnvironment("LINDMAR_MEETING_WEB_PAGE_URL", kMeetingWebPageUrl);
+}
+
 } // namespace settings

@@ -27,5 +27,10 @@ namespace settings {
 // platform's stand-in gateways can take the payments.
 [[nodiscard]] QString razorpayCheckoutScriptUrl();
 [[nodiscard]] QString cashfreeCheckoutScriptUrl();
+// The video platform's IFrame API and the hosted meeting page;
+// LINDMAR_EMBEDDED_PLAYER_API_URL and LINDMAR_MEETING_WEB_PAGE_URL replace
+// them, so the local platform's stand-ins can serve them.
+[[nodiscard]] QString embeddedPlayerApiUrl();
+[[nodiscard]] QString meetingWebPageUrl();
 
 } // namespace settings
