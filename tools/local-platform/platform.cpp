@@ -1,5 +1,6 @@
 #include "tools/local-platform/platform.h"
 
+#include "tools/local-platform/live_class_pages.h"
 #include "tools/local-platform/site_pages.h"
 
 #include "tools/local-platform/replies.h"
@@ -141,6 +142,9 @@ void Platform::addRoutes()
                    [this](Request request) { return m_testPages.results(request); });
     m_routes.exact(QStringLiteral("/pages/embed-player"),
                    [](Request) { return videoPage(200, "Embedded player", "/media/demo.mp4"); });
+    // The live classes' outside services: the video platform's IFrame API,
+    // the hosted meeting page and a webinar's player page.
+    addLiveClassPages(m_routes);
     // The payment gateways' stand-in checkouts, which settle the orders.
     m_gatewayPages.addRoutes(m_routes);
     // The app's API (under /api/ and /test-pass/).

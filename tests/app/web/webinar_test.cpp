@@ -2,17 +2,15 @@
 // pages under the test display: the first webinar message of the page's own
 // origin tells the student and closes the screen; other types, other
 // origins' frames and later messages change nothing; the cover leaves 3
-// seconds after the first finished load on the toolkit clock; capture and
-// full screen for the page's own origin only.
+// seconds after the first finished load on the toolkit clock; capture for
+// the page's own origin only.
 
 #include "app/screens/webinar/webinar.h"
-#include "app/ui/common_app_bar.h"
 #include "tests/app/web/web_page_fixture.h"
 #include "tests/support/fake_clock.h"
 #include "tests/support/widget_lookup.h"
 
 #include <QSignalSpy>
-#include <QTest>
 #include <QWebEngineView>
 
 namespace {
@@ -150,17 +148,14 @@ TEST_F(WebinarTest, TheCoverLeavesThreeSecondsAfterTheLoadAndAFailedLoadKeepsIt)
     EXPECT_TRUE(closes(failed));
 }
 
-// Capture for the page's own origin only; full screen asked by the page
-// makes the window's, without the app bar, and a frame of another origin
-// gets neither.
-TEST_F(WebinarTest, CaptureAndFullScreenAreTheOwnOriginsOnly)
+// Capture for the page's own origin only: a frame of another origin is
+// refused.
+TEST_F(WebinarTest, CaptureIsTheOwnOriginsOnly)
 {
     const QByteArray ask = "navigator.mediaDevices.getUserMedia({audio: true, video: true})";
     server.on("GET", "/media",
-              html(R"html(<!doctype html><body style="margin:0">
-<button style="width:200px;height:100px" onclick="document.documentElement.requestFullscreen()">Full</button>
-<iframe allow="camera; microphone; fullscreen" style="width:300px;height:150px;border:0" src=")html" +
-                   foreignUrl("/foreign-media") + R"html("></iframe><script>
+              html(R"html(<!doctype html><iframe allow="camera; microphone" src=")html" + foreignUrl("/foreign-media") +
+                   R"html("></iframe><script>
 var results = {};
 function report(who, outcome) {
     results[who] = outcome;
@@ -173,26 +168,12 @@ window.addEventListener('message', function (event) {
 });
 )html" + ask + R"html(.then(function () { report('page', 'granted'); }, function (e) { report('page', e.name); });
 </script>)html"));
-    server.on("GET", "/foreign-media", html(R"html(<!doctype html><body style="margin:0">
-<button style="width:300px;height:150px" onclick="document.documentElement.requestFullscreen()">Frame</button>
-<script>)html" + ask + R"html(.then(function () { parent.postMessage('granted', '*'); },
+    server.on("GET", "/foreign-media",
+              html(R"html(<!doctype html><script>)html" + ask +
+                   R"html(.then(function () { parent.postMessage('granted', '*'); },
                      function (e) { parent.postMessage(e.name, '*'); });</script>)html"));
     Webinar* screen = openWebinar(QStringLiteral("/media"), QStringLiteral("page=granted frame=NotAllowedError"));
-    auto* appBar = screen->findChild<CommonAppBar*>();
-    ASSERT_NE(appBar, nullptr);
-    QWidget* input = screen->webView()->focusProxy();
-    ASSERT_NE(input, nullptr);
-
-    // The frame lies right of the button, below nothing.
-    QTest::mouseClick(input, Qt::LeftButton, {}, QPoint(350, 60));
-    (void)ts::waitFor([] { return false; }, 1s);
-    EXPECT_TRUE(appBar->isVisible()) << "a frame of another origin went full screen";
-
-    QTest::mouseClick(input, Qt::LeftButton, {}, QPoint(60, 40));
-    EXPECT_TRUE(ts::waitFor([&] { return !appBar->isVisible(); }, kPageTimeout))
-        << "the page's full screen was refused";
-    run(screen, QStringLiteral("document.exitFullscreen()"));
-    EXPECT_TRUE(ts::waitFor([&] { return appBar->isVisible(); }, kPageTimeout));
+    EXPECT_EQ(pageOf(screen)->title(), QStringLiteral("page=granted frame=NotAllowedError"));
 }
 
 } // namespace

@@ -61,5 +61,6 @@ private:
     QPointer<QWidget> m_playerBox;
     QPointer<QWidget> m_belowPlayer;
     QPointer<QWidget> m_appBar;
-    QPointer<LiveChats> m_chat;
+    // A child of the page, which lives as long as the screen.
+    LiveChats* m_chat = nullptr;
 };
