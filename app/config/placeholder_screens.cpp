@@ -72,8 +72,6 @@ constexpr ScreenId kPlaceholderScreens[] = {
     ScreenId::Notes2PdfTile,
     // The live players the quality sheet opens.
     ScreenId::NewLivePlayer,
-    ScreenId::LiveRewindVideoPlayerScreen,
-    ScreenId::LiveVideoPlayerScreen,
 };
 
 } // namespace

@@ -15,6 +15,7 @@
 #include "app/blocs/folder_content/sub_folder_content_bloc.h"
 #include "app/blocs/free_courses/free_courses_bloc.h"
 #include "app/blocs/free_paid_course/free_paid_course_bloc.h"
+#include "app/blocs/hand_raise/hand_raise_bloc.h"
 #include "app/blocs/instructors/instructors_bloc.h"
 #include "app/blocs/live_test_titles/live_test_titles_bloc.h"
 #include "app/blocs/mock_test/mock_test_bloc.h"
@@ -155,4 +156,5 @@ void provideFeatureControllers(tk::ProviderScope& scope)
     // The webinar controller sends through an API client of its own.
     scope.provide<WebinarBloc>([] { return std::make_unique<WebinarBloc>(NetworkHelper()); });
     scope.provide<ZoomBloc>(withApiClient<ZoomBloc>(api));
+    scope.provide<HandRaiseBloc>([] { return std::make_unique<HandRaiseBloc>(); });
 }

@@ -13,7 +13,7 @@
 #include "platform/firebase/database/value_listener.h"
 #include "tests/e2e/driver/e2e_checkout.h"
 #include "tests/e2e/driver/e2e_free_preview.h"
-#include "tests/e2e/driver/e2e_live_meetings.h"
+#include "tests/e2e/driver/e2e_live_player.h"
 #include "toolkit/async/uncaught_error.h"
 #include "toolkit/json/json.h"
 #include "toolkit/json/strict_reader.h"
@@ -132,11 +132,11 @@ extern "C" Q_DECL_EXPORT bool lindmar_e2e_drive(const char* command)
             // sheet's "Pay Online" replaces this command.
             done = openE2eCheckout(page, command + std::strlen(kOpenCheckout));
         } else if (std::strncmp(command, kOpenLivePlayer, std::strlen(kOpenLivePlayer)) == 0) {
-            // A demo live class of course 9201 ("open-live-player:" and its
-            // id, see e2e_live_meetings.h): a webinar, a meeting or a
-            // YouTube class. Stays while the class cards open a placeholder:
-            // the live-class flow replaces it.
-            openE2eLiveClass(page, command + std::strlen(kOpenLivePlayer));
+            // The player of a demo live class ("open-live-player:" and its
+            // id, see e2e_live_player.h): the live players, a webinar, a
+            // meeting or a YouTube class. Stays while the class cards open
+            // the click flow's placeholder: the flow replaces it.
+            openE2eLivePlayer(page, command + std::strlen(kOpenLivePlayer));
             done = true;
         } else if (std::strncmp(command, kStoreNotifications, std::strlen(kStoreNotifications)) == 0) {
             // Stays: it stands for a push message arriving

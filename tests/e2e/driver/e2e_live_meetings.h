@@ -10,8 +10,3 @@ struct CourseRecordData;
 // player with the flow's model), on `page`'s navigator. False for any other
 // class.
 bool openE2eLiveMeeting(QWidget* page, const CourseRecordData& details);
-
-// The demo class `id` of course 9201 (a folder course): its details fetched
-// as the flow fetches them, then opened as openE2eLiveMeeting does; nothing
-// for a class of another kind.
-void openE2eLiveClass(QWidget* page, const char* id);

@@ -7,6 +7,7 @@
 #include "app/helpers/ui_helper_youtube.h"
 #include "app/screens/live_chats/live_chats.h"
 #include "app/screens/players/full_screen_back.h"
+#include "app/ui/hand_raise/hand_raise_request_widget.h"
 #include "app/ui/preview_timer_widget.h"
 #include "app/ui/text_style_apply.h"
 #include "app/web/web_library.h"
@@ -147,6 +148,9 @@ QWidget* LiveYoutubePlayer::build()
     title->setWordWrap(true);
     applyTextStyle(title, {.fontSize = UIHelper::isTabletScreen(this) ? 14.5 : 15.5, .fontWeight = 700});
     titleRow->addWidget(title, 1);
+    // No hand raise under the flow's empty live id.
+    if (!liveId().isEmpty())
+        titleRow->addWidget(new HandRaiseRequestWidget(liveId(), this));
     belowColumn->addLayout(titleRow);
     if (enableChat()) {
         m_chat = new LiveChats({.live = model, .chatId = m_youtubeVideoId});
@@ -189,7 +193,11 @@ void LiveYoutubePlayer::sizePlayer()
         return;
     }
     const bool landscape = UIHelper::getOrientation(this) == tk::Orientation::Landscape;
-    const int boxHeight = landscape ? int(std::lround(height() / kLiveYoutubeLandscapeShare)) : kLiveYoutubeBoxHeight;
+    // A window too low for both keeps the badge, the title and the chat
+    // whole below the box rather than drawing the box over them.
+    const int room = height() - m_appBar->sizeHint().height() - m_belowPlayer->minimumSizeHint().height();
+    const int boxHeight = std::max(
+        0, std::min(room, landscape ? int(std::lround(height() / kLiveYoutubeLandscapeShare)) : kLiveYoutubeBoxHeight));
     m_playerBox->setFixedHeight(boxHeight);
     const double ratio = UIHelper::calculateLandscapeAspectRatioAccordingToDevice(this);
     const int playerWidth = std::min(width(), int(std::lround(boxHeight * ratio)));
