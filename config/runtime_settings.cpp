@@ -68,4 +68,14 @@ QString liveEmbedPlayerUrl()
     return fromEnvironment("LINDMAR_LIVE_EMBED_PLAYER_URL", kLiveEmbedPlayerUrl);
 }
 
+QString embeddedPlayerApiUrl()
+{
+    return fromEnvironment("LINDMAR_EMBEDDED_PLAYER_API_URL", kEmbeddedPlayerApiUrl);
+}
+
+QString meetingWebPageUrl()
+{
+    return fromEnvironment("LINDMAR_MEETING_WEB_PAGE_URL", kMeetingWebPageUrl);
+}
+
 } // namespace settings

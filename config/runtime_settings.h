@@ -31,4 +31,10 @@ namespace settings {
 // replaces it, so the local platform's page can stand in.
 [[nodiscard]] QString liveEmbedPlayerUrl();
 
+// The video platform's IFrame API and the hosted meeting page;
+// LINDMAR_EMBEDDED_PLAYER_API_URL and LINDMAR_MEETING_WEB_PAGE_URL replace
+// them, so the local platform's stand-ins can serve them.
+[[nodiscard]] QString embeddedPlayerApiUrl();
+[[nodiscard]] QString meetingWebPageUrl();
+
 } // namespace settings

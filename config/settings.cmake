@@ -49,6 +49,16 @@ lindmar_setting(APP_STORE_ID "0000000000")                                # plac
 lindmar_setting(WHATSAPP_URL_SCHEME "whatsapp")
 lindmar_setting(MEETING_URL_SCHEME "zoommtg")
 
+# Meetings of live classes: the host of the meeting app's join link (after
+# MEETING_URL_SCHEME), the meeting app's store page, opened when the app is
+# not there, and the hosted meeting page that joins a meeting inside the app.
+lindmar_setting(MEETING_JOIN_HOST "zoom.us")
+lindmar_setting(MEETING_APP_STORE_PAGE "https://play.google.com/store/apps/details?id=us.zoom.videomeetings")
+lindmar_setting(MEETING_WEB_PAGE_URL "https://meet.lindmar.invalid/zoom")  # placeholder
+
+# The webinar service's host, whose player page a webinar joins.
+lindmar_setting(WEBINAR_HOST "webinar.lindmar.invalid")                   # placeholder
+
 # The address WhatsApp chat links begin with; notification texts show such a
 # link as the number after it.
 lindmar_setting(WHATSAPP_CHAT_LINK_PREFIX "https://wa.me/")

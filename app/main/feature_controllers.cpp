@@ -49,8 +49,10 @@
 #include "app/blocs/update_profile/update_profile_bloc.h"
 #include "app/blocs/video_shorts/video_shorts_bloc.h"
 #include "app/blocs/video_timestamp/video_timestamp_bloc.h"
+#include "app/blocs/webinar/webinar_bloc.h"
 #include "app/blocs/workshop/work_shop_session_bloc.h"
 #include "app/blocs/workshop/workshop_bloc.h"
+#include "app/blocs/zoom/zoom_bloc.h"
 #include "app/helpers/ui_helper_messages.h"
 #include "toolkit/navigation/navigator_key.h"
 #include "toolkit/provider/provider_scope.h"
@@ -152,6 +154,9 @@ void provideFeatureControllers(tk::ProviderScope& scope)
     scope.provide<TestMakerHomeBloc>([] { return std::make_unique<TestMakerHomeBloc>(NetworkHelper()); });
     scope.provide<TestMakerSectionsBloc>([] { return std::make_unique<TestMakerSectionsBloc>(NetworkHelper()); });
     scope.provide<QRCodePaymentBloc>(withApiClient<QRCodePaymentBloc>(api));
+    // The webinar controller sends through an API client of its own.
+    scope.provide<WebinarBloc>([] { return std::make_unique<WebinarBloc>(NetworkHelper()); });
+    scope.provide<ZoomBloc>(withApiClient<ZoomBloc>(api));
     scope.provide<HandRaiseBloc>([] { return std::make_unique<HandRaiseBloc>(); });
     scope.provide<TestPassPurchaseBloc>(withApiClient<TestPassPurchaseBloc>(api));
 }

@@ -13,6 +13,7 @@
 #include <QWebEngineCookieStore>
 #include <QWebEngineFullScreenRequest>
 #include <QWebEngineProfile>
+#include <QWebEngineSettings>
 #include <QWebEngineView>
 
 #include <chrono>
@@ -83,6 +84,8 @@ QWidget* makeEmbeddedPlayerView(EmbeddedPlayerPageOptions options)
 {
     const QString page = embeddedPlayerPage(options);
     QWebEngineView* view = playerView(options.origin, {}, true);
+    // Off by default: the page's full-screen requests would never come.
+    view->page()->settings()->setAttribute(QWebEngineSettings::FullScreenSupportEnabled, true);
     QObject::connect(view->page(), &QWebEnginePage::fullScreenRequested, view,
                      [changed = options.fullScreenChanged](QWebEngineFullScreenRequest request) {
                          request.accept();

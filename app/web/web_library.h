@@ -135,6 +135,24 @@ struct CheckoutViewOptions {
     std::function<void(Outcome outcome, const QString& detail)> finished;
 };
 
+// A webinar's player page: an in-app page (MyWebPage's rules) that hands no
+// address to the desktop. As each document of the main frame is created, a
+// listener goes into pages of `address`'s origin only; it forwards the
+// window's webinar messages ("webinar-ended", "webinar-user-left",
+// "webinar-user-kicked", "webinar-tab-duplicate" as their `type`) posted
+// from that origin to the app, through a bridge that answers that origin
+// only. Full screen is granted to that origin only.
+struct WebinarViewOptions {
+    QUrl address;
+    // Each forwarded message's `type`; empty when what reached the bridge
+    // was no object with a text `type`.
+    std::function<void(const QString& type)> message;
+    // On when the page enters its own full screen, off when it leaves it.
+    std::function<void(bool fullScreen)> fullScreenChanged;
+    // Each finished load of the main frame and whether it succeeded.
+    std::function<void(bool ok)> loadFinished;
+};
+
 // What AppWeb offers, as one table of functions. The views are new widgets
 // without a parent; the caller owns them.
 struct WebLibrary {
@@ -157,9 +175,10 @@ struct WebLibrary {
     // deletes the view once the script has run or a second has passed.
     void (*releaseAfterScript)(QWidget* view, const QString& script) = nullptr;
     QWidget* (*makeCheckoutView)(CheckoutViewOptions options) = nullptr;
+    QWidget* (*makeWebinarView)(WebinarViewOptions options) = nullptr;
 };
 
-inline constexpr int kWebLibraryVersion = 5;
+inline constexpr int kWebLibraryVersion = 6;
 // The function AppWeb exports, which returns its table.
 inline constexpr char kWebLibraryEntrySymbol[] = "lindmar_web_library";
 using WebLibraryEntry = const WebLibrary* (*)();

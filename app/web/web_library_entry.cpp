@@ -6,6 +6,7 @@
 #include "app/web/my_web_page.h"
 #include "app/web/player_view.h"
 #include "app/web/web_library.h"
+#include "app/web/webinar_view.h"
 
 namespace {
 
@@ -33,6 +34,7 @@ extern "C" Q_DECL_EXPORT const WebLibrary* lindmar_web_library()
         .runScript = &runPlayerScript,
         .releaseAfterScript = &releasePlayerViewAfterScript,
         .makeCheckoutView = &makeCheckoutView,
+        .makeWebinarView = &makeWebinarView,
     };
     return &table;
 }

@@ -3138,3 +3138,65 @@ TEST_F(E2eStartup, AllBatchesBuysACourseThroughItsSheetsAndClaimsAFreeOne)
     ASSERT_TRUE(waitForText(home, ts::TextMatch::Contains)) << "the claimed course did not lead Home";
     screenshot(QStringLiteral("145-free-course-claimed-home"));
 }
+
+// A demo webinar class, opened as the live-class flow will open it: the
+// stand-in service's player page shows once its cover has gone, and its
+// "End webinar" button's message tells the student and closes the screen.
+TEST_F(E2eStartup, AWebinarClassEndsWithItsMessageAndCloses)
+{
+    startApp();
+    signInToHome();
+    ASSERT_TRUE(drive("open-live-player:9523"));
+    QWidget* page = webPageTitled(QStringLiteral("Demo webinar"));
+    ASSERT_TRUE(page) << "the webinar page did not open";
+    ASSERT_TRUE(ts::waitFor(
+        [&] {
+            const QWidget* cover = m_window->findChild<QWidget*>(QStringLiteral("webinarCover"));
+            return cover && !cover->isVisible();
+        },
+        kStartTimeout))
+        << "the loading cover stayed";
+    EXPECT_TRUE(selectAllOf(page, QStringLiteral("Watching: Demo Student")));
+    screenshot(QStringLiteral("150-webinar-page"));
+
+    // The page's first button, across its top.
+    QWidget* input = page->focusProxy() ? page->focusProxy() : page;
+    QTest::mouseClick(input, Qt::LeftButton, {}, QPoint(input->width() / 2, 28));
+    ASSERT_TRUE(waitForText(QStringLiteral("The live session has ended."))) << "the message did not show";
+    screenshot(QStringLiteral("151-webinar-ended"));
+    EXPECT_TRUE(ts::waitFor([&] { return !m_window->findChild<QWidget*>(QStringLiteral("Webinar")); }, kStartTimeout))
+        << "the webinar stayed open";
+}
+
+// A demo Zoom class without the outside meeting app switched on opens the
+// hosted meeting page in the app, as the student.
+TEST_F(E2eStartup, AZoomClassOpensTheInAppMeetingPage)
+{
+    startApp();
+    signInToHome();
+    ASSERT_TRUE(drive("open-live-player:9522"));
+    QWidget* page = webPageTitled(QStringLiteral("Demo meeting"));
+    ASSERT_TRUE(page) << "the meeting page did not open";
+    screenshot(QStringLiteral("152-zoom-meeting-page"));
+    QTest::keyClick(m_window->focusWidget() ? m_window->focusWidget() : m_window.get(), Qt::Key_Escape);
+    EXPECT_TRUE(waitForText(QStringLiteral("Hello, Aarav Sharma"), ts::TextMatch::Contains));
+}
+
+// The demo YouTube class plays on the platform's stand-in IFrame API, never
+// the real service, with the chat keyed by its video id.
+TEST_F(E2eStartup, AYoutubeLiveClassPlaysOnTheStandInApiWithItsChat)
+{
+    startApp({}, ts::PlatformProcess::Log::Keep);
+    signInToHome();
+    ASSERT_TRUE(drive("open-live-player:9521"));
+    ASSERT_TRUE(
+        ts::waitFor([&] { return m_window->findChild<QWidget*>(QStringLiteral("LiveYoutubePlayer")); }, kStartTimeout));
+    EXPECT_TRUE(platformLogged(QStringLiteral("GET /pages/iframe-api.js -> 200"))) << "the stand-in API was not loaded";
+    EXPECT_TRUE(platformLogged(QStringLiteral("GET /media/demo.mp4 -> 20"))) << "the stand-in player did not play";
+    ASSERT_TRUE(waitForText(QStringLiteral("Circulation Q&A starts now: post your doubts below.")))
+        << "the chat keyed by the video id did not show";
+    EXPECT_TRUE(waitForText(QStringLiteral("Live Chat")));
+    EXPECT_TRUE(waitForText(QStringLiteral("Live on YouTube: Circulation Q&A")));
+    (void)ts::waitFor([] { return false; }, kSettle);
+    screenshot(QStringLiteral("153-live-youtube-player"));
+}

@@ -1,5 +1,6 @@
 #include "tools/local-platform/platform.h"
 
+#include "tools/local-platform/live_class_pages.h"
 #include "tools/local-platform/site_pages.h"
 
 #include "tools/local-platform/replies.h"
@@ -149,6 +150,9 @@ void Platform::addRoutes()
             return videoPage(400, "Not a web address", QByteArray());
         return videoPage(200, "Embedded player", stream.toHtmlEscaped().toUtf8());
     });
+    // The live classes' outside services: the video platform's IFrame API,
+    // the hosted meeting page and a webinar's player page.
+    addLiveClassPages(m_routes);
     // The payment gateways' stand-in checkouts, which settle the orders.
     m_gatewayPages.addRoutes(m_routes);
     // The app's API (under /api/ and /test-pass/).

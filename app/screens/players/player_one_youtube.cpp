@@ -8,6 +8,7 @@
 #include "app/ui/text_style_apply.h"
 #include "app/web/web_library.h"
 #include "config/build_settings.h"
+#include "config/runtime_settings.h"
 
 #include <QLabel>
 #include <QRegularExpression>
@@ -58,7 +59,7 @@ PlayerOneYoutube::PlayerOneYoutube(Properties properties, QWidget* parent)
 {
     setObjectName(QStringLiteral("PlayerOneYoutube"));
     if (m_properties.apiScript.isEmpty())
-        m_properties.apiScript = QUrl(QString::fromUtf8(settings::kEmbeddedPlayerApiUrl));
+        m_properties.apiScript = QUrl(settings::embeddedPlayerApiUrl());
     if (m_properties.origin.isEmpty())
         m_properties.origin = QUrl(QString::fromUtf8(settings::kEmbeddedPlayerOrigin));
     // The page leaves its full screen and tells so through fullScreenChanged.

@@ -10,6 +10,8 @@
 #include "app/blocs/test_titles/test_title_bloc.h"
 #include "app/blocs/video_shorts/video_shorts_bloc.h"
 #include "app/blocs/video_timestamp/video_timestamp_bloc.h"
+#include "app/blocs/webinar/webinar_bloc.h"
+#include "app/blocs/zoom/zoom_bloc.h"
 #include "tests/toolkit/runtime/app_window.h"
 #include "toolkit/navigation/navigator.h"
 #include "toolkit/navigation/page_route.h"
@@ -60,6 +62,16 @@ TEST_F(FeatureControllers, TheShortsBonusAndDormantControllersAreShared)
     EXPECT_EQ(&tk::read<DownloadTestCubit>(first), &tk::read<DownloadTestCubit>(second));
     EXPECT_TRUE(std::holds_alternative<VideoShortsInitial>(tk::read<VideoShortsBloc>(first).state()));
     EXPECT_TRUE(std::holds_alternative<BonusEpisodesInitial>(tk::read<BonusEpisodesCubit>(first).state()));
+}
+
+// The live classes' webinar and meeting controllers are registered at the
+// root, in their first states.
+TEST_F(FeatureControllers, TheWebinarAndMeetingControllersAreShared)
+{
+    EXPECT_EQ(&tk::read<WebinarBloc>(first), &tk::read<WebinarBloc>(second));
+    EXPECT_EQ(&tk::read<ZoomBloc>(first), &tk::read<ZoomBloc>(second));
+    EXPECT_TRUE(std::holds_alternative<WebinarInitial>(tk::read<WebinarBloc>(first).state()));
+    EXPECT_TRUE(std::holds_alternative<ZoomInitial>(tk::read<ZoomBloc>(first).state()));
 }
 
 } // namespace

@@ -19,6 +19,7 @@
 #include "app/web/web_library.h"
 #include "platform/os/download_directory.h"
 #include "platform/player/system_ui.h"
+#include "tests/app/video/fake_iframe_api.h"
 #include "tests/app/video/video_parts_fixture.h"
 #include "toolkit/async/detach.h"
 
@@ -51,18 +52,6 @@ const QByteArray kVideoPage = "<!doctype html><body style=\"margin:0;background:
                               "style=\"width:100%;height:100%\"></video><script>"
                               "Object.defineProperty(document.querySelector('video'), 'currentTime', "
                               "{value: 73.9, writable: true});</script></body>";
-
-// Stands in for the platform's IFrame API: records what the page made the
-// player with, and tells the server when it is paused.
-const QByteArray kFakeIframeApi =
-    "window.YT = {Player: function (element, options) {"
-    "  window.created = {element: element, videoId: options.videoId, playerVars: options.playerVars};"
-    "  this.playVideo = function () { window.created.playing = true; };"
-    "  this.pauseVideo = function () { navigator.sendBeacon('/paused', 'x'); };"
-    "  this.getDuration = function () { return 0; };"
-    "  options.events.onReady({target: this});"
-    "}};"
-    "window.onYouTubeIframeAPIReady();";
 
 class WebPlayersTest : public VideoPartsTest {
 protected:
@@ -111,30 +100,12 @@ protected:
 
     static std::optional<QString> evaluate(QWidget* view, const QString& script)
     {
-        std::optional<QString> value;
-        bool answered = false;
-        webLibrary().runScript(view, script, [&](const std::optional<QString>& result) {
-            value = result;
-            answered = true;
-        });
-        (void)ts::waitFor([&] { return answered; }, kPageTimeout);
-        return value;
+        return evaluateInPage(view, script);
     }
 
-    // What the fake IFrame API was made with, as JSON text; none when the
-    // page made no player in time.
     static std::optional<QString> madePlayer(const PlayerOneYoutube* page)
     {
-        std::optional<QString> created;
-        const bool made = ts::waitFor(
-            [&] {
-                created = page->playerView()
-                              ? evaluate(page->playerView(), QStringLiteral("JSON.stringify(window.created || null)"))
-                              : std::nullopt;
-                return created && *created != u"null";
-            },
-            kPageTimeout);
-        return made ? created : std::nullopt;
+        return madeEmbeddedPlayer([page] { return page->playerView(); });
     }
 };
 

@@ -101,7 +101,8 @@ extern "C" Q_DECL_EXPORT bool lindmar_e2e_drive(const char* command)
             done = true;
         } else if (std::strncmp(command, kOpenLivePlayer, std::strlen(kOpenLivePlayer)) == 0) {
             // The player of a demo live class ("open-live-player:" and its
-            // id, see e2e_live_player.h). Stays while the class cards open
+            // id, see e2e_live_player.h): the live players, a webinar, a
+            // meeting or a YouTube class. Stays while the class cards open
             // the click flow's placeholder: the flow replaces it.
             openE2eLivePlayer(page, command + std::strlen(kOpenLivePlayer));
             done = true;

@@ -1,5 +1,7 @@
 #include "tests/e2e/driver/e2e_live_player.h"
 
+#include "tests/e2e/driver/e2e_live_meetings.h"
+
 #include "app/api/network_helper.h"
 #include "app/config/screen_factories.h"
 #include "app/helpers/challenge_token.h"
@@ -44,7 +46,7 @@ QCoro::Task<> fetchAndOpenE2eLivePlayer(QPointer<QWidget> page, QString classId)
         const std::shared_ptr<ChallengeTokenSource> challenge = std::make_shared<ChallengeToken>(page.data());
         const NetworkHelper api;
         const CourseRecordData details = co_await api.getVideoDetailsById(std::move(queries), challenge);
-        if (page)
+        if (page && !openE2eLiveMeeting(page, details))
             moveTo(page, e2eLivePlayerFor(details));
     } catch (const std::exception&) {
         if (page)

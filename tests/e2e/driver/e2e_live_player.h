@@ -5,8 +5,9 @@ class QWidget;
 
 // For the end-to-end driver: what the live-class click flow does for the
 // demo live class `classId`, which the student may watch: its details
-// fetched as the flow fetches them, then the player they call for pushed on
-// `page`'s navigator. Returns at once; a failed fetch shows "Please try
+// fetched as the flow fetches them, then the screen they call for (a
+// webinar, a meeting or a YouTube class as openE2eLiveMeeting opens them,
+// else the live player) pushed on `page`'s navigator. Returns at once; a failed fetch shows "Please try
 // again later.".
 void openE2eLivePlayer(QWidget* page, const char* classId);
 
