@@ -49,6 +49,13 @@ lindmar_setting(APP_STORE_ID "0000000000")                                # plac
 lindmar_setting(WHATSAPP_URL_SCHEME "whatsapp")
 lindmar_setting(MEETING_URL_SCHEME "zoommtg")
 
+# What a live class's link contains when it is a Zoom meeting, a Google Meet
+# meeting or a Vimeo page: the live-class flow and the recorded flow tell
+# those links apart by these texts.
+lindmar_setting(ZOOM_MEETING_DOMAIN "zoom.us")
+lindmar_setting(GOOGLE_MEET_DOMAIN "meet.google.com")
+lindmar_setting(VIMEO_DOMAIN "vimeo.com")
+
 # The address WhatsApp chat links begin with; notification texts show such a
 # link as the number after it.
 lindmar_setting(WHATSAPP_CHAT_LINK_PREFIX "https://wa.me/")

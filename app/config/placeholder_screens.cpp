@@ -36,7 +36,6 @@ constexpr ScreenId kPlaceholderScreens[] = {
     ScreenId::Notes2,
     ScreenId::ExternalBooks,
     ScreenId::Store,
-    ScreenId::LiveClassRedirectionScreen,
     // Opened by the home screen's bottom bar and the dashboard's banners.
     ScreenId::ProductInfoById,
     // Sections of the dashboard.
@@ -74,6 +73,11 @@ constexpr ScreenId kPlaceholderScreens[] = {
     ScreenId::NewLivePlayer,
     ScreenId::LiveRewindVideoPlayerScreen,
     ScreenId::LiveVideoPlayerScreen,
+    // The other screens the live-class flow opens.
+    ScreenId::ZelLivePlayer,
+    ScreenId::LiveYoutubePlayer,
+    ScreenId::ZoomWebViewScreen,
+    ScreenId::Webinar,
 };
 
 } // namespace
