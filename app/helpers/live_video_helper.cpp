@@ -95,8 +95,7 @@ LiveVideoPlayerModel qualitySheetModel(const CourseRecordData& details)
     return model;
 }
 
-LiveVideoPlayerModel timeShiftModel(const CourseRecordData& details, const CourseLiveData& clicked,
-                                    const QString& link)
+LiveVideoPlayerModel timeShiftModel(const CourseRecordData& details, const CourseLiveData& clicked, const QString& link)
 {
     LiveVideoPlayerModel model = baseModel(details);
     model.courseId = modelText(clicked.courseId);
@@ -270,10 +269,11 @@ void openForDetails(const QWidget* context, const CourseRecordData& details, con
             if (configuration && configuration->courseRemoteConfig.EXTERNAL_ZOOM_MEETING_ENABLED == u"1") {
                 ui.openMeetingApp(context, text(details.meetingId), text(details.meetingPassword));
             } else {
-                ui.open(context,
-                        {ScreenId::ZoomWebViewScreen,
-                         {Security::decrypt(text(details.meetingId)), Security::decrypt(text(details.meetingPassword))}},
-                        navigation);
+                ui.open(
+                    context,
+                    {ScreenId::ZoomWebViewScreen,
+                     {Security::decrypt(text(details.meetingId)), Security::decrypt(text(details.meetingPassword))}},
+                    navigation);
             }
             return;
         }
@@ -310,8 +310,8 @@ void openForDetails(const QWidget* context, const CourseRecordData& details, con
         ui.open(context, livePlayer(ScreenId::NewLivePlayer, timeShiftModel(details, clicked, link)), navigation);
         return;
     }
-    const ScreenId player =
-        text(details.liveRewindEnable) == u"1" ? ScreenId::LiveRewindVideoPlayerScreen : ScreenId::LiveVideoPlayerScreen;
+    const ScreenId player = text(details.liveRewindEnable) == u"1" ? ScreenId::LiveRewindVideoPlayerScreen
+                                                                   : ScreenId::LiveVideoPlayerScreen;
     ui.open(context, livePlayer(player, streamModel(details, link)), navigation);
 }
 
@@ -386,8 +386,7 @@ QCoro::Task<> videoClick(const QWidget* context, CourseLiveData clicked, bool fo
         try {
             openForDetails(guard, *details, clicked, folderWise, road, ui);
             co_return;
-        } catch (const CipherError&) {
-        }
+        } catch (const CipherError&) {}
     }
     ui.message(guard, kTryAgainLater);
     handleExceptions(guard, road.fromPushNotification, ui);

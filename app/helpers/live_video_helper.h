@@ -35,7 +35,10 @@ struct Road {
     bool fromPushNotification = false;
 
     // How a screen the run opens changes the stack.
-    [[nodiscard]] MoveToOptions navigation() const { return {.pushReplacement = fromNotificationHistory || fromPushNotification}; }
+    [[nodiscard]] MoveToOptions navigation() const
+    {
+        return {.pushReplacement = fromNotificationHistory || fromPushNotification};
+    }
 };
 
 // One entry of the "Select Player" sheet: its label, and the screen a tap

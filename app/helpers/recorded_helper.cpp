@@ -313,7 +313,8 @@ LinkRule linkRule(const CourseRecordData& details)
         return LinkRule::downloadLinks;
     const QString ytFlag = field(details.ytFlag);
     if (ytFlag == u"2" && !isBlank(details.fileLink) &&
-        Security::decrypt(field(details.fileLink)).contains(QString::fromUtf8(settings::kVimeoDomain), Qt::CaseInsensitive) &&
+        Security::decrypt(field(details.fileLink))
+            .contains(QString::fromUtf8(settings::kVimeoDomain), Qt::CaseInsensitive) &&
         validateDownloadLinks(details))
         return LinkRule::vimeo;
     if (ytFlag == u"1")

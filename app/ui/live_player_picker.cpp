@@ -34,8 +34,8 @@ LivePlayerPicker::LivePlayerPicker(const Entries& entries, QWidget* parent) : QW
 
 void LivePlayerPicker::show(const QWidget* context, Entries entries)
 {
-    (void)BottomSheetHelper().showCustomBottomSheet(context, true,
-                                                    [entries = std::move(entries)] { return new LivePlayerPicker(entries); });
+    (void)BottomSheetHelper().showCustomBottomSheet(
+        context, true, [entries = std::move(entries)] { return new LivePlayerPicker(entries); });
 }
 
 QList<QualityButton*> LivePlayerPicker::rows() const

@@ -40,12 +40,21 @@ public:
 tk::Json detailsReply()
 {
     const std::string stream = Security::encryptField(QStringLiteral("https://media.example/live.m3u8")).toStdString();
-    tk::Json data = {{"id", "9531"},          {"Title", "Cell Division"},   {"file_link", stream},
-                     {"livestream_links", tk::Json::array()},               {"low_latency_enabled", false},
-                     {"course_id", "9201"},   {"live_type", "1"},           {"live_status", "1"},
-                     {"links", tk::Json::array()},                          {"ytFlag", "0"},
-                     {"recording_schedule", "class_9531"},                  {"free_flag", "0"},
-                     {"live_rewind_enable", "0"}, {"encrypted_links", tk::Json::array()}, {"is_purchased", "1"}};
+    tk::Json data = {{"id", "9531"},
+                     {"Title", "Cell Division"},
+                     {"file_link", stream},
+                     {"livestream_links", tk::Json::array()},
+                     {"low_latency_enabled", false},
+                     {"course_id", "9201"},
+                     {"live_type", "1"},
+                     {"live_status", "1"},
+                     {"links", tk::Json::array()},
+                     {"ytFlag", "0"},
+                     {"recording_schedule", "class_9531"},
+                     {"free_flag", "0"},
+                     {"live_rewind_enable", "0"},
+                     {"encrypted_links", tk::Json::array()},
+                     {"is_purchased", "1"}};
     return {{"status", 200}, {"message", "ok"}, {"data", std::move(data)}};
 }
 
@@ -101,7 +110,8 @@ int main(int argc, char* argv[])
         FlavorConfig& config = useLindmarBenchFlavor(folder);
         config.baseUrl = server.url(QStringLiteral("api/")).toString();
         config.baseUrlAlias = config.baseUrl;
-        ScreenFactories::shared().add(ScreenId::LiveVideoPlayerScreen, [](const ScreenRequest&) { return new QWidget; });
+        ScreenFactories::shared().add(ScreenId::LiveVideoPlayerScreen,
+                                      [](const ScreenRequest&) { return new QWidget; });
 
         QWidget window;
         window.resize(420, 760);

@@ -1559,9 +1559,19 @@ TEST_F(E2eStartup, ASecondStartWithALinkHandsItToTheRunningApp)
     // The linked screen replaces the top page once a frame has been drawn;
     // this window, idle under the test display, draws one when grabbed.
     screenshot(QStringLiteral("21-deep-link-handed-over"));
-    const bool opened = waitForText(QStringLiteral("LiveClassRedirectionScreen"));
+    const bool opened = waitForText(QStringLiteral("Select Quality")) && waitForText(QStringLiteral("360p"));
     screenshot(QStringLiteral("22-deep-link-live-class"));
-    EXPECT_TRUE(opened) << "the running app did not open the linked live class";
+    ASSERT_TRUE(opened) << "the running app did not open the linked live class's sheet";
+    ASSERT_TRUE(ts::clickText(m_window.get(), QStringLiteral("360p")));
+    ASSERT_TRUE(ts::waitFor(
+        [&] { return m_window->findChild<QWidget*>(QStringLiteral("LiveRewindVideoPlayerScreen")) != nullptr; },
+        kStartTimeout))
+        << "the sheet opened no rewind player";
+    (void)ts::waitFor([] { return false; }, kSettle);
+    screenshot(QStringLiteral("22-deep-link-live-player"));
+    QTest::keyClick(m_window->focusWidget() ? m_window->focusWidget() : m_window.get(), Qt::Key_Escape);
+    EXPECT_TRUE(waitForText(QStringLiteral("Hello, Aarav Sharma"), ts::TextMatch::Contains))
+        << "back from the player did not return to Home";
 }
 
 // The settings page, opened from the drawer, shows the server's profile;
@@ -2881,4 +2891,46 @@ TEST_F(E2eStartup, ACheckoutPaysThroughTheGatewaysPageAndAFailedPaymentCancelsIt
         << "the failed payment's order was not cancelled: " << m_platform->log().right(1500).toStdString();
     ASSERT_TRUE(waitForText(QStringLiteral("Oops.. Payment Unsuccessful")));
     screenshot(QStringLiteral("113-checkout-payment-failed"));
+}
+
+// A folder course's live class opens from its card: the flow fetches its
+// details, the quality sheet lists its streams, the chosen one opens the
+// standard player, and back returns to the class list.
+TEST_F(E2eStartup, ALiveClassOpensFromItsCardThroughTheQualitySheet)
+{
+    startApp({}, ts::PlatformProcess::Log::Keep);
+    signInToHome();
+    ASSERT_TRUE(tapTile(QStringLiteral("NEET 2027 Course")));
+    ASSERT_TRUE(waitForText(QStringLiteral("NEET Dropper Batch")));
+    ASSERT_TRUE(ts::clickText(m_window.get(), QStringLiteral("NEET Dropper Batch")));
+    ASSERT_TRUE(waitForText(QStringLiteral("Description")));
+    ASSERT_TRUE(ts::clickText(m_window.get(), QStringLiteral("Live")));
+    const QString title = QStringLiteral("Live Now: Human Physiology Doubt Clinic");
+    ASSERT_TRUE(waitForText(title));
+    QWidget* card = ts::findWidget(m_window.get(), title);
+    while (card && !ts::findWidget(card, QStringLiteral("Watch ")))
+        card = card->parentWidget();
+    ASSERT_TRUE(card && ts::clickText(card, QStringLiteral("Watch ")));
+
+    const bool sheet = waitForText(QStringLiteral("Select Quality")) && waitForText(QStringLiteral("720p"));
+    (void)ts::waitFor([] { return false; }, kSettle);
+    screenshot(QStringLiteral("live-flow-1-quality-sheet"));
+    ASSERT_TRUE(sheet) << "the class opened no quality sheet";
+    EXPECT_TRUE(platformLogged(QStringLiteral("GET /pages/challenge -> 200")));
+    EXPECT_TRUE(platformLogged(QStringLiteral("POST /api/post/watch_videov2 -> 200")));
+    ASSERT_TRUE(ts::clickText(m_window.get(), QStringLiteral("720p")));
+    const bool player =
+        ts::waitFor([&] { return m_window->findChild<QWidget*>(QStringLiteral("LiveVideoPlayerScreen")) != nullptr; },
+                    kStartTimeout);
+    (void)ts::waitFor([] { return false; }, kSettle);
+    screenshot(QStringLiteral("live-flow-2-standard-player"));
+    ASSERT_TRUE(player) << "the sheet opened no standard player";
+
+    QTest::keyClick(m_window->focusWidget() ? m_window->focusWidget() : m_window.get(), Qt::Key_Escape);
+    EXPECT_TRUE(
+        ts::waitFor([&] { return m_window->findChild<QWidget*>(QStringLiteral("LiveVideoPlayerScreen")) == nullptr; },
+                    kStartTimeout))
+        << "back did not close the player";
+    EXPECT_TRUE(waitForText(title));
+    screenshot(QStringLiteral("live-flow-3-back-in-the-list"));
 }

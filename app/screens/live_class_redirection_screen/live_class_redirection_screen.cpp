@@ -1,6 +1,7 @@
 #include "app/screens/live_class_redirection_screen/live_class_redirection_screen.h"
 
 #include "app/config/screen_factories.h"
+#include "app/helpers/page_route.h"
 #include "app/models/live/course_live_data.h"
 #include "app/screens/custom_scaffold.h"
 #include "app/ui/loading.h"
@@ -25,8 +26,8 @@ std::optional<QString> optionalArgument(const QVariant& argument)
 
 } // namespace
 
-LiveClassRedirectionScreen::Properties LiveClassRedirectionScreen::Properties::fromArguments(
-    const QVariantList& arguments)
+LiveClassRedirectionScreen::Properties
+LiveClassRedirectionScreen::Properties::fromArguments(const QVariantList& arguments)
 {
     return {
         .id = arguments.value(0).toString(),
@@ -107,14 +108,20 @@ void LiveClassRedirectionScreen::leaveWhenDone()
     const auto own = std::find(routes.begin(), routes.end(), route);
     if (own == routes.end())
         return;
+    // A deep link puts the page in place of the one on top, which may have
+    // been the only one: with nothing below, the page makes way for Home.
+    const bool alone = own == routes.begin();
     if (route->isCurrent()) {
-        if (navigator->canPop())
+        if (alone)
+            moveTo(this, ScreenFactories::shared().make({.id = ScreenId::Home}), {.pushReplacement = true});
+        else
             navigator->pop();
         return;
     }
     // A sheet or a dialog over the page is still the run's business; a page
-    // over it is what the run opened.
-    if (std::any_of(own + 1, routes.end(), [](const tk::Route* above) { return above->isOpaque(); }))
+    // over it is what the run opened. Alone, the page stays under it until
+    // that screen closes.
+    if (!alone && std::any_of(own + 1, routes.end(), [](const tk::Route* above) { return above->isOpaque(); }))
         navigator->removeRoute(route);
 }
 

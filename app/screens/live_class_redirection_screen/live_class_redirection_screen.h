@@ -16,7 +16,8 @@ struct CourseLiveData;
 // refused meanwhile. Once the run has ended the page leaves the stack: from
 // under the screen the run opened, or at once when nothing covers it (the
 // run stopped, or its sheet was dismissed), so a player closed later never
-// uncovers a spinner that refuses back.
+// uncovers a spinner that refuses back. A page with nothing below it (a deep
+// link replaced the only page) makes way for Home once it is uncovered.
 class LiveClassRedirectionScreen final : public tk::Screen {
     Q_OBJECT
 
@@ -38,8 +39,7 @@ public:
         [[nodiscard]] static Properties fromArguments(const QVariantList& arguments);
     };
 
-    explicit LiveClassRedirectionScreen(Properties properties,
-                                        LiveVideoHelper::Ui ui = LiveVideoHelper::Ui::standard(),
+    explicit LiveClassRedirectionScreen(Properties properties, LiveVideoHelper::Ui ui = LiveVideoHelper::Ui::standard(),
                                         QWidget* parent = nullptr);
     Q_DISABLE_COPY_MOVE(LiveClassRedirectionScreen)
 

@@ -235,9 +235,8 @@ TEST_F(PlatformFixtures, EveryLiveClassHasItsDetailsAndItsLink)
     for (const CourseLiveData& live : lists.live) {
         const QString id = courseText(live.id);
         SCOPED_TRACE(id.toStdString());
-        const CourseRecordData details =
-            run(api.getVideoDetailsById({{"course_id", "9201"}, {"video_id", id.toStdString()}, {"ytflag", "0"}},
-                                        std::make_shared<NoChallenge>()));
+        const CourseRecordData details = run(api.getVideoDetailsById(
+            {{"course_id", "9201"}, {"video_id", id.toStdString()}, {"ytflag", "0"}}, std::make_shared<NoChallenge>()));
         EXPECT_EQ(courseText(details.id), id);
         EXPECT_NO_THROW((void)Security::decrypt(courseText(details.fileLink)));
         for (const CourseRecordedLiveStreamLink& link : details.livestreamLinks)

@@ -85,9 +85,11 @@ TEST_F(LiveClassRedirection, ADeepLinkStacksTheSheetsPlayerAndThePageLeavesFromU
 {
     tk::Json details = classDetails("9531");
     details["livestream_links"] = {
-        {{"quality", "720p"}, {"path", Security::encryptField(QStringLiteral("https://media.example/720.m3u8")).toStdString()}}};
+        {{"quality", "720p"},
+         {"path", Security::encryptField(QStringLiteral("https://media.example/720.m3u8")).toStdString()}}};
     serveDetails(details, std::chrono::milliseconds(1500));
-    open({QStringLiteral("9531"), true, QStringLiteral("0"), QStringLiteral("9201"), false, false, QStringLiteral("1")});
+    open(
+        {QStringLiteral("9531"), true, QStringLiteral("0"), QStringLiteral("9201"), false, false, QStringLiteral("1")});
     ASSERT_TRUE(ts::waitFor([this] { return routeNames().contains(QStringLiteral("LiveClassRedirectionScreen")); }));
     pressBack();
     (void)ts::waitFor([] { return false; }, std::chrono::milliseconds(200));
@@ -99,6 +101,22 @@ TEST_F(LiveClassRedirection, ADeepLinkStacksTheSheetsPlayerAndThePageLeavesFromU
     ASSERT_TRUE(routesAre({kPage, QStringLiteral("LiveVideoPlayerScreen")})) << routeNames().join(u',').toStdString();
     pressBack();
     EXPECT_TRUE(routesAre({kPage})) << "closing the player uncovers where the student was";
+}
+
+TEST_F(LiveClassRedirection, APageThatReplacedTheOnlyOneMakesWayForHomeWhenThePlayerCloses)
+{
+    serveDetails(classDetails("9531"));
+    LiveVideoHelper::Ui ui = LiveVideoHelper::Ui::standard();
+    ui.challenge = [](const QWidget*) { return std::make_shared<FakeChallenge>(); };
+    (void)m_navigator->pushReplacement(
+        tk::pageRoute(new LiveClassRedirectionScreen(LiveClassRedirectionScreen::Properties::fromArguments(
+                                                         {QStringLiteral("9531"), true, QStringLiteral("0"),
+                                                          QStringLiteral("9201"), false, false, QStringLiteral("1")}),
+                                                     ui)));
+    ASSERT_TRUE(routesAre({QStringLiteral("LiveClassRedirectionScreen"), QStringLiteral("LiveVideoPlayerScreen")}))
+        << routeNames().join(u',').toStdString();
+    pressBack();
+    EXPECT_TRUE(routesAre({QStringLiteral("Home")})) << routeNames().join(u',').toStdString();
 }
 
 TEST_F(LiveClassRedirection, FromTheNotificationHistoryThePlayerReplacesThePage)
@@ -134,7 +152,8 @@ TEST_F(LiveClassRedirection, TheYouTubePickerOpensItsPlayerOverThePageBelow)
     details["download_link"] = Security::encryptField(QStringLiteral("https://media.example/rec.mp4")).toStdString();
     details["download_link2"] = details["download_link"];
     serveDetails(details);
-    open({QStringLiteral("9535"), true, QStringLiteral("1"), QStringLiteral("9201"), false, false, QStringLiteral("1")});
+    open(
+        {QStringLiteral("9535"), true, QStringLiteral("1"), QStringLiteral("9201"), false, false, QStringLiteral("1")});
     ASSERT_TRUE(shows(QStringLiteral("Select Player")));
     const auto* picker = window()->findChild<LivePlayerPicker*>();
     ASSERT_TRUE(picker);
@@ -147,15 +166,18 @@ TEST_F(LiveClassRedirection, TheYouTubePickerOpensItsPlayerOverThePageBelow)
 TEST_F(LiveClassRedirection, AFailedRunOrADismissedSheetLeavesNoSpinnerBehind)
 {
     server.on("GET", kDetails, FakeReply::json({{"status", 500}, {"message", "down"}}, 500));
-    open({QStringLiteral("9531"), true, QStringLiteral("0"), QStringLiteral("9201"), false, false, QStringLiteral("1")});
+    open(
+        {QStringLiteral("9531"), true, QStringLiteral("0"), QStringLiteral("9201"), false, false, QStringLiteral("1")});
     EXPECT_TRUE(shows(QStringLiteral("Please try again later.")));
     EXPECT_TRUE(routesAre({kPage}));
 
     tk::Json details = classDetails("9531");
     details["livestream_links"] = {
-        {{"quality", "720p"}, {"path", Security::encryptField(QStringLiteral("https://media.example/720.m3u8")).toStdString()}}};
+        {{"quality", "720p"},
+         {"path", Security::encryptField(QStringLiteral("https://media.example/720.m3u8")).toStdString()}}};
     serveDetails(details);
-    open({QStringLiteral("9531"), true, QStringLiteral("0"), QStringLiteral("9201"), false, false, QStringLiteral("1")});
+    open(
+        {QStringLiteral("9531"), true, QStringLiteral("0"), QStringLiteral("9201"), false, false, QStringLiteral("1")});
     ASSERT_TRUE(shows(QStringLiteral("Select Quality")));
     pressBack();
     EXPECT_TRUE(routesAre({kPage}));

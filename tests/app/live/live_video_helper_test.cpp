@@ -113,8 +113,8 @@ protected:
 
     // Runs the flow for `clicked` whose details the server gives (`serve`
     // may then change what it answers), and waits for what it ends in.
-    Outcome run(const tk::Json& details, CourseLiveData clicked = tappedClass(), Road road = {},
-                bool folderWise = true, const std::function<void()>& serve = {})
+    Outcome run(const tk::Json& details, CourseLiveData clicked = tappedClass(), Road road = {}, bool folderWise = true,
+                const std::function<void()>& serve = {})
     {
         server.clearRequests();
         server.on("GET", kDetails, FakeReply::json({{"status", 200}, {"message", "ok"}, {"data", details}}));
@@ -130,7 +130,7 @@ protected:
             outcome.pickers.append(choices);
         };
         ui.openMeetingApp = [&outcome](const QWidget*, const QString& id, const QString& password) {
-            outcome.meetings.append({id, password});
+            outcome.meetings.append(QStringList{id, password});
         };
         ui.open = [&outcome](const QWidget*, const ScreenRequest& screen, MoveToOptions navigation) {
             outcome.opened.append({screen, navigation});
@@ -193,10 +193,10 @@ TEST_F(LiveFlowTest, AccessIsTestedOnTheTappedClassOrWhenItHasNoPurchaseStateOnT
 {
     // The allowance of class 9531 is used up.
     PreviewManager::instance().updateConsumedTime(QStringLiteral("9531"), QStringLiteral("9201"), 600);
-    const auto clicked = [](tk::Json isPurchased, const char* freeFlag) {
+    const auto clicked = [](tk::Json isPurchased, tk::Json freeFlag) {
         CourseLiveData live = tappedClass();
         live.isPurchased = std::move(isPurchased);
-        live.freeFlag = freeFlag;
+        live.freeFlag = std::move(freeFlag);
         return live;
     };
     struct Case {
@@ -205,11 +205,10 @@ TEST_F(LiveFlowTest, AccessIsTestedOnTheTappedClassOrWhenItHasNoPurchaseStateOnT
         std::function<void(tk::Json&)> details;
         bool opens;
         int detailsRequests;
-        bool preview = false;
     };
     const Case cases[] = {
-        {"bought, also with an allowance used up", clicked("1", "2"), [](tk::Json& d) { d["free_flag"] = "2"; },
-         true, 1},
+        {"bought, also with an allowance used up", clicked("1", "2"), [](tk::Json& d) { d["free_flag"] = "2"; }, true,
+         1},
         {"free", clicked("0", "1"), [](tk::Json&) {}, true, 1},
         {"a preview whose allowance is used up", clicked("0", "2"), [](tk::Json&) {}, false, 0},
         {"paid", clicked("0", "0"), [](tk::Json&) {}, false, 0},
@@ -262,13 +261,19 @@ TEST_F(LiveFlowTest, FailedRequestsAMissingIdAndALinkThatDoesNotDecipherOpenNoth
     };
     const Case cases[] = {
         {"details refused",
-         [this] { server.on("GET", kDetails, FakeReply::json({{"status", 500}, {"message", "down"}}, 500)); },
+         [this] {
+             server.on("GET", kDetails, FakeReply::json({{"status", 500}, {"message", "down"}}, 500));
+         },
          [](CourseLiveData&, tk::Json&) {}, 1},
         {"watch attempt refused",
-         [this] { server.on("POST", kAttempt, FakeReply::json({{"status", 400}, {"message", "no"}}, 400)); },
+         [this] {
+             server.on("POST", kAttempt, FakeReply::json({{"status", 400}, {"message", "no"}}, 400));
+         },
          [](CourseLiveData&, tk::Json&) {}, 1},
         {"details that do not parse",
-         [this] { server.on("GET", kDetails, FakeReply::json({{"status", 200}, {"data", {{"id", "9531"}}}})); },
+         [this] {
+             server.on("GET", kDetails, FakeReply::json({{"status", 200}, {"data", {{"id", "9531"}}}}));
+         },
          [](CourseLiveData&, tk::Json&) {}, 1},
         {"no id", [] {}, [](CourseLiveData& c, tk::Json&) { c.id = nullptr; }, 0},
         {"no course id", [] {}, [](CourseLiveData& c, tk::Json&) { c.courseId = nullptr; }, 0},
@@ -400,8 +405,8 @@ TEST_F(LiveFlowTest, TheBranchesOpenTheirScreenWithItsModel)
          none,
          [](const Outcome& o) {
              ASSERT_EQ(o.opened.size(), 1);
-             EXPECT_EQ(o.opened[0].screen, (ScreenRequest{ScreenId::ZoomWebViewScreen,
-                                                          {QStringLiteral("8123"), QStringLiteral("a&b c")}}));
+             EXPECT_EQ(o.opened[0].screen,
+                       (ScreenRequest{ScreenId::ZoomWebViewScreen, {QStringLiteral("8123"), QStringLiteral("a&b c")}}));
          }},
         {"a Zoom link: the meeting app, given the fields as sent",
          [&](tk::Json& d) {
@@ -412,8 +417,8 @@ TEST_F(LiveFlowTest, TheBranchesOpenTheirScreenWithItsModel)
          [](ConfigurationModel& c) { c.courseRemoteConfig.EXTERNAL_ZOOM_MEETING_ENABLED = QStringLiteral("1"); },
          [](const Outcome& o) {
              EXPECT_TRUE(o.opened.isEmpty());
-             EXPECT_EQ(o.meetings,
-                       QList<QStringList>{{QStringLiteral("id-enciphered"), QStringLiteral("password-enciphered")}});
+             EXPECT_EQ(o.meetings, QList<QStringList>{QStringList{QStringLiteral("id-enciphered"),
+                                                                  QStringLiteral("password-enciphered")}});
          }},
         {"a Google Meet link in the in-app page, also on YouTube",
          [](tk::Json& d) {
@@ -485,14 +490,15 @@ TEST_F(LiveFlowTest, TheBranchesOpenTheirScreenWithItsModel)
          [](const Outcome& o) {
              ASSERT_EQ(o.opened.size(), 1);
              EXPECT_EQ(o.opened[0].screen.id, ScreenId::NewLivePlayer);
-             EXPECT_EQ(o.model(), (LiveVideoPlayerModel{.id = QStringLiteral("9531"),
-                                                        .courseId = QStringLiteral("9201"),
-                                                        .videoId = QStringLiteral("9531"),
-                                                        .url = QStringLiteral(" https://media.example/TimeShift/1.m3u8"),
-                                                        .title = QStringLiteral("Cell Division"),
-                                                        .liveRewindEnable = QStringLiteral("1"),
-                                                        .recordingSchedule = QStringLiteral("class_9531"),
-                                                        .chatStatus = QStringLiteral("1")}));
+             EXPECT_EQ(o.model(),
+                       (LiveVideoPlayerModel{.id = QStringLiteral("9531"),
+                                             .courseId = QStringLiteral("9201"),
+                                             .videoId = QStringLiteral("9531"),
+                                             .url = QStringLiteral(" https://media.example/TimeShift/1.m3u8"),
+                                             .title = QStringLiteral("Cell Division"),
+                                             .liveRewindEnable = QStringLiteral("1"),
+                                             .recordingSchedule = QStringLiteral("class_9531"),
+                                             .chatStatus = QStringLiteral("1")}));
          }},
         {"a time-shift link with the switch off: the rewind player",
          [](tk::Json& d) {
