@@ -21,11 +21,10 @@ LivePlayerPicker::LivePlayerPicker(const Entries& entries, QWidget* parent) : QW
     title->setAlignment(Qt::AlignCenter);
     title->setContentsMargins(20, 0, 20, 12);
     column->addWidget(title);
-    for (const auto& [label, action] : entries) {
-        column->addWidget(new QualityButton(label, [this, action] {
+    for (const auto& [label, onTap] : entries) {
+        column->addWidget(new QualityButton(label, [this, action = onTap] {
             // The sheet goes first, so the player is opened over the page below it.
-            tk::Navigator& navigator = tk::Navigator::of(this);
-            navigator.pop();
+            tk::Navigator::of(this).pop();
             action();
         }));
     }

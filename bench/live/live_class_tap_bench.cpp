@@ -8,17 +8,15 @@
 // flow is timed. The sides take turns, the fastest round of each kept. The
 // last lines are the ratio of the two and its target.
 
-#include "app/api/challenge_token_source.h"
 #include "app/api/main_network_client.h"
 #include "app/config/screen_factories.h"
 #include "app/helpers/live_video_helper.h"
-#include "app/helpers/security.h"
-#include "app/models/live/course_live_data.h"
 #include "bench/best_of.h"
 #include "bench/lindmar_bench_flavor.h"
 #include "bench/players/app_root_window.h"
 #include "bench/players/offscreen_run.h"
 #include "bench/ratio_report.h"
+#include "tests/app/live/live_flow_samples.h"
 #include "tools/loopback-http/fake_http_server.h"
 
 #include <QElapsedTimer>
@@ -32,45 +30,14 @@ namespace {
 constexpr int kTaps = 100;
 constexpr int kRounds = 5;
 
-class InstantChallenge final : public ChallengeTokenSource {
-public:
-    QCoro::Task<std::optional<QString>> getReCaptchaValue() override { co_return QStringLiteral("bench-token"); }
-};
-
 tk::Json detailsReply()
 {
-    const std::string stream = Security::encryptField(QStringLiteral("https://media.example/live.m3u8")).toStdString();
-    tk::Json data = {{"id", "9531"},
-                     {"Title", "Cell Division"},
-                     {"file_link", stream},
-                     {"livestream_links", tk::Json::array()},
-                     {"low_latency_enabled", false},
-                     {"course_id", "9201"},
-                     {"live_type", "1"},
-                     {"live_status", "1"},
-                     {"links", tk::Json::array()},
-                     {"ytFlag", "0"},
-                     {"recording_schedule", "class_9531"},
-                     {"free_flag", "0"},
-                     {"live_rewind_enable", "0"},
-                     {"encrypted_links", tk::Json::array()},
-                     {"is_purchased", "1"}};
-    return {{"status", 200}, {"message", "ok"}, {"data", std::move(data)}};
-}
-
-CourseLiveData tappedClass()
-{
-    CourseLiveData live;
-    live.id = "9531";
-    live.courseId = "9201";
-    live.ytFlag = "0";
-    live.isPurchased = "1";
-    return live;
+    return {{"status", 200}, {"message", "ok"}, {"data", live_flow_samples::liveDetails()}};
 }
 
 QCoro::Task<> tapOnce(tk::Navigator* navigator, QWidget* page, LiveVideoHelper::Ui ui)
 {
-    CourseLiveData live = tappedClass();
+    CourseLiveData live = live_flow_samples::tappedClass();
     const LiveVideoHelper::Road road;
     co_await LiveVideoHelper::videoClick(page, std::move(live), true, road, std::move(ui));
     if (navigator->routes().size() != 3)
@@ -119,7 +86,7 @@ int main(int argc, char* argv[])
         auto* page = new QWidget;
         (void)navigator.push(tk::pageRoute(page));
         LiveVideoHelper::Ui ui = LiveVideoHelper::Ui::standard();
-        ui.challenge = [](const QWidget*) { return std::make_shared<InstantChallenge>(); };
+        ui.challenge = [](const QWidget*) { return std::make_shared<live_flow_samples::InstantChallenge>(); };
 
         const auto [flowTime, requestsTime] = bestOfInTurn(
             kRounds,

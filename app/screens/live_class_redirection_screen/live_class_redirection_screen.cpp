@@ -19,7 +19,7 @@
 
 namespace {
 
-std::optional<QString> optionalArgument(const QVariant& argument)
+std::optional<QString> redirectionText(const QVariant& argument)
 {
     return argument.isValid() && !argument.isNull() ? std::optional(argument.toString()) : std::nullopt;
 }
@@ -32,11 +32,11 @@ LiveClassRedirectionScreen::Properties::fromArguments(const QVariantList& argume
     return {
         .id = arguments.value(0).toString(),
         .isFolderWise = arguments.value(1).toBool(),
-        .ytFlag = optionalArgument(arguments.value(2)),
+        .ytFlag = redirectionText(arguments.value(2)),
         .courseId = arguments.value(3).toString(),
         .fromPushNotification = arguments.value(4).toBool(),
         .fromNotificationHistory = arguments.value(5).toBool(),
-        .isPurchased = optionalArgument(arguments.value(6)),
+        .isPurchased = redirectionText(arguments.value(6)),
     };
 }
 

@@ -3,10 +3,9 @@
 // meanwhile, and leaves the stack once the flow has opened a screen, or at
 // once when it opened none. LINDMAR_SCREENSHOT_DIR keeps its pictures.
 
-#include "app/api/challenge_token_source.h"
-#include "app/helpers/security.h"
 #include "app/screens/live_class_redirection_screen/live_class_redirection_screen.h"
 #include "app/ui/live_player_picker.h"
+#include "tests/app/live/live_flow_samples.h"
 #include "tests/app/screens/app_root_fixture.h"
 
 #include <QTest>
@@ -19,30 +18,22 @@ using fixture::FakeReply;
 
 const QString kDetails = QStringLiteral("/api/get/fetchVideoDetailsById");
 
-class FakeChallenge final : public ChallengeTokenSource {
-public:
-    QCoro::Task<std::optional<QString>> getReCaptchaValue() override { co_return QStringLiteral("challenge-7"); }
-};
+using live_flow_samples::enciphered;
+using live_flow_samples::liveDetails;
 
-tk::Json classDetails(const char* id)
+// What a deep link to a bought class of course 9201 opens the page with.
+QVariantList deepLink(const char* id, const char* ytFlag)
 {
-    const std::string stream =
-        Security::encryptField(QStringLiteral("https://media.example/live/index.m3u8")).toStdString();
-    return {{"id", id},
-            {"Title", "Cell Division"},
-            {"file_link", stream},
-            {"livestream_links", tk::Json::array()},
-            {"low_latency_enabled", false},
-            {"course_id", "9201"},
-            {"live_type", "1"},
-            {"live_status", "1"},
-            {"links", tk::Json::array()},
-            {"ytFlag", "0"},
-            {"recording_schedule", "class_9531"},
-            {"free_flag", "0"},
-            {"live_rewind_enable", "0"},
-            {"encrypted_links", tk::Json::array()},
-            {"is_purchased", "1"}};
+    return {QString::fromLatin1(id), true, QString::fromLatin1(ytFlag), QStringLiteral("9201"), false, false,
+            QStringLiteral("1")};
+}
+
+// The class's details with one stream link: the quality sheet's case.
+tk::Json withStreamLink(tk::Json details)
+{
+    details["livestream_links"] = {
+        {{"quality", "720p"}, {"path", enciphered(QStringLiteral("https://media.example/720.m3u8"))}}};
+    return details;
 }
 
 class LiveClassRedirection : public fixture::AppRootTest {
@@ -62,13 +53,18 @@ protected:
         server.on("GET", kDetails, FakeReply::json({{"status", 200}, {"data", details}}).delayedBy(delay));
     }
 
-    // Opens the page as a road's ScreenRequest would, with the fake challenge.
-    void open(const QVariantList& arguments)
+    // Opens the page as a road's ScreenRequest would, with the fake
+    // challenge: pushed, or in place of the page on top as a deep link puts it.
+    void open(const QVariantList& arguments, bool replacingTheTop = false)
     {
         LiveVideoHelper::Ui ui = LiveVideoHelper::Ui::standard();
-        ui.challenge = [](const QWidget*) { return std::make_shared<FakeChallenge>(); };
-        (void)m_navigator->push(tk::pageRoute(
-            new LiveClassRedirectionScreen(LiveClassRedirectionScreen::Properties::fromArguments(arguments), ui)));
+        ui.challenge = [](const QWidget*) { return std::make_shared<live_flow_samples::InstantChallenge>(); };
+        auto route = tk::pageRoute(
+            new LiveClassRedirectionScreen(LiveClassRedirectionScreen::Properties::fromArguments(arguments), ui));
+        if (replacingTheTop)
+            (void)m_navigator->pushReplacement(std::move(route));
+        else
+            (void)m_navigator->push(std::move(route));
     }
 
     [[nodiscard]] bool routesAre(const QStringList& names) const
@@ -83,13 +79,9 @@ const QString kPage = QStringLiteral("CourseLiveUpcoming");
 
 TEST_F(LiveClassRedirection, ADeepLinkStacksTheSheetsPlayerAndThePageLeavesFromUnderIt)
 {
-    tk::Json details = classDetails("9531");
-    details["livestream_links"] = {
-        {{"quality", "720p"},
-         {"path", Security::encryptField(QStringLiteral("https://media.example/720.m3u8")).toStdString()}}};
+    const tk::Json details = withStreamLink(liveDetails("9531"));
     serveDetails(details, std::chrono::milliseconds(1500));
-    open(
-        {QStringLiteral("9531"), true, QStringLiteral("0"), QStringLiteral("9201"), false, false, QStringLiteral("1")});
+    open(deepLink("9531", "0"));
     ASSERT_TRUE(ts::waitFor([this] { return routeNames().contains(QStringLiteral("LiveClassRedirectionScreen")); }));
     pressBack();
     (void)ts::waitFor([] { return false; }, std::chrono::milliseconds(200));
@@ -105,14 +97,8 @@ TEST_F(LiveClassRedirection, ADeepLinkStacksTheSheetsPlayerAndThePageLeavesFromU
 
 TEST_F(LiveClassRedirection, APageThatReplacedTheOnlyOneMakesWayForHomeWhenThePlayerCloses)
 {
-    serveDetails(classDetails("9531"));
-    LiveVideoHelper::Ui ui = LiveVideoHelper::Ui::standard();
-    ui.challenge = [](const QWidget*) { return std::make_shared<FakeChallenge>(); };
-    (void)m_navigator->pushReplacement(
-        tk::pageRoute(new LiveClassRedirectionScreen(LiveClassRedirectionScreen::Properties::fromArguments(
-                                                         {QStringLiteral("9531"), true, QStringLiteral("0"),
-                                                          QStringLiteral("9201"), false, false, QStringLiteral("1")}),
-                                                     ui)));
+    serveDetails(liveDetails("9531"));
+    open(deepLink("9531", "0"), true);
     ASSERT_TRUE(routesAre({QStringLiteral("LiveClassRedirectionScreen"), QStringLiteral("LiveVideoPlayerScreen")}))
         << routeNames().join(u',').toStdString();
     pressBack();
@@ -121,7 +107,7 @@ TEST_F(LiveClassRedirection, APageThatReplacedTheOnlyOneMakesWayForHomeWhenThePl
 
 TEST_F(LiveClassRedirection, FromTheNotificationHistoryThePlayerReplacesThePage)
 {
-    tk::Json details = classDetails("9532");
+    tk::Json details = liveDetails("9532");
     details["live_rewind_enable"] = "1";
     serveDetails(details);
     open({QStringLiteral("9532"), true, QStringLiteral("0"), QStringLiteral("9201"), false, true});
@@ -132,7 +118,7 @@ TEST_F(LiveClassRedirection, FromTheNotificationHistoryThePlayerReplacesThePage)
 
 TEST_F(LiveClassRedirection, AClassTheDetailsSayIsNotBoughtIsRefusedAndThePageCloses)
 {
-    tk::Json details = classDetails("9533");
+    tk::Json details = liveDetails("9533");
     details["is_purchased"] = "0";
     serveDetails(details);
     // The notification carries no purchase state, a deep link's lookup only
@@ -147,13 +133,12 @@ TEST_F(LiveClassRedirection, AClassTheDetailsSayIsNotBoughtIsRefusedAndThePageCl
 
 TEST_F(LiveClassRedirection, TheYouTubePickerOpensItsPlayerOverThePageBelow)
 {
-    tk::Json details = classDetails("9535");
+    tk::Json details = liveDetails("9535");
     details["ytFlag"] = "1";
-    details["download_link"] = Security::encryptField(QStringLiteral("https://media.example/rec.mp4")).toStdString();
+    details["download_link"] = enciphered(QStringLiteral("https://media.example/rec.mp4"));
     details["download_link2"] = details["download_link"];
     serveDetails(details);
-    open(
-        {QStringLiteral("9535"), true, QStringLiteral("1"), QStringLiteral("9201"), false, false, QStringLiteral("1")});
+    open(deepLink("9535", "1"));
     ASSERT_TRUE(shows(QStringLiteral("Select Player")));
     const auto* picker = window()->findChild<LivePlayerPicker*>();
     ASSERT_TRUE(picker);
@@ -166,18 +151,13 @@ TEST_F(LiveClassRedirection, TheYouTubePickerOpensItsPlayerOverThePageBelow)
 TEST_F(LiveClassRedirection, AFailedRunOrADismissedSheetLeavesNoSpinnerBehind)
 {
     server.on("GET", kDetails, FakeReply::json({{"status", 500}, {"message", "down"}}, 500));
-    open(
-        {QStringLiteral("9531"), true, QStringLiteral("0"), QStringLiteral("9201"), false, false, QStringLiteral("1")});
+    open(deepLink("9531", "0"));
     EXPECT_TRUE(shows(QStringLiteral("Please try again later.")));
     EXPECT_TRUE(routesAre({kPage}));
 
-    tk::Json details = classDetails("9531");
-    details["livestream_links"] = {
-        {{"quality", "720p"},
-         {"path", Security::encryptField(QStringLiteral("https://media.example/720.m3u8")).toStdString()}}};
+    const tk::Json details = withStreamLink(liveDetails("9531"));
     serveDetails(details);
-    open(
-        {QStringLiteral("9531"), true, QStringLiteral("0"), QStringLiteral("9201"), false, false, QStringLiteral("1")});
+    open(deepLink("9531", "0"));
     ASSERT_TRUE(shows(QStringLiteral("Select Quality")));
     pressBack();
     EXPECT_TRUE(routesAre({kPage}));

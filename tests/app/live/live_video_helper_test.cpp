@@ -3,12 +3,10 @@
 // with which model and navigation, or says, for every access case, status,
 // branch and entry road.
 
-#include "app/api/challenge_token_source.h"
 #include "app/helpers/live_video_helper.h"
 #include "app/helpers/preview_manager.h"
-#include "app/helpers/security.h"
-#include "app/models/live/course_live_data.h"
 #include "app/storage/local_repo.h"
+#include "tests/app/live/live_flow_samples.h"
 #include "tests/app/video/video_parts_fixture.h"
 #include "toolkit/async/detach.h"
 
@@ -18,61 +16,15 @@
 
 namespace {
 
+using live_flow_samples::enciphered;
+using live_flow_samples::kStream;
+using live_flow_samples::liveDetails;
+using live_flow_samples::tappedClass;
 using LiveVideoHelper::Road;
 using ts::FakeReply;
 
 const QString kDetails = QStringLiteral("/api/get/fetchVideoDetailsById");
 const QString kAttempt = QStringLiteral("/api/post/watch_videov2");
-const QString kStream = QStringLiteral("https://media.example/live/index.m3u8");
-
-class FakeChallenge final : public ChallengeTokenSource {
-public:
-    QCoro::Task<std::optional<QString>> getReCaptchaValue() override { co_return QStringLiteral("challenge-7"); }
-};
-
-std::string enciphered(const QString& plain)
-{
-    return Security::encryptField(plain).toStdString();
-}
-
-// The details of a bought class on the platform's stream, without stream
-// links: the standard player's case.
-tk::Json liveDetails()
-{
-    return {{"id", "9531"},
-            {"Title", "Cell Division"},
-            {"file_link", enciphered(kStream)},
-            {"livestream_links", tk::Json::array()},
-            {"low_latency_enabled", false},
-            {"thumbnail", "https://media.example/9531.jpg"},
-            {"course_id", "9201"},
-            {"live_type", "1"},
-            {"live_status", "1"},
-            {"download_link", ""},
-            {"download_link2", ""},
-            {"links", tk::Json::array()},
-            {"chat_status", "1"},
-            {"video_id", "v9531"},
-            {"ytFlag", "0"},
-            {"recording_schedule", "class_9531"},
-            {"free_flag", "0"},
-            {"live_rewind_enable", "0"},
-            {"encrypted_links", tk::Json::array()},
-            {"is_purchased", "1"}};
-}
-
-// A tapped card's class: bought, on the platform's stream.
-CourseLiveData tappedClass()
-{
-    CourseLiveData live;
-    live.id = "9531";
-    live.courseId = "9201";
-    live.ytFlag = "0";
-    live.freeFlag = "0";
-    live.isPurchased = "1";
-    return live;
-}
-
 struct Opened {
     ScreenRequest screen;
     MoveToOptions navigation;
@@ -122,7 +74,7 @@ protected:
             serve();
         Outcome outcome;
         LiveVideoHelper::Ui ui;
-        ui.challenge = [](const QWidget*) { return std::make_shared<FakeChallenge>(); };
+        ui.challenge = [](const QWidget*) { return std::make_shared<live_flow_samples::InstantChallenge>(); };
         ui.qualitySheet = [&outcome](const QWidget*, const VideoQualitiesPopup::Properties& sheet) {
             outcome.sheets.append(sheet);
         };
