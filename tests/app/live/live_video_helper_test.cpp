@@ -369,8 +369,9 @@ TEST_F(LiveFlowTest, TheBranchesOpenTheirScreenWithItsModel)
          [](ConfigurationModel& c) { c.courseRemoteConfig.EXTERNAL_ZOOM_MEETING_ENABLED = QStringLiteral("1"); },
          [](const Outcome& o) {
              EXPECT_TRUE(o.opened.isEmpty());
-             EXPECT_EQ(o.meetings, QList<QStringList>{QStringList{QStringLiteral("id-enciphered"),
-                                                                  QStringLiteral("password-enciphered")}});
+             const QList<QStringList> handedOver{
+                 QStringList{QStringLiteral("id-enciphered"), QStringLiteral("password-enciphered")}};
+             EXPECT_EQ(o.meetings, handedOver);
          }},
         {"a Google Meet link in the in-app page, also on YouTube",
          [](tk::Json& d) {
