@@ -72,7 +72,7 @@ protected:
         return ts::waitFor([&] { return routeNames() == names; });
     }
 
-    void pressBack() const { QTest::keyClick(m_navigator->window(), Qt::Key_Escape); }
+    void pressBack() const { QTest::keyClick(m_navigator->currentRoute()->content(), Qt::Key_Escape); }
 };
 
 const QString kPage = QStringLiteral("CourseLiveUpcoming");

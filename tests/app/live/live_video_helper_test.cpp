@@ -113,6 +113,8 @@ protected:
         ConfigurationModel configuration;
         change(configuration);
         (void)LocalRepo().setConfiguration(configuration);
+        // The store's reader answers from the flavor's copy first.
+        FlavorConfig::instance().remoteAppConfig = configuration;
     }
 };
 
