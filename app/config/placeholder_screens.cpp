@@ -71,8 +71,6 @@ constexpr ScreenId kPlaceholderScreens[] = {
     ScreenId::Notes2PdfTile,
     // The live players the quality sheet opens.
     ScreenId::NewLivePlayer,
-    ScreenId::LiveRewindVideoPlayerScreen,
-    ScreenId::LiveVideoPlayerScreen,
     // The other screens the live-class flow opens.
     ScreenId::ZelLivePlayer,
     ScreenId::LiveYoutubePlayer,

@@ -186,10 +186,10 @@ public:
                                                           std::optional<qint64> startAt = std::nullopt) const;
     [[nodiscard]] firebase::Query getAdminLiveComments(const QString& liveId,
                                                        std::optional<qint64> startAt = std::nullopt) const;
-    // Marks the student as watching; not waited for.
+    // Marks the student as watching until removeLiveUser, or until the
+    // connection to the database ends first; not waited for.
     void addLiveUser(const QString& liveId) const;
-    // Unmarks the student now and, should the connection drop first, when it
-    // drops.
+    // Unmarks the student now and drops the removal at disconnect.
     void removeLiveUser(const QString& liveId) const;
 
     [[nodiscard]] std::unique_ptr<firebase::ValueListener> getPollForLiveClass(const QString& liveId) const;

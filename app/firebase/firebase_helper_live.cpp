@@ -244,6 +244,9 @@ void FirebaseHelper::addLiveUser(const QString& liveId) const
     const firebase::DatabaseReference watching =
         childOf(liveNode(dynamicDatabaseReference(), "LiveViewData", liveId), LocalRepo().getUserId());
     writeInBackground("Marking the live class as watched", setValue(watching, true));
+    // Registered with the entry, so a connection that ends while the player
+    // is open (the app quits) takes the entry with it.
+    watching.onDisconnect().remove();
 }
 
 void FirebaseHelper::removeLiveUser(const QString& liveId) const
@@ -251,7 +254,7 @@ void FirebaseHelper::removeLiveUser(const QString& liveId) const
     const firebase::DatabaseReference watching =
         childOf(liveNode(dynamicDatabaseReference(), "LiveViewData", liveId), LocalRepo().getUserId());
     writeInBackground("Unmarking the live class", removeValue(watching));
-    watching.onDisconnect().remove();
+    watching.onDisconnect().cancel();
 }
 
 std::unique_ptr<firebase::ValueListener> FirebaseHelper::getPollForLiveClass(const QString& liveId) const

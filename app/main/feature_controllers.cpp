@@ -15,6 +15,7 @@
 #include "app/blocs/folder_content/sub_folder_content_bloc.h"
 #include "app/blocs/free_courses/free_courses_bloc.h"
 #include "app/blocs/free_paid_course/free_paid_course_bloc.h"
+#include "app/blocs/hand_raise/hand_raise_bloc.h"
 #include "app/blocs/instructors/instructors_bloc.h"
 #include "app/blocs/live_test_titles/live_test_titles_bloc.h"
 #include "app/blocs/mock_test/mock_test_bloc.h"
@@ -150,4 +151,5 @@ void provideFeatureControllers(tk::ProviderScope& scope)
     scope.provide<TestMakerHomeBloc>([] { return std::make_unique<TestMakerHomeBloc>(NetworkHelper()); });
     scope.provide<TestMakerSectionsBloc>([] { return std::make_unique<TestMakerSectionsBloc>(NetworkHelper()); });
     scope.provide<QRCodePaymentBloc>(withApiClient<QRCodePaymentBloc>(api));
+    scope.provide<HandRaiseBloc>([] { return std::make_unique<HandRaiseBloc>(); });
 }

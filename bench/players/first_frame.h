@@ -42,10 +42,10 @@ inline void waitFor(player::Player& player)
 }
 
 // The bare player: a Player and a video surface covering `window`, the media
-// loaded once the surface is ready, opened paused and played once open (as
-// the app's video controller and its host do); a refused stream decodes
-// nothing, which the wait reports.
-inline void bare(QWidget& window, const QUrl& media)
+// loaded once the surface is ready (its requests carrying `options`), opened
+// paused and played once open (as the app's video controller and its host
+// do); a refused stream decodes nothing, which the wait reports.
+inline void bare(QWidget& window, const QUrl& media, const player::PlayerOptions& options = {})
 {
     auto* area = new QWidget(&window);
     area->setGeometry(window.rect());
@@ -56,7 +56,7 @@ inline void bare(QWidget& window, const QUrl& media)
     player::Player bare;
     bare.pause();
     QObject::connect(&bare, &player::Player::fileLoaded, &bare, [&] { bare.play(); });
-    surface->attach(bare, [&] { (void)bare.load({.url = media, .options = {}, .name = QString()}); });
+    surface->attach(bare, [&] { (void)bare.load({.url = media, .options = options, .name = QString()}); });
     waitFor(bare);
     surface->detach();
     // The surface is a widget of the area: it goes first.

@@ -60,6 +60,15 @@ StandardVideoControls::StandardVideoControls(VideoPlayerHost& host, QWidget* par
     barLayout->addWidget(m_fullScreen);
     m_fullScreen->setVisible(settings.allowFullScreen);
     m_options->setVisible(!host.options().isEmpty());
+    // A live stream has no length to show or seek in: "LIVE" in its place.
+    if (settings.isLive) {
+        for (QWidget* part :
+             {static_cast<QWidget*>(m_position), static_cast<QWidget*>(m_progress), static_cast<QWidget*>(m_remaining)})
+            part->hide();
+        auto* live = new QLabel(QStringLiteral("LIVE"), m_bar);
+        live->setObjectName(QStringLiteral("videoLiveLabel"));
+        barLayout->insertWidget(2, live, 1);
+    }
     m_spinner->setStyleSheet(QStringLiteral("color: white; font-size: 32px;"));
 
     auto* layout = new QGridLayout(this);

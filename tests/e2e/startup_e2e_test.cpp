@@ -493,6 +493,22 @@ protected:
         return ts::waitFor([&] { return m_platform->log().contains(line.toUtf8()); }, kStartTimeout);
     }
 
+    // From Home, the "Watch " of the live class `title` of the NEET Dropper
+    // Batch's "Live" tab, which starts the live-class flow.
+    void tapLiveClassOfTheDropperBatch(const QString& title)
+    {
+        ASSERT_TRUE(tapTile(QStringLiteral("NEET 2027 Course")));
+        ASSERT_TRUE(waitForText(QStringLiteral("NEET Dropper Batch")));
+        ASSERT_TRUE(ts::clickText(m_window.get(), QStringLiteral("NEET Dropper Batch")));
+        ASSERT_TRUE(waitForText(QStringLiteral("Description")));
+        ASSERT_TRUE(ts::clickText(m_window.get(), QStringLiteral("Live")));
+        ASSERT_TRUE(waitForText(title));
+        QWidget* card = ts::findWidget(m_window.get(), title);
+        while (card && !ts::findWidget(card, QStringLiteral("Watch ")))
+            card = card->parentWidget();
+        ASSERT_TRUE(card && ts::clickText(card, QStringLiteral("Watch "))) << "the class's card has no Watch";
+    }
+
     // Taps Home's tile named `title` once it shows, scrolled into view.
     bool tapTile(const QString& title)
     {
@@ -2900,17 +2916,9 @@ TEST_F(E2eStartup, ALiveClassOpensFromItsCardThroughTheQualitySheet)
 {
     startApp({}, ts::PlatformProcess::Log::Keep);
     signInToHome();
-    ASSERT_TRUE(tapTile(QStringLiteral("NEET 2027 Course")));
-    ASSERT_TRUE(waitForText(QStringLiteral("NEET Dropper Batch")));
-    ASSERT_TRUE(ts::clickText(m_window.get(), QStringLiteral("NEET Dropper Batch")));
-    ASSERT_TRUE(waitForText(QStringLiteral("Description")));
-    ASSERT_TRUE(ts::clickText(m_window.get(), QStringLiteral("Live")));
     const QString title = QStringLiteral("Live Now: Human Physiology Doubt Clinic");
-    ASSERT_TRUE(waitForText(title));
-    QWidget* card = ts::findWidget(m_window.get(), title);
-    while (card && !ts::findWidget(card, QStringLiteral("Watch ")))
-        card = card->parentWidget();
-    ASSERT_TRUE(card && ts::clickText(card, QStringLiteral("Watch ")));
+    tapLiveClassOfTheDropperBatch(title);
+    ASSERT_FALSE(HasFatalFailure());
 
     const bool sheet = waitForText(QStringLiteral("Select Quality")) && waitForText(QStringLiteral("720p"));
     (void)ts::waitFor([] { return false; }, kSettle);
@@ -2933,4 +2941,59 @@ TEST_F(E2eStartup, ALiveClassOpensFromItsCardThroughTheQualitySheet)
         << "back did not close the player";
     EXPECT_TRUE(waitForText(title));
     screenshot(QStringLiteral("live-flow-3-back-in-the-list"));
+}
+
+// A demo live class plays in the standard live player, opened from its card
+// through the quality sheet. The class's chat shows
+// its seeded messages and takes the student's own, a poll the institute
+// writes shows, and the student is listed as a viewer until the player
+// closes.
+TEST_F(E2eStartup, ALiveClassPlaysWithItsChatAndPollAndListsTheViewerWhileOpen)
+{
+    startApp();
+    signInToHome();
+    tapLiveClassOfTheDropperBatch(QStringLiteral("Live Now: Human Physiology Doubt Clinic"));
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(waitForText(QStringLiteral("720p")));
+    ASSERT_TRUE(ts::clickText(m_window.get(), QStringLiteral("720p")));
+    const bool playing = ts::waitFor(
+        [&] {
+            const auto* position = m_window->findChild<QLabel*>(QStringLiteral("videoPosition"));
+            return position && position->text() != u"00:00";
+        },
+        kStartTimeout);
+    (void)ts::waitFor([] { return false; }, kSettle);
+    screenshot(QStringLiteral("141-live-player-playing"));
+    ASSERT_TRUE(playing) << "the protected live stream did not play";
+    const int started = shownPosition();
+    EXPECT_TRUE(ts::waitFor([&] { return shownPosition() > started; }, kStartTimeout))
+        << "the live stream's position did not advance";
+    EXPECT_TRUE(showsAVideoFrame());
+    EXPECT_TRUE(waitForText(QStringLiteral("Keep your notebooks ready."))) << "the seeded chat's pinned message";
+    EXPECT_EQ(platformGet(QStringLiteral("/db/LiveViewData/class_7731/58213.json")).trimmed(), "true");
+
+    const QString doubt = QStringLiteral("Will the notes be shared after class?");
+    ASSERT_TRUE(ts::typeInto(m_window.get(), QStringLiteral("Type your doubts here"), doubt));
+    ASSERT_TRUE(ts::clickText(m_window.get(), QStringLiteral("Send")));
+    const bool sent = waitForText(doubt);
+    EXPECT_TRUE(ts::waitFor(
+        [&] { return platformGet(QStringLiteral("/db/youtubedata/class_7731.json")).contains(doubt.toUtf8()); },
+        kStartTimeout))
+        << "the message was not stored in the class's chat";
+    screenshot(QStringLiteral("142-live-player-message-sent"));
+    EXPECT_TRUE(sent) << "the sent message did not show in the chat";
+
+    ASSERT_TRUE(putInDatabase(QStringLiteral("data/live_quick_polls/class_7731/active_poll"),
+                              R"({"question":"Which of these is a prime number?","options":["4","7","9"],)"
+                              R"("totalOptions":3,"answer":[1],"pollId":"e2e_poll_2","pollStatus":"1"})"));
+    const bool polled = waitForText(QStringLiteral("Which of these is a prime number?"));
+    screenshot(QStringLiteral("143-live-player-poll"));
+    EXPECT_TRUE(polled) << "the institute's new poll did not show";
+
+    QTest::keyClick(m_window->focusWidget() ? m_window->focusWidget() : m_window.get(), Qt::Key_Escape);
+    const bool closed = ts::waitFor(
+        [&] { return platformGet(QStringLiteral("/db/LiveViewData/class_7731/58213.json")).trimmed() == "null"; },
+        kStartTimeout);
+    screenshot(QStringLiteral("144-live-player-closed"));
+    EXPECT_TRUE(closed) << "the viewer entry outlived the player";
 }

@@ -2,6 +2,8 @@
 
 #include "app/config/screen_factories.h"
 #include "app/screens/players/general_video_player.h"
+#include "app/screens/players/live_players/live_rewind_video_player_screen.h"
+#include "app/screens/players/live_players/live_video_player_screen.h"
 #include "app/screens/players/player_one_youtube.h"
 #include "app/screens/players/recorded_video_player.h"
 #include "app/screens/players/velvo.h"
@@ -79,6 +81,14 @@ void addPlayerScreens(ScreenFactories& factories)
     factories.add(ScreenId::PlayerOneYoutube, [](const ScreenRequest& request) {
         return new PlayerOneYoutube(
             {.link = request.arguments.value(0).toString(), .title = request.arguments.value(1).toString()});
+    });
+    factories.add(ScreenId::LiveVideoPlayerScreen, [](const ScreenRequest& request) {
+        return new LiveVideoPlayerScreen(
+            playerArgument<LiveVideoPlayerModel>(request.arguments.value(0)).value_or(LiveVideoPlayerModel{}));
+    });
+    factories.add(ScreenId::LiveRewindVideoPlayerScreen, [](const ScreenRequest& request) {
+        return new LiveRewindVideoPlayerScreen(
+            playerArgument<LiveVideoPlayerModel>(request.arguments.value(0)).value_or(LiveVideoPlayerModel{}));
     });
     factories.add(ScreenId::WendlecrowVideoDisclaimerScreen,
                   [](const ScreenRequest&) { return new WendlecrowVideoDisclaimerScreen; });

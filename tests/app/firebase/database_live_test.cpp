@@ -1,5 +1,7 @@
+#include "app/config/flavor_firebase.h"
 #include "app/firebase/comment_post.h"
 #include "app/models/live/live_comment_model.h"
+#include "platform/firebase/database/firebase_database.h"
 #include "platform/firebase/database/server_value.h"
 #include "tests/app/firebase/database_fixture.h"
 
@@ -143,6 +145,22 @@ TEST_F(LiveTest, WatchingIsMarkedAndUnmarked)
     ASSERT_TRUE(eventually(QStringLiteral("LiveViewData/L1/41"), true));
     helper.removeLiveUser(QStringLiteral("L1"));
     EXPECT_TRUE(eventually(QStringLiteral("LiveViewData/L1/41"), tk::Json()));
+}
+
+TEST_F(LiveTest, AnOpenPlayersEntryGoesWithTheConnectionAndAClosedOnesRemovalIsDropped)
+{
+    const FirebaseHelper helper;
+    firebase::FirebaseDatabase& database = flavorFirebaseApp().database();
+    helper.addLiveUser(QStringLiteral("L1"));
+    helper.addLiveUser(QStringLiteral("L2"));
+    ASSERT_TRUE(eventually(QStringLiteral("LiveViewData/L2/41"), true));
+    helper.removeLiveUser(QStringLiteral("L2"));
+    ASSERT_TRUE(eventually(QStringLiteral("LiveViewData/L2/41"), tk::Json()));
+    // Another device of the student watches L2 now: closing here must not
+    // unmark it.
+    put(QStringLiteral("LiveViewData/L2/41"), true);
+    ts::runTask(database.closeConnection());
+    EXPECT_EQ(valueAt(QStringLiteral("LiveViewData")), tk::Json({{"L2", {{"41", true}}}}));
 }
 
 TEST_F(LiveTest, CommentsOfAFolderCoursesVideoGoUnderItsOwnKeyWithTheirReplies)

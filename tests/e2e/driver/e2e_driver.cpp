@@ -13,6 +13,7 @@
 #include "platform/firebase/database/value_listener.h"
 #include "tests/e2e/driver/e2e_checkout.h"
 #include "tests/e2e/driver/e2e_free_preview.h"
+#include "tests/e2e/driver/e2e_live_player.h"
 #include "toolkit/async/uncaught_error.h"
 #include "toolkit/json/json.h"
 #include "toolkit/json/strict_reader.h"
@@ -29,6 +30,7 @@ constexpr char kStoreNotifications[] = "store-notifications:";
 constexpr char kOpenFreePreview[] = "open-free-preview:";
 constexpr char kOpenQRPayment[] = "open-qr-payment:";
 constexpr char kOpenCheckout[] = "open-checkout:";
+constexpr char kOpenLivePlayer[] = "open-live-player:";
 
 // What a push receiver would do with the JSON array of notifications after
 // the command's prefix: store them and have the bell count them again; this
@@ -129,6 +131,12 @@ extern "C" Q_DECL_EXPORT bool lindmar_e2e_drive(const char* command)
             // buyers reach the payment entry's stand-in page, and the
             // sheet's "Pay Online" replaces this command.
             done = openE2eCheckout(page, command + std::strlen(kOpenCheckout));
+        } else if (std::strncmp(command, kOpenLivePlayer, std::strlen(kOpenLivePlayer)) == 0) {
+            // The player of a demo live class ("open-live-player:" and its
+            // id, see e2e_live_player.h). Stays while the class cards open
+            // the click flow's placeholder: the flow replaces it.
+            openE2eLivePlayer(page, command + std::strlen(kOpenLivePlayer));
+            done = true;
         } else if (std::strncmp(command, kStoreNotifications, std::strlen(kStoreNotifications)) == 0) {
             // Stays: it stands for a push message arriving
             // ("store-notifications:" and a JSON array), which this desktop

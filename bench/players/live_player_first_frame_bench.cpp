@@ -1,0 +1,102 @@
+// How long the standard live player screen takes from its creation to the
+// first decoded frame of a local HLS stream served on loopback behind a
+// Referer check, against a bare player::Player with a video surface of its
+// own loading the same stream with the same Referer in the same run. A
+// configuration is cached (the screen waits for one) and the database is in
+// memory. Both run on the offscreen platform (libmpv's software renderer)
+// without sound, and both count the same moment: the player's first playback
+// (re)start, which libmpv reports once a frame is decoded and handed to the
+// output. Each side runs once to warm up, then kRuns times; the best runs
+// are compared. The last line printed is "ratio: <screen / bare player>"
+// (target: at most 1.5).
+
+#include "app/config/flavor_config.h"
+#include "app/models/accounts/sign_in_data.h"
+#include "app/models/configuration/configuration_model.h"
+#include "app/models/live/live_video_player_model.h"
+#include "app/screens/players/live_players/live_video_player_screen.h"
+#include "app/storage/local_repo.h"
+#include "bench/best_of.h"
+#include "bench/players/app_root_window.h"
+#include "bench/players/first_frame.h"
+#include "bench/players/offscreen_run.h"
+#include "bench/ratio_report.h"
+#include "platform/player/mpv_video_controller.h"
+#include "platform/player/player.h"
+#include "platform/player/video_player_host.h"
+#include "tests/app/config/in_memory_firebase.h"
+#include "tests/app/players/referer_stream.h"
+#include "tests/support/media/test_media.h"
+#include "toolkit/navigation/navigator.h"
+#include "toolkit/navigation/page_route.h"
+
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+#include <cstdio>
+#include <stdexcept>
+
+namespace {
+
+constexpr int kRuns = 7;
+constexpr char kBenchReferer[] = "https://lindmar.example.com/";
+const ts::ClipSpec kLiveClip{10, QSize(1280, 720), 30};
+
+// The screen, pushed on the app's navigator with the app's controllers.
+void liveScreenFirstFrame(tk::Navigator& navigator, const QUrl& stream)
+{
+    auto* screen = new LiveVideoPlayerScreen({.id = QStringLiteral("bench"),
+                                              .url = stream.toString(),
+                                              .title = QStringLiteral("Benchmark class"),
+                                              .liveRewindEnable = QStringLiteral("0"),
+                                              .recordingSchedule = QStringLiteral("bench_live")});
+    (void)navigator.push(tk::pageRoute(screen));
+    auto* host = screen->findChild<player::VideoPlayerHost*>();
+    auto* controller = host ? dynamic_cast<player::MpvVideoController*>(&host->controller()) : nullptr;
+    if (!controller || !controller->player())
+        throw std::runtime_error("the screen made no player");
+    first_frame::waitFor(*controller->player());
+    navigator.pop();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCoreApplication::processEvents();
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    return runOffscreen(argc, argv, "live player", [](const QTemporaryDir& folder) {
+        const QString playlist = ts::makeHlsStream(folder.path(), kLiveClip);
+        ts::FakeHttpServer server;
+        ts::serveRefererStream(server, folder.path(), kBenchReferer);
+        const QUrl stream = server.url(QStringLiteral("/hls/") + QFileInfo(playlist).fileName());
+
+        first_frame::useMpvPlayers(folder.path());
+        FlavorConfig& config = FlavorConfig::instance();
+        const fixture::InMemoryFirebase database(config);
+        ConfigurationModel configuration;
+        configuration.basicRemoteConfig.PLAYER_REFERAL_CODE = QString::fromLatin1(kBenchReferer);
+        (void)LocalRepo().setConfiguration(configuration);
+        config.remoteAppConfig = configuration;
+        SignInData student;
+        student.userid = QStringLiteral("41");
+        (void)LocalRepo().setUserData(student);
+
+        QWidget window;
+        window.resize(640, 900);
+        tk::Navigator* navigator = &showAppRoot(window);
+
+        QWidget bareWindow;
+        bareWindow.resize(640, 360);
+        bareWindow.show();
+        const player::PlayerOptions withReferer{.referer = {}, .headers = {{"Referer", kBenchReferer}}};
+
+        first_frame::bare(bareWindow, stream, withReferer);
+        liveScreenFirstFrame(*navigator, stream);
+        const qint64 bare = bestOf(kRuns, [&] { first_frame::bare(bareWindow, stream, withReferer); });
+        const qint64 screen = bestOf(kRuns, [&] { liveScreenFirstFrame(*navigator, stream); });
+        std::printf("bare player to its first frame:       %.1f ms (best of %d)\n", double(bare) / 1e6, kRuns);
+        std::printf("live player screen to its first frame: %.1f ms (best of %d)\n", double(screen) / 1e6, kRuns);
+        printRatio(double(screen) / double(bare), 1.5, 3);
+    });
+}
