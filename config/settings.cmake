@@ -59,6 +59,13 @@ lindmar_setting(MEETING_WEB_PAGE_URL "https://meet.lindmar.invalid/zoom")  # pla
 # The webinar service's host, whose player page a webinar joins.
 lindmar_setting(WEBINAR_HOST "webinar.lindmar.invalid")                   # placeholder
 
+# What a live class's link contains when it is a Zoom meeting, a Google Meet
+# meeting or a Vimeo page: the live-class flow and the recorded flow tell
+# those links apart by these texts.
+lindmar_setting(ZOOM_MEETING_DOMAIN "zoom.us")
+lindmar_setting(GOOGLE_MEET_DOMAIN "meet.google.com")
+lindmar_setting(VIMEO_DOMAIN "vimeo.com")
+
 # The address WhatsApp chat links begin with; notification texts show such a
 # link as the number after it.
 lindmar_setting(WHATSAPP_CHAT_LINK_PREFIX "https://wa.me/")

@@ -36,7 +36,6 @@ constexpr ScreenId kPlaceholderScreens[] = {
     ScreenId::Notes2,
     ScreenId::ExternalBooks,
     ScreenId::Store,
-    ScreenId::LiveClassRedirectionScreen,
     // Opened by the home screen's bottom bar and the dashboard's banners.
     ScreenId::ProductInfoById,
     // Sections of the dashboard.

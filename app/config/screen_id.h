@@ -154,6 +154,10 @@
     X(NewLivePlayer)                                                                                                   \
     X(LiveRewindVideoPlayerScreen)                                                                                     \
     X(LiveVideoPlayerScreen)                                                                                           \
+    X(ZelLivePlayer)                                                                                                   \
+    X(LiveYoutubePlayer)                                                                                               \
+    X(ZoomWebViewScreen)                                                                                               \
+    X(Webinar)                                                                                                         \
     X(WebViewPlayer)                                                                                                   \
     X(ZelRecordedPlayer)
 

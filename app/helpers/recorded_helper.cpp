@@ -15,6 +15,7 @@
 #include "app/screens/players/recorded_video_player.h"
 #include "app/storage/local_repo.h"
 #include "app/ui/framing_question.h"
+#include "config/build_settings.h"
 #include "toolkit/async/uncaught_error.h"
 #include "toolkit/navigation/navigator.h"
 #include "toolkit/navigation/page_route.h"
@@ -29,7 +30,6 @@ namespace RecordedHelper {
 namespace {
 
 constexpr double kHostedStreamVersion = 5;
-const QString kVimeoDomain = QStringLiteral("vimeo.com");
 
 // A member as text; null as the empty text.
 QString field(const tk::Json& value)
@@ -313,7 +313,8 @@ LinkRule linkRule(const CourseRecordData& details)
         return LinkRule::downloadLinks;
     const QString ytFlag = field(details.ytFlag);
     if (ytFlag == u"2" && !isBlank(details.fileLink) &&
-        Security::decrypt(field(details.fileLink)).contains(kVimeoDomain, Qt::CaseInsensitive) &&
+        Security::decrypt(field(details.fileLink))
+            .contains(QString::fromUtf8(settings::kVimeoDomain), Qt::CaseInsensitive) &&
         validateDownloadLinks(details))
         return LinkRule::vimeo;
     if (ytFlag == u"1")

@@ -32,9 +32,8 @@ void putQualityLink(VideoQualitiesPopup::QualityLinks& links, const QString& lab
         links.append({label, link});
 }
 
-// Whether a live link is a time-shift stream that the time-shift player
-// opens. Without a stored configuration the switch counts as off, and the
-// link opens as any other live stream.
+} // namespace
+
 bool opensTimeShiftPlayer(const QString& link)
 {
     if (!link.trimmed().toLower().contains(u"timeshift"))
@@ -42,8 +41,6 @@ bool opensTimeShiftPlayer(const QString& link)
     const std::optional<ConfigurationModel> configuration = LocalRepo().getConfiguration();
     return configuration && configuration->courseRemoteConfig.LIVE_REWIND_IOS == u"1";
 }
-
-} // namespace
 
 bool isMp4Url(const QString& link)
 {

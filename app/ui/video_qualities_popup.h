@@ -23,6 +23,12 @@ class QualityButton;
 // query part does not count, and a link that does not parse is not MP4.
 [[nodiscard]] bool isMp4Url(const QString& link);
 
+// Whether a live link is a time-shift stream that the time-shift player
+// opens: it contains "timeshift" and the stored configuration switches that
+// player on. Without a stored configuration the switch counts as off, and the
+// link opens as any other live stream.
+[[nodiscard]] bool opensTimeShiftPlayer(const QString& link);
+
 // The "Select Quality" sheet: one row per link it is given, and a tap opens
 // the player for the chosen link, closing the sheet first. What it lists
 // depends on what it is given, in this order: live streams (with a live

@@ -504,6 +504,22 @@ protected:
         return ts::waitFor([&] { return m_platform->log().contains(line.toUtf8()); }, kStartTimeout);
     }
 
+    // From Home, the "Watch " of the live class `title` of the NEET Dropper
+    // Batch's "Live" tab, which starts the live-class flow.
+    void tapLiveClassOfTheDropperBatch(const QString& title)
+    {
+        ASSERT_TRUE(tapTile(QStringLiteral("NEET 2027 Course")));
+        ASSERT_TRUE(waitForText(QStringLiteral("NEET Dropper Batch")));
+        ASSERT_TRUE(ts::clickText(m_window.get(), QStringLiteral("NEET Dropper Batch")));
+        ASSERT_TRUE(waitForText(QStringLiteral("Description")));
+        ASSERT_TRUE(ts::clickText(m_window.get(), QStringLiteral("Live")));
+        ASSERT_TRUE(waitForText(title));
+        QWidget* card = ts::findWidget(m_window.get(), title);
+        while (card && !ts::findWidget(card, QStringLiteral("Watch ")))
+            card = card->parentWidget();
+        ASSERT_TRUE(card && ts::clickText(card, QStringLiteral("Watch "))) << "the class's card has no Watch";
+    }
+
     // Taps Home's tile named `title` once it shows, scrolled into view.
     bool tapTile(const QString& title)
     {
@@ -1605,9 +1621,19 @@ TEST_F(E2eStartup, ASecondStartWithALinkHandsItToTheRunningApp)
     // The linked screen replaces the top page once a frame has been drawn;
     // this window, idle under the test display, draws one when grabbed.
     screenshot(QStringLiteral("21-deep-link-handed-over"));
-    const bool opened = waitForText(QStringLiteral("LiveClassRedirectionScreen"));
+    const bool opened = waitForText(QStringLiteral("Select Quality")) && waitForText(QStringLiteral("360p"));
     screenshot(QStringLiteral("22-deep-link-live-class"));
-    EXPECT_TRUE(opened) << "the running app did not open the linked live class";
+    ASSERT_TRUE(opened) << "the running app did not open the linked live class's sheet";
+    ASSERT_TRUE(ts::clickText(m_window.get(), QStringLiteral("360p")));
+    ASSERT_TRUE(ts::waitFor(
+        [&] { return m_window->findChild<QWidget*>(QStringLiteral("LiveRewindVideoPlayerScreen")) != nullptr; },
+        kStartTimeout))
+        << "the sheet opened no rewind player";
+    (void)ts::waitFor([] { return false; }, kSettle);
+    screenshot(QStringLiteral("22-deep-link-live-player"));
+    QTest::keyClick(m_window->focusWidget() ? m_window->focusWidget() : m_window.get(), Qt::Key_Escape);
+    EXPECT_TRUE(waitForText(QStringLiteral("Hello, Aarav Sharma"), ts::TextMatch::Contains))
+        << "back from the player did not return to Home";
 }
 
 // The settings page, opened from the drawer, shows the server's profile;
@@ -3006,9 +3032,42 @@ TEST_F(E2eStartup, ATimeshiftLiveClassPlaysInTheEmbedPlayerWithItsChat)
         ts::waitFor([&] { return !m_window->findChild<QWidget*>(QStringLiteral("NewLivePlayer")); }, kStartTimeout));
 }
 
-// A demo live class plays in the standard live player. Its card opens the
-// click flow's placeholder page still: App's end-to-end driver opens the
-// player from the class's details as the flow will. The class's chat shows
+// A folder course's live class opens from its card: the flow fetches its
+// details, the quality sheet lists its streams, the chosen one opens the
+// standard player, and back returns to the class list.
+TEST_F(E2eStartup, ALiveClassOpensFromItsCardThroughTheQualitySheet)
+{
+    startApp({}, ts::PlatformProcess::Log::Keep);
+    signInToHome();
+    const QString title = QStringLiteral("Live Now: Human Physiology Doubt Clinic");
+    tapLiveClassOfTheDropperBatch(title);
+    ASSERT_FALSE(HasFatalFailure());
+
+    const bool sheet = waitForText(QStringLiteral("Select Quality")) && waitForText(QStringLiteral("720p"));
+    (void)ts::waitFor([] { return false; }, kSettle);
+    screenshot(QStringLiteral("live-flow-1-quality-sheet"));
+    ASSERT_TRUE(sheet) << "the class opened no quality sheet";
+    EXPECT_TRUE(platformLogged(QStringLiteral("GET /pages/challenge -> 200")));
+    EXPECT_TRUE(platformLogged(QStringLiteral("POST /api/post/watch_videov2 -> 200")));
+    ASSERT_TRUE(ts::clickText(m_window.get(), QStringLiteral("720p")));
+    const bool player =
+        ts::waitFor([&] { return m_window->findChild<QWidget*>(QStringLiteral("LiveVideoPlayerScreen")) != nullptr; },
+                    kStartTimeout);
+    (void)ts::waitFor([] { return false; }, kSettle);
+    screenshot(QStringLiteral("live-flow-2-standard-player"));
+    ASSERT_TRUE(player) << "the sheet opened no standard player";
+
+    QTest::keyClick(m_window->focusWidget() ? m_window->focusWidget() : m_window.get(), Qt::Key_Escape);
+    EXPECT_TRUE(
+        ts::waitFor([&] { return m_window->findChild<QWidget*>(QStringLiteral("LiveVideoPlayerScreen")) == nullptr; },
+                    kStartTimeout))
+        << "back did not close the player";
+    EXPECT_TRUE(waitForText(title));
+    screenshot(QStringLiteral("live-flow-3-back-in-the-list"));
+}
+
+// A demo live class plays in the standard live player, opened from its card
+// through the quality sheet. The class's chat shows
 // its seeded messages and takes the student's own, a poll the institute
 // writes shows, and the student is listed as a viewer until the player
 // closes.
@@ -3016,7 +3075,10 @@ TEST_F(E2eStartup, ALiveClassPlaysWithItsChatAndPollAndListsTheViewerWhileOpen)
 {
     startApp();
     signInToHome();
-    ASSERT_TRUE(drive("open-live-player:9501"));
+    tapLiveClassOfTheDropperBatch(QStringLiteral("Live Now: Human Physiology Doubt Clinic"));
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(waitForText(QStringLiteral("720p")));
+    ASSERT_TRUE(ts::clickText(m_window.get(), QStringLiteral("720p")));
     const bool playing = waitForVideoToPlay();
     (void)ts::waitFor([] { return false; }, kSettle);
     screenshot(QStringLiteral("141-live-player-playing"));

@@ -174,6 +174,24 @@ void Navigator::pop(std::any result)
     route->m_popped.complete(std::move(result));
 }
 
+void Navigator::removeRoute(Route* route)
+{
+    const auto found = std::find(m_stack.begin(), m_stack.end(), route);
+    if (found == m_stack.end())
+        return;
+    if (route == currentRoute()) {
+        pop();
+        return;
+    }
+    Route* below = found == m_stack.begin() ? nullptr : *(found - 1);
+    m_stack.erase(found);
+    dispose(route);
+    updateVisibility();
+    notifyObservers([&](NavigatorObserver& observer) { observer.didRemove(*route, below); });
+    Q_EMIT stackChanged();
+    route->m_popped.complete();
+}
+
 QCoro::Task<bool> Navigator::maybePop(std::any result)
 {
     const QPointer<Navigator> self(this);

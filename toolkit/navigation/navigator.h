@@ -70,6 +70,10 @@ public:
 
     // Pops the current route with `result`, whatever its hooks say.
     void pop(std::any result = {});
+    // Takes `route` out of the stack wherever it lies, whatever its hooks
+    // say: the current route is popped, one below it simply goes. A route
+    // not on this navigator's stack is left alone.
+    void removeRoute(Route* route);
     // Asks the current route's will-pop hooks, then pops it unless one
     // refused or it is the only route. True when the request was handled:
     // popped, or refused by a hook.

@@ -4,15 +4,21 @@
 #include "app/screens/players/general_video_player.h"
 #include "app/screens/players/live_players/live_rewind_video_player_screen.h"
 #include "app/screens/players/live_players/live_video_player_screen.h"
+#include "app/screens/players/live_players/live_youtube_player.h"
 #include "app/screens/players/live_players/new_live_player.h"
+#include "app/screens/players/live_players/zel_live_player.h"
 #include "app/screens/players/player_one_youtube.h"
 #include "app/screens/players/recorded_video_player.h"
 #include "app/screens/players/velvo.h"
 #include "app/screens/players/webview_player.h"
 #include "app/screens/players/wendlecrow_video_disclaimer_screen.h"
 #include "app/screens/players/zel_recorded_player.h"
+#include "app/screens/webinar/webinar.h"
+#include "app/screens/zoom/zoom_web_view_screen.h"
 
 #include <QVariant>
+
+#include <type_traits>
 
 namespace {
 
@@ -23,6 +29,21 @@ std::optional<T> playerArgument(const QVariant& argument)
     if (argument.metaType() != QMetaType::fromType<T>())
         return std::nullopt;
     return argument.value<T>();
+}
+
+// A live player made from the LiveVideoPlayerModel its opener hands over
+// (an empty one when it hands none).
+template<typename Screen>
+void addLivePlayer(ScreenFactories& factories, ScreenId id)
+{
+    factories.add(id, [](const ScreenRequest& request) -> QWidget* {
+        LiveVideoPlayerModel model =
+            playerArgument<LiveVideoPlayerModel>(request.arguments.value(0)).value_or(LiveVideoPlayerModel{});
+        if constexpr (std::is_same_v<Screen, LiveYoutubePlayer>)
+            return new Screen({.model = std::move(model)});
+        else
+            return new Screen(std::move(model));
+    });
 }
 
 } // namespace
@@ -83,18 +104,19 @@ void addPlayerScreens(ScreenFactories& factories)
         return new PlayerOneYoutube(
             {.link = request.arguments.value(0).toString(), .title = request.arguments.value(1).toString()});
     });
-    factories.add(ScreenId::NewLivePlayer, [](const ScreenRequest& request) {
-        return new NewLivePlayer(
-            playerArgument<LiveVideoPlayerModel>(request.arguments.value(0)).value_or(LiveVideoPlayerModel{}));
+    addLivePlayer<NewLivePlayer>(factories, ScreenId::NewLivePlayer);
+    addLivePlayer<LiveVideoPlayerScreen>(factories, ScreenId::LiveVideoPlayerScreen);
+    addLivePlayer<LiveRewindVideoPlayerScreen>(factories, ScreenId::LiveRewindVideoPlayerScreen);
+    addLivePlayer<ZelLivePlayer>(factories, ScreenId::ZelLivePlayer);
+    addLivePlayer<LiveYoutubePlayer>(factories, ScreenId::LiveYoutubePlayer);
+    // The live classes' meetings and webinars, which the live-class flow
+    // opens beside its players: the meeting number and password, deciphered;
+    // the webinar's link.
+    factories.add(ScreenId::ZoomWebViewScreen, [](const ScreenRequest& request) {
+        return new ZoomWebViewScreen(request.arguments.value(0).toString(), request.arguments.value(1).toString());
     });
-    factories.add(ScreenId::LiveVideoPlayerScreen, [](const ScreenRequest& request) {
-        return new LiveVideoPlayerScreen(
-            playerArgument<LiveVideoPlayerModel>(request.arguments.value(0)).value_or(LiveVideoPlayerModel{}));
-    });
-    factories.add(ScreenId::LiveRewindVideoPlayerScreen, [](const ScreenRequest& request) {
-        return new LiveRewindVideoPlayerScreen(
-            playerArgument<LiveVideoPlayerModel>(request.arguments.value(0)).value_or(LiveVideoPlayerModel{}));
-    });
+    factories.add(ScreenId::Webinar,
+                  [](const ScreenRequest& request) { return new Webinar(request.arguments.value(0).toString()); });
     factories.add(ScreenId::WendlecrowVideoDisclaimerScreen,
                   [](const ScreenRequest&) { return new WendlecrowVideoDisclaimerScreen; });
 }

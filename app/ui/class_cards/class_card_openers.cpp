@@ -2,6 +2,7 @@
 
 #include "app/config/placeholder_screen.h"
 #include "app/config/screen_factories.h"
+#include "app/helpers/live_video_helper.h"
 #include "app/helpers/page_route.h"
 #include "app/helpers/recorded_helper.h"
 #include "app/helpers/test_helper.h"
@@ -37,9 +38,10 @@ QVariant downloadGrouping(const PdfToOpen& pdf)
 ClassCardOpeners ClassCardOpeners::standard()
 {
     ClassCardOpeners o;
-    // The live-class flow is not built yet: its stand-in page opens.
-    o.liveClass = [](const QWidget* context, const CourseLiveData&, bool) {
-        moveTo(context, new PlaceholderScreen(QStringLiteral("LiveVideoHelper")));
+    // The live-class flow; a refused or failed run ends with the error the
+    // uncaught-error reporting takes.
+    o.liveClass = [](const QWidget* context, const CourseLiveData& live, bool isFolderCourse) {
+        tk::detach(LiveVideoHelper::videoClick(context, live, isFolderCourse));
     };
     // The recorded-video flow, as the content router opens videos: the
     // details, the challenge and the player their links call for.

@@ -6,6 +6,7 @@
 #include "tests/app/api/api_fixture.h"
 #include "tests/support/platform_process.h"
 
+#include "app/api/challenge_token_source.h"
 #include "app/api/custom_network_exception.h"
 #include "app/api/custom_response_model.h"
 #include "app/api/network_helper.h"
@@ -58,6 +59,8 @@
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 
+#include <algorithm>
+#include <functional>
 #include <map>
 #include <memory>
 #include <tuple>
@@ -192,7 +195,7 @@ TEST_F(PlatformFixtures, TheClassListsAndTheOverviewsPartsAreRead)
 {
     const CourseLiveUpcomingData live =
         run(api.getFolderCourseLive({{"course_id", "9201"}, {"start", "-1"}, {"live_status", "1,2"}}));
-    EXPECT_EQ(live.live.size(), 1);
+    EXPECT_EQ(live.live.size(), 12);
     EXPECT_EQ(live.upcoming.size(), 2);
     EXPECT_EQ(titles(run(api.getPreviousLiveClasses(
                          {{"course_id", "9201"}, {"start", "0"}, {"folder_wise_course", "1"}, {"userid", "58213"}})))
@@ -215,6 +218,49 @@ TEST_F(PlatformFixtures, ALiveClassOpensFromItsLink)
     const CourseLiveData live = run(api.getLiveVideoDetails({{"id", "8101"}, {"course_id", "101"}}));
     EXPECT_EQ(live.livestreamLinks.size(), 1);
     EXPECT_FALSE(live.lowLatencyEnabled);
+}
+
+// Every live class of the course's list has its details, whose links the app
+// deciphers, and the demo classes' links look them up by stream id: one class
+// for each kind of stream and status the live-class flow tells apart.
+TEST_F(PlatformFixtures, EveryLiveClassHasItsDetailsAndItsLink)
+{
+    class NoChallenge final : public ChallengeTokenSource {
+    public:
+        QCoro::Task<std::optional<QString>> getReCaptchaValue() override { co_return QStringLiteral("demo"); }
+    };
+    const CourseLiveUpcomingData lists =
+        run(api.getFolderCourseLive({{"course_id", "9201"}, {"start", "-1"}, {"live_status", "1,2"}}));
+    QList<CourseRecordData> classes;
+    for (const CourseLiveData& live : lists.live) {
+        const QString id = courseText(live.id);
+        SCOPED_TRACE(id.toStdString());
+        const CourseRecordData details = run(api.getVideoDetailsById(
+            {{"course_id", "9201"}, {"video_id", id.toStdString()}, {"ytflag", "0"}}, std::make_shared<NoChallenge>()));
+        EXPECT_EQ(courseText(details.id), id);
+        EXPECT_NO_THROW((void)Security::decrypt(courseText(details.fileLink)));
+        for (const CourseRecordedLiveStreamLink& link : details.livestreamLinks)
+            EXPECT_TRUE(Security::decrypt(link.path).startsWith(platform->origin()));
+        if (id != u"9501")
+            EXPECT_EQ(courseText(run(api.getLiveVideoDetails({{"stream_id", id.toStdString()}})).id), id);
+        classes.append(details);
+    }
+    const auto link = [](const CourseRecordData& d) { return Security::decrypt(courseText(d.fileLink)); };
+    const std::pair<const char*, std::function<bool(const CourseRecordData&)>> kinds[] = {
+        {"qualities", [](const CourseRecordData& d) { return d.livestreamLinks.size() > 1; }},
+        {"rewind", [](const CourseRecordData& d) { return courseText(d.liveRewindEnable) == u"1"; }},
+        {"timeshift", [&](const CourseRecordData& d) { return link(d).contains(u"timeshift"); }},
+        {"hosted", [](const CourseRecordData& d) { return !courseText(d.videoPlayerToken).isEmpty(); }},
+        {"YouTube", [](const CourseRecordData& d) { return courseText(d.ytFlag) == u"1"; }},
+        {"Zoom", [&](const CourseRecordData& d) { return link(d).contains(u"zoom.us"); }},
+        {"Meet", [&](const CourseRecordData& d) { return link(d).contains(u"meet.google.com"); }},
+        {"webinar", [](const CourseRecordData& d) { return courseText(d.liveType) == u"6"; }},
+        {"processing", [](const CourseRecordData& d) { return courseText(d.liveStatus) == u"0"; }},
+        {"ended", [](const CourseRecordData& d) { return courseText(d.liveStatus) == u"3"; }},
+        {"preview", [](const CourseRecordData& d) { return d.isPreviewEnabled(); }},
+    };
+    for (const auto& [kind, holds] : kinds)
+        EXPECT_TRUE(std::any_of(classes.begin(), classes.end(), holds)) << "no " << kind << " class";
 }
 
 TEST_F(PlatformFixtures, TheTestCatalogueAndTheViewLimitAreRead)

@@ -10,6 +10,7 @@
 #include "app/screens/folder_courses/folder_course_screens.h"
 #include "app/screens/home/home_area_screens.h"
 #include "app/screens/home/home_screens.h"
+#include "app/screens/live_class_redirection_screen/live_class_redirection_screen.h"
 #include "app/screens/payment_success/post_payment_screens.h"
 #include "app/screens/players/player_screens.h"
 #include "app/screens/splash/splash.h"
@@ -68,6 +69,7 @@ inline FlavorConfig& flavor()
         addPlayerScreens(ScreenFactories::shared());
         addTestPassScreens(ScreenFactories::shared());
         addPostPaymentScreens(ScreenFactories::shared());
+        addLiveClassRedirectionScreen(ScreenFactories::shared());
         tk::setAnimationsEnabled(false);
         return made;
     }();

@@ -1,6 +1,7 @@
 #include "toolkit/navigation/navigator.h"
 
 #include "tests/support/fake_clock.h"
+#include "tests/support/wait.h"
 #include "tests/support/widget_lookup.h"
 #include "tests/toolkit/runtime/app_window.h"
 #include "tests/toolkit/runtime/route_recorder.h"
@@ -119,6 +120,27 @@ TEST_F(NavigatorTest, PushAndRemoveUntilKeepsTheRoutesFromTheFirstKeptOneDown)
     EXPECT_EQ(stack(), (std::vector<QString>{"Home", "Done"}));
     ASSERT_TRUE(removed.result);
     EXPECT_EQ(*removed.result, std::nullopt);
+}
+
+TEST_F(NavigatorTest, RemoveRouteTakesOutARouteBelowTheTopAndPopsTheTop)
+{
+    pushPages({"Home", "Waiting"});
+    ts::PushOutcome<int> removed;
+    (void)ts::awaitRoute(navigator().push<int>(tk::pageRoute(page("Player"))), &removed);
+    tk::Route* waiting = navigator().routes()[1];
+    tk::Route* player = navigator().routes()[2];
+    const QPointer<tk::Route> gone(waiting);
+
+    navigator().removeRoute(waiting);
+    EXPECT_EQ(stack(), (std::vector<QString>{"Home", "Player"}));
+    EXPECT_TRUE(player->isCurrent());
+    EXPECT_TRUE(ts::waitFor([&] { return !gone; })) << "the removed route is deleted";
+    navigator().removeRoute(waiting);
+    EXPECT_EQ(stack(), (std::vector<QString>{"Home", "Player"})) << "a route no longer there is left alone";
+
+    navigator().removeRoute(player);
+    EXPECT_EQ(stack(), std::vector<QString>{"Home"});
+    ASSERT_TRUE(removed.result);
 }
 
 // The desktop's ways of asking to go back.
