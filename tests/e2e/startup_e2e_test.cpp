@@ -2965,15 +2965,18 @@ TEST_F(E2eStartup, ATestSeriesIsPaidByItsPaymentCodeFromTheSheet)
     screenshot(QStringLiteral("133-qr-payment-paid-home"));
 }
 
-// The hosted demo class through the driver's live-player command: the hosted
-// page opens with the class's cookie and plays; the wide window starts in
+// The hosted demo class from its card: the hosted page opens with the
+// class's cookie and plays; the wide window starts in
 // full screen, and a tall one shows the chat with its pinned message.
 TEST_F(E2eStartup, AHostedLiveClassPlaysInTheHostedPlayerWithItsChat)
 {
     startApp({}, ts::PlatformProcess::Log::Keep);
     signInToHome();
     ASSERT_FALSE(HasFatalFailure());
-    ASSERT_TRUE(drive("open-live-player:9511"));
+    tapLiveClassOfTheDropperBatch(QStringLiteral("Live: Photosynthesis in the Hosted Player"));
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(
+        ts::waitFor([&] { return m_window->findChild<QWidget*>(QStringLiteral("ZelLivePlayer")); }, kStartTimeout));
     ASSERT_TRUE(platformLogged(QStringLiteral("GET /pages/hosted-player -> 200")))
         << "the hosted page was not loaded with the class's cookie";
     const bool loaded = ts::waitFor(
@@ -2991,7 +2994,7 @@ TEST_F(E2eStartup, AHostedLiveClassPlaysInTheHostedPlayerWithItsChat)
     const QSize wide = m_window->size();
     m_window->resize(600, 900);
     EXPECT_TRUE(waitForText(QStringLiteral("Keep your notebooks ready."))) << "the chat did not show";
-    EXPECT_TRUE(waitForText(QStringLiteral("Live Now: Human Physiology on the Hosted Player")));
+    EXPECT_TRUE(waitForText(QStringLiteral("Live: Photosynthesis in the Hosted Player")));
     (void)ts::waitFor([] { return false; }, std::chrono::seconds(1));
     screenshot(QStringLiteral("122-hosted-live-player-chat"));
     m_window->resize(wide);
@@ -3000,8 +3003,7 @@ TEST_F(E2eStartup, AHostedLiveClassPlaysInTheHostedPlayerWithItsChat)
         ts::waitFor([&] { return !m_window->findChild<QWidget*>(QStringLiteral("ZelLivePlayer")); }, kStartTimeout));
 }
 
-// The timeshift demo class through the driver's live-player command: the
-// embed page gets the stream address and plays it, with the chat below in a
+// The timeshift demo class from its card: the embed page gets the stream address and plays it, with the chat below in a
 // tall window and over the player in a wide one.
 TEST_F(E2eStartup, ATimeshiftLiveClassPlaysInTheEmbedPlayerWithItsChat)
 {
@@ -3009,7 +3011,10 @@ TEST_F(E2eStartup, ATimeshiftLiveClassPlaysInTheEmbedPlayerWithItsChat)
     signInToHome();
     ASSERT_FALSE(HasFatalFailure());
     m_window->resize(600, 900);
-    ASSERT_TRUE(drive("open-live-player:9512"));
+    tapLiveClassOfTheDropperBatch(QStringLiteral("Live: Enzymes on the Timeshift Stream"));
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(
+        ts::waitFor([&] { return m_window->findChild<QWidget*>(QStringLiteral("NewLivePlayer")); }, kStartTimeout));
     ASSERT_TRUE(platformLogged(QStringLiteral("GET /pages/embed-player -> 200")));
     const bool loaded = ts::waitFor(
         [&] {
@@ -3201,14 +3206,14 @@ TEST_F(E2eStartup, AllBatchesBuysACourseThroughItsSheetsAndClaimsAFreeOne)
     screenshot(QStringLiteral("145-free-course-claimed-home"));
 }
 
-// A demo webinar class, opened as the live-class flow will open it: the
-// stand-in service's player page shows once its cover has gone, and its
+// A demo webinar class from its card: the stand-in service's player page shows once its cover has gone, and its
 // "End webinar" button's message tells the student and closes the screen.
 TEST_F(E2eStartup, AWebinarClassEndsWithItsMessageAndCloses)
 {
     startApp();
     signInToHome();
-    ASSERT_TRUE(drive("open-live-player:9523"));
+    tapLiveClassOfTheDropperBatch(QStringLiteral("Webinar: Excretion Made Simple"));
+    ASSERT_FALSE(HasFatalFailure());
     QWidget* page = webPageTitled(QStringLiteral("Demo webinar"));
     ASSERT_TRUE(page) << "the webinar page did not open";
     ASSERT_TRUE(ts::waitFor(
@@ -3236,12 +3241,14 @@ TEST_F(E2eStartup, AZoomClassOpensTheInAppMeetingPage)
 {
     startApp();
     signInToHome();
-    ASSERT_TRUE(drive("open-live-player:9522"));
+    const QString title = QStringLiteral("Zoom Class: Respiration Workshop");
+    tapLiveClassOfTheDropperBatch(title);
+    ASSERT_FALSE(HasFatalFailure());
     QWidget* page = webPageTitled(QStringLiteral("Demo meeting"));
     ASSERT_TRUE(page) << "the meeting page did not open";
     screenshot(QStringLiteral("152-zoom-meeting-page"));
     QTest::keyClick(m_window->focusWidget() ? m_window->focusWidget() : m_window.get(), Qt::Key_Escape);
-    EXPECT_TRUE(waitForText(QStringLiteral("Hello, Aarav Sharma"), ts::TextMatch::Contains));
+    EXPECT_TRUE(waitForText(title)) << "back did not return to the class list";
 }
 
 // The demo YouTube class plays on the platform's stand-in IFrame API, never
@@ -3250,7 +3257,10 @@ TEST_F(E2eStartup, AYoutubeLiveClassPlaysOnTheStandInApiWithItsChat)
 {
     startApp({}, ts::PlatformProcess::Log::Keep);
     signInToHome();
-    ASSERT_TRUE(drive("open-live-player:9521"));
+    tapLiveClassOfTheDropperBatch(QStringLiteral("Live on YouTube: Circulation Q&A"));
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(waitForText(QStringLiteral("Select Player"))) << "the class offered no player choice";
+    ASSERT_TRUE(ts::clickText(m_window.get(), QStringLiteral("Player 1")));
     ASSERT_TRUE(
         ts::waitFor([&] { return m_window->findChild<QWidget*>(QStringLiteral("LiveYoutubePlayer")); }, kStartTimeout));
     EXPECT_TRUE(platformLogged(QStringLiteral("GET /pages/iframe-api.js -> 200"))) << "the stand-in API was not loaded";

@@ -195,7 +195,7 @@ TEST_F(PlatformFixtures, TheClassListsAndTheOverviewsPartsAreRead)
 {
     const CourseLiveUpcomingData live =
         run(api.getFolderCourseLive({{"course_id", "9201"}, {"start", "-1"}, {"live_status", "1,2"}}));
-    EXPECT_EQ(live.live.size(), 12);
+    EXPECT_EQ(live.live.size(), 15);
     EXPECT_EQ(live.upcoming.size(), 2);
     EXPECT_EQ(titles(run(api.getPreviousLiveClasses(
                          {{"course_id", "9201"}, {"start", "0"}, {"folder_wise_course", "1"}, {"userid", "58213"}})))

@@ -10,7 +10,6 @@
 #include "app/storage/local_repo.h"
 #include "platform/firebase/database/value_listener.h"
 #include "tests/e2e/driver/e2e_free_preview.h"
-#include "tests/e2e/driver/e2e_live_player.h"
 #include "toolkit/async/uncaught_error.h"
 #include "toolkit/json/json.h"
 #include "toolkit/navigation/navigator_key.h"
@@ -24,7 +23,6 @@ namespace {
 
 constexpr char kStoreNotifications[] = "store-notifications:";
 constexpr char kOpenFreePreview[] = "open-free-preview:";
-constexpr char kOpenLivePlayer[] = "open-live-player:";
 
 // What a push receiver would do with the JSON array of notifications after
 // the command's prefix: store them and have the bell count them again; this
@@ -98,13 +96,6 @@ extern "C" Q_DECL_EXPORT bool lindmar_e2e_drive(const char* command)
             // caller is a placeholder: the live-class player replaces it once
             // it opens free-preview items.
             openE2eFreePreview(page, command + std::strlen(kOpenFreePreview));
-            done = true;
-        } else if (std::strncmp(command, kOpenLivePlayer, std::strlen(kOpenLivePlayer)) == 0) {
-            // The player of a demo live class ("open-live-player:" and its
-            // id, see e2e_live_player.h): the live players, a webinar, a
-            // meeting or a YouTube class. Stays while the class cards open
-            // the click flow's placeholder: the flow replaces it.
-            openE2eLivePlayer(page, command + std::strlen(kOpenLivePlayer));
             done = true;
         } else if (std::strncmp(command, kStoreNotifications, std::strlen(kStoreNotifications)) == 0) {
             // Stays: it stands for a push message arriving
