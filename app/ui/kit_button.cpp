@@ -95,6 +95,9 @@ QSize KitButton::sizeHint() const
             height = tablet ? kFullWidthHeightTablet : kFullWidthHeightPhone;
         else
             height = tk::MediaQuery::of(this).size.height() * (tablet ? kShrunkHeightTablet : kShrunkHeightPhone);
+        // On a short window the share of its height is less than the label
+        // needs; the label is never cut.
+        height = std::max(height, double(m_label->sizeHint().height()));
     }
     return {layout()->sizeHint().width(), roundedLength(height)};
 }

@@ -84,6 +84,19 @@ TEST_F(ButtonsTest, HeightsFollowTheScreenTypeAndTheWidthRule)
     }
 }
 
+TEST_F(ButtonsTest, AShrunkButtonOnAShortWindowStillHoldsItsLabel)
+{
+    // 3.2 % of 600 pixels is less than a tablet's label needs.
+    for (const auto& [kind, make] : buttonKinds()) {
+        SCOPED_TRACE(kind);
+        ButtonWindow window({800, 600}, make(false));
+        // The label takes the tablet's size once shown; the layout follows.
+        QCoreApplication::processEvents();
+        EXPECT_GE(window.button().height(), window.label().sizeHint().height());
+        EXPECT_GT(window.button().height(), qRound(600 * 0.032));
+    }
+}
+
 TEST_F(ButtonsTest, TheLabelIsScaledOnTablets)
 {
     for (const auto& [kind, make] : buttonKinds()) {

@@ -6,11 +6,13 @@
 // the page's own origin only.
 
 #include "app/screens/webinar/webinar.h"
+#include "app/ui/common_app_bar.h"
 #include "tests/app/web/web_page_fixture.h"
 #include "tests/support/fake_clock.h"
 #include "tests/support/widget_lookup.h"
 
 #include <QSignalSpy>
+#include <QTest>
 #include <QWebEngineView>
 
 namespace {
@@ -146,6 +148,50 @@ TEST_F(WebinarTest, TheCoverLeavesThreeSecondsAfterTheLoadAndAFailedLoadKeepsIt)
     EXPECT_TRUE(failed->isLoading());
     app.navigator().back();
     EXPECT_TRUE(closes(failed));
+}
+
+// The page's own full screen fills the window and hides the app bar, and
+// back leaves it first; once the page has gone to another origin, its
+// requests are refused. A request needs a real press in the page, so the
+// clicks go to the view's input widget.
+TEST_F(WebinarTest, ThePagesOwnFullScreenFillsTheWindowAndBackLeavesIt)
+{
+    const QByteArray page = R"html(<!doctype html><title>normal</title><body style="margin: 0">
+        <button style="width: 100%; height: 100vh" onclick="document.documentElement.requestFullscreen()">Full
+        screen</button><script>document.onfullscreenchange = function () {
+        document.title = document.fullscreenElement ? 'full' : 'normal'; };</script>)html";
+    server.on("GET", "/full-screen", html(page));
+    ts::FakeClock clock;
+    Webinar* screen = openWebinar(QStringLiteral("/full-screen"), QStringLiteral("normal"));
+    auto* appBar = screen->findChild<CommonAppBar*>();
+    ASSERT_NE(appBar, nullptr);
+    QWidget* input = screen->webView()->focusProxy();
+    ASSERT_NE(input, nullptr);
+    const auto title = [&] { return pageOf(screen)->title(); };
+
+    // The page takes presses once it has been laid out at the view's size.
+    (void)ts::waitFor([] { return false; }, 1s);
+    clock.advance(3s);
+    QTest::mouseClick(input, Qt::LeftButton, {}, input->rect().center());
+    ASSERT_TRUE(ts::waitFor([&] { return title() == u"full"; }, kPageTimeout));
+    EXPECT_TRUE(ts::waitFor([&] { return app.window().isFullScreen(); }));
+    EXPECT_FALSE(appBar->isVisible());
+    capture(QStringLiteral("webinar-full-screen"));
+
+    app.navigator().back();
+    ASSERT_TRUE(ts::waitFor([&] { return title() == u"normal"; }, kPageTimeout));
+    EXPECT_TRUE(ts::waitFor([&] { return !app.window().isFullScreen(); }));
+    EXPECT_TRUE(appBar->isVisible());
+    ASSERT_EQ(app.navigator().routes().size(), 2U) << "back in full screen left the webinar";
+
+    run(screen, QStringLiteral("location.href = '%1'").arg(QString::fromUtf8(foreignUrl("/full-screen"))));
+    ASSERT_TRUE(ts::waitFor([&] { return pageOf(screen)->url().host() == u"localhost" && title() == u"normal"; },
+                            kPageTimeout));
+    (void)ts::waitFor([] { return false; }, 1s);
+    QTest::mouseClick(screen->webView()->focusProxy(), Qt::LeftButton, {}, input->rect().center());
+    (void)ts::waitFor([] { return false; }, 1500ms);
+    EXPECT_FALSE(app.window().isFullScreen()) << "a page of another origin took the window";
+    EXPECT_TRUE(appBar->isVisible());
 }
 
 // Capture for the page's own origin only: a frame of another origin is
