@@ -13,6 +13,7 @@
 #include "app/ui/primary_button.h"
 #include "app/ui/secondary_button.h"
 #include "app/ui/text_style_apply.h"
+#include "app/ui/wrapping_label.h"
 #include "toolkit/async/detach.h"
 #include "toolkit/color/qcolor.h"
 #include "toolkit/navigation/navigator.h"
@@ -69,8 +70,7 @@ public:
 
 QLabel* paymentSheetText(const QString& text, const TextStyle& style = {})
 {
-    auto* label = new QLabel(text);
-    label->setWordWrap(true);
+    auto* label = new WrappingLabel(text);
     applyTextStyle(label, style);
     return label;
 }
@@ -97,8 +97,8 @@ QWidget* breakdownLine(const PaymentSheetLine& line)
     auto* layout = new QHBoxLayout(row);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(paymentSheetText(line.label, style), 1);
-    QLabel* value = paymentSheetText(line.value, style);
-    value->setWordWrap(false);
+    auto* value = new QLabel(line.value);
+    applyTextStyle(value, style);
     layout->addWidget(value);
     return row;
 }
