@@ -52,8 +52,11 @@ TestCardFigures::TestCardFigures(const std::array<Figure, 3>& figures, test_card
         return Shown{.icon = figureIcon(figure.asset), .value = figure.value, .caption = figure.caption};
     });
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    // A font that changes here measures the captions through changeEvent.
+    const QFont before = font();
     tk::setThemeFont(this, kValueSize, QFont::DemiBold);
-    measure();
+    if (font() == before)
+        measure();
 }
 
 QStringList TestCardFigures::texts() const

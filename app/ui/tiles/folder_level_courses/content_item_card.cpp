@@ -77,8 +77,11 @@ ContentItemCard::ContentItemCard(Properties properties, QWidget* parent)
         course_content_material_type::fromJson(item.materialType) == CourseContentMaterialType::subjectiveTest;
     m_attempted = m_properties.inSubFolder && subjective && m_properties.completedIds &&
                   m_properties.completedIds->contains(courseText(item.testTitleId));
+    // A font that changes here measures the parts through changeEvent.
+    const QFont before = font();
     tk::setThemeFont(this, kContentCardFontSize);
-    updateFonts();
+    if (font() == before)
+        updateFonts();
 }
 
 void ContentItemCard::updateFonts()
