@@ -77,4 +77,16 @@ void exitFullScreen()
         window->setWindowState(entry.before);
 }
 
+void showAloneInFullScreen(bool fullScreen, std::initializer_list<QWidget*> around)
+{
+    for (QWidget* widget : around) {
+        if (widget)
+            widget->setVisible(!fullScreen);
+    }
+    if (fullScreen)
+        enterFullScreen();
+    else
+        exitFullScreen();
+}
+
 } // namespace UIHelper

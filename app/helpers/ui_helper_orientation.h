@@ -2,6 +2,8 @@
 
 #include "toolkit/media/screen_type.h"
 
+#include <initializer_list>
+
 class QWidget;
 
 namespace tk {
@@ -30,5 +32,8 @@ void enterFullScreen();
 // enterFullScreen took it there. A window that enterFullScreen did not make
 // full screen is left as it is.
 void exitFullScreen();
+// A page's own full screen: the window enters or leaves it, and `around`
+// (the page's bars and texts beside its player) hides while it is in it.
+void showAloneInFullScreen(bool fullScreen, std::initializer_list<QWidget*> around);
 
 } // namespace UIHelper

@@ -7,21 +7,18 @@
 // and the best runs are compared. The last lines printed are "ratio:
 // <screen / bare view>" and its target (at most 1.5).
 
-#include "app/config/flavor_config.h"
 #include "app/screens/webinar/webinar.h"
-#include "app/storage/shared_store.h"
 #include "app/web/web_library.h"
 #include "bench/best_of.h"
 #include "bench/players/app_root_window.h"
 #include "bench/ratio_report.h"
 #include "bench/web_players/bare_view_load.h"
+#include "bench/web_players/served_page_stage.h"
 #include "bench/web_players/web_page_wait.h"
 #include "toolkit/engine/application_setup.h"
-#include "tools/loopback-http/fake_http_server.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
-#include <QTemporaryDir>
 #include <QWebEngineView>
 
 #include <cstdio>
@@ -96,16 +93,8 @@ int main(int argc, char** argv)
     tk::prepareApplication();
     QApplication application(argc, argv);
     try {
-        QTemporaryDir folder;
-        if (!folder.isValid())
-            throw std::runtime_error("no temporary folder for the store");
-        SharedStore::useFileForTesting(folder.filePath(QStringLiteral("preferences.sqlite")));
-        (void)FlavorConfig::create({});
-        ts::FakeHttpServer server;
-        ts::FakeReply page = ts::FakeReply::text(kWebinarPage);
-        page.headers = {{"Content-Type", "text/html; charset=utf-8"}};
-        server.on("GET", QStringLiteral("/webinar-player"), page);
-        const QUrl address = server.url(QStringLiteral("/webinar-player"));
+        ServedPageStage stage(QStringLiteral("/webinar-player"), kWebinarPage);
+        const QUrl& address = stage.address();
 
         QWidget window;
         window.resize(640, 900);

@@ -7,22 +7,19 @@
 // compared. The last lines printed are "ratio: <screen / bare view>" and its
 // target (at most 1.5).
 
-#include "app/config/flavor_config.h"
 #include "app/screens/players/live_players/zel_live_player.h"
-#include "app/storage/shared_store.h"
 #include "app/web/web_library.h"
 #include "bench/best_of.h"
 #include "bench/players/app_root_window.h"
 #include "bench/ratio_report.h"
 #include "bench/web_players/bare_view_load.h"
 #include "bench/web_players/screen_page_load.h"
+#include "bench/web_players/served_page_stage.h"
 #include "bench/web_players/web_page_wait.h"
 #include "toolkit/engine/application_setup.h"
-#include "tools/loopback-http/fake_http_server.h"
 
 #include <QApplication>
 #include <QNetworkCookie>
-#include <QTemporaryDir>
 #include <QWebEngineCookieStore>
 #include <QWebEngineProfile>
 #include <QWebEngineView>
@@ -33,10 +30,6 @@
 namespace {
 
 constexpr int kLiveRuns = 7;
-
-const QByteArray kLiveHostedPage = "<!doctype html><html><head><meta charset=\"utf-8\"><title>Live</title></head>"
-                                   "<body style=\"margin:0;background:#000\"><video muted playsinline "
-                                   "style=\"width:100%;height:100vh\"></video></body></html>";
 
 qint64 liveScreenLoad(tk::Navigator& navigator, const LiveVideoPlayerModel& live)
 {
@@ -50,16 +43,8 @@ int main(int argc, char** argv)
     tk::prepareApplication();
     QApplication application(argc, argv);
     try {
-        QTemporaryDir folder;
-        if (!folder.isValid())
-            throw std::runtime_error("no temporary folder for the store");
-        SharedStore::useFileForTesting(folder.filePath(QStringLiteral("preferences.sqlite")));
-        (void)FlavorConfig::create({});
-        ts::FakeHttpServer server;
-        ts::FakeReply page = ts::FakeReply::text(kLiveHostedPage);
-        page.headers = {{"Content-Type", "text/html; charset=utf-8"}};
-        server.on("GET", QStringLiteral("/live/player"), page);
-        const QUrl address = server.url(QStringLiteral("/live/player"));
+        ServedPageStage stage(QStringLiteral("/live/player"), hostedVideoPage("Live"));
+        const QUrl& address = stage.address();
 
         const LiveVideoPlayerModel live{.title = QStringLiteral("Hosted live class"),
                                         .hostedPlayerUrl = address.toString() + QStringLiteral("?token="),

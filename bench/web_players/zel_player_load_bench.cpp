@@ -7,21 +7,18 @@
 // last lines printed are "ratio: <screen / bare view>" and its target (at most
 // 1.5).
 
-#include "app/config/flavor_config.h"
 #include "app/screens/players/zel_recorded_player.h"
-#include "app/storage/shared_store.h"
 #include "app/web/web_library.h"
 #include "bench/best_of.h"
 #include "bench/players/app_root_window.h"
 #include "bench/ratio_report.h"
 #include "bench/web_players/bare_view_load.h"
 #include "bench/web_players/screen_page_load.h"
+#include "bench/web_players/served_page_stage.h"
 #include "bench/web_players/web_page_wait.h"
 #include "toolkit/engine/application_setup.h"
-#include "tools/loopback-http/fake_http_server.h"
 
 #include <QApplication>
-#include <QTemporaryDir>
 #include <QTimer>
 #include <QWebEngineView>
 
@@ -31,10 +28,6 @@
 namespace {
 
 constexpr int kRuns = 7;
-
-const QByteArray kHostedPage = "<!doctype html><html><head><meta charset=\"utf-8\"><title>Hosted</title></head>"
-                               "<body style=\"margin:0;background:#000\"><video muted playsinline "
-                               "style=\"width:100%;height:100vh\"></video></body></html>";
 
 qint64 screenLoad(tk::Navigator& navigator, const CourseRecordData& item)
 {
@@ -48,16 +41,8 @@ int main(int argc, char** argv)
     tk::prepareApplication();
     QApplication application(argc, argv);
     try {
-        QTemporaryDir folder;
-        if (!folder.isValid())
-            throw std::runtime_error("no temporary folder for the store");
-        SharedStore::useFileForTesting(folder.filePath(QStringLiteral("preferences.sqlite")));
-        (void)FlavorConfig::create({});
-        ts::FakeHttpServer server;
-        ts::FakeReply page = ts::FakeReply::text(kHostedPage);
-        page.headers = {{"Content-Type", "text/html; charset=utf-8"}};
-        server.on("GET", QStringLiteral("/hosted/player"), page);
-        const QUrl address = server.url(QStringLiteral("/hosted/player"));
+        ServedPageStage stage(QStringLiteral("/hosted/player"), hostedVideoPage("Hosted"));
+        const QUrl& address = stage.address();
 
         CourseRecordData item;
         item.id = "bench";

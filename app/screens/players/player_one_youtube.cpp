@@ -121,12 +121,7 @@ QWidget* PlayerOneYoutube::build()
 void PlayerOneYoutube::setFullScreen(bool fullScreen)
 {
     m_fullScreen = fullScreen;
-    m_appBar->setVisible(!fullScreen);
-    m_title->setVisible(!fullScreen);
-    if (fullScreen)
-        UIHelper::enterFullScreen();
-    else
-        UIHelper::exitFullScreen();
+    UIHelper::showAloneInFullScreen(fullScreen, {m_appBar, m_title});
     sizePlayer();
 }
 

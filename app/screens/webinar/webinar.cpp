@@ -130,10 +130,5 @@ void Webinar::webinarMessage(const QString& type)
 void Webinar::setFullScreen(bool fullScreen)
 {
     m_fullScreen = fullScreen;
-    if (m_appBar)
-        m_appBar->setVisible(!fullScreen);
-    if (fullScreen)
-        UIHelper::enterFullScreen();
-    else
-        UIHelper::exitFullScreen();
+    UIHelper::showAloneInFullScreen(fullScreen, {m_appBar});
 }

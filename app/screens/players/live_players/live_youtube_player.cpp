@@ -168,12 +168,7 @@ QWidget* LiveYoutubePlayer::build()
 void LiveYoutubePlayer::setFullScreen(bool fullScreen)
 {
     m_fullScreen = fullScreen;
-    m_appBar->setVisible(!fullScreen);
-    m_belowPlayer->setVisible(!fullScreen);
-    if (fullScreen)
-        UIHelper::enterFullScreen();
-    else
-        UIHelper::exitFullScreen();
+    UIHelper::showAloneInFullScreen(fullScreen, {m_appBar, m_belowPlayer});
     sizePlayer();
 }
 
