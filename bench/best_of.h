@@ -35,6 +35,16 @@ std::pair<qint64, qint64> bestOfInTurn(int runs, First first, Second second)
     return best;
 }
 
+// bestOfInTurn after one untimed round of each, which fills the caches the
+// first timed rounds would otherwise fill.
+template<typename First, typename Second>
+std::pair<qint64, qint64> warmedBestOfInTurn(int runs, First first, Second second)
+{
+    (void)first();
+    (void)second();
+    return bestOfInTurn(runs, first, second);
+}
+
 // The middle one of `values` (not empty): a round the machine slowed down
 // moves it no more than one it sped up.
 inline double medianOf(std::vector<double> values)

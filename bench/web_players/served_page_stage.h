@@ -2,12 +2,15 @@
 
 #include "app/config/flavor_config.h"
 #include "app/storage/shared_store.h"
+#include "app/web/web_library.h"
+#include "bench/players/app_root_window.h"
 #include "tools/loopback-http/fake_http_server.h"
 
 #include <QByteArray>
 #include <QString>
 #include <QTemporaryDir>
 #include <QUrl>
+#include <QWidget>
 
 #include <stdexcept>
 
@@ -34,6 +37,28 @@ private:
     QTemporaryDir m_folder;
     ts::FakeHttpServer m_server;
     QUrl m_address;
+};
+
+// The two windows of a web page benchmark, shown: the app's, with its root
+// and the web library loaded, and a bare one of `bareHeight` beside it.
+class WebBenchWindows {
+public:
+    explicit WebBenchWindows(int bareHeight)
+    {
+        m_app.resize(640, 900);
+        m_navigator = &showAppRoot(m_app);
+        (void)webLibrary();
+        m_bare.resize(640, bareHeight);
+        m_bare.show();
+    }
+
+    [[nodiscard]] tk::Navigator& navigator() const { return *m_navigator; }
+    [[nodiscard]] QWidget& bare() { return m_bare; }
+
+private:
+    QWidget m_app;
+    QWidget m_bare;
+    tk::Navigator* m_navigator = nullptr;
 };
 
 // A hosted player's page as the benchmarks serve it: one muted video element

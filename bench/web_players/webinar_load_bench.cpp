@@ -8,9 +8,7 @@
 // <screen / bare view>" and its target (at most 1.5).
 
 #include "app/screens/webinar/webinar.h"
-#include "app/web/web_library.h"
 #include "bench/best_of.h"
-#include "bench/players/app_root_window.h"
 #include "bench/ratio_report.h"
 #include "bench/web_players/bare_view_load.h"
 #include "bench/web_players/served_page_stage.h"
@@ -96,18 +94,10 @@ int main(int argc, char** argv)
         ServedPageStage stage(QStringLiteral("/webinar-player"), kWebinarPage);
         const QUrl& address = stage.address();
 
-        QWidget window;
-        window.resize(640, 900);
-        tk::Navigator& navigator = showAppRoot(window);
-        (void)webLibrary();
-        QWidget bareWindow;
-        bareWindow.resize(640, 900);
-        bareWindow.show();
-
-        (void)webinarLoad(navigator, address);
-        (void)bareLoad(bareWindow, address);
-        const auto [screen, bare] = bestOfInTurn(
-            kRuns, [&] { return webinarLoad(navigator, address); }, [&] { return bareLoad(bareWindow, address); });
+        WebBenchWindows windows(900);
+        const auto [screen, bare] = warmedBestOfInTurn(
+            kRuns, [&] { return webinarLoad(windows.navigator(), address); },
+            [&] { return bareLoad(windows.bare(), address); });
         std::printf("bare QWebEngineView to load finished:     %.1f ms (best of %d)\n", double(bare) / 1e6, kRuns);
         std::printf("webinar screen to page and channel in:    %.1f ms (best of %d)\n", double(screen) / 1e6, kRuns);
         printRatio(double(screen) / double(bare), 1.5, 3);

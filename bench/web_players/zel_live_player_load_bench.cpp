@@ -8,9 +8,7 @@
 // target (at most 1.5).
 
 #include "app/screens/players/live_players/zel_live_player.h"
-#include "app/web/web_library.h"
 #include "bench/best_of.h"
-#include "bench/players/app_root_window.h"
 #include "bench/ratio_report.h"
 #include "bench/web_players/bare_view_load.h"
 #include "bench/web_players/screen_page_load.h"
@@ -57,19 +55,10 @@ int main(int argc, char** argv)
         cookie.setPath(address.path());
         QWebEngineProfile::defaultProfile()->cookieStore()->setCookie(cookie, address);
 
-        QWidget window;
-        window.resize(640, 900);
-        tk::Navigator& navigator = showAppRoot(window);
-        (void)webLibrary();
-        QWidget bareWindow;
-        bareWindow.resize(640, 360);
-        bareWindow.show();
-
-        (void)liveScreenLoad(navigator, live);
-        (void)bareViewLoad(bareWindow, bareAddress, [](QWebEngineView&) { return true; });
-        const auto [screen, bare] = bestOfInTurn(
-            kLiveRuns, [&] { return liveScreenLoad(navigator, live); },
-            [&] { return bareViewLoad(bareWindow, bareAddress, [](QWebEngineView&) { return true; }); });
+        WebBenchWindows windows(360);
+        const auto [screen, bare] = warmedBestOfInTurn(
+            kLiveRuns, [&] { return liveScreenLoad(windows.navigator(), live); },
+            [&] { return bareViewLoad(windows.bare(), bareAddress, [](QWebEngineView&) { return true; }); });
         std::printf("bare QWebEngineView to load finished:        %.1f ms (best of %d)\n", double(bare) / 1e6,
                     kLiveRuns);
         std::printf("hosted live player screen to load finished:  %.1f ms (best of %d)\n", double(screen) / 1e6,

@@ -8,9 +8,7 @@
 // 1.5).
 
 #include "app/screens/players/zel_recorded_player.h"
-#include "app/web/web_library.h"
 #include "bench/best_of.h"
-#include "bench/players/app_root_window.h"
 #include "bench/ratio_report.h"
 #include "bench/web_players/bare_view_load.h"
 #include "bench/web_players/screen_page_load.h"
@@ -50,19 +48,10 @@ int main(int argc, char** argv)
         item.videoPlayerUrl = address.toString().toStdString() + "?token=";
         item.videoPlayerToken = "bench";
 
-        QWidget window;
-        window.resize(640, 900);
-        tk::Navigator& navigator = showAppRoot(window);
-        (void)webLibrary();
-        QWidget bareWindow;
-        bareWindow.resize(640, 360);
-        bareWindow.show();
-
-        (void)screenLoad(navigator, item);
-        (void)bareViewLoad(bareWindow, address, [](QWebEngineView&) { return true; });
-        const auto [screen, bare] = bestOfInTurn(
-            kRuns, [&] { return screenLoad(navigator, item); },
-            [&] { return bareViewLoad(bareWindow, address, [](QWebEngineView&) { return true; }); });
+        WebBenchWindows windows(360);
+        const auto [screen, bare] = warmedBestOfInTurn(
+            kRuns, [&] { return screenLoad(windows.navigator(), item); },
+            [&] { return bareViewLoad(windows.bare(), address, [](QWebEngineView&) { return true; }); });
         std::printf("bare QWebEngineView to load finished:     %.1f ms (best of %d)\n", double(bare) / 1e6, kRuns);
         std::printf("hosted player screen to load finished:   %.1f ms (best of %d)\n", double(screen) / 1e6, kRuns);
         printRatio(double(screen) / double(bare), 1.5, 3);
