@@ -49,7 +49,10 @@ FeaturedDiscountCoupons::FeaturedDiscountCoupons(AllCourseData course, QWidget* 
 QWidget* FeaturedDiscountCoupons::strip(const FeaturedDiscountCouponsState& state)
 {
     const auto* loaded = std::get_if<DiscountCouponLoaded>(&state);
-    setVisible(loaded != nullptr);
+    // Hidden, the strip takes no space. Shown only once it has a parent: a
+    // parentless widget that is shown becomes a window of its own.
+    if (!loaded || parentWidget())
+        setVisible(loaded != nullptr);
     if (!loaded)
         return new QWidget;
     auto* row = new QWidget;
