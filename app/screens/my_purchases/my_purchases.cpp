@@ -16,32 +16,6 @@
 
 #include <utility>
 
-namespace {
-
-QWidget* purchasesBody(const PurchasesState& state)
-{
-    if (const auto* error = std::get_if<PurchasesError>(&state)) {
-        auto* message = new QLabel(error->message);
-        message->setObjectName(QStringLiteral("purchasesError"));
-        message->setAlignment(Qt::AlignCenter);
-        message->setWordWrap(true);
-        return message;
-    }
-    if (std::holds_alternative<PurchasesNoData>(state))
-        return new NoData(QStringLiteral("No data"), NoDataScreenType::defaultType);
-    if (const auto* loaded = std::get_if<PurchasesLoaded>(&state)) {
-        const QList<MyPurchaseDataModel> purchases = loaded->purchases;
-        auto* list = new LazyList(
-            purchases.size(), [purchases](int index) { return purchaseRow(purchases.at(index)); }, Axis::Vertical,
-            false);
-        list->setObjectName(QStringLiteral("purchasesList"));
-        return list;
-    }
-    return new Loading;
-}
-
-} // namespace
-
 MyPurchases::MyPurchases(QString title, QWidget* parent) : tk::Screen(parent), m_title(std::move(title))
 {
     setObjectName(QStringLiteral("MyPurchases"));
@@ -64,6 +38,28 @@ QWidget* purchaseRow(const MyPurchaseDataModel& purchase)
                                 MyPurchases::kCardGap / 2);
     padding->addWidget(new PurchasesCard(purchase));
     return row;
+}
+
+QWidget* purchasesBody(const PurchasesState& state)
+{
+    if (const auto* error = std::get_if<PurchasesError>(&state)) {
+        auto* message = new QLabel(error->message);
+        message->setObjectName(QStringLiteral("purchasesError"));
+        message->setAlignment(Qt::AlignCenter);
+        message->setWordWrap(true);
+        return message;
+    }
+    if (std::holds_alternative<PurchasesNoData>(state))
+        return new NoData(QStringLiteral("No data"), NoDataScreenType::defaultType);
+    if (const auto* loaded = std::get_if<PurchasesLoaded>(&state)) {
+        const QList<MyPurchaseDataModel> purchases = loaded->purchases;
+        auto* list = new LazyList(
+            purchases.size(), [purchases](int index) { return purchaseRow(purchases.at(index)); }, Axis::Vertical,
+            false);
+        list->setObjectName(QStringLiteral("purchasesList"));
+        return list;
+    }
+    return new Loading;
 }
 
 void addMyPurchasesScreens(ScreenFactories& factories)

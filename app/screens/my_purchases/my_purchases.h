@@ -28,6 +28,10 @@ private:
     QString m_title;
 };
 
+// What the page shows for `state`: the failure's text, "No data", the list
+// of cards, or the spinner. A new parentless widget.
+[[nodiscard]] QWidget* purchasesBody(const PurchasesState& state);
+
 // One purchase's card with the list's gaps around it, as the page's rows
 // are.
 [[nodiscard]] QWidget* purchaseRow(const MyPurchaseDataModel& purchase);
