@@ -13,7 +13,6 @@ constexpr ScreenId kPlaceholderScreens[] = {
     ScreenId::Downloads,
     ScreenId::DoravUvezo,
     ScreenId::Discussion,
-    ScreenId::MyPurchases,
     // Tests.
     ScreenId::OmrResultScreen,
     ScreenId::MyPDFViewer,

@@ -34,9 +34,10 @@ void openRegistered(const QWidget* context, ScreenId id, QVariantList arguments)
 ContentOpeners makeStandardOpeners()
 {
     ContentOpeners o;
-    o.exportDocument = [](const QWidget* context, QString fileName, QString url) {
-        return DownloadHelper::exportToDevice(context, std::move(fileName), DownloadContentType::others,
-                                              std::move(url));
+    o.exportDocument = [](const QWidget* context, QString fileName, QString url) -> QCoro::Task<> {
+        DownloadHelper::SavePathChooser choosePath = DownloadHelper::askSavePath;
+        (void)co_await DownloadHelper::exportToDevice(context, std::move(fileName), DownloadContentType::others,
+                                                      std::move(url), std::move(choosePath));
     };
     // (download grouping: the course, title, item id, link, save flag,
     // summary link)

@@ -65,15 +65,18 @@ QString askSavePath(const QWidget* context, const QString& suggested)
     return QFileDialog::getSaveFileName(const_cast<QWidget*>(context), QString(), suggested);
 }
 
-QCoro::Task<> exportToDevice(const QWidget* context, QString fileName, DownloadContentType, QString url,
-                             SavePathChooser choosePath)
+QCoro::Task<QString> exportToDevice(const QWidget* context, QString fileName, DownloadContentType type, QString url,
+                                    SavePathChooser choosePath)
 {
-    const QString suggested = QDir(os::downloadDirectory()).filePath(safeFileBaseName(fileName));
+    const QString extension = type == DownloadContentType::pdf ? QStringLiteral(".pdf") : QString();
+    const QString suggested = QDir(os::downloadDirectory()).filePath(safeFileBaseName(fileName) + extension);
     const QString path = choosePath(context, suggested);
     if (path.isEmpty())
         throw UserCancelledExportException();
-    const QByteArray bytes = co_await downloadBytes(QUrl(url));
+    const QUrl address(url);
+    const QByteArray bytes = co_await downloadBytes(address);
     writeWhole(path, bytes);
+    co_return path;
 }
 
 QString videoSavePath(const QString& title, const QString& link)

@@ -34,12 +34,13 @@ using SavePathChooser = std::function<QString(const QWidget* context, const QStr
 [[nodiscard]] QString askSavePath(const QWidget* context, const QString& suggested);
 
 // Asks where to save, suggesting the safe form of `fileName` in the user's
-// download folder, downloads `url` (http or https only) and writes it to the
-// chosen path only. Throws UserCancelledExportException when the dialog is
-// dismissed and std::runtime_error when the download or the write fails; a
-// failed write leaves no partial file.
-QCoro::Task<> exportToDevice(const QWidget* context, QString fileName, DownloadContentType type, QString url,
-                             SavePathChooser choosePath = askSavePath);
+// download folder (with ".pdf" for a PDF), downloads `url` (http or https
+// only) and writes it to the chosen path only; gives that path. Throws
+// UserCancelledExportException when the dialog is dismissed and
+// std::runtime_error when the download or the write fails; a failed write
+// leaves no partial file.
+QCoro::Task<QString> exportToDevice(const QWidget* context, QString fileName, DownloadContentType type, QString url,
+                                    SavePathChooser choosePath = askSavePath);
 
 // Where a video titled `title` from `link` is saved: in the download
 // folder, under the safe form of the title, with the extension of the

@@ -11,6 +11,7 @@
 #include "app/blocs/dashboard/dashboard_bloc.h"
 #include "app/blocs/download_test/download_test_cubit.h"
 #include "app/blocs/featured_classes/featured_classes_bloc.h"
+#include "app/blocs/featured_discount_coupons/featured_discount_coupons_bloc.h"
 #include "app/blocs/folder_content/folder_initial_content_bloc.h"
 #include "app/blocs/folder_content/sub_folder_content_bloc.h"
 #include "app/blocs/free_courses/free_courses_bloc.h"
@@ -24,6 +25,7 @@
 #include "app/blocs/orlenby_dashboard/orlenby_dashboard_bloc.h"
 #include "app/blocs/otp_authentication/otp_authentication_bloc.h"
 #include "app/blocs/pdf_on_player/pdf_on_player_bloc.h"
+#include "app/blocs/purchases/purchases_bloc.h"
 #include "app/blocs/qrcode_payment/qr_code_payment_bloc.h"
 #include "app/blocs/quick_links/quick_links_bloc.h"
 #include "app/blocs/recorded_player/recorded_player_bloc.h"
@@ -159,4 +161,6 @@ void provideFeatureControllers(tk::ProviderScope& scope)
     scope.provide<ZoomBloc>(withApiClient<ZoomBloc>(api));
     scope.provide<HandRaiseBloc>([] { return std::make_unique<HandRaiseBloc>(); });
     scope.provide<TestPassPurchaseBloc>(withApiClient<TestPassPurchaseBloc>(api));
+    scope.provide<FeaturedDiscountCouponsBloc>(withApiClient<FeaturedDiscountCouponsBloc>(api));
+    scope.provide<PurchasesBloc>(withApiClient<PurchasesBloc>(api));
 }

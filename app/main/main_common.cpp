@@ -17,6 +17,7 @@
 #include "app/screens/home/home_area_screens.h"
 #include "app/screens/home/home_screens.h"
 #include "app/screens/live_class_redirection_screen/live_class_redirection_screen.h"
+#include "app/screens/my_purchases/my_purchases.h"
 #include "app/screens/my_web_view/my_web_view.h"
 #include "app/screens/notifications/notification_history_screen.h"
 #include "app/screens/onboarding/client_welcome_screens.h"
@@ -63,6 +64,7 @@ void registerScreens(ScreenFactories& factories)
     addTestMakerScreens(factories);
     addPostPaymentScreens(factories);
     addLiveClassRedirectionScreen(factories);
+    addMyPurchasesScreens(factories);
 }
 
 } // namespace

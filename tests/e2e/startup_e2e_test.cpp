@@ -3272,3 +3272,110 @@ TEST_F(E2eStartup, AYoutubeLiveClassPlaysOnTheStandInApiWithItsChat)
     (void)ts::waitFor([] { return false; }, kSettle);
     screenshot(QStringLiteral("153-live-youtube-player"));
 }
+
+// The drawer's "Invoices" lists the demo student's purchases: an invoice
+// opens in the in-app page from its enciphered address, and back on the list
+// a validity extension opens the payment sheet.
+TEST_F(E2eStartup, TheInvoicesListOpensAnInvoiceAndAnExtensionReachesTheSheet)
+{
+    startApp({}, ts::PlatformProcess::Log::Keep);
+    signInToHome();
+    ASSERT_TRUE(openFromDrawer(QStringLiteral("Invoices")));
+    ASSERT_TRUE(waitForText(QStringLiteral("JEE Main Complete Batch"))) << "the purchases did not show";
+    EXPECT_TRUE(platformLogged(QStringLiteral("GET /api/get/get_all_purchases")));
+    (void)ts::waitFor([] { return false; }, kSettle);
+    screenshot(QStringLiteral("170-my-purchases"));
+
+    ASSERT_TRUE(ts::clickText(m_window.get(), QStringLiteral("View Invoice")));
+    QWidget* invoice = webPageTitled(QStringLiteral("Invoice"));
+    ASSERT_TRUE(invoice) << "the invoice page did not open";
+    (void)ts::waitFor([] { return false; }, kSettle);
+    screenshot(QStringLiteral("171-invoice-page"));
+    QTest::keyClick(m_window->focusWidget() ? m_window->focusWidget() : m_window.get(), Qt::Key_Escape);
+    const QPointer<QWidget> shownInvoice = invoice;
+    ASSERT_TRUE(ts::waitFor([&] { return !shownInvoice || !shownInvoice->isVisible(); }, kStartTimeout));
+
+    ASSERT_TRUE(waitForText(QStringLiteral("Extend the purchase for 6 months")));
+    ASSERT_TRUE(ts::clickText(m_window.get(), QStringLiteral("Extend the purchase for 6 months")));
+    if (shownNamed(QStringLiteral("TestpassPaymentDialog")))
+        ASSERT_TRUE(ts::clickText(m_window->findChild<QWidget*>(QStringLiteral("TestpassPaymentDialog")),
+                                  QStringLiteral("Skip")));
+    ASSERT_TRUE(shownNamed(QStringLiteral("IndividualPaymentDialog"))) << "the extension reached no payment sheet";
+    EXPECT_TRUE(waitForText(QStringLiteral("₹ 499.0"), ts::TextMatch::Contains));
+    (void)ts::waitFor([] { return false; }, kSettle);
+    screenshot(QStringLiteral("172-extension-payment-sheet"));
+}
+
+// A course's featured coupon: its "Apply" on the course page leads through
+// the purchase's sheets to the payment sheet with the coupon applied.
+TEST_F(E2eStartup, AFeaturedCouponReachesThePaymentSheetApplied)
+{
+    startApp({}, ts::PlatformProcess::Log::Keep);
+    signInToHome();
+    ASSERT_TRUE(tapTile(QStringLiteral("My Courses")));
+    QTabBar* batchTabs = shownTabBarWith(QStringLiteral("All Batches"));
+    ASSERT_TRUE(batchTabs);
+    tapTabOf(batchTabs, QStringLiteral("All Batches"));
+    ASSERT_TRUE(waitForText(QStringLiteral("JEE Main 2026 — Crash Course")));
+    ASSERT_TRUE(ts::clickText(m_window.get(), QStringLiteral("View Details")));
+    ASSERT_TRUE(waitForText(QStringLiteral("NEW10"))) << "the course page showed no featured coupons";
+    EXPECT_TRUE(ts::showsText(m_window.get(), QStringLiteral("₹300 off")));
+    (void)ts::waitFor([] { return false; }, kSettle);
+    screenshot(QStringLiteral("173-course-details-coupons"));
+    ASSERT_TRUE(ts::clickText(m_window.get(), QStringLiteral("Apply")));
+
+    ASSERT_TRUE(waitForText(QStringLiteral("Choose Your Plan"))) << "the purchase did not start";
+    QWidget* plan = nullptr;
+    ASSERT_TRUE(ts::waitFor([&] {
+        for (QWidget* each : m_window->findChildren<QWidget*>(QStringLiteral("planRow")))
+            plan = !plan && each->isVisible() ? each : plan;
+        return plan != nullptr;
+    }));
+    QTest::mouseClick(plan, Qt::LeftButton, {}, plan->rect().center());
+    ASSERT_TRUE(ts::clickText(m_window.get(), QStringLiteral("Proceed")));
+    ASSERT_TRUE(waitForText(QStringLiteral("Proceed to Payment")));
+    ASSERT_TRUE(ts::clickText(m_window.get(), QStringLiteral("Proceed to Payment")));
+    if (shownNamed(QStringLiteral("TestpassPaymentDialog")))
+        ASSERT_TRUE(ts::clickText(m_window->findChild<QWidget*>(QStringLiteral("TestpassPaymentDialog")),
+                                  QStringLiteral("Skip")));
+    ASSERT_TRUE(shownNamed(QStringLiteral("IndividualPaymentDialog"))) << "the purchase reached no payment sheet";
+    ASSERT_TRUE(waitForText(QStringLiteral("Coupon Applied Successfully - "), ts::TextMatch::Contains))
+        << "the featured coupon was not applied";
+    EXPECT_TRUE(platformLogged(QStringLiteral("GET /api/get/discount_coupon")));
+    (void)ts::waitFor([] { return false; }, kSettle);
+    screenshot(QStringLiteral("174-featured-coupon-applied"));
+}
+
+// The dropper batch, not bought, is sold in instalments: its overview's
+// buy bar opens the instalments, where a run is chosen and bought.
+TEST_F(E2eStartup, AnUnboughtFolderCourseIsBoughtInInstalments)
+{
+    startApp();
+    signInToHome();
+    ASSERT_TRUE(tapTile(QStringLiteral("NEET 2027 Course")));
+    ASSERT_TRUE(waitForText(QStringLiteral("NEET Dropper Batch")));
+    ASSERT_TRUE(ts::clickText(m_window.get(), QStringLiteral("NEET Dropper Batch")));
+    ASSERT_TRUE(waitForText(QStringLiteral("Buy with EMI"))) << "the overview showed no buy bar";
+    EXPECT_TRUE(waitForText(QStringLiteral("DROPPER15")));
+    (void)ts::waitFor([] { return false; }, kSettle);
+    screenshot(QStringLiteral("175-overview-price-footer"));
+    ASSERT_TRUE(ts::clickText(m_window.get(), QStringLiteral("Buy with EMI")));
+    ASSERT_TRUE(waitForText(QStringLiteral("With Installment")));
+    ASSERT_TRUE(waitForText(QStringLiteral("Installment No 3")));
+    const QList<QWidget*> cards = m_window->findChildren<QWidget*>(QStringLiteral("InstallmentCard"));
+    ASSERT_EQ(cards.size(), 3);
+    for (QWidget* card : {cards.at(0), cards.at(1)})
+        QTest::mouseClick(card, Qt::LeftButton, {}, card->rect().center());
+    (void)ts::waitFor([] { return false; }, kSettle);
+    screenshot(QStringLiteral("176-installments-run"));
+    // The overview's own "Buy Now" lies under the instalment screen.
+    ASSERT_TRUE(
+        ts::clickText(m_window->findChild<QWidget*>(QStringLiteral("InstallmentScreen")), QStringLiteral("Buy Now")));
+    if (shownNamed(QStringLiteral("TestpassPaymentDialog")))
+        ASSERT_TRUE(ts::clickText(m_window->findChild<QWidget*>(QStringLiteral("TestpassPaymentDialog")),
+                                  QStringLiteral("Skip")));
+    ASSERT_TRUE(shownNamed(QStringLiteral("IndividualPaymentDialog"))) << "the instalments reached no payment sheet";
+    EXPECT_TRUE(waitForText(QStringLiteral("₹ 2500.0"), ts::TextMatch::Contains));
+    (void)ts::waitFor([] { return false; }, kSettle);
+    screenshot(QStringLiteral("177-installments-payment-sheet"));
+}

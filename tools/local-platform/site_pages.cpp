@@ -32,6 +32,15 @@ constexpr SitePage kSitePages[] = {
      "at a time.</p>"
      "<p>Recorded classes, notes and tests may not be copied, recorded or shared.</p>"
      "<p>Fees are refunded only as the course's refund policy states.</p>"},
+    // A purchase's invoice, which the purchases list opens enciphered, and
+    // the signed one the invoice request gives.
+    {"invoice", "Invoice",
+     "<h2>Tax Invoice</h2><p>Lindmar Classes &middot; Invoice INV-7001</p>"
+     "<table cellpadding=\"6\"><tr><td>JEE Main Complete Batch</td><td>&#8377; 2541.0</td></tr>"
+     "<tr><td>GST 18%</td><td>&#8377; 458.0</td></tr><tr><th>Total</th><th>&#8377; 2999.0</th></tr></table>"},
+    {"signed-invoice", "Signed Invoice",
+     "<h2>Tax Invoice (digitally signed)</h2><p>Lindmar Classes &middot; Invoice INV-7002</p>"
+     "<p>JEE Main 2027 &mdash; Complete Mathematics, instalment 1 of 3: &#8377; 1999.0</p>"},
 };
 
 } // namespace

@@ -10,8 +10,8 @@
 namespace platform_demo {
 
 // The institute site's fixed pages that the app opens in its web page: a
-// test's instructions and the policies the drawer links to. `name` is the
-// part of the path after /pages/.
+// test's instructions, the policies the drawer links to and the purchases'
+// invoices. `name` is the part of the path after /pages/.
 [[nodiscard]] std::optional<ts::FakeReply> sitePage(const QString& name);
 // The names sitePage() answers.
 [[nodiscard]] QStringList sitePageNames();

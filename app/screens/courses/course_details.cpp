@@ -11,6 +11,7 @@
 #include "app/screens/courses/course_widgets.h"
 #include "app/screens/courses/feature_widget.h"
 #include "app/screens/custom_scaffold.h"
+#include "app/ui/featured_discount_coupons/featured_discount_coupons.h"
 #include "app/ui/loading.h"
 #include "app/ui/no_data.h"
 #include "app/ui/offline_text.h"
@@ -143,6 +144,7 @@ QWidget* CourseDetails::courseView(const AllCourseData& course)
                                     &course.courseFeature4, &course.courseFeature5})
         inset->addWidget(new FeatureWidget(courseText(*feature)));
     inset->addSpacing(course_style::kGap * 2);
+    inset->addWidget(new FeaturedDiscountCoupons(course));
     if (courseText(course.price) != u"-3") {
         inset->addWidget(
             new PrimaryButton({.onPressed = [this, course] { course_actions::startPurchase(this, course); },

@@ -1,6 +1,5 @@
 #include "app/screens/folder_courses/folder_level_course_over_view_screen.h"
 
-#include "app/config/placeholder_screen.h"
 #include "app/helpers/ui_helper_noe.h"
 #include "app/models/courses/course_text.h"
 #include "app/screens/courses/course_validity_text_widget.h"
@@ -8,6 +7,7 @@
 #include "app/screens/folder_courses/course_overview_parts.h"
 #include "app/screens/folder_courses/course_overview_price.h"
 #include "app/ui/course_html_text.h"
+#include "app/ui/course_purchase/price_footer.h"
 #include "app/ui/elided_text.h"
 
 #include <QFrame>
@@ -96,13 +96,7 @@ QWidget* FolderLevelCourseOverViewScreen::build()
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
     layout->addWidget(course_widgets::verticalScroll(content), 1);
-    // The buy bar of the checkout is not built yet: its stand-in holds the
-    // place.
-    if (courseText(m_course.isPaid) == u"0") {
-        auto* footer = new PlaceholderScreen(QStringLiteral("PriceFooter"));
-        footer->setObjectName(QStringLiteral("PriceFooter"));
-        footer->setFixedHeight(64);
-        layout->addWidget(footer);
-    }
+    if (courseText(m_course.isPaid) == u"0")
+        layout->addWidget(new PriceFooter(m_course));
     return page;
 }

@@ -42,6 +42,7 @@
 #include "app/models/notifications/push_notification.h"
 #include "app/models/payments/create_order_response_model.h"
 #include "app/models/payments/discount_data_model.h"
+#include "app/models/payments/my_purchase_data_model.h"
 #include "app/models/payments/payment_status_response_model.h"
 #include "app/models/payments/purchase_response_model.h"
 #include "app/models/payments/save_payment_address_response.h"
@@ -517,4 +518,47 @@ TEST_F(PlatformFixtures, TheCataloguesCoursesCarryWhatAPurchaseOffers)
     EXPECT_EQ(courseText(course("9122").folderWiseCourse), QStringLiteral("1"));
     EXPECT_EQ(courseText(course("9123").price), QStringLiteral("-10"));
     EXPECT_TRUE(course("9123").priceKicker.is_string());
+}
+
+// The featured coupons of two courses (and none for the others), a folder
+// course sold in instalments, and purchases of each card kind whose
+// addresses decipher to this platform's invoice page and demo PDF; the
+// signed invoice and a subscription's cancel answer.
+TEST_F(PlatformFixtures, TheCouponsInstalmentsAndPurchasesAreRead)
+{
+    const QList<DiscountDataModel> featured =
+        run(api.getDiscountCoupon({{"courseid", "202"}, {"folder_wise_course", "0"}}));
+    ASSERT_EQ(featured.size(), 2);
+    EXPECT_EQ(featured.at(0).couponCode, "NEW10");
+    EXPECT_EQ(run(api.applyDiscount({{"coupon_code", "FLAT300"}, {"item_type", "1"}, {"item_id", "202"}})).flatPrice,
+              "300");
+    EXPECT_EQ(run(api.getDiscountCoupon({{"courseid", "9201"}, {"folder_wise_course", "1"}})).size(), 1);
+    EXPECT_EQ(
+        run(api.applyDiscount({{"coupon_code", "DROPPER15"}, {"item_type", "10"}, {"item_id", "9201"}})).percentOff,
+        "15");
+    EXPECT_TRUE(run(api.getDiscountCoupon({{"courseid", "101"}, {"folder_wise_course", "0"}})).isEmpty());
+
+    const QList<AllCourseData> dropper = run(api.getFolderLevelCourses({{"parent_id", "9002"}}));
+    const auto withInstalments = std::find_if(dropper.begin(), dropper.end(),
+                                              [](const AllCourseData& c) { return courseText(c.id) == u"9201"; });
+    ASSERT_NE(withInstalments, dropper.end());
+    EXPECT_EQ(courseText(withInstalments->showemipay), QStringLiteral("1"));
+    EXPECT_EQ(withInstalments->installmentplan.value_or(QList<InstallmentPlan>()).size(), 3);
+
+    const std::optional<QList<MyPurchaseDataModel>> purchases = run(api.getPurchases({{"userid", "58213"}}));
+    ASSERT_TRUE(purchases);
+    ASSERT_EQ(purchases->size(), 4);
+    const MyPurchaseDataModel& folder = purchases->at(0);
+    EXPECT_EQ(Security::decrypt(*folder.invoiceUrl), platform->origin() + QStringLiteral("/pages/invoice"));
+    EXPECT_EQ(Security::decrypt(*folder.certificateUrl), platform->origin() + QStringLiteral("/media/demo.pdf"));
+    EXPECT_EQ(courseText(folder.coursedt->front().extendedValidity), QStringLiteral("6"));
+    EXPECT_EQ(purchases->at(1).isInvoiceSigned, QStringLiteral("1"));
+    EXPECT_EQ(purchases->at(1).coursedt->front().installmentplan->size(), 3);
+    EXPECT_EQ(purchases->at(2).subscriptionStatus, QStringLiteral("ACTIVE"));
+    EXPECT_EQ(purchases->at(3).subscriptionStatus, QStringLiteral("CANCELLED"));
+    EXPECT_TRUE(purchases->at(3).testseriesdt && !purchases->at(3).coursedt);
+
+    EXPECT_EQ(run(api.generateInvoiceUrl({{"purchaseId", "7002"}})),
+              platform->origin() + QStringLiteral("/pages/signed-invoice"));
+    EXPECT_EQ(run(api.cancelSubscription({{"item_id", "205"}, {"item_type", "1"}})).status, 200);
 }

@@ -1,0 +1,116 @@
+#include "app/screens/certificate_screen/certificate_screen.h"
+
+#include "app/helpers/cipher_error.h"
+#include "app/helpers/security.h"
+#include "app/helpers/ui_helper_messages.h"
+#include "app/screens/custom_scaffold.h"
+#include "app/screens/my_web_view/my_web_view.h"
+#include "app/ui/material_icon_view.h"
+#include "toolkit/async/detach.h"
+#include "toolkit/async/uncaught_error.h"
+#include "toolkit/navigation/navigator.h"
+#include "toolkit/navigation/route.h"
+#include "toolkit/net/url_policy.h"
+
+#include <QLabel>
+#include <QPointer>
+#include <QPushButton>
+#include <QTimer>
+#include <QUrl>
+#include <QVBoxLayout>
+
+#include <utility>
+
+namespace {
+
+constexpr MaterialIcon kCertificateDownloadIcon{0xE2C4}; // file_download
+constexpr int kDownloadButtonSize = 56;
+
+std::optional<QString> certificateAddress(const QString& field)
+{
+    try {
+        return inAppWebAddress(field);
+    } catch (const CipherError&) {
+        return std::nullopt;
+    }
+}
+
+QWidget* downloadButton(std::function<void()> onPressed)
+{
+    auto* button = new QPushButton;
+    button->setObjectName(QStringLiteral("certificateDownload"));
+    button->setToolTip(QStringLiteral("Download"));
+    button->setFixedSize(kDownloadButtonSize, kDownloadButtonSize);
+    button->setCursor(Qt::PointingHandCursor);
+    button->setStyleSheet(
+        QStringLiteral("QPushButton { background: black; border-radius: %1px; }").arg(kDownloadButtonSize / 2));
+    auto* layout = new QVBoxLayout(button);
+    layout->setContentsMargins(0, 0, 0, 0);
+    auto* icon = new MaterialIconView(kCertificateDownloadIcon, 26, Qt::white);
+    icon->setAttribute(Qt::WA_TransparentForMouseEvents);
+    layout->addWidget(icon, 0, Qt::AlignCenter);
+    QObject::connect(button, &QPushButton::clicked, button,
+                     [onPressed = std::move(onPressed)] { tk::guarded([&] { onPressed(); }); });
+    return button;
+}
+
+} // namespace
+
+std::optional<QString> inAppWebAddress(const QString& field)
+{
+    const QString address = Security::decrypt(field).trimmed();
+    if (!tk::isAllowedUrl(QUrl(address, QUrl::StrictMode)))
+        return std::nullopt;
+    return address;
+}
+
+CertificateScreen::CertificateScreen(QString certificateUrl, DownloadHelper::SavePathChooser choosePath,
+                                     QWidget* parent)
+    : tk::Screen(parent), m_certificateUrl(std::move(certificateUrl)), m_choosePath(std::move(choosePath))
+{
+    setObjectName(QStringLiteral("CertificateScreen"));
+}
+
+QWidget* CertificateScreen::build()
+{
+    const std::optional<QString> address = certificateAddress(m_certificateUrl);
+    if (!address) {
+        // Told and closed once the page is up, so the pop takes this page.
+        QTimer::singleShot(0, this, [this] {
+            tk::guarded([this] {
+                UIHelper::showMessage(this, QStringLiteral("Error opening certificate"));
+                tk::Navigator& navigator = tk::Navigator::of(this);
+                if (const tk::Route* top = navigator.routes().empty() ? nullptr : navigator.routes().back();
+                    top && top->content() == this)
+                    navigator.pop();
+            });
+        });
+        return new CustomScaffold({.body = new QWidget, .showAppBar = true});
+    }
+    return new CustomScaffold({.body = new MyWebView({.url = *address, .showAppBar = true}),
+                               .showAppBar = false,
+                               .floatingActionButton = downloadButton([this] { tk::detach(exportCertificate()); })});
+}
+
+QCoro::Task<> CertificateScreen::exportCertificate()
+{
+    const QPointer<CertificateScreen> guard(this);
+    QString message;
+    try {
+        const std::optional<QString> address = inAppWebAddress(m_certificateUrl);
+        if (!address)
+            throw std::runtime_error("The certificate's address is not a web address");
+        QString fileName = QStringLiteral("Certificate");
+        QString url = *address;
+        DownloadHelper::SavePathChooser choosePath = m_choosePath;
+        const QString path = co_await DownloadHelper::exportToDevice(
+            this, std::move(fileName), DownloadContentType::pdf, std::move(url), std::move(choosePath));
+        message = QStringLiteral("Certificate exported successfully : \n") + path + u' ';
+    } catch (const UserCancelledExportException&) {
+        co_return;
+    } catch (...) {
+        message = QStringLiteral("Error exporting Certificate");
+    }
+    if (guard)
+        tk::detach(UIHelper::showDialogMessage(guard, message));
+}

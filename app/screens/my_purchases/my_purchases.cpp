@@ -1,0 +1,69 @@
+#include "app/screens/my_purchases/my_purchases.h"
+
+#include "app/blocs/purchases/purchases_bloc.h"
+#include "app/config/screen_factories.h"
+#include "app/screens/custom_scaffold.h"
+#include "app/ui/lazy_list.h"
+#include "app/ui/loading.h"
+#include "app/ui/no_data.h"
+#include "app/ui/purchases_card/purchases_card.h"
+#include "toolkit/provider/provider_scope.h"
+#include "toolkit/widgets/bloc_builder.h"
+#include "toolkit/widgets/post_frame_callback.h"
+
+#include <QLabel>
+#include <QVBoxLayout>
+
+#include <utility>
+
+MyPurchases::MyPurchases(QString title, QWidget* parent) : tk::Screen(parent), m_title(std::move(title))
+{
+    setObjectName(QStringLiteral("MyPurchases"));
+}
+
+QWidget* MyPurchases::build()
+{
+    PurchasesBloc& bloc = tk::read<PurchasesBloc>(this);
+    tk::addPostFrameCallback(this, [&bloc] { bloc.add(LoadPurchases{}); });
+    auto* content = new tk::BlocBuilder<PurchasesState>(
+        bloc, [](const PurchasesState& state, QWidget*) { return purchasesBody(state); });
+    return new CustomScaffold({.body = content, .backgroundColor = tk::Color(0xFFFFFFFF), .title = m_title});
+}
+
+QWidget* purchaseRow(const MyPurchaseDataModel& purchase)
+{
+    auto* row = new QWidget;
+    auto* padding = new QVBoxLayout(row);
+    padding->setContentsMargins(MyPurchases::kCardGap, MyPurchases::kCardGap / 2, MyPurchases::kCardGap,
+                                MyPurchases::kCardGap / 2);
+    padding->addWidget(new PurchasesCard(purchase));
+    return row;
+}
+
+QWidget* purchasesBody(const PurchasesState& state)
+{
+    if (const auto* error = std::get_if<PurchasesError>(&state)) {
+        auto* message = new QLabel(error->message);
+        message->setObjectName(QStringLiteral("purchasesError"));
+        message->setAlignment(Qt::AlignCenter);
+        message->setWordWrap(true);
+        return message;
+    }
+    if (std::holds_alternative<PurchasesNoData>(state))
+        return new NoData(QStringLiteral("No data"), NoDataScreenType::defaultType);
+    if (const auto* loaded = std::get_if<PurchasesLoaded>(&state)) {
+        const QList<MyPurchaseDataModel> purchases = loaded->purchases;
+        auto* list = new LazyList(
+            purchases.size(), [purchases](int index) { return purchaseRow(purchases.at(index)); }, Axis::Vertical,
+            false);
+        list->setObjectName(QStringLiteral("purchasesList"));
+        return list;
+    }
+    return new Loading;
+}
+
+void addMyPurchasesScreens(ScreenFactories& factories)
+{
+    factories.add(ScreenId::MyPurchases,
+                  [](const ScreenRequest& spec) { return new MyPurchases(spec.arguments.value(0).toString()); });
+}
