@@ -7,6 +7,8 @@
 #include "app/ui/chat_bubbles/chat_bubble_parts.h"
 #include "app/ui/chat_bubbles/chat_message_kind.h"
 #include "app/ui/chat_bubbles/chat_text_bubbles.h"
+#include "app/ui/chat_bubbles/chat_voice_bubbles.h"
+#include "app/ui/community_poll/community_poll.h"
 #include "app/ui/text_style_apply.h"
 
 #include <QLabel>
@@ -57,16 +59,18 @@ QWidget* AdminChatBubbleSelector::buildUI(const ChatData& chat) const
     const QString caption = chat.userComment.value_or(QString());
     const QString url = chat.url.value_or(QString());
     switch (m_kind) {
+    case Kind::poll:
+        return new CommunityPoll(chat);
     case Kind::liveClass:
         return adminLiveClassChatBubble(chat);
+    case Kind::voice:
+        return adminVoiceChatBubble(url);
     case Kind::video:
         return adminVideoChatBubble(url, caption);
     case Kind::pdf:
         return adminPdfChatBubble(url, caption);
     case Kind::image:
         return adminChatImageBubble(chat.image.value_or(QString()), caption);
-    case Kind::poll:
-    case Kind::voice:
     case Kind::text:
         break;
     }

@@ -5,6 +5,7 @@
 #include "app/ui/chat_bubbles/chat_bubble_box.h"
 #include "app/ui/chat_bubbles/chat_message_kind.h"
 #include "app/ui/chat_bubbles/chat_text_bubbles.h"
+#include "app/ui/chat_bubbles/chat_voice_bubbles.h"
 #include "toolkit/color/qcolor.h"
 
 #include <QVBoxLayout>
@@ -20,11 +21,12 @@ QWidget* userBubble(UserChatBubbleSelector::Kind kind, const ChatData& chat, con
     switch (kind) {
     case Kind::video:
         return userVideoChatBubble(url, timeLabel);
+    case Kind::voice:
+        return userVoiceChatBubble(url, timeLabel);
     case Kind::pdf:
         return userPdfChatBubble(url, timeLabel);
     case Kind::image:
         return userChatImageBubble(chat.image.value_or(QString()), timeLabel);
-    case Kind::voice:
     case Kind::text:
         break;
     }

@@ -3,11 +3,15 @@
 #include "app/ui/chat_bubbles/admin_chat_bubble_selector.h"
 #include "app/ui/chat_bubbles/chat_text_renderer.h"
 #include "app/ui/chat_bubbles/user_chat_bubble_selector.h"
+#include "app/ui/chat_bubbles/voice_note_player.h"
 #include "app/ui/tiles/notification_text_view.h"
+#include "platform/player/video_controller_factory.h"
 #include "tests/app/config/lindmar_config_fixture.h"
+#include "tests/app/players/fake_video_controller.h"
 #include "tests/support/qt_printers.h"
 
 #include <QLabel>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -22,12 +26,29 @@ using UserKind = UserChatBubbleSelector::Kind;
 
 const char* const kWelcome = "Write to us we will get back to you";
 
+// Voice notes get controllers that record what they are asked into
+// `m_journal`, also once they are gone.
 class ChatBubbles : public ::testing::Test {
 protected:
-    ChatBubbles() : m_config(fixture::lindmarConfig()) { m_config.testMode = false; }
-    ~ChatBubbles() override { m_config.testMode = false; }
+    ChatBubbles() : m_config(fixture::lindmarConfig())
+    {
+        m_config.testMode = false;
+        player::setVideoControllerFactory([this](const player::VideoSource& source) {
+            m_sources.append(source);
+            auto controller = std::make_unique<ts::FakeVideoController>(source);
+            controller->journal = &m_journal;
+            return controller;
+        });
+    }
+    ~ChatBubbles() override
+    {
+        m_config.testMode = false;
+        player::setVideoControllerFactory({});
+    }
 
     FlavorConfig& m_config;
+    QList<player::VideoSource> m_sources;
+    QStringList m_journal;
 };
 
 std::optional<QString> text(const char* value)
@@ -74,6 +95,9 @@ TEST_F(ChatBubbles, EachMessageGoesToItsSideAndKind)
          "UserChatBubble"},
         {"review mode hides nothing in a group", true, "42", "-1", nullptr, nullptr, nullptr, "Offer", true,
          Side::admin, "AdminChatBubble"},
+        {"poll", false, nullptr, "-1", "Poll", nullptr, nullptr, nullptr, false, Side::admin, "CommunityPoll"},
+        {"voice note", false, nullptr, "-1", "audio", "https://m/a.m4a", nullptr, nullptr, false, Side::admin,
+         "AdminVoiceChatBubble"},
         {"live class", false, nullptr, "-1", "live_video", nullptr, nullptr, "Live", false, Side::admin,
          "AdminLiveClassChatBubble"},
         {"video in capitals", false, nullptr, "-1", "VIDEO", "https://m/v.mp4", nullptr, nullptr, false, Side::admin,
@@ -89,6 +113,8 @@ TEST_F(ChatBubbles, EachMessageGoesToItsSideAndKind)
         {"user poll is text", false, nullptr, "42", "poll", nullptr, nullptr, "Q", false, Side::user, "UserChatBubble"},
         {"user live class with an image", false, nullptr, "42", "live_video", nullptr, "https://m/i.png", nullptr,
          false, Side::user, "UserChatImageBubble"},
+        {"user voice note", false, nullptr, "42", "audio", "https://m/a.m4a", nullptr, nullptr, false, Side::user,
+         "UserVoiceChatBubble"},
         {"user pdf", false, nullptr, "42", "PDF", "https://m/a.pdf", nullptr, nullptr, false, Side::user,
          "UserPdfChatBubble"},
         {"empty message", false, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, false, Side::user,
@@ -144,6 +170,38 @@ TEST_F(ChatBubbles, LineBreaksShowOnBothSidesAndTheAdminTextEndsWithOneMore)
     // Text stays text and addresses become links.
     EXPECT_TRUE(
         ChatTextRenderer::html(QStringLiteral("<b>mail a@b.in</b>")).startsWith(QStringLiteral("&lt;b&gt;mail <a ")));
+}
+
+// A voice note's controller, audio only, comes with its bubble and goes
+// with it; the time counts down from the side's nominal length until the
+// note's own is known, and a note that cannot play shows why.
+TEST_F(ChatBubbles, AVoiceNotePlaysOnAControllerOfItsOwn)
+{
+    ChatData chat;
+    chat.type = QStringLiteral("audio");
+    chat.url = QStringLiteral("https://media.example/note.m4a");
+    chat.userId = QStringLiteral("-1");
+    auto admin = std::make_unique<ChatBubbleSelector>(ChatBubbleSelector::Properties{.chat = chat});
+    ASSERT_EQ(m_sources.size(), 1);
+    EXPECT_TRUE(m_sources.first().audioOnly);
+    EXPECT_EQ(m_sources.first().url, QUrl(*chat.url));
+    auto* player = admin->findChild<VoiceNotePlayer*>();
+    EXPECT_EQ(player->timeText(), QStringLiteral("00:05"));
+
+    chat.userId = QStringLiteral("42");
+    const ChatBubbleSelector user({.chat = chat});
+    EXPECT_EQ(user.findChild<VoiceNotePlayer*>()->timeText(), QStringLiteral("01:23:20"));
+
+    // The first tap opens and plays it; its length then counts.
+    QTest::mouseClick(player, Qt::LeftButton);
+    ts::FakeVideoController* controller = static_cast<ts::FakeVideoController*>(player->controller());
+    controller->report({.position = 2, .duration = 12, .isPlaying = true, .isInitialized = true});
+    EXPECT_EQ(player->timeText(), QStringLiteral("00:10"));
+    controller->report({.errorDescription = QStringLiteral("the note could not be played")});
+    EXPECT_EQ(player->errorText(), QStringLiteral("the note could not be played"));
+
+    admin.reset();
+    EXPECT_TRUE(m_journal.contains(QStringLiteral("https://media.example/note.m4a release")));
 }
 
 } // namespace
