@@ -4,6 +4,9 @@
 #include "toolkit/time/clock.h"
 
 #include <QDateTime>
+#include <QHash>
+
+#include <optional>
 
 namespace ChatTimes {
 namespace {
@@ -17,6 +20,23 @@ const tk::DateFormat& dayFormat()
 QDateTime localTime(qint64 postedAt)
 {
     return QDateTime::fromMSecsSinceEpoch(postedAt);
+}
+
+// The day `key` spells, remembered: a list reads keys back at every change
+// of day it groups, ICU takes tens of microseconds for each, and a chat
+// spans few days. UI thread only.
+std::optional<QDate> dayOf(const QString& key)
+{
+    constexpr qsizetype kDaysRemembered = 4096;
+    static QHash<QString, std::optional<QDate>> read;
+    if (const auto known = read.constFind(key); known != read.cend())
+        return *known;
+    if (read.size() >= kDaysRemembered)
+        read.clear();
+    const std::optional<QDateTime> parsed = dayFormat().parse(key);
+    const std::optional<QDate> day = parsed ? std::optional<QDate>(parsed->date()) : std::nullopt;
+    read.insert(key, day);
+    return day;
 }
 
 } // namespace
@@ -37,11 +57,11 @@ std::weak_ordering dayOrder(const QString& first, const QString& second)
     // The same text is the same day; only keys that differ are read back.
     if (first == second)
         return std::weak_ordering::equivalent;
-    const std::optional<QDateTime> firstDay = dayFormat().parse(first);
-    const std::optional<QDateTime> secondDay = dayFormat().parse(second);
+    const std::optional<QDate> firstDay = dayOf(first);
+    const std::optional<QDate> secondDay = dayOf(second);
     if (!firstDay || !secondDay)
         return bool(firstDay) <=> bool(secondDay);
-    return firstDay->date().toJulianDay() <=> secondDay->date().toJulianDay();
+    return firstDay->toJulianDay() <=> secondDay->toJulianDay();
 }
 
 QString dayLabel(const QString& dayKey)

@@ -27,13 +27,19 @@ AdminChatBubbleSelector::Kind AdminChatBubbleSelector::kindOf(const ChatData& ch
         return Kind::poll;
     if (type == u"live_video")
         return Kind::liveClass;
-    if (ChatMessageKind::isAttachment(chat, u"video"))
+    switch (ChatMessageKind::of(chat)) {
+    case ChatMessageKind::Kind::video:
         return Kind::video;
-    if (ChatMessageKind::isAttachment(chat, u"audio"))
+    case ChatMessageKind::Kind::voice:
         return Kind::voice;
-    if (ChatMessageKind::isAttachment(chat, u"pdf"))
+    case ChatMessageKind::Kind::pdf:
         return Kind::pdf;
-    return ChatMessageKind::hasNoImage(chat) ? Kind::text : Kind::image;
+    case ChatMessageKind::Kind::image:
+        return Kind::image;
+    case ChatMessageKind::Kind::text:
+        break;
+    }
+    return Kind::text;
 }
 
 AdminChatBubbleSelector::AdminChatBubbleSelector(const ChatData& chat, const QString& timeLabel, QWidget* parent)

@@ -19,7 +19,7 @@
 namespace {
 
 constexpr MaterialIcon kLiveTvIcon{0xE639};         // live_tv
-constexpr MaterialIcon kLivePlayCircleIcon{0xE38C}; // play_circle_filled
+constexpr MaterialIcon kLivePlayCircleIcon{0xE038}; // play_circle_filled
 constexpr int kLiveIconSide = 50;
 constexpr int kLiveThumbnailSide = 200;
 

@@ -17,7 +17,7 @@
 
 namespace {
 
-constexpr MaterialIcon kPlayCircleIcon{0xE38C}; // play_circle_filled
+constexpr MaterialIcon kPlayCircleIcon{0xE038}; // play_circle_filled
 constexpr int kAttachmentIconSide = 50;
 constexpr int kPdfIconSide = 55;
 constexpr int kAttachmentGap = 20;
@@ -76,7 +76,7 @@ QWidget* adminChatImageBubble(const QString& imageUrl, const QString& caption)
     QWidget* bubble =
         tappableColumn(QStringLiteral("AdminChatImageBubble"), &layout,
                        [imageUrl](const QWidget* context) { UIHelper::showFullScreenImage(context, imageUrl); });
-    layout->addWidget(ChatBubbleParts::chatImage(imageUrl, QColor(0xFF000000)));
+    layout->addWidget(ChatBubbleParts::chatImage(imageUrl, QColor(0xFF000000)), 0, Qt::AlignLeft);
     addCaption(layout, caption);
     return bubble;
 }
@@ -85,7 +85,7 @@ QWidget* userChatImageBubble(const QString& imageUrl, const QString& timeLabel)
 {
     QVBoxLayout* layout = nullptr;
     QWidget* bubble = ChatBubbleParts::column(QStringLiteral("UserChatImageBubble"), &layout);
-    layout->addWidget(ChatBubbleParts::chatImage(imageUrl, Qt::white));
+    layout->addWidget(ChatBubbleParts::chatImage(imageUrl, Qt::white), 0, Qt::AlignLeft);
     layout->addWidget(ChatBubbleParts::userTimeLabel(timeLabel));
     return bubble;
 }

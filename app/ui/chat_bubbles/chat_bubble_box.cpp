@@ -12,17 +12,20 @@ constexpr int kBubbleSpacing = 4;
 
 QPainterPath roundedPath(const QRectF& box, const ChatBubbleBox::Corners& corners)
 {
+    // Each corner an arc of its radius, or a point for a square one.
+    const auto corner = [](QPainterPath& path, QPointF point, double radius, QPointF arcCorner, double startAngle) {
+        if (radius <= 0)
+            path.lineTo(point);
+        else
+            path.arcTo(QRectF(arcCorner, QSizeF(2 * radius, 2 * radius)), startAngle, 90);
+    };
     QPainterPath path;
     path.moveTo(box.left() + corners.topLeft, box.top());
-    path.arcTo(QRectF(box.right() - 2 * corners.topRight, box.top(), 2 * corners.topRight, 2 * corners.topRight), 90,
-               -90);
-    path.arcTo(QRectF(box.right() - 2 * corners.bottomRight, box.bottom() - 2 * corners.bottomRight,
-                      2 * corners.bottomRight, 2 * corners.bottomRight),
-               0, -90);
-    path.arcTo(
-        QRectF(box.left(), box.bottom() - 2 * corners.bottomLeft, 2 * corners.bottomLeft, 2 * corners.bottomLeft), 270,
-        -90);
-    path.arcTo(QRectF(box.left(), box.top(), 2 * corners.topLeft, 2 * corners.topLeft), 180, -90);
+    corner(path, box.topLeft(), corners.topLeft, box.topLeft(), 90);
+    corner(path, box.bottomLeft(), corners.bottomLeft, QPointF(box.left(), box.bottom() - 2 * corners.bottomLeft), 180);
+    corner(path, box.bottomRight(), corners.bottomRight,
+           QPointF(box.right() - 2 * corners.bottomRight, box.bottom() - 2 * corners.bottomRight), 270);
+    corner(path, box.topRight(), corners.topRight, QPointF(box.right() - 2 * corners.topRight, box.top()), 0);
     path.closeSubpath();
     return path;
 }

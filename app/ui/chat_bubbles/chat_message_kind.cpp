@@ -9,14 +9,18 @@ QString typeOf(const ChatData& chat)
     return chat.type.value_or(QString()).toLower();
 }
 
-bool isAttachment(const ChatData& chat, QStringView type)
+Kind of(const ChatData& chat)
 {
-    return typeOf(chat) == type && !UIHelper::isStringNOE(chat.url.value_or(QString()));
-}
-
-bool hasNoImage(const ChatData& chat)
-{
-    return UIHelper::isStringNOE(chat.image.value_or(QString()));
+    if (!UIHelper::isStringNOE(chat.url.value_or(QString()))) {
+        const QString type = typeOf(chat);
+        if (type == u"video")
+            return Kind::video;
+        if (type == u"audio")
+            return Kind::voice;
+        if (type == u"pdf")
+            return Kind::pdf;
+    }
+    return UIHelper::isStringNOE(chat.image.value_or(QString())) ? Kind::text : Kind::image;
 }
 
 } // namespace ChatMessageKind

@@ -10,11 +10,10 @@ namespace ChatMessageKind {
 // The message's type lower-cased; empty when absent.
 [[nodiscard]] QString typeOf(const ChatData& chat);
 
-// Whether the message is of kind `type` ("video", "audio", "pdf") with an
-// address that is not blank.
-[[nodiscard]] bool isAttachment(const ChatData& chat, QStringView type);
-
-// Whether its image address is blank.
-[[nodiscard]] bool hasNoImage(const ChatData& chat);
+// The bubble both sides give a message that is not a poll or a live class,
+// by the first rule that holds: a video, voice note or PDF with an address
+// that is not blank; a text when the image is blank; else an image.
+enum class Kind { video, voice, pdf, text, image };
+[[nodiscard]] Kind of(const ChatData& chat);
 
 } // namespace ChatMessageKind

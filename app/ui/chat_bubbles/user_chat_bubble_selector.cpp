@@ -3,7 +3,6 @@
 #include "app/helpers/app_colors.h"
 #include "app/ui/chat_bubbles/chat_attachment_bubbles.h"
 #include "app/ui/chat_bubbles/chat_bubble_box.h"
-#include "app/ui/chat_bubbles/chat_message_kind.h"
 #include "app/ui/chat_bubbles/chat_text_bubbles.h"
 #include "app/ui/chat_bubbles/chat_voice_bubbles.h"
 #include "toolkit/color/qcolor.h"
@@ -37,13 +36,7 @@ QWidget* userBubble(UserChatBubbleSelector::Kind kind, const ChatData& chat, con
 
 UserChatBubbleSelector::Kind UserChatBubbleSelector::kindOf(const ChatData& chat)
 {
-    if (ChatMessageKind::isAttachment(chat, u"video"))
-        return Kind::video;
-    if (ChatMessageKind::isAttachment(chat, u"audio"))
-        return Kind::voice;
-    if (ChatMessageKind::isAttachment(chat, u"pdf"))
-        return Kind::pdf;
-    return ChatMessageKind::hasNoImage(chat) ? Kind::text : Kind::image;
+    return ChatMessageKind::of(chat);
 }
 
 UserChatBubbleSelector::UserChatBubbleSelector(const ChatData& chat, const QString& timeLabel, QWidget* parent)

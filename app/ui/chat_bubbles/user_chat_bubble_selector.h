@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/models/live/chat_data.h"
+#include "app/ui/chat_bubbles/chat_message_kind.h"
 
 #include <QString>
 #include <QWidget>
@@ -12,10 +13,9 @@ class UserChatBubbleSelector final : public QWidget {
     Q_OBJECT
 
 public:
-    // By the first rule that holds: a video, voice note or PDF with an
-    // address that is not blank; a text when the image is blank; else an
-    // image. A poll or a live class is therefore a text or an image here.
-    enum class Kind { video, voice, pdf, text, image };
+    // As ChatMessageKind::of says: a poll or a live class is therefore a
+    // text or an image here.
+    using Kind = ChatMessageKind::Kind;
 
     UserChatBubbleSelector(const ChatData& chat, const QString& timeLabel, QWidget* parent = nullptr);
     Q_DISABLE_COPY_MOVE(UserChatBubbleSelector)

@@ -8,7 +8,6 @@
 
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QMouseEvent>
 #include <QPainter>
 #include <QVBoxLayout>
 
@@ -29,7 +28,7 @@ const QColor kVoicePlayerBackground{0xFF37474F};
 } // namespace
 
 VoiceNotePlayer::VoiceNotePlayer(const QString& audioUrl, double nominalSeconds, QWidget* parent)
-    : QWidget(parent), m_nominalSeconds(nominalSeconds), m_time(new QLabel), m_error(new QLabel)
+    : TappableCard([this] { tap(); }, parent), m_nominalSeconds(nominalSeconds), m_time(new QLabel), m_error(new QLabel)
 {
     setObjectName(QStringLiteral("voiceNotePlayer"));
     setCursor(Qt::PointingHandCursor);
@@ -123,19 +122,4 @@ void VoiceNotePlayer::paintEvent(QPaintEvent*)
     painter.drawRoundedRect(rect(), 18, 18);
     const QRectF glyph(kVoicePadding, (height() - kVoiceIconSide) / 2.0, kVoiceIconSide, kVoiceIconSide);
     drawMaterialIcon(painter, glyph, m_icon, Qt::white);
-}
-
-void VoiceNotePlayer::mousePressEvent(QMouseEvent* event)
-{
-    m_pressed = event->button() == Qt::LeftButton;
-    event->accept();
-}
-
-void VoiceNotePlayer::mouseReleaseEvent(QMouseEvent* event)
-{
-    const bool tapped = m_pressed && rect().contains(event->position().toPoint());
-    m_pressed = false;
-    event->accept();
-    if (tapped)
-        tk::guarded([this] { tap(); });
 }

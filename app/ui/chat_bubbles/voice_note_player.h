@@ -1,10 +1,10 @@
 #pragma once
 
 #include "app/config/style/material_icon.h"
+#include "app/ui/tappable_card.h"
 #include "toolkit/bloc/subscription.h"
 
 #include <QString>
-#include <QWidget>
 
 #include <memory>
 
@@ -21,7 +21,7 @@ struct VideoPlayerValue;
 // first tap. Until the note's real length is known the time counts down
 // from `nominalSeconds`. A note that cannot play shows a close mark and the
 // player's reason.
-class VoiceNotePlayer final : public QWidget {
+class VoiceNotePlayer final : public TappableCard {
     Q_OBJECT
 
 public:
@@ -38,8 +38,6 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
-    void mousePressEvent(QMouseEvent* event) override;
-    void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
     void showValue(const player::VideoPlayerValue& value);
@@ -51,5 +49,4 @@ private:
     MaterialIcon m_icon;
     QLabel* m_time;
     QLabel* m_error;
-    bool m_pressed = false;
 };
