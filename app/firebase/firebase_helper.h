@@ -170,7 +170,11 @@ public:
     // Counts the vote under `optionKey` ("option" + index) with the
     // database's increment, when the poll's counts exist, then merges
     // `answer` (user_<id> and the student's answer) into the users' answers.
-    // Returns at once; failures of the writes are logged.
+    // Completes once both are written and fails when a read or write fails.
+    // An id or key that is not one is refused before anything is sent.
+    [[nodiscard]] QCoro::Task<> countCommunityPollVote(tk::Json answer, QString optionKey, QString roomId) const;
+    // countCommunityPollVote without waiting: returns at once; failures of
+    // the writes are logged.
     void markCommunityPollVote(tk::Json answer, QString optionKey, QString roomId) const;
 
     // --- Live classes, on the current institute's database -----------------

@@ -398,9 +398,17 @@ std::unique_ptr<firebase::ValueListener> FirebaseHelper::getCommunityPollAnswers
     return roomPoll(m_staticDatabaseReference, roomId).child(QStringLiteral("activePollAnswer")).listen();
 }
 
-void FirebaseHelper::markCommunityPollVote(tk::Json answer, QString optionKey, QString roomId) const
+QCoro::Task<> FirebaseHelper::countCommunityPollVote(tk::Json answer, QString optionKey, QString roomId) const
 {
+    // Not a coroutine itself: an id or key that is not one is refused before
+    // anything starts.
     const firebase::DatabaseReference poll = roomPoll(m_staticDatabaseReference, roomId);
     (void)childOf(poll, optionKey);
-    writeInBackground("Recording the room poll vote", countCommunityVote(poll, std::move(answer), optionKey));
+    return countCommunityVote(poll, std::move(answer), std::move(optionKey));
+}
+
+void FirebaseHelper::markCommunityPollVote(tk::Json answer, QString optionKey, QString roomId) const
+{
+    writeInBackground("Recording the room poll vote",
+                      countCommunityPollVote(std::move(answer), std::move(optionKey), std::move(roomId)));
 }

@@ -59,7 +59,7 @@ void MpvVideoController::startInitialize()
         return;
     }
     try {
-        m_player = std::make_unique<Player>();
+        m_player = std::make_unique<Player>(videoOutput());
     } catch (const std::runtime_error& failure) {
         fail(QString::fromUtf8(failure.what()));
         return;
@@ -73,12 +73,17 @@ void MpvVideoController::startInitialize()
     QObject::connect(m_player.get(), &Player::stateChanged, m_player.get(), [this] { refresh(); });
     QObject::connect(m_player.get(), &Player::failed, m_player.get(), [this](const QString& reason) { fail(reason); });
     // Without video output nothing draws, so nothing needs waiting for.
-    if (globalPlayerOptions().videoOutput == VideoOutput::none) {
+    if (videoOutput() == VideoOutput::none) {
         if (auto refusal = m_player->load(resourceOf(source())))
             fail(*refusal);
     } else if (m_picture) {
         attachAndLoad();
     }
+}
+
+VideoOutput MpvVideoController::videoOutput() const
+{
+    return source().audioOnly ? VideoOutput::none : globalPlayerOptions().videoOutput;
 }
 
 void MpvVideoController::attachAndLoad()
@@ -175,8 +180,10 @@ QWidget* MpvVideoController::makeView(QWidget* parent)
     if (m_madePicture)
         throw std::logic_error("a video controller has one view");
     m_madePicture = true;
+    if (source().audioOnly)
+        return new QWidget(parent);
     m_picture = new VideoPicture(parent);
-    if (m_player && !m_loaded && globalPlayerOptions().videoOutput != VideoOutput::none)
+    if (m_player && !m_loaded && videoOutput() != VideoOutput::none)
         attachAndLoad();
     return m_picture;
 }

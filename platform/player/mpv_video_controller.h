@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/player/player_options.h"
 #include "platform/player/video_controller.h"
 
 #include <QPointer>
@@ -15,7 +16,8 @@ class VideoPicture;
 // player's safe defaults: http or https media (plain http only to this
 // machine) or a file of the download folder, no scripts or downloader
 // helpers, TLS certificates verified, and the source's headers on every
-// request of its stream. The media opens paused.
+// request of its stream. The media opens paused. An audio-only source
+// plays without video output.
 class MpvVideoController final : public VideoController {
 public:
     explicit MpvVideoController(VideoSource source);
@@ -36,6 +38,8 @@ protected:
     void startInitialize() override;
 
 private:
+    // None for audio alone, else the process's choice.
+    [[nodiscard]] VideoOutput videoOutput() const;
     void attachAndLoad();
     void fail(const QString& reason);
     void refresh();

@@ -94,7 +94,10 @@ struct Player::PendingSeek {
     bool accepted = false;
 };
 
-Player::Player(QObject* parent)
+Player::Player(QObject* parent) : Player(globalPlayerOptions().videoOutput, parent)
+{}
+
+Player::Player(VideoOutput videoOutput, QObject* parent)
     : QObject(parent),
       m_handle(mpv_create()),
       m_backgroundPlay(globalPlayerOptions().backgroundPlay),
@@ -102,7 +105,7 @@ Player::Player(QObject* parent)
 {
     if (!m_handle)
         throw std::runtime_error("the media player could not be created");
-    applyProcessOptions();
+    applyProcessOptions(videoOutput);
     if (mpv_initialize(m_handle) < 0) {
         mpv_terminate_destroy(m_handle);
         throw std::runtime_error("the media player could not be started");
@@ -140,7 +143,7 @@ Player::~Player()
     mpv_terminate_destroy(m_handle);
 }
 
-void Player::applyProcessOptions()
+void Player::applyProcessOptions(VideoOutput videoOutput)
 {
     const GlobalPlayerOptions& global = globalPlayerOptions();
     // Nothing from the user's mpv set-up, no scripts, no downloader helpers,
@@ -163,7 +166,7 @@ void Player::applyProcessOptions()
     // Stay open at the end, so a finished stream can still be asked about and sought.
     setOption(m_handle, "keep-open", "yes");
     setOption(m_handle, "idle", "yes");
-    setOption(m_handle, "vo", global.videoOutput == VideoOutput::view ? "libmpv" : "null");
+    setOption(m_handle, "vo", videoOutput == VideoOutput::view ? "libmpv" : "null");
     if (!global.audioOutput)
         setOption(m_handle, "ao", "null");
     setOption(m_handle, "hr-seek", global.accurateSeek ? "yes" : "default");

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/player/media_resource.h"
+#include "platform/player/player_options.h"
 
 #include <QObject>
 #include <QString>
@@ -33,6 +34,9 @@ public:
 
     // Throws std::runtime_error when libmpv cannot be set up.
     explicit Player(QObject* parent = nullptr);
+    // A player whose video goes to `videoOutput` rather than where the
+    // process's options send it.
+    explicit Player(VideoOutput videoOutput, QObject* parent = nullptr);
     ~Player() override;
     Q_DISABLE_COPY_MOVE(Player)
 
@@ -93,7 +97,7 @@ Q_SIGNALS:
     void failed(const QString& reason);
 
 private:
-    void applyProcessOptions();
+    void applyProcessOptions(VideoOutput videoOutput);
     void applyResourceOptions(const MediaResource& resource);
     void drainEvents();
     void finishSeeks(bool finished);

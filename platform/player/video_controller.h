@@ -17,10 +17,13 @@ class QWidget;
 namespace player {
 
 // What a video controller plays: a network address (or a file of the download
-// folder) and the request headers every request of its stream carries.
+// folder) and the request headers every request of its stream carries. Audio
+// only (a voice note) it has no picture: its media opens at once, with no
+// video output, and its view shows nothing.
 struct VideoSource {
     QUrl url;
     QList<std::pair<QString, QString>> headers;
+    bool audioOnly = false;
 };
 
 // Where a video stands, as its controls show it. Times are in seconds.

@@ -26,6 +26,8 @@ QByteArray mediaTypeOf(const QString& path)
         return "video/mp4";
     if (path.endsWith(u".pdf"))
         return "application/pdf";
+    if (path.endsWith(u".m4a"))
+        return "audio/mp4";
     if (path.endsWith(u".png"))
         return "image/png";
     if (path.endsWith(u".m3u8"))
@@ -47,7 +49,7 @@ void runFfmpeg(const QStringList& arguments)
     ffmpeg.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     ffmpeg.start(QStringLiteral("ffmpeg"), arguments);
     if (!ffmpeg.waitForFinished(60'000) || ffmpeg.exitCode() != 0)
-        std::fprintf(stderr, "lindmar-platform: ffmpeg could not make the demo video; media stays missing\n");
+        std::fprintf(stderr, "lindmar-platform: ffmpeg could not make the demo media; it stays missing\n");
 }
 
 } // namespace
@@ -108,6 +110,7 @@ MediaLibrary::MediaLibrary()
     makePdf();
     makeVideo();
     makeShorts();
+    makeVoiceNote();
     makeBanners();
 }
 
@@ -129,7 +132,8 @@ ts::FakeReply MediaLibrary::serve(const ts::RecordedRequest& request) const
 
 std::optional<QByteArray> MediaLibrary::file(const QString& name) const
 {
-    static const QRegularExpression safe(QStringLiteral(R"(^(hls/(180p/)?)?[A-Za-z0-9_-]+\.(mp4|pdf|m3u8|ts|png)$)"));
+    static const QRegularExpression safe(
+        QStringLiteral(R"(^(hls/(180p/)?)?[A-Za-z0-9_-]+\.(mp4|m4a|pdf|m3u8|ts|png)$)"));
     if (!safe.match(name).hasMatch())
         return std::nullopt;
     return readFile(m_dir.filePath(name));
@@ -225,6 +229,18 @@ void MediaLibrary::makeShorts() const
                    QStringLiteral("-pix_fmt"), QStringLiteral("yuv420p"), QStringLiteral("-movflags"),
                    QStringLiteral("+faststart"), path});
     }
+}
+
+void MediaLibrary::makeVoiceNote() const
+{
+    // Four seconds of a falling tone, AAC in ".m4a" as the chat's recorder
+    // writes its notes.
+    const QString path = m_dir.filePath(QStringLiteral("voice-note.m4a"));
+    if (QFile::exists(path))
+        return;
+    runFfmpeg({QStringLiteral("-hide_banner"), QStringLiteral("-loglevel"), QStringLiteral("error"),
+               QStringLiteral("-y"), QStringLiteral("-f"), QStringLiteral("lavfi"), QStringLiteral("-i"),
+               QStringLiteral("sine=frequency=330:duration=4"), QStringLiteral("-c:a"), QStringLiteral("aac"), path});
 }
 
 void MediaLibrary::makeBanners() const

@@ -40,7 +40,7 @@ inline constexpr QByteArrayView kMediaReferer("https://lindmar.example.com/");
 
 // The demo media, made once and kept in the user's cache folder: a short
 // MP4, two short portrait MP4s for the shorts feed, the same video as an HLS stream in two qualities with a master
-// playlist (all made with the ffmpeg program),
+// playlist and a chat voice note in ".m4a" (all made with the ffmpeg program),
 // a PDF of chapter notes and the dashboard's banner pictures.
 class MediaLibrary {
 public:
@@ -60,6 +60,7 @@ private:
     void makePdf() const;
     void makeVideo() const;
     void makeShorts() const;
+    void makeVoiceNote() const;
     void makeBanners() const;
 
     QDir m_dir;

@@ -1,4 +1,6 @@
 #include "platform/player/mpv_video_controller.h"
+
+#include "platform/player/player.h"
 #include "tests/platform/player/player_fixture.h"
 #include "tests/support/run_task.h"
 #include "tests/support/wait.h"
@@ -142,6 +144,21 @@ TEST_F(PlayerTest, AVideoThatCannotOpenReportsWhy)
         EXPECT_FALSE(video.value().isInitialized) << name;
         EXPECT_EQ(server.requestCount() > before, requested) << name;
     }
+}
+
+// Audio alone opens at once even where a picture is drawn with OpenGL, which
+// waits for its picture to be shown before it opens anything; its view shows
+// nothing.
+TEST_F(PlayerTest, AnAudioOnlySourceOpensWithoutAPicture)
+{
+    player::globalPlayerOptions().videoOutput = player::VideoOutput::view;
+    MpvVideoController voice({QUrl::fromLocalFile(clipPath()), {}, true});
+    ts::runTask(voice.initialize(), 10s);
+    EXPECT_TRUE(voice.value().isInitialized);
+    EXPECT_TRUE(ts::waitFor([&] { return voice.value().duration > 0; }));
+    EXPECT_EQ(voice.player()->optionValue(QStringLiteral("vo")), QStringLiteral("null"));
+    QWidget parent;
+    EXPECT_TRUE(voice.makeView(&parent)->children().isEmpty());
 }
 
 } // namespace
