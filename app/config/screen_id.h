@@ -112,7 +112,6 @@
     X(RecordedVideoPlayer)                                                                                             \
     X(CourseRecordedPDFCard)                                                                                           \
     X(LiveTag)                                                                                                         \
-    X(PaymentHelper)                                                                                                   \
     X(CounsellingPage)                                                                                                 \
     X(Audio)                                                                                                           \
     X(TimeTablePdf)                                                                                                    \
