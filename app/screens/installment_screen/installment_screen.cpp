@@ -12,6 +12,7 @@
 #include "app/ui/primary_button.h"
 
 #include <QHBoxLayout>
+#include <QScrollArea>
 #include <QVBoxLayout>
 
 #include <utility>
