@@ -647,6 +647,15 @@ protected:
             kStartTimeout);
     }
 
+    // Skips the payment entry's test-pass offer when it makes one.
+    [[nodiscard]] bool skipAnyTestPassOffer()
+    {
+        if (!shownNamed(QStringLiteral("TestpassPaymentDialog")))
+            return true;
+        return ts::clickText(m_window->findChild<QWidget*>(QStringLiteral("TestpassPaymentDialog")),
+                             QStringLiteral("Skip"));
+    }
+
     // From Home, Home's tests tile, the NEET series for sale and its
     // banner's "Buy Now" up to the test-pass offer; with `seriesShot`, a
     // screenshot of the series' page by that name.
@@ -3297,9 +3306,7 @@ TEST_F(E2eStartup, TheInvoicesListOpensAnInvoiceAndAnExtensionReachesTheSheet)
 
     ASSERT_TRUE(waitForText(QStringLiteral("Extend the purchase for 6 months")));
     ASSERT_TRUE(ts::clickText(m_window.get(), QStringLiteral("Extend the purchase for 6 months")));
-    if (shownNamed(QStringLiteral("TestpassPaymentDialog")))
-        ASSERT_TRUE(ts::clickText(m_window->findChild<QWidget*>(QStringLiteral("TestpassPaymentDialog")),
-                                  QStringLiteral("Skip")));
+    ASSERT_TRUE(skipAnyTestPassOffer());
     ASSERT_TRUE(shownNamed(QStringLiteral("IndividualPaymentDialog"))) << "the extension reached no payment sheet";
     EXPECT_TRUE(waitForText(QStringLiteral("₹ 499.0"), ts::TextMatch::Contains));
     (void)ts::waitFor([] { return false; }, kSettle);
@@ -3335,9 +3342,7 @@ TEST_F(E2eStartup, AFeaturedCouponReachesThePaymentSheetApplied)
     ASSERT_TRUE(ts::clickText(m_window.get(), QStringLiteral("Proceed")));
     ASSERT_TRUE(waitForText(QStringLiteral("Proceed to Payment")));
     ASSERT_TRUE(ts::clickText(m_window.get(), QStringLiteral("Proceed to Payment")));
-    if (shownNamed(QStringLiteral("TestpassPaymentDialog")))
-        ASSERT_TRUE(ts::clickText(m_window->findChild<QWidget*>(QStringLiteral("TestpassPaymentDialog")),
-                                  QStringLiteral("Skip")));
+    ASSERT_TRUE(skipAnyTestPassOffer());
     ASSERT_TRUE(shownNamed(QStringLiteral("IndividualPaymentDialog"))) << "the purchase reached no payment sheet";
     ASSERT_TRUE(waitForText(QStringLiteral("Coupon Applied Successfully - "), ts::TextMatch::Contains))
         << "the featured coupon was not applied";
@@ -3371,9 +3376,7 @@ TEST_F(E2eStartup, AnUnboughtFolderCourseIsBoughtInInstalments)
     // The overview's own "Buy Now" lies under the instalment screen.
     ASSERT_TRUE(
         ts::clickText(m_window->findChild<QWidget*>(QStringLiteral("InstallmentScreen")), QStringLiteral("Buy Now")));
-    if (shownNamed(QStringLiteral("TestpassPaymentDialog")))
-        ASSERT_TRUE(ts::clickText(m_window->findChild<QWidget*>(QStringLiteral("TestpassPaymentDialog")),
-                                  QStringLiteral("Skip")));
+    ASSERT_TRUE(skipAnyTestPassOffer());
     ASSERT_TRUE(shownNamed(QStringLiteral("IndividualPaymentDialog"))) << "the instalments reached no payment sheet";
     EXPECT_TRUE(waitForText(QStringLiteral("₹ 2500.0"), ts::TextMatch::Contains));
     (void)ts::waitFor([] { return false; }, kSettle);

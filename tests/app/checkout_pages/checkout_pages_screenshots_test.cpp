@@ -23,21 +23,12 @@
 
 namespace {
 
+using checkout_samples::couponJson;
 using checkout_samples::purchaseWith;
 using fixture::AppRootTest;
 using ts::FakeReply;
 
 constexpr std::chrono::seconds kPageTimeout{30};
-
-tk::Json featuredCoupon(const char* code, const tk::Json& percent, const tk::Json& flat)
-{
-    return {{"id", "5"},
-            {"coupon_code", code},
-            {"percent_off", percent},
-            {"flat_price", flat},
-            {"expiry_date", "2027-03-05 23:59:00"},
-            {"coupon_msg", ""}};
-}
 
 class CheckoutPagesScreenshotsTest : public AppRootTest {
 protected:
@@ -46,8 +37,8 @@ protected:
         AppRootTest::SetUp();
         server.on("GET", "/api/get/featured_discounts_by_courseid",
                   FakeReply::json({{"status", 200},
-                                   {"data", tk::Json::array({featuredCoupon("SAVE10", "10", "0"),
-                                                             featuredCoupon("FLAT500", "0", "500")})}}));
+                                   {"data", tk::Json::array({couponJson("10", "0", "SAVE10"),
+                                                             couponJson("0", "500", "FLAT500")})}}));
     }
 
     [[nodiscard]] QList<InstallmentCard*> cards() const { return window()->findChildren<InstallmentCard*>(); }

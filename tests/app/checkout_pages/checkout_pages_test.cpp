@@ -16,20 +16,11 @@
 
 namespace {
 
+using checkout_samples::couponJson;
 using fixture::AppRootTest;
 using ts::FakeReply;
 
 const char* const kCouponsPath = "/api/get/featured_discounts_by_courseid";
-
-tk::Json couponJson(const tk::Json& percent, const tk::Json& flat, const char* code = "SAVE10")
-{
-    return {{"id", "5"},
-            {"coupon_code", code},
-            {"percent_off", percent},
-            {"flat_price", flat},
-            {"expiry_date", "2027-03-05 23:59:00"},
-            {"coupon_msg", ""}};
-}
 
 class CheckoutPagesTest : public AppRootTest {
 protected:

@@ -42,6 +42,17 @@ inline AllCourseData courseWithInstallments(std::initializer_list<int> canSelect
     return AllCourseData::fromJson(json);
 }
 
+// A featured coupon expiring on 5 March 2027.
+inline tk::Json couponJson(const tk::Json& percent, const tk::Json& flat, const char* code = "SAVE10")
+{
+    return {{"id", "5"},
+            {"coupon_code", code},
+            {"percent_off", percent},
+            {"flat_price", flat},
+            {"expiry_date", "2027-03-05 23:59:00"},
+            {"coupon_msg", ""}};
+}
+
 inline tk::Json purchasedCourseJson()
 {
     return tk::Json::parse(R"({
