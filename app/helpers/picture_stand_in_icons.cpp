@@ -131,6 +131,7 @@ const QHash<QString, MaterialIcon>& pictureStandIns()
         {QStringLiteral("folder.png"), {0xE2C7}},                 // folder
         {QStringLiteral("folder_doc.png"), {0xE873}},             // description
         {QStringLiteral("folder_pdf.png"), {0xE415}},             // picture_as_pdf
+        {QStringLiteral("pdf.png"), {0xE415}},                    // picture_as_pdf
         {QStringLiteral("calender.png"), {0xE935}},               // calendar_today
         {QStringLiteral("time.png"), {0xE8B5}},                   // schedule
         {QStringLiteral("send.png"), {0xE163}},                   // send

@@ -1,94 +1,93 @@
 #include "app/helpers/text_linkifier.h"
 
-#include "config/build_settings.h"
+#include "app/helpers/whats_app_display_linkifier.h"
 
 #include <QRegularExpression>
-
-#include <algorithm>
-#include <vector>
 
 namespace TextLinkifier {
 namespace {
 
 const QString kLinkColour = QStringLiteral("#2196F3");
 
-QString anchor(const QString& href, const QString& shown)
+using Kind = LinkifiedElement::Kind;
+
+// Splits every plain element at the matches of `pattern`, each match made a
+// link of `kind` by `link`.
+template<typename MakeLink>
+LinkifiedElements splitAt(const LinkifiedElements& elements, const QRegularExpression& pattern, MakeLink link)
 {
-    return QStringLiteral("<a style=\"color:%1; text-decoration:none\" href=\"%2\">%3</a>")
-        .arg(kLinkColour, href.toHtmlEscaped(), shown.toHtmlEscaped());
+    LinkifiedElements split;
+    for (const LinkifiedElement& element : elements) {
+        if (element.kind != Kind::text) {
+            split.append(element);
+            continue;
+        }
+        qsizetype at = 0;
+        for (auto it = pattern.globalMatch(element.text); it.hasNext();) {
+            const QRegularExpressionMatch match = it.next();
+            if (match.capturedStart() > at)
+                split.append({Kind::text, element.text.mid(at, match.capturedStart() - at), {}});
+            split.append(link(match.captured()));
+            at = match.capturedEnd();
+        }
+        if (at < element.text.size())
+            split.append({Kind::text, element.text.mid(at), {}});
+    }
+    return split;
 }
 
-// One kind of link found in plain text: its pattern and how it is linked.
-struct LinkRule {
-    QRegularExpression pattern;
-    QString (*link)(const QString& found);
-};
+LinkifiedElement emailLink(const QString& found)
+{
+    return {Kind::email, found, QStringLiteral("mailto:") + found};
+}
 
-QString webLink(const QString& found)
+LinkifiedElement webLink(const QString& found)
 {
     static const QRegularExpression scheme(QStringLiteral("^https?://"), QRegularExpression::CaseInsensitiveOption);
-    const QString whatsApp = QString::fromUtf8(settings::kWhatsappChatLinkPrefix);
-    if (found.startsWith(whatsApp, Qt::CaseInsensitive))
-        return anchor(found, found.mid(whatsApp.size()));
-    const QString href = found.contains(scheme) ? found : QStringLiteral("https://") + found;
-    return anchor(href, QString(found).remove(scheme));
+    const QString url = found.contains(scheme) ? found : QStringLiteral("https://") + found;
+    return {Kind::url, QString(found).remove(scheme), url};
 }
 
-QString emailLink(const QString& found)
+LinkifiedElement phoneLink(const QString& found)
 {
-    return anchor(QStringLiteral("mailto:") + found, found);
-}
-
-QString phoneLink(const QString& found)
-{
-    return anchor(QStringLiteral("tel:") + QString(found).remove(u' '), found);
-}
-
-const std::vector<LinkRule>& linkRules()
-{
-    // A web address ends before trailing punctuation, so "see a.com." links
-    // "a.com" and leaves the period.
-    static const std::vector<LinkRule> rules = {
-        {QRegularExpression(QStringLiteral(R"([\w.+-]+@[\w-]+(\.[\w-]+)+)")), &emailLink},
-        {QRegularExpression(QStringLiteral(R"((https?://|www\.)[^\s<>"]*[^\s<>".,;:!?')\]])"),
-                            QRegularExpression::CaseInsensitiveOption),
-         &webLink},
-        {QRegularExpression(QStringLiteral(R"((?<![\w/])\+?\d[\d ]{8,14}\d(?!\w))")), &phoneLink},
-    };
-    return rules;
+    return {Kind::phone, found, QStringLiteral("tel:") + QString(found).remove(u' ')};
 }
 
 } // namespace
 
+LinkifiedElements elements(const QString& text)
+{
+    static const QRegularExpression email(QStringLiteral(R"([\w.+-]+@[\w-]+(\.[\w-]+)+)"));
+    // A web address ends before trailing punctuation, so "see a.com." links
+    // "a.com" and leaves the period.
+    static const QRegularExpression web(QStringLiteral(R"((https?://|www\.)[^\s<>"]*[^\s<>".,;:!?')\]])"),
+                                        QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression phone(QStringLiteral(R"((?<![\w/])\+?\d[\d ]{8,14}\d(?!\w))"));
+    LinkifiedElements found;
+    if (!text.isEmpty())
+        found.append({Kind::text, text, {}});
+    found = splitAt(found, email, emailLink);
+    found = splitAt(found, web, webLink);
+    found = WhatsAppDisplayLinkifier::parse(found);
+    return splitAt(found, phone, phoneLink);
+}
+
+QString toHtml(const LinkifiedElements& elements)
+{
+    QString html;
+    for (const LinkifiedElement& element : elements) {
+        if (element.kind == Kind::text)
+            html += element.text.toHtmlEscaped();
+        else
+            html += QStringLiteral("<a style=\"color:%1; text-decoration:none\" href=\"%2\">%3</a>")
+                        .arg(kLinkColour, element.url.toHtmlEscaped(), element.text.toHtmlEscaped());
+    }
+    return html.replace(u'\n', QStringLiteral("<br>"));
+}
+
 QString linkified(const QString& text)
 {
-    struct Found {
-        qsizetype start;
-        qsizetype length;
-        QString html;
-    };
-    std::vector<Found> found;
-    for (const LinkRule& rule : linkRules()) {
-        for (auto it = rule.pattern.globalMatch(text); it.hasNext();) {
-            const QRegularExpressionMatch match = it.next();
-            const qsizetype start = match.capturedStart();
-            const qsizetype end = match.capturedEnd();
-            // An earlier rule's link wins where two overlap.
-            const bool overlaps = std::ranges::any_of(
-                found, [&](const Found& other) { return start < other.start + other.length && other.start < end; });
-            if (!overlaps)
-                found.push_back({start, end - start, rule.link(match.captured())});
-        }
-    }
-    std::ranges::sort(found, {}, &Found::start);
-    QString html;
-    qsizetype at = 0;
-    for (const Found& link : found) {
-        html += text.mid(at, link.start - at).toHtmlEscaped() + link.html;
-        at = link.start + link.length;
-    }
-    html += text.mid(at).toHtmlEscaped();
-    return html.replace(u'\n', QStringLiteral("<br>"));
+    return toHtml(elements(text));
 }
 
 } // namespace TextLinkifier

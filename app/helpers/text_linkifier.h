@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/helpers/linkified_element.h"
+
 #include <QString>
 
 // Plain text as Qt rich text with its addresses made into links, for the
@@ -8,10 +10,17 @@
 // allow-list decides what may leave the app.
 namespace TextLinkifier {
 
-// `text` escaped for rich text with its links made: web addresses shown
-// without their scheme (a sentence's closing period stays outside), a
-// WhatsApp chat link as its number, e-mail addresses and phone numbers; line
-// breaks become <br>. Links are blue and not underlined.
+// `text` split into plain text and links, by these steps in turn, each over
+// the plain text the ones before left: e-mail addresses ("mailto:"), web
+// addresses (shown without their scheme; a sentence's closing period stays
+// outside), WhatsAppDisplayLinkifier's step, phone numbers ("tel:").
+[[nodiscard]] LinkifiedElements elements(const QString& text);
+
+// The elements escaped for rich text, links blue and not underlined, line
+// breaks as <br>.
+[[nodiscard]] QString toHtml(const LinkifiedElements& elements);
+
+// toHtml(elements(text)).
 [[nodiscard]] QString linkified(const QString& text);
 
 } // namespace TextLinkifier

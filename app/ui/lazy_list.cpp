@@ -5,6 +5,7 @@
 #include "app/ui/row_stack_layout.h"
 #include "toolkit/async/uncaught_error.h"
 
+#include <QCoreApplication>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QScopeGuard>
@@ -84,8 +85,7 @@ LazyList::LazyList(qsizetype itemCount, ItemBuilder itemBuilder, Axis direction,
     m_rows = new RowStackLayout(vertical ? Qt::Vertical : Qt::Horizontal, content);
     setWidget(content);
 
-    QScrollBar* along = vertical ? verticalScrollBar() : horizontalScrollBar();
-    connect(along, &QScrollBar::valueChanged, this, [this] { tk::guarded([this] { buildNearRows(); }); });
+    connect(alongBar(), &QScrollBar::valueChanged, this, [this] { tk::guarded([this] { buildNearRows(); }); });
     buildNearRows();
 }
 
@@ -102,6 +102,65 @@ void LazyList::growTo(qsizetype itemCount)
         throw std::invalid_argument("LazyList: a list only grows");
     m_itemCount = itemCount;
     buildNearRows();
+}
+
+void LazyList::insertAtStart(qsizetype count, qsizetype replacedCount)
+{
+    if (count < 0 || replacedCount < 0 || replacedCount > m_itemCount)
+        throw std::invalid_argument("LazyList: no such rows to insert or replace");
+    measureHeldRows();
+    m_building = true;
+    const auto done = qScopeGuard([this] { m_building = false; });
+    m_rows->setEnabled(false);
+    const auto enableLayout = qScopeGuard([this] { m_rows->setEnabled(true); });
+    // Rows not made yet have no length to take away.
+    const qsizetype replaced = std::min(replacedCount, m_built);
+    const int replacedLength = extentSum(0, replaced);
+    while (m_first < m_last && m_first < replaced) {
+        dropRow(0);
+        ++m_first;
+    }
+    if (m_first == m_last)
+        m_first = m_last = std::max(m_first, replaced);
+    m_extents.remove(0, replaced);
+    m_first += count - replaced;
+    m_last += count - replaced;
+    m_built += count - replaced;
+    m_itemCount += count - replacedCount;
+    // New rows next to the held ones are held with them; the others are
+    // only measured, and made again when scrolled to.
+    const bool adjoining = m_first == count;
+    QList<int> lengths(count);
+    for (qsizetype index = count; index-- > 0;) {
+        QWidget* row = makeRow(index);
+        placeRow(0, row);
+        lengths[index] = extentOf(*row);
+        if (adjoining)
+            --m_first;
+        else
+            dropRow(0);
+    }
+    m_extents = lengths + m_extents;
+    m_rows->setGaps(extentSum(0, m_first), extentSum(m_last, m_built));
+    m_rows->setEnabled(true);
+    updateScrollRange();
+    QScrollBar* along = alongBar();
+    along->setValue(along->value() + std::accumulate(lengths.begin(), lengths.end(), 0) - replacedLength);
+    m_building = false;
+    buildNearRows();
+}
+
+void LazyList::scrollToEnd()
+{
+    QScrollBar* along = alongBar();
+    // Each pass makes the rows up to the cache extent past the end reached,
+    // which moves the end on, until the last row is made.
+    do {
+        updateScrollRange();
+        along->setValue(along->maximum());
+        buildNearRows();
+        updateScrollRange();
+    } while (m_built < m_itemCount || along->value() != along->maximum());
 }
 
 void LazyList::enableBouncing()
@@ -159,18 +218,23 @@ void LazyList::buildNearRows()
     holdNearRows();
 }
 
+void LazyList::measureHeldRows()
+{
+    // The held rows' lengths as laid out now, which a row dropped keeps.
+    if (!widget()->isVisible())
+        return;
+    const int across = m_direction == Axis::Vertical ? viewport()->width() : viewport()->height();
+    for (int position = 0; position < m_rows->count(); ++position)
+        m_extents[m_first + position] = m_rows->lengthAt(position, across);
+}
+
 void LazyList::holdNearRows()
 {
     const bool vertical = m_direction == Axis::Vertical;
-    const QScrollBar* along = vertical ? verticalScrollBar() : horizontalScrollBar();
+    const QScrollBar* along = alongBar();
     const int from = along->value() - kCacheExtent;
     const int to = along->value() + (vertical ? viewport()->height() : viewport()->width()) + kCacheExtent;
-    // The held rows' lengths as laid out now, which a row dropped keeps.
-    if (widget()->isVisible()) {
-        const int across = vertical ? viewport()->width() : viewport()->height();
-        for (int position = 0; position < m_rows->count(); ++position)
-            m_extents[m_first + position] = m_rows->lengthAt(position, across);
-    }
+    measureHeldRows();
     qsizetype first = 0;
     qsizetype last = m_built;
     int start = 0;
@@ -195,14 +259,8 @@ void LazyList::holdRows(qsizetype first, qsizetype last, int to)
     // nothing and the content would shrink under the scroll position. Each
     // row shown would also lay the whole list out again, so the layout waits
     // until the last one is in and lays them out together.
-    const bool showRows = widget()->isVisible();
     m_rows->setEnabled(false);
     const auto enableLayout = qScopeGuard([this] { m_rows->setEnabled(true); });
-    const auto place = [this, showRows](int position, QWidget* row) {
-        m_rows->insertWidget(position, row);
-        if (showRows && !row->testAttribute(Qt::WA_WState_ExplicitShowHide))
-            row->show();
-    };
     while (m_last > m_first && m_last > last) {
         dropRow(m_rows->count() - 1);
         --m_last;
@@ -215,23 +273,30 @@ void LazyList::holdRows(qsizetype first, qsizetype last, int to)
         m_first = m_last = first;
     for (; m_first > first; --m_first) {
         QWidget* row = makeRow(m_first - 1);
-        place(0, row);
+        placeRow(0, row);
         m_extents[m_first - 1] = extentOf(*row);
     }
     for (; m_last < last; ++m_last) {
         QWidget* row = makeRow(m_last);
-        place(m_rows->count(), row);
+        placeRow(m_rows->count(), row);
         m_extents[m_last] = extentOf(*row);
     }
     for (int reached = extentSum(0, m_built);
          m_last == m_built && m_built < m_itemCount && (m_shrinkWrap || reached < to);) {
         QWidget* row = makeRow(m_built);
-        place(m_rows->count(), row);
+        placeRow(m_rows->count(), row);
         m_extents.append(extentOf(*row));
         reached += m_extents.last();
         m_last = ++m_built;
     }
     m_rows->setGaps(extentSum(0, m_first), extentSum(m_last, m_built));
+}
+
+void LazyList::placeRow(int position, QWidget* row)
+{
+    m_rows->insertWidget(position, row);
+    if (widget()->isVisible() && !row->testAttribute(Qt::WA_WState_ExplicitShowHide))
+        row->show();
 }
 
 QWidget* LazyList::makeRow(qsizetype index) const
@@ -289,4 +354,16 @@ int LazyList::extentOf(const QWidget& row) const
 int LazyList::extentSum(qsizetype from, qsizetype to) const
 {
     return std::accumulate(m_extents.begin() + from, m_extents.begin() + to, 0);
+}
+
+QScrollBar* LazyList::alongBar() const
+{
+    return m_direction == Axis::Vertical ? verticalScrollBar() : horizontalScrollBar();
+}
+
+void LazyList::updateScrollRange()
+{
+    m_rows->activate();
+    QEvent request(QEvent::LayoutRequest);
+    QCoreApplication::sendEvent(this, &request);
 }

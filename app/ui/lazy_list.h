@@ -9,6 +9,7 @@
 #include <functional>
 
 class QColor;
+class QScrollBar;
 class RowStackLayout;
 
 // A scrolling list of `itemCount` rows that makes each row only when it
@@ -38,6 +39,16 @@ public:
     // made and the scroll position. Throws std::invalid_argument for a count
     // below the current one.
     void growTo(qsizetype itemCount);
+    // Puts `count` new rows from the builder before the first ones, in place
+    // of the first `replacedCount` rows, which the caller knows have changed
+    // (a day header that now belongs further up): for a chat that pages its
+    // older messages in at the top. The new rows are made and measured at
+    // once, so the rows after them stay where they are on screen. Throws
+    // std::invalid_argument for a negative count or more rows replaced than
+    // the list has.
+    void insertAtStart(qsizetype count, qsizetype replacedCount = 0);
+    // Scrolls to the end of the last row, making the rows on the way.
+    void scrollToEnd();
     // How many rows have been made so far, from the first on, whether or not
     // they are still held.
     [[nodiscard]] qsizetype builtCount() const { return m_built; }
@@ -67,9 +78,12 @@ private:
     // kCacheExtent past the end of the view.
     void buildNearRows();
     void holdNearRows();
+    void measureHeldRows();
     // Holds the made rows from `first` up to `last`, dropping the others,
     // and makes new rows while they start before `to`.
     void holdRows(qsizetype first, qsizetype last, int to);
+    // Puts `row` into the layout at `position`, shown when the list is.
+    void placeRow(int position, QWidget* row);
     // Makes the row at `index` (a null one stands for an empty row).
     [[nodiscard]] QWidget* makeRow(qsizetype index) const;
     void dropRow(int position);
@@ -78,6 +92,10 @@ private:
     [[nodiscard]] qsizetype focusedRow() const;
     [[nodiscard]] int extentOf(const QWidget& row) const;
     [[nodiscard]] int extentSum(qsizetype from, qsizetype to) const;
+    [[nodiscard]] QScrollBar* alongBar() const;
+    // Brings the scroll range up to the rows' lengths now rather than on the
+    // next turn, so a scroll position set next is not clamped to the old one.
+    void updateScrollRange();
 
     qsizetype m_itemCount;
     ItemBuilder m_itemBuilder;

@@ -1,7 +1,5 @@
 #include "app/screens/test_series/result_solution_links.h"
 
-#include "app/config/screen_factories.h"
-#include "app/helpers/page_route.h"
 #include "app/helpers/ui_helper_links.h"
 #include "app/helpers/ui_helper_messages.h"
 #include "app/helpers/ui_helper_noe.h"
@@ -10,7 +8,6 @@
 #include "toolkit/text/dart_text.h"
 
 #include <QUrl>
-#include <QVariantMap>
 
 namespace {
 
@@ -43,20 +40,6 @@ ResultSolutionLinks ResultSolutionLinks::of(const TestTitleData& test)
 }
 
 namespace result_solutions {
-
-void openVideo(const QWidget* context, const QString& url)
-{
-    moveTo(context, ScreenFactories::shared().make({ScreenId::GeneralVideoPlayer, {url, true, false}}));
-}
-
-void openPdf(const QWidget* context, const QString& url, const QString& saveFlag)
-{
-    const QVariantMap others{{QStringLiteral("thumbnail"), QString()},
-                             {QStringLiteral("name"), QStringLiteral("Others")},
-                             {QStringLiteral("type"), QStringLiteral("others")}};
-    moveTo(context,
-           ScreenFactories::shared().make({ScreenId::MyPDFViewer, {others, QString(), QString(), url, saveFlag}}));
-}
 
 void openSolutionLink(const QWidget* context, const QString& url)
 {

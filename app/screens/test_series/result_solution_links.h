@@ -36,13 +36,6 @@ struct ResultSolutionLinks final {
 
 namespace result_solutions {
 
-// The general player on `url`, with its app bar, not playing by itself.
-void openVideo(const QWidget* context, const QString& url);
-
-// The PDF viewer on `url`, in the "Others" download grouping, with an empty
-// title and id; a blank `saveFlag` offers neither download nor export.
-void openPdf(const QWidget* context, const QString& url, const QString& saveFlag);
-
 // Leaves the app for a web or mail address only (http, https, mailto); any
 // other address, or one the desktop cannot open, gives
 // UIHelper::couldNotOpen's message.

@@ -21,12 +21,17 @@ namespace {
 constexpr int kRowHeight = 50;
 constexpr QSize kListWindow{300, 300};
 
-QWidget* row(int index)
+QWidget* namedRow(const QString& name)
 {
     auto* widget = new QWidget;
-    widget->setObjectName(QString::number(index));
+    widget->setObjectName(name);
     widget->setFixedSize(kRowHeight, kRowHeight);
     return widget;
+}
+
+QWidget* row(int index)
+{
+    return namedRow(QString::number(index));
 }
 
 // A shown window of kListWindow holding `list`.
@@ -229,6 +234,78 @@ TEST(LazyList, AGrownListGoesOnAfterItsRowsAndKeepsItsPlace)
     EXPECT_EQ(bar->value(), value);
     EXPECT_EQ(list->findChild<QWidget*>(QStringLiteral("30"))->y(), 30 * kRowHeight);
     EXPECT_THROW(list->growTo(59), std::invalid_argument);
+}
+
+// A list over `names`, each row named after its entry, so that rows put in
+// at the start take the names they stand for.
+LazyList* namedList(const QStringList& names)
+{
+    return new LazyList(
+        names.size(), [&names](int index) { return namedRow(names.at(index)); }, Axis::Vertical, false);
+}
+
+TEST(LazyList, RowsPutInAtTheStartLeaveTheRowsOnScreenWhereTheyWere)
+{
+    QStringList names;
+    for (int index = 0; index < 40; ++index)
+        names.append(QStringLiteral("old%1").arg(index));
+    auto* list = namedList(names);
+    ListWindow window(list);
+    QScrollBar* bar = list->verticalScrollBar();
+    const auto screenY = [&](const QString& name) {
+        const QWidget* shown = list->findChild<QWidget*>(name);
+        return shown && !shown->isHidden() ? shown->y() - bar->value() : -1;
+    };
+    // At the top, and scrolled down to where the first rows were dropped.
+    for (const int scrolled : {0, 45 * kRowHeight}) {
+        scrollTo(list, scrolled);
+        const QString watched = names.at(scrolled / kRowHeight + 1);
+        const int before = screenY(watched);
+        ASSERT_GE(before, 0);
+        QStringList page;
+        for (int index = 0; index < 30; ++index)
+            page.append(QStringLiteral("new%1-%2").arg(scrolled).arg(index));
+        names = page + names;
+        list->insertAtStart(page.size());
+        QCoreApplication::processEvents();
+        EXPECT_EQ(list->itemCount(), names.size());
+        EXPECT_EQ(screenY(watched), before) << scrolled;
+    }
+    // Scrolled back up, the rows put in show in their order from the top.
+    bar->setValue(0);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(screenY(names.first()), 0);
+    EXPECT_EQ(screenY(names.at(1)), kRowHeight);
+}
+
+TEST(LazyList, RowsPutInAtTheStartMayReplaceTheFirstOnes)
+{
+    QStringList names{QStringLiteral("header"), QStringLiteral("a"), QStringLiteral("b")};
+    auto* list = namedList(names);
+    ListWindow window(list);
+    const QPointer<QWidget> header = list->findChild<QWidget*>(QStringLiteral("header"));
+    // The header moves up above the rows put in.
+    names = QStringList{QStringLiteral("header"), QStringLiteral("y"), QStringLiteral("z"), QStringLiteral("a"),
+                        QStringLiteral("b")};
+    list->insertAtStart(3, 1);
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(header);
+    EXPECT_EQ(list->itemCount(), 5);
+    for (int index = 0; index < names.size(); ++index) {
+        const QWidget* shown = list->findChild<QWidget*>(names.at(index));
+        ASSERT_TRUE(shown) << index;
+        EXPECT_EQ(shown->y(), index * kRowHeight) << index;
+    }
+    EXPECT_THROW(list->insertAtStart(1, 6), std::invalid_argument);
+    EXPECT_THROW(list->insertAtStart(-1), std::invalid_argument);
+
+    // Scrolled to the end, every row is made and the last one is in view.
+    for (int index = 0; index < 100; ++index)
+        names.append(QStringLiteral("c%1").arg(index));
+    list->growTo(names.size());
+    list->scrollToEnd();
+    EXPECT_EQ(list->builtCount(), names.size());
+    EXPECT_EQ(list->verticalScrollBar()->value(), names.size() * kRowHeight - kListWindow.height());
 }
 
 TEST(LazyList, AFocusedRowAndTheRowsOfAKeepingListStay)

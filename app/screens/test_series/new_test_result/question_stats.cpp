@@ -1,6 +1,7 @@
 #include "app/screens/test_series/new_test_result/question_stats.h"
 
 #include "app/helpers/asset_helper.h"
+#include "app/helpers/plain_link_screens.h"
 #include "app/models/tests/overview_entity.h"
 #include "app/models/tests/test_title_data.h"
 #include "app/screens/test_series/new_test_result/new_result_legend.h"
@@ -165,14 +166,14 @@ QuestionStats::QuestionStats(const OverviewEntity& overview, const RankData* ran
     if (!links.video.isEmpty()) {
         buttons->addWidget(solutionButton(QStringLiteral("View Video"), [self, url = links.video] {
             if (self)
-                result_solutions::openVideo(self, url);
+                PlainLinkScreens::openVideo(self, url);
         }));
     }
     const QString saveFlag = test.saveFlag.is_null() ? QString() : tk::dartText(test.saveFlag);
     for (const ResultSolutionLinks::Pdf& pdf : links.pdfs) {
         buttons->addWidget(solutionButton(pdf.label, [self, url = pdf.url, saveFlag] {
             if (self)
-                result_solutions::openPdf(self, url, saveFlag);
+                PlainLinkScreens::openPdf(self, url, saveFlag);
         }));
     }
     column->addLayout(buttons);

@@ -1,6 +1,7 @@
 #include "app/screens/test_series/test_results/test_overview_tab.h"
 
 #include "app/helpers/asset_helper.h"
+#include "app/helpers/plain_link_screens.h"
 #include "app/helpers/ui_helper_links.h"
 #include "app/models/tests/overview_entity.h"
 #include "app/models/tests/test_title_data.h"
@@ -210,14 +211,14 @@ QWidget* TestOverviewTab::solutionButtons(const TestTitleData& test)
         layout->addWidget(
             new ResultPillButton(QStringLiteral("View Video"), solutionButtonLook(), [self, url = links.video] {
                 if (self)
-                    result_solutions::openVideo(self, url);
+                    PlainLinkScreens::openVideo(self, url);
             }));
     }
     // The classic screen offers the PDFs without download or export.
     for (const ResultSolutionLinks::Pdf& pdf : links.pdfs) {
         layout->addWidget(new ResultPillButton(pdf.label, solutionButtonLook(), [self, url = pdf.url] {
             if (self)
-                result_solutions::openPdf(self, url, QString());
+                PlainLinkScreens::openPdf(self, url, QString());
         }));
     }
     layout->addStretch(1);
