@@ -2,13 +2,13 @@
 
 #include "app/helpers/chat_times.h"
 #include "app/helpers/scroll_animation.h"
-#include "app/helpers/ui_helper_input.h"
 #include "app/ui/chat_bubbles/chat_bubble_selector.h"
 #include "app/ui/chat_date_separator.h"
 #include "app/ui/grouped_list.h"
 #include "app/ui/load_failed_view.h"
 #include "app/ui/loading.h"
 #include "toolkit/async/uncaught_error.h"
+#include "toolkit/time/clock.h"
 #include "toolkit/widgets/child_slot.h"
 #include "toolkit/widgets/post_frame_callback.h"
 
@@ -22,6 +22,8 @@ namespace {
 using namespace std::chrono_literals;
 
 constexpr auto kFollowDuration = 300ms;
+constexpr auto kScrollToNewestDuration = 500ms;
+constexpr auto kSettleDelay = 100ms;
 
 } // namespace
 
@@ -35,6 +37,8 @@ ChatMessageView::ChatMessageView(Properties properties, QWidget* parent)
     column->addWidget(m_slot);
     showLoading();
 }
+
+ChatMessageView::~ChatMessageView() = default;
 
 void ChatMessageView::showLoading()
 {
@@ -107,10 +111,25 @@ void ChatMessageView::showNewMessages(qsizetype count)
     followNewest(fromNewest);
 }
 
-void ChatMessageView::scrollToNewest() const
+void ChatMessageView::scrollToNewest()
 {
-    if (QScrollBar* bar = scrollBar())
-        UIHelper::scrollToEnd(bar);
+    glideToNewest(kScrollToNewestDuration, UIHelper::ScrollCurve::easeInOut);
+}
+
+void ChatMessageView::glideToNewest(std::chrono::milliseconds duration, UIHelper::ScrollCurve curve)
+{
+    QScrollBar* bar = scrollBar();
+    if (!bar)
+        return;
+    const int target = bar->maximum();
+    UIHelper::animateScroll(bar, target, duration, curve);
+    // Rows made on the way (a picture, a voice note) lengthen the list after
+    // the glide set out; a list left where the glide put it goes on to the
+    // new end.
+    m_settle = tk::singleShot(duration + kSettleDelay, [this, target] {
+        if (QScrollBar* shown = scrollBar(); shown && shown->value() == target && target < shown->maximum())
+            shown->setValue(shown->maximum());
+    });
 }
 
 QScrollBar* ChatMessageView::scrollBar() const
@@ -130,10 +149,8 @@ void ChatMessageView::followNewest(int fromNewest)
         return;
     // After the next frame, when the new rows are laid out.
     tk::addPostFrameCallback(this, [self = QPointer(this)] {
-        if (!self || !self->scrollBar())
-            return;
-        UIHelper::animateScroll(self->scrollBar(), self->scrollBar()->maximum(), kFollowDuration,
-                                UIHelper::ScrollCurve::easeOut);
+        if (self)
+            self->glideToNewest(kFollowDuration, UIHelper::ScrollCurve::easeOut);
     });
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/helpers/scroll_animation.h"
 #include "app/models/live/chat_data.h"
 #include "app/ui/grouped_list.h"
 
@@ -8,13 +9,16 @@
 #include <QString>
 #include <QWidget>
 
+#include <chrono>
 #include <functional>
+#include <memory>
 #include <optional>
 
 class QScrollBar;
 
 namespace tk {
 class ChildSlot;
+class Timer;
 } // namespace tk
 
 // The message list of the help chat and of a room's chat: the screen's
@@ -43,6 +47,7 @@ public:
 
     // Shows the loading view until the first showMessages().
     explicit ChatMessageView(Properties properties, QWidget* parent = nullptr);
+    ~ChatMessageView() override;
     Q_DISABLE_COPY_MOVE(ChatMessageView)
 
     void showLoading();
@@ -58,7 +63,7 @@ public:
     void showNewMessages(qsizetype count);
 
     // Glides to the newest message in 500 ms.
-    void scrollToNewest() const;
+    void scrollToNewest();
 
     // The list's scroll bar; the newest end is its maximum.
     [[nodiscard]] QScrollBar* scrollBar() const;
@@ -70,6 +75,7 @@ private:
     // Glides to the newest end unless the student was `fromNewest` pixels
     // away, more than kFollowDistance.
     void followNewest(int fromNewest);
+    void glideToNewest(std::chrono::milliseconds duration, UIHelper::ScrollCurve curve);
     void onScrolled(int value);
 
     Properties m_properties;
@@ -78,4 +84,5 @@ private:
     // The messages the list rows stand for.
     qsizetype m_shown = 0;
     std::optional<ChatData> m_newestShown;
+    std::unique_ptr<tk::Timer> m_settle;
 };
