@@ -31,11 +31,7 @@ QWidget* ChatScreen::build()
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
     m_view = new ChatMessageView({.messages = [this]() -> const QList<ChatData>& { return m_messages->messages(); },
-                                  .loadMore =
-                                      [this] {
-                                          if (!m_messages->isLoadingMore())
-                                              m_messages->loadMoreMessages();
-                                      }});
+                                  .loadMore = [this] { m_messages->loadMoreMessages(); }});
     column->addWidget(followChatMessages(m_messages, m_view));
     column->addWidget(m_view, 1);
     column->addWidget(new ChatInputField({.scrollToNewest = [view = QPointer(m_view)] {

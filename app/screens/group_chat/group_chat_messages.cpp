@@ -2,103 +2,49 @@
 
 #include "app/firebase/chat_subscription.h"
 #include "platform/firebase/database/value_listener.h"
-#include "toolkit/async/detach.h"
-#include "toolkit/async/uncaught_error.h"
-
-#include <QDebug>
-
-#include <exception>
-
-namespace {
-
-QString groupChatFailureText()
-{
-    return QString::fromStdString(tk::describeError(std::current_exception()));
-}
-
-} // namespace
 
 GroupChatMessages::GroupChatMessages(bool isFolderCourse, QString roomId, QObject* parent)
-    : QObject(parent), m_isFolderCourse(isFolderCourse), m_roomId(std::move(roomId))
+    : ChatHistory("group chat", parent), m_isFolderCourse(isFolderCourse), m_roomId(std::move(roomId))
 {
-    try {
-        m_firebase.emplace();
-    } catch (const std::exception& error) {
-        qWarning().noquote() << QStringLiteral("The group chat has no database: ") + QString::fromUtf8(error.what());
-    }
-    m_liveSubscription = new ChatSubscription(
-        [this] { return m_firebase->groupChatRealTimeMessagesStream(m_isFolderCourse, m_roomId, m_liveAfter); },
-        [this](const firebase::DataSnapshot& snapshot) { onLiveValue(snapshot); }, this);
     m_pinnedSubscription =
-        new ChatSubscription([this] { return m_firebase->groupChatPinnedMessageStream(m_isFolderCourse, m_roomId); },
+        new ChatSubscription([this] { return firebase()->groupChatPinnedMessageStream(m_isFolderCourse, m_roomId); },
                              [this](const firebase::DataSnapshot& snapshot) { onPinnedValue(snapshot); }, this);
-}
-
-GroupChatMessages::~GroupChatMessages() = default;
-
-bool GroupChatMessages::isListening() const
-{
-    return m_liveSubscription->isStarted();
 }
 
 void GroupChatMessages::start()
 {
-    if (m_firebase)
+    if (firebase())
         m_pinnedSubscription->start();
     retry();
 }
 
-void GroupChatMessages::retry()
+QCoro::Task<std::optional<QList<ChatData>>> GroupChatMessages::readFirstPage()
 {
-    if (m_initialLoadDone || m_loadingFirstPage)
-        return;
-    tk::detach(loadInitialMessages(this));
+    const FirebaseHelper helper = *firebase();
+    const bool isFolderCourse = m_isFolderCourse;
+    const QString roomId = m_roomId;
+    co_return co_await helper.fetchGroupChatMessages(isFolderCourse, roomId);
 }
 
-QCoro::Task<> GroupChatMessages::loadInitialMessages(QPointer<GroupChatMessages> self)
+QList<ChatData> GroupChatMessages::firstPageShown(std::optional<QList<ChatData>> page)
 {
-    self->m_loadingFirstPage = true;
-    self->m_loadError.reset();
-    std::optional<QString> failure;
-    QList<ChatData> page;
-    try {
-        if (!self->m_firebase)
-            throw std::runtime_error("The chat's database is not available.");
-        const FirebaseHelper firebase = *self->m_firebase;
-        const bool isFolderCourse = self->m_isFolderCourse;
-        const QString roomId = self->m_roomId;
-        page = co_await firebase.fetchGroupChatMessages(isFolderCourse, roomId);
-    } catch (...) {
-        failure = groupChatFailureText();
+    QList<ChatData> messages = page.value_or(QList<ChatData>());
+    if (!messages.isEmpty()) {
+        m_oldestPostedAt = messages.constFirst().postedAt;
+        m_newestPostedAt = messages.constLast().postedAt;
     }
-    if (!self)
-        co_return;
-    self->m_loadingFirstPage = false;
-    if (failure) {
-        self->m_loadError = failure;
-        Q_EMIT self->loadFailed(*failure);
-        co_return;
-    }
-    if (!page.isEmpty()) {
-        self->m_oldestPostedAt = page.constFirst().postedAt;
-        self->m_newestPostedAt = page.constLast().postedAt;
-    }
-    self->m_liveAfter = self->m_newestPostedAt;
-    self->m_messages.reset(std::move(page));
-    self->m_initialLoadDone = true;
-    Q_EMIT self->messagesReset();
-    self->m_liveSubscription->start();
+    m_liveAfter = m_newestPostedAt;
+    return messages;
 }
 
-void GroupChatMessages::onLiveValue(const firebase::DataSnapshot& snapshot)
+std::unique_ptr<firebase::ValueListener> GroupChatMessages::openLive()
 {
-    if (!snapshot.exists())
-        return;
-    const qsizetype added = m_messages.merge(snapshot);
-    if (added == 0)
-        return;
-    m_newestPostedAt = m_messages.messages().constLast().postedAt;
-    Q_EMIT messagesAdded(added);
+    return firebase()->groupChatRealTimeMessagesStream(m_isFolderCourse, m_roomId, m_liveAfter);
+}
+
+void GroupChatMessages::liveMessagesAdded()
+{
+    m_newestPostedAt = messages().constLast().postedAt;
 }
 
 void GroupChatMessages::onPinnedValue(const firebase::DataSnapshot& snapshot)
@@ -117,41 +63,21 @@ void GroupChatMessages::onPinnedValue(const firebase::DataSnapshot& snapshot)
 
 void GroupChatMessages::loadMoreMessages()
 {
-    if (m_isLoadingMore || !m_oldestPostedAt || !m_firebase)
-        return;
-    setLoadingMore(true);
-    tk::detach(loadOlderPage(this, *m_oldestPostedAt));
+    if (m_oldestPostedAt)
+        loadOlderPage(*m_oldestPostedAt);
 }
 
-QCoro::Task<> GroupChatMessages::loadOlderPage(QPointer<GroupChatMessages> self, qint64 before)
+QCoro::Task<QList<ChatData>> GroupChatMessages::readOlderPage(qint64 before)
 {
-    std::optional<QString> failure;
-    QList<ChatData> page;
-    try {
-        const FirebaseHelper firebase = *self->m_firebase;
-        const bool isFolderCourse = self->m_isFolderCourse;
-        const QString roomId = self->m_roomId;
-        const std::optional<qint64> endAt = before;
-        page = co_await firebase.fetchGroupChatMessages(isFolderCourse, roomId, endAt);
-    } catch (...) {
-        failure = groupChatFailureText();
-    }
-    if (!self)
-        co_return;
-    if (failure) {
-        Q_EMIT self->olderPageFailed(*failure);
-    } else if (!page.isEmpty()) {
-        self->m_oldestPostedAt = page.constFirst().postedAt;
-        self->m_messages.prepend(page);
-        Q_EMIT self->olderMessagesLoaded(page.size());
-    }
-    self->setLoadingMore(false);
+    const FirebaseHelper helper = *firebase();
+    const bool isFolderCourse = m_isFolderCourse;
+    const QString roomId = m_roomId;
+    const std::optional<qint64> endAt = before;
+    co_return co_await helper.fetchGroupChatMessages(isFolderCourse, roomId, endAt);
 }
 
-void GroupChatMessages::setLoadingMore(bool loading)
+void GroupChatMessages::olderPageRead(const QList<ChatData>& page)
 {
-    if (m_isLoadingMore == loading)
-        return;
-    m_isLoadingMore = loading;
-    Q_EMIT loadingMoreChanged(loading);
+    if (!page.isEmpty())
+        m_oldestPostedAt = page.constFirst().postedAt;
 }
