@@ -179,6 +179,13 @@ TEST_F(ChatScreensTest, AnAssignedStudentSeesTheGeneralRoomThenTheirRoomsWithout
     captureWindow(QStringLiteral("chat-group-chat-rooms"));
     // The room without a time has no date line.
     EXPECT_EQ(window()->findChildren<QLabel*>(QStringLiteral("roomCreated")).size(), 1);
+    // The assigned room's push topic is kept under the course's slug; the
+    // General room has none.
+    const std::optional<QStringList> topics = LocalRepo().getSlugs(QStringLiteral("GROUP_CHAT_TOPICS_maths-2024"));
+    ASSERT_TRUE(topics);
+    ASSERT_EQ(topics->size(), 1);
+    EXPECT_TRUE(topics->constFirst().endsWith(QStringLiteral("-maths-2024-room_a")))
+        << topics->constFirst().toStdString();
 
     // Without a General node the student sees only the assigned rooms, and
     // nothing is written.
