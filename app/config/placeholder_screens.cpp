@@ -9,7 +9,6 @@ namespace {
 // easy to count and to replace.
 constexpr ScreenId kPlaceholderScreens[] = {
     // Home, navigation and its tables.
-    ScreenId::ChatScreen,
     ScreenId::Downloads,
     ScreenId::DoravUvezo,
     ScreenId::Discussion,
@@ -19,8 +18,6 @@ constexpr ScreenId kPlaceholderScreens[] = {
     // The store's shipping form, which a book bought with a course opens.
     ScreenId::BookOrderForm,
     // Chat, downloads and store.
-    ScreenId::GroupChatRoomCard,
-    ScreenId::GroupChatRooms,
     ScreenId::Feed,
     ScreenId::Telegram,
     ScreenId::DownloadTile,
@@ -40,7 +37,6 @@ constexpr ScreenId kPlaceholderScreens[] = {
     // Sections of the dashboard.
     ScreenId::Testimonials,
     ScreenId::SocialMediaWidget,
-    ScreenId::GroupChatByIdScreen,
     // Opened by the home tiles.
     ScreenId::CounsellingPage,
     ScreenId::Audio,

@@ -320,14 +320,13 @@ QCoro::Task<QList<GroupChatRoomModel>> FirebaseHelper::setGeneralRoom(QString co
             co_return QList<GroupChatRoomModel>{*room};
         co_return {};
     }
-    const GroupChatRoomModel room{.roomId = roomId,
-                                  .roomName = QStringLiteral("General"),
-                                  .onlyAdminCanMessage = false,
-                                  .createdAt = tk::now().toMSecsSinceEpoch()};
+    const qint64 createdAt = tk::now().toMSecsSinceEpoch();
+    const GroupChatRoomModel room{
+        .roomId = roomId, .roomName = QStringLiteral("General"), .onlyAdminCanMessage = false, .createdAt = createdAt};
     writeInBackground("Making the general room", writeGeneralRoom(location, {{"room_id", roomId},
                                                                              {"room_name", room.roomName},
                                                                              {"only_admin_can_message", false},
-                                                                             {"created_at", room.createdAt}}));
+                                                                             {"created_at", createdAt}}));
     co_return QList<GroupChatRoomModel>{room};
 }
 

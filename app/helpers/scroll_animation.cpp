@@ -18,12 +18,13 @@ const QString kScrollAnimationName = QStringLiteral("scrollAnimation");
 // and it deletes itself when it has arrived.
 class ScrollAnimation final : public QObject {
 public:
-    ScrollAnimation(QScrollBar* bar, int target, std::chrono::milliseconds duration)
+    ScrollAnimation(QScrollBar* bar, int target, std::chrono::milliseconds duration, ScrollCurve curve)
         : QObject(bar), m_curve(QEasingCurve::BezierSpline)
     {
         setObjectName(kScrollAnimationName);
-        // The standard ease-in-out curve.
-        m_curve.addCubicBezierSegment(QPointF(0.42, 0.0), QPointF(0.58, 1.0), QPointF(1.0, 1.0));
+        // The standard curves: ease-in-out and ease-out.
+        m_curve.addCubicBezierSegment(curve == ScrollCurve::easeOut ? QPointF(0.0, 0.0) : QPointF(0.42, 0.0),
+                                      QPointF(0.58, 1.0), QPointF(1.0, 1.0));
         const int from = bar->value();
         m_animation = std::make_unique<tk::Animation>(
             duration,
@@ -42,12 +43,12 @@ private:
 
 } // namespace
 
-void animateScroll(QScrollBar* scrollBar, int target, std::chrono::milliseconds duration)
+void animateScroll(QScrollBar* scrollBar, int target, std::chrono::milliseconds duration, ScrollCurve curve)
 {
     if (!scrollBar)
         return;
     delete scrollBar->findChild<QObject*>(kScrollAnimationName, Qt::FindDirectChildrenOnly);
-    (new ScrollAnimation(scrollBar, target, duration))->start();
+    (new ScrollAnimation(scrollBar, target, duration, curve))->start();
 }
 
 } // namespace UIHelper

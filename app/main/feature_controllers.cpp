@@ -4,6 +4,7 @@
 #include "app/blocs/app_category/app_category_bloc.h"
 #include "app/blocs/authentication/authentication_bloc.h"
 #include "app/blocs/bonus_episodes/bonus_episodes_cubit.h"
+#include "app/blocs/cart/cart_bloc.h"
 #include "app/blocs/course_demo/course_demo_bloc.h"
 #include "app/blocs/courses/linked_courses/linked_courses_bloc.h"
 #include "app/blocs/courses/paid_courses/paid_courses_bloc.h"
@@ -163,4 +164,5 @@ void provideFeatureControllers(tk::ProviderScope& scope)
     scope.provide<TestPassPurchaseBloc>(withApiClient<TestPassPurchaseBloc>(api));
     scope.provide<FeaturedDiscountCouponsBloc>(withApiClient<FeaturedDiscountCouponsBloc>(api));
     scope.provide<PurchasesBloc>(withApiClient<PurchasesBloc>(api));
+    scope.provide<CartBloc>([] { return std::make_unique<CartBloc>(); });
 }

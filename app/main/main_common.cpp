@@ -8,12 +8,14 @@
 #include "app/main/error_view.h"
 #include "app/main/quorvel.h"
 #include "app/screens/account_screens.h"
+#include "app/screens/chat_screen/chat_screen.h"
 #include "app/screens/common_payment/web_gateway_checkouts.h"
 #include "app/screens/course_classes/course_class_screens.h"
 #include "app/screens/courses/course_screens.h"
 #include "app/screens/folder_courses/folder_content_screens.h"
 #include "app/screens/folder_courses/folder_course_screens.h"
 #include "app/screens/free_courses/free_course_screens.h"
+#include "app/screens/group_chat/group_chat_rooms.h"
 #include "app/screens/home/home_area_screens.h"
 #include "app/screens/home/home_screens.h"
 #include "app/screens/live_class_redirection_screen/live_class_redirection_screen.h"
@@ -65,6 +67,8 @@ void registerScreens(ScreenFactories& factories)
     addPostPaymentScreens(factories);
     addLiveClassRedirectionScreen(factories);
     addMyPurchasesScreens(factories);
+    addChatScreen(factories);
+    addGroupChatScreens(factories);
 }
 
 } // namespace

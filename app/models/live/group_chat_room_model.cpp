@@ -9,5 +9,5 @@ GroupChatRoomModel GroupChatRoomModel::fromRTDB(const tk::Json& map)
     return {.roomId = read.optText("room_id"),
             .roomName = read.optText("room_name").value_or(QString()),
             .onlyAdminCanMessage = read.optBoolean("only_admin_can_message").value_or(false),
-            .createdAt = read.optInteger("created_at").value_or(0)};
+            .createdAt = read.optInteger("created_at")};
 }

@@ -13,8 +13,8 @@ struct GroupChatRoomModel final {
     std::optional<QString> roomId;
     QString roomName;
     bool onlyAdminCanMessage = false;
-    // Milliseconds since 1970.
-    qint64 createdAt = 0;
+    // Milliseconds since 1970; none when the child has no "created_at".
+    std::optional<qint64> createdAt;
 
     // A room child of the database; absent keys give the defaults. Throws
     // tk::FormatError, naming the key, when `map` is not an object or a key

@@ -4,7 +4,6 @@
 #include "app/config/flavor_config.h"
 #include "app/helpers/app_colors.h"
 #include "app/helpers/asset_helper.h"
-#include "app/helpers/ui_helper_input.h"
 #include "app/helpers/ui_helper_messages.h"
 #include "app/models/courses/course_text.h"
 #include "app/storage/local_repo.h"
@@ -22,7 +21,6 @@
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QPainter>
-#include <QScrollBar>
 #include <QToolButton>
 
 #include <exception>
@@ -115,9 +113,9 @@ QCoro::Task<> sendAdminNotification(std::optional<AllCourseData> course, QString
 } // namespace
 
 ChatInputField::ChatInputField(Properties properties, QWidget* parent)
-    : QWidget(parent), m_properties(std::move(properties)), m_scrollController(m_properties.scrollController)
+    : QWidget(parent), m_properties(std::move(properties)), m_scrollToNewest(std::move(m_properties.scrollToNewest))
 {
-    m_properties.scrollController = nullptr;
+    m_properties.scrollToNewest = nullptr;
     const FlavorConfig& config = FlavorConfig::instance();
     auto* row = new QHBoxLayout(this);
     row->setContentsMargins(0, 6, 0, 6);
@@ -189,8 +187,8 @@ void ChatInputField::setRecording(bool recording)
 
 void ChatInputField::scrollToNewest() const
 {
-    if (m_scrollController)
-        UIHelper::scrollToEnd(m_scrollController, {.reverse = true});
+    if (m_scrollToNewest)
+        m_scrollToNewest();
 }
 
 QCoro::Task<> ChatInputField::sendMessage(QPointer<ChatInputField> self)

@@ -9,12 +9,12 @@
 
 #include <qcoro/qcorotask.h>
 
+#include <functional>
 #include <optional>
 
 class ChatFieldButton;
 class QAbstractButton;
 class QLineEdit;
-class QScrollBar;
 class VoiceNoteRecorder;
 
 // The input row at the bottom of the help chat and of a course group chat:
@@ -37,9 +37,9 @@ public:
         QString roomId;
         bool isFolderCourse = false;
         bool isGroupChat = false;
-        // The scroll bar of the chat's message list, drawn newest first; none
+        // Scrolls the chat's message list to its newest message; none
         // scrolls nothing.
-        QScrollBar* scrollController = nullptr;
+        std::function<void()> scrollToNewest;
         // The group chat's course; none in the help chat.
         std::optional<AllCourseData> course;
     };
@@ -62,7 +62,7 @@ private:
 
     FirebaseHelper m_firebaseHelper;
     Properties m_properties;
-    QPointer<QScrollBar> m_scrollController;
+    std::function<void()> m_scrollToNewest;
     bool m_isRecording = false;
     ChatFieldButton* m_attachmentButton = nullptr;
     QLineEdit* m_textField = nullptr;

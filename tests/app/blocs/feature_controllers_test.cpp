@@ -1,6 +1,7 @@
 #include "app/main/feature_controllers.h"
 
 #include "app/blocs/bonus_episodes/bonus_episodes_cubit.h"
+#include "app/blocs/cart/cart_bloc.h"
 #include "app/blocs/download_test/download_test_cubit.h"
 #include "app/blocs/live_test_titles/live_test_titles_bloc.h"
 #include "app/blocs/mock_test/mock_test_bloc.h"
@@ -72,6 +73,14 @@ TEST_F(FeatureControllers, TheWebinarAndMeetingControllersAreShared)
     EXPECT_EQ(&tk::read<ZoomBloc>(first), &tk::read<ZoomBloc>(second));
     EXPECT_TRUE(std::holds_alternative<WebinarInitial>(tk::read<WebinarBloc>(first).state()));
     EXPECT_TRUE(std::holds_alternative<ZoomInitial>(tk::read<ZoomBloc>(first).state()));
+}
+
+// The cart's controller is registered at the root and stays in its first
+// state: nothing sends it an event.
+TEST_F(FeatureControllers, TheCartControllerIsSharedAndStaysInitial)
+{
+    EXPECT_EQ(&tk::read<CartBloc>(first), &tk::read<CartBloc>(second));
+    EXPECT_EQ(tk::read<CartBloc>(first).state(), CartState(CartInitial{}));
 }
 
 } // namespace

@@ -64,11 +64,11 @@ TEST(ScreenFactories, EveryScreenTheTablesNameHasAPlaceholderShowingItsName)
 
     for (const ScreenRequest& spec : named) {
         // The bar's stand-in tab, the dashboard, the progress report and the
-        // Store tab's category list, the timetable and My Zone are real
-        // screens, registered by the app's start.
+        // Store tab's category list, the timetable, My Zone and the help
+        // chat are real screens, registered by the app's start.
         if (spec.id == ScreenId::DummyScreen || spec.id == ScreenId::Dashboard || spec.id == ScreenId::Home ||
             spec.id == ScreenId::StudentReport || spec.id == ScreenId::FilterFolderCoursesScreen ||
-            spec.id == ScreenId::VideoTimetable || spec.id == ScreenId::MyZone)
+            spec.id == ScreenId::VideoTimetable || spec.id == ScreenId::MyZone || spec.id == ScreenId::ChatScreen)
             continue;
         const std::unique_ptr<QWidget> screen(factories.make(spec));
         EXPECT_NE(dynamic_cast<PlaceholderScreen*>(screen.get()), nullptr) << qPrintable(screenName(spec.id));

@@ -6,8 +6,10 @@
 #include "app/main/dummy_screen.h"
 #include "app/main/feature_controllers.h"
 #include "app/screens/account_screens.h"
+#include "app/screens/chat_screen/chat_screen.h"
 #include "app/screens/course_classes/course_class_screens.h"
 #include "app/screens/folder_courses/folder_course_screens.h"
+#include "app/screens/group_chat/group_chat_rooms.h"
 #include "app/screens/home/home_area_screens.h"
 #include "app/screens/home/home_screens.h"
 #include "app/screens/live_class_redirection_screen/live_class_redirection_screen.h"
@@ -70,6 +72,8 @@ inline FlavorConfig& flavor()
         addTestPassScreens(ScreenFactories::shared());
         addPostPaymentScreens(ScreenFactories::shared());
         addLiveClassRedirectionScreen(ScreenFactories::shared());
+        addChatScreen(ScreenFactories::shared());
+        addGroupChatScreens(ScreenFactories::shared());
         tk::setAnimationsEnabled(false);
         return made;
     }();

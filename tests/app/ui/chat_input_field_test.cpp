@@ -2,6 +2,7 @@
 
 #include "app/config/flavor_config.h"
 #include "app/helpers/security.h"
+#include "app/helpers/ui_helper_input.h"
 #include "app/models/uploads/presigned_url_data.h"
 #include "app/ui/chat_input/voice_note_recorder.h"
 #include "platform/voice_recorder/voice_recorder.h"
@@ -67,7 +68,7 @@ private:
     FailureHandler m_failed;
 };
 
-// The row under a long message list drawn newest first, on a page of its
+// The row under a long message list, newest at the bottom, on a page of its
 // own, with the list scrolled away from its newest end.
 class ChatRowWindow final {
 public:
@@ -85,13 +86,13 @@ public:
         for (int i = 0; i < 100; ++i)
             m_list->addItem(QStringLiteral("message %1").arg(i));
         column->addWidget(m_list, 1);
-        properties.scrollController = m_list->verticalScrollBar();
+        properties.scrollToNewest = [bar = m_list->verticalScrollBar()] { UIHelper::scrollToEnd(bar); };
         field = new ChatInputField(std::move(properties));
         column->addWidget(field);
         (void)m_navigator->push(tk::pageRoute(page));
         m_window.show();
         EXPECT_TRUE(ts::waitFor([this] { return field->isVisible(); }));
-        m_list->verticalScrollBar()->setValue(m_list->verticalScrollBar()->maximum());
+        m_list->verticalScrollBar()->setValue(0);
     }
 
     void type(const QString& text) const { field->textField()->setText(text); }
@@ -99,9 +100,13 @@ public:
     void send() const { field->sendButton()->click(); }
     [[nodiscard]] bool scrolledToNewest() const
     {
-        return ts::waitFor([this] { return m_list->verticalScrollBar()->value() == 0; });
+        const QScrollBar* bar = m_list->verticalScrollBar();
+        return ts::waitFor([bar] { return bar->value() == bar->maximum(); });
     }
-    [[nodiscard]] bool scrolledAway() const { return m_list->verticalScrollBar()->value() > 0; }
+    [[nodiscard]] bool scrolledAway() const
+    {
+        return m_list->verticalScrollBar()->value() < m_list->verticalScrollBar()->maximum();
+    }
     [[nodiscard]] QString snackBarText() const
     {
         const std::optional<tk::SnackBar>& shown = tk::Messenger::of(m_navigator).currentSnackBar();

@@ -1,14 +1,11 @@
 #include "app/blocs/notification/notification_bloc.h"
 #include "app/config/flavor_config.h"
 #include "app/config/screen_factories.h"
-#include "app/firebase/firebase_helper.h"
 #include "app/helpers/page_route.h"
-#include "app/helpers/ui_helper_messages.h"
 #include "app/models/configuration/configuration_model.h"
-#include "app/models/live/chat_data.h"
 #include "app/models/notifications/push_notification.h"
 #include "app/storage/local_repo.h"
-#include "platform/firebase/database/value_listener.h"
+#include "tests/e2e/driver/e2e_chat_stand_ins.h"
 #include "tests/e2e/driver/e2e_free_preview.h"
 #include "toolkit/async/uncaught_error.h"
 #include "toolkit/json/json.h"
@@ -23,6 +20,8 @@ namespace {
 
 constexpr char kStoreNotifications[] = "store-notifications:";
 constexpr char kOpenFreePreview[] = "open-free-preview:";
+constexpr char kPickImage[] = "pick-image:";
+constexpr char kRecordVoice[] = "record-voice:";
 
 // What a push receiver would do with the JSON array of notifications after
 // the command's prefix: store them and have the bell count them again; this
@@ -32,24 +31,6 @@ void storeNotifications(QWidget* page, const char* json)
     for (const tk::Json& item : tk::parseJson(QString::fromUtf8(json)))
         (void)LocalRepo().addNotification(PushNotification::fromMap(item));
     tk::read<NotificationBloc>(page).add(LoadNotificationCount{});
-}
-
-// What the help chat will do with its live query: every value shows the
-// newest message, here as a message on the page on screen. One follower for
-// the process; a second command replaces it.
-void followHelpChat()
-{
-    static std::unique_ptr<firebase::ValueListener> follower;
-    follower = FirebaseHelper().chatStream(LocalRepo().getUserId());
-    QObject::connect(follower.get(), &firebase::ValueListener::valueChanged, follower.get(),
-                     [](const firebase::DataSnapshot& snapshot) {
-                         tk::guarded([&] {
-                             const QList<ChatData> messages = FirebaseHelper::chatMessages(snapshot);
-                             QWidget* shown = tk::rootNavigatorKey().currentContext();
-                             if (!messages.isEmpty() && shown)
-                                 UIHelper::showMessage(shown, messages.constLast().userComment.value_or(QString()));
-                         });
-                     });
 }
 
 } // namespace
@@ -84,11 +65,16 @@ extern "C" Q_DECL_EXPORT bool lindmar_e2e_drive(const char* command)
             // switched off; and the bottom bar has no "Shorts" tab.
             moveTo(page, ScreenFactories::shared().make({ScreenId::VideoShorts, {0}}));
             done = true;
-        } else if (std::strcmp(command, "follow-help-chat") == 0) {
-            // Stays while its caller is a placeholder: the help chat screen
-            // behind the "Help" tab replaces it once it lists the messages
-            // itself.
-            followHelpChat();
+        } else if (std::strncmp(command, kPickImage, std::strlen(kPickImage)) == 0) {
+            // Stays: it stands for the student choosing a picture in the
+            // gallery's file dialog ("pick-image:" and the file's path),
+            // which the run cannot click through.
+            useE2eImagePicker(QString::fromUtf8(command + std::strlen(kPickImage)));
+            done = true;
+        } else if (std::strncmp(command, kRecordVoice, std::strlen(kRecordVoice)) == 0) {
+            // Stays: it stands for the microphone ("record-voice:" and the
+            // path of what it would record), which this machine lacks.
+            useE2eVoiceRecorder(QString::fromUtf8(command + std::strlen(kRecordVoice)));
             done = true;
         } else if (std::strncmp(command, kOpenFreePreview, std::strlen(kOpenFreePreview)) == 0) {
             // A live player's free preview ("open-free-preview:" and the
