@@ -1831,8 +1831,10 @@ TEST_F(E2eStartup, TheHelpChatPagesBackAndSendsATextAPictureAndAVoiceNote)
     ASSERT_TRUE(drive(QByteArray("pick-image:" + picturePath.toUtf8()).constData()));
     QAbstractButton* attach = visibleButton(QStringLiteral("ChatAttachmentButton"));
     ASSERT_TRUE(attach);
+    // The demo conversation holds messages of every kind already.
+    const int pictures = helpChatMessagesWith("image");
     attach->click();
-    EXPECT_TRUE(ts::waitFor([&] { return helpChatMessagesWith("image") == 1; }, kStartTimeout))
+    EXPECT_TRUE(ts::waitFor([&] { return helpChatMessagesWith("image") == pictures + 1; }, kStartTimeout))
         << "no picture message was written";
 
     const QString voicePath = files.filePath(QStringLiteral("voice.m4a"));
@@ -1842,9 +1844,10 @@ TEST_F(E2eStartup, TheHelpChatPagesBackAndSendsATextAPictureAndAVoiceNote)
     ASSERT_TRUE(drive(QByteArray("record-voice:" + voicePath.toUtf8()).constData()));
     QWidget* microphone = visibleNamed(QStringLiteral("VoiceNoteMicrophone"));
     ASSERT_TRUE(microphone);
+    const int attachments = helpChatMessagesWith("url");
     QTest::mousePress(microphone, Qt::LeftButton, {}, microphone->rect().center());
     QTest::mouseRelease(microphone, Qt::LeftButton, {}, microphone->rect().center());
-    EXPECT_TRUE(ts::waitFor([&] { return helpChatMessagesWith("url") == 1; }, kStartTimeout))
+    EXPECT_TRUE(ts::waitFor([&] { return helpChatMessagesWith("url") == attachments + 1; }, kStartTimeout))
         << "no voice note was written";
     (void)ts::waitFor([] { return false; }, kSettle);
     screenshot(QStringLiteral("27-help-chat-picture-and-voice-note"));
