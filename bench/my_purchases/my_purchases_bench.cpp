@@ -16,6 +16,7 @@
 #include "bench/best_of.h"
 #include "bench/label_rows.h"
 #include "bench/lindmar_bench_flavor.h"
+#include "bench/players/offscreen_run.h"
 #include "bench/ratio_report.h"
 #include "toolkit/json/json.h"
 
@@ -131,26 +132,22 @@ qint64 purchasesFrame(QWidget& window, const QList<MyPurchaseDataModel>& list)
 
 int main(int argc, char* argv[])
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication application(argc, argv);
-    const QTemporaryDir folder;
-    (void)useLindmarBenchFlavor(folder);
+    return runOffscreen(argc, argv, "purchases page", [](const QTemporaryDir& folder) {
+        (void)useLindmarBenchFlavor(folder);
+        const QList<MyPurchaseDataModel> list = purchases();
+        const CardRows rows = cardRows(list);
+        QWidget window;
+        showBenchWindow(window, kWindow);
+        window.layout()->setContentsMargins(0, 0, 0, 0);
+        paintFrame(window);
+        const auto [cardsTime, labelsTime] = bestOfInTurn(
+            kRuns, [&] { return purchasesFrame(window, list); },
+            [&] { return labelRowsFrame(window, rows.texts, rows.heights); });
 
-    const QList<MyPurchaseDataModel> list = purchases();
-    const CardRows rows = cardRows(list);
-    QWidget window;
-    showBenchWindow(window, kWindow);
-    window.layout()->setContentsMargins(0, 0, 0, 0);
-    paintFrame(window);
-    const auto [cardsTime, labelsTime] = bestOfInTurn(
-        kRuns, [&] { return purchasesFrame(window, list); },
-        [&] { return labelRowsFrame(window, rows.texts, rows.heights); });
-
-    std::printf("purchases: %d of four kinds, window %dx%d\n", kPurchases, kWindow.width(), kWindow.height());
-    std::printf("purchase cards to first frame: %.2f ms\n", double(cardsTime) / 1e6);
-    std::printf("label rows to first frame: %.2f ms\n", double(labelsTime) / 1e6);
-    printRatio(double(cardsTime) / double(labelsTime), kTarget, 3);
-    SharedStore::closeForTesting();
-    return 0;
+        std::printf("purchases: %d of four kinds, window %dx%d\n", kPurchases, kWindow.width(), kWindow.height());
+        std::printf("purchase cards to first frame: %.2f ms\n", double(cardsTime) / 1e6);
+        std::printf("label rows to first frame: %.2f ms\n", double(labelsTime) / 1e6);
+        printRatio(double(cardsTime) / double(labelsTime), kTarget, 3);
+        SharedStore::closeForTesting();
+    });
 }
