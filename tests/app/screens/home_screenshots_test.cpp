@@ -6,11 +6,8 @@
 #include "app/screens/home/default_home_screen.h"
 #include "app/screens/home/home.h"
 #include "tests/app/screens/home_fixture.h"
+#include "tests/support/gradient_picture.h"
 
-#include <QBuffer>
-#include <QImage>
-#include <QLinearGradient>
-#include <QPainter>
 #include <QToolButton>
 
 namespace {
@@ -20,18 +17,7 @@ using fixture::FakeReply;
 // A 16:9 banner picture of one colour fading into another.
 QByteArray bannerPicture(QColor from, QColor to)
 {
-    QImage image(1280, 720, QImage::Format_RGB32);
-    QPainter painter(&image);
-    QLinearGradient fill(0, 0, image.width(), image.height());
-    fill.setColorAt(0, from);
-    fill.setColorAt(1, to);
-    painter.fillRect(image.rect(), fill);
-    painter.end();
-    QByteArray png;
-    QBuffer buffer(&png);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
-    return png;
+    return ts::gradientPng({1280, 720}, from, to);
 }
 
 class HomeScreenshots : public fixture::HomeTest {

@@ -15,29 +15,16 @@
 #include "platform/player/video_controller_factory.h"
 #include "tests/app/players/fake_video_controller.h"
 #include "tests/app/screens/app_root_fixture.h"
+#include "tests/support/gradient_picture.h"
 #include "tests/support/run_task.h"
 
-#include <QBuffer>
-#include <QImage>
-#include <QPainter>
 #include <QScrollBar>
 
 namespace {
 
 QByteArray picture()
 {
-    QImage image(400, 300, QImage::Format_RGB32);
-    QPainter painter(&image);
-    QLinearGradient fill(0, 0, image.width(), image.height());
-    fill.setColorAt(0, QColor(0x33, 0x6D, 0x93));
-    fill.setColorAt(1, QColor(0x56, 0xB9, 0xF9));
-    painter.fillRect(image.rect(), fill);
-    painter.end();
-    QByteArray png;
-    QBuffer buffer(&png);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
-    return png;
+    return ts::gradientPng({400, 300}, QColor(0x33, 0x6D, 0x93), QColor(0x56, 0xB9, 0xF9));
 }
 
 class ChatBubblesScreenshots : public fixture::AppRootTest {
