@@ -9,13 +9,13 @@
 #include "app/ui/picture_or_icon.h"
 #include "app/ui/primary_button.h"
 #include "app/ui/text_style_apply.h"
+#include "app/ui/wait_row.h"
 #include "toolkit/color/qcolor.h"
 #include "toolkit/navigation/navigator.h"
 #include "toolkit/overlay/dialog_route.h"
 #include "toolkit/overlay/messenger.h"
 #include "toolkit/overlay/popup_route.h"
 #include "toolkit/time/clock.h"
-#include "toolkit/widgets/circular_progress_indicator.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -134,6 +134,15 @@ QLabel* picture(const AssetImage& image, Qt::Orientation side, int length)
     return label;
 }
 
+// The white alert dialog's options: the route draws its surface, so the
+// content adds no fill of its own.
+tk::DialogOptions whiteAlert(bool barrierDismissible)
+{
+    return {.barrierDismissible = barrierDismissible,
+            .cornerRadius = kAlertRadius,
+            .backgroundColor = tk::toQColor(kMessageWhite)};
+}
+
 // Shows `content` as a dialog, closes it after kTimedDialogDuration if it is
 // still open, and completes once it has closed.
 QCoro::Task<> showTimedDialog(const QWidget* context, QWidget* content, tk::DialogOptions options)
@@ -164,27 +173,20 @@ QWidget* commonErrorMessage()
 
 void showLoaderDialog(const QWidget* context)
 {
-    auto* content = new Surface(kMessageWhite, kAlertRadius);
-    auto* row = new QHBoxLayout(content);
-    row->setContentsMargins(kAlertPadding, kAlertPadding, kAlertPadding, kAlertPadding);
-    row->setSpacing(0);
-    row->addSpacing(kMessageGap);
-    row->addWidget(new tk::CircularProgressIndicator);
-    row->addSpacing(kMessageGap);
-    row->addWidget(label(QStringLiteral("Please wait..."), {.color = kMessageBlack, .fontSize = kDefaultTextSize}));
-    row->addStretch();
-    tk::showDialog(context, content, {.barrierDismissible = false, .cornerRadius = kAlertRadius});
+    auto* content = new WaitRow;
+    applyTextStyle(content, {.color = kMessageBlack, .fontSize = kDefaultTextSize});
+    tk::showDialog(context, content, whiteAlert(false));
 }
 
 QCoro::Task<> showDialogMessage(const QWidget* context, QString text)
 {
-    auto* content = new Surface(kMessageWhite, kAlertRadius);
+    auto* content = new QWidget;
     auto* column = new QVBoxLayout(content);
     column->setContentsMargins(kAlertPadding, kAlertPadding, kAlertPadding, kAlertPadding);
     QLabel* title = label(text, {.color = kMessageBlack, .fontSize = 16});
     title->setAlignment(Qt::AlignCenter);
     column->addWidget(title);
-    return showTimedDialog(context, content, {.barrierDismissible = true, .cornerRadius = kAlertRadius});
+    return showTimedDialog(context, content, whiteAlert(true));
 }
 
 QCoro::Task<> showSuccessDialog(const QWidget* context, QString text)

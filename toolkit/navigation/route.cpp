@@ -12,6 +12,10 @@ Route::Route(QWidget* content) : m_content(content)
         // Reparenting clears the focus the content chose while it was made.
         m_chosenFocus = content->focusWidget();
         content->setParent(this);
+        // The route sizes its content once placed (layOutContent); shown
+        // unsized, the content would first be sized to its own hint, laying
+        // its texts out for nothing.
+        content->setAttribute(Qt::WA_Resized);
         content->show();
     }
 }

@@ -4,8 +4,10 @@
 
 #include <QApplication>
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
 
+#include <algorithm>
 #include <utility>
 
 namespace tk {
@@ -36,10 +38,16 @@ bool PopupRoute::focusNextPrevChild(bool next)
     return true;
 }
 
-void PopupRoute::paintEvent(QPaintEvent*)
+void PopupRoute::paintEvent(QPaintEvent* event)
 {
     QPainter painter(this);
-    painter.fillRect(rect(), kBarrierColor);
+    // The raster engine hands a translucent fill of many lines to its thread
+    // pool; for one window the waking of those threads costs more than the
+    // blend itself, so the barrier goes in bands below that size.
+    const QRect dirty = event->rect();
+    for (int top = dirty.top(); top <= dirty.bottom(); top += kBarrierBand)
+        painter.fillRect(QRect(dirty.left(), top, dirty.width(), std::min(kBarrierBand, dirty.bottom() + 1 - top)),
+                         kBarrierColor);
     painter.setRenderHint(QPainter::Antialiasing);
     paintSurface(painter);
 }

@@ -31,6 +31,10 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
+    // The most lines of barrier filled at once (the raster engine fills 96
+    // lines or more on its thread pool).
+    static constexpr int kBarrierBand = 64;
+
     bool m_barrierDismissible;
     bool m_barrierPressed = false;
 };

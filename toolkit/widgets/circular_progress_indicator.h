@@ -1,11 +1,9 @@
 #pragma once
 
-#include "toolkit/time/clock.h"
+#include "toolkit/widgets/progress_arc.h"
 
 #include <QColor>
 #include <QWidget>
-
-#include <memory>
 
 namespace tk {
 
@@ -29,10 +27,7 @@ protected:
     void hideEvent(QHideEvent* event) override;
 
 private:
-    QColor m_color;
-    // Frames since shown; one turn takes kTurnFrames.
-    int m_frame = 0;
-    std::unique_ptr<Timer> m_timer;
+    ProgressArc m_arc;
 };
 
 } // namespace tk

@@ -13,6 +13,7 @@
 #include "toolkit/widgets/post_frame_callback.h"
 
 #include <QApplication>
+#include <QImage>
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
@@ -162,6 +163,21 @@ TEST_F(OverlayTest, ADialogIsCentredWithinItsInsets)
     EXPECT_EQ(content.left(), tk::DialogRoute::kHorizontalInset);
     EXPECT_EQ(content.right(), navigator().width() - tk::DialogRoute::kHorizontalInset - 1);
     EXPECT_EQ(content.center().y(), navigator().rect().center().y());
+}
+
+TEST_F(OverlayTest, TheBarrierDimsEveryLineOfThePageAlike)
+{
+    // The barrier is filled in bands: a seam filled twice or left out would
+    // show as a line darker or lighter than the rest.
+    app.window().setStyleSheet(QStringLiteral("background: white;"));
+    tk::showDialog(home(), box("Sure?", {100, 40}));
+    QCoreApplication::processEvents();
+    const QImage picture = app.window().grab().toImage();
+    const int x = picture.width() - 3;
+    const QColor dimmed = picture.pixelColor(x, 2);
+    EXPECT_LT(dimmed.lightness(), 255);
+    for (int y = 0; y < picture.height(); ++y)
+        ASSERT_EQ(picture.pixelColor(x, y), dimmed) << "line " << y;
 }
 
 TEST_F(OverlayTest, ABottomSheetReturnsTheValueItIsPoppedWith)

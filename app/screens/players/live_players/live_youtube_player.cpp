@@ -28,7 +28,7 @@ constexpr int kLiveYoutubeBoxHeight = 240;
 // In landscape the box takes two thirds of the window's height.
 constexpr double kLiveYoutubeLandscapeShare = 1.5;
 constexpr int kLiveYoutubeMargin = 12;
-constexpr int kLiveBadgeDot = 10;
+constexpr int kYoutubeLiveBadgeDot = 10;
 const QString kLiveYoutubeExitFullScreenScript =
     QStringLiteral("document.fullscreenElement && document.exitFullscreen()");
 const QString kLiveYoutubePauseScript =
@@ -42,7 +42,7 @@ QWidget* liveBadge()
     auto* row = new QHBoxLayout(badge);
     row->setContentsMargins(kLiveYoutubeMargin, 8, kLiveYoutubeMargin, 0);
     auto* dot = new QLabel;
-    dot->setFixedSize(kLiveBadgeDot, kLiveBadgeDot);
+    dot->setFixedSize(kYoutubeLiveBadgeDot, kYoutubeLiveBadgeDot);
     dot->setStyleSheet(QStringLiteral("background: #e53935; border-radius: 5px"));
     row->addWidget(dot);
     auto* text = new QLabel(QStringLiteral("Live"));
