@@ -1,6 +1,6 @@
 #include "app/ui/card_box_paint.h"
 
-#include "app/ui/cached_drawing.h"
+#include "toolkit/widgets/cached_drawing.h"
 
 #include <QEvent>
 #include <QPainter>
@@ -13,7 +13,7 @@ void paintCardBox(QWidget* widget, double radius, const QColor& border)
     if (area.isEmpty())
         return;
     const QString key = QStringLiteral("cardBox:%1:%2").arg(radius).arg(border.rgba());
-    const QPixmap box = cachedDrawing(key, area.size(), widget->devicePixelRatioF(), [&](QPainter& painter) {
+    const QPixmap box = tk::cachedDrawing(key, area.size(), widget->devicePixelRatioF(), [&](QPainter& painter) {
         QPainterPath path;
         path.addRoundedRect(QRectF(QPointF(0, 0), QSizeF(area.size())).adjusted(0.5, 0.5, -0.5, -0.5), radius, radius);
         painter.fillPath(path, Qt::white);

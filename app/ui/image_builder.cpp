@@ -5,8 +5,8 @@
 #include "app/helpers/asset_helper.h"
 #include "app/helpers/ui_helper_noe.h"
 #include "app/ui/box_fit_rect.h"
-#include "app/ui/cached_drawing.h"
 #include "app/ui/network_image_cache.h"
+#include "toolkit/widgets/cached_drawing.h"
 
 #include <QCache>
 #include <QHash>
@@ -60,7 +60,7 @@ QPixmap fittedPicture(const QImage& picture, BoxFit fit, QSize box, double radiu
     const FittedKey key{picture.cacheKey(), fit, box, radius, ratio};
     if (const QPixmap* found = drawn.object(key))
         return *found;
-    const QPixmap pixmap = drawnPixmap(box, ratio, [&](QPainter& painter) {
+    const QPixmap pixmap = tk::drawnPixmap(box, ratio, [&](QPainter& painter) {
         painter.setRenderHint(QPainter::SmoothPixmapTransform);
         const QRectF area{QPointF(), QSizeF(box)};
         painter.setClipPath(roundedBox(area, radius));

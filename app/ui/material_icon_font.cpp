@@ -1,6 +1,6 @@
 #include "app/ui/material_icon_font.h"
 
-#include "app/ui/cached_drawing.h"
+#include "toolkit/widgets/cached_drawing.h"
 
 #include <QFontDatabase>
 #include <QPainter>
@@ -52,7 +52,7 @@ QPixmap materialIconPixmap(MaterialIcon icon, int side, const QColor& color, qre
 {
     const QString key =
         QStringLiteral("material-icon:%1:%2").arg(quint32(icon.codePoint), 0, 16).arg(color.rgba(), 8, 16);
-    return cachedDrawing(key, {side, side}, ratio, [icon, side, &color](QPainter& painter) {
+    return tk::cachedDrawing(key, {side, side}, ratio, [icon, side, &color](QPainter& painter) {
         drawMaterialIcon(painter, QRectF(0, 0, side, side), icon, color);
     });
 }

@@ -1,8 +1,10 @@
 #include "toolkit/overlay/dialog_route.h"
 
 #include "toolkit/media/theme.h"
+#include "toolkit/widgets/cached_drawing.h"
 
 #include <QPainter>
+#include <QPixmap>
 
 #include <algorithm>
 
@@ -37,11 +39,20 @@ QRect DialogRoute::contentGeometry() const
 void DialogRoute::paintSurface(QPainter& painter)
 {
     const Theme& current = theme();
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(m_options.backgroundColor.isValid()
-                         ? m_options.backgroundColor
-                         : surfaceColor(current.dialogBackgroundColor, current.dialogSurfaceTint, kDialogElevation));
-    painter.drawRoundedRect(contentGeometry(), m_options.cornerRadius, m_options.cornerRadius);
+    const QColor color = m_options.backgroundColor.isValid()
+                             ? m_options.backgroundColor
+                             : surfaceColor(current.dialogBackgroundColor, current.dialogSurfaceTint, kDialogElevation);
+    const QRect geometry = contentGeometry();
+    const int radius = m_options.cornerRadius;
+    // Dialogs of one size come up again and again (a loader for every
+    // request); smoothing their corners is most of what drawing them costs.
+    const QString key = QStringLiteral("tk-dialog-surface:%1:%2").arg(color.rgba()).arg(radius);
+    const QPixmap surface = cachedDrawing(key, geometry.size(), devicePixelRatioF(), [&](QPainter& drawing) {
+        drawing.setPen(Qt::NoPen);
+        drawing.setBrush(color);
+        drawing.drawRoundedRect(QRectF(QPointF(0, 0), geometry.size()), radius, radius);
+    });
+    painter.drawPixmap(geometry.topLeft(), surface);
 }
 
 } // namespace tk

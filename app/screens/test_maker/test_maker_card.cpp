@@ -1,9 +1,9 @@
 #include "app/screens/test_maker/test_maker_card.h"
 
-#include "app/ui/cached_drawing.h"
 #include "app/ui/material_icon_view.h"
 #include "toolkit/async/uncaught_error.h"
 #include "toolkit/media/theme.h"
+#include "toolkit/widgets/cached_drawing.h"
 
 #include <QHash>
 #include <QMouseEvent>
@@ -56,7 +56,7 @@ const QPixmap& cachedPicture(CardPart part, QSize size, qreal ratio, const std::
     const CardPartKey key{part, size, ratio};
     if (const auto found = drawn.constFind(key); found != drawn.constEnd())
         return *found;
-    const QPixmap pixmap = drawnPixmap(size, ratio, draw);
+    const QPixmap pixmap = tk::drawnPixmap(size, ratio, draw);
     // A window resized by hand makes a new width at every step.
     if (drawn.size() > 64)
         drawn.clear();

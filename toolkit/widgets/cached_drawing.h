@@ -8,6 +8,8 @@
 
 class QPainter;
 
+namespace tk {
+
 // What `draw` paints, antialiased, on a new transparent pixmap of `size` (in
 // device-independent pixels, at `ratio`): the drawing the caches of list
 // parts keep.
@@ -19,3 +21,5 @@ class QPainter;
 // of what painting the rows costs.
 [[nodiscard]] QPixmap cachedDrawing(const QString& key, QSize size, qreal ratio,
                                     const std::function<void(QPainter&)>& draw);
+
+} // namespace tk

@@ -1,7 +1,9 @@
-#include "app/ui/cached_drawing.h"
+#include "toolkit/widgets/cached_drawing.h"
 
 #include <QPainter>
 #include <QPixmapCache>
+
+namespace tk {
 
 QPixmap drawnPixmap(QSize size, qreal ratio, const std::function<void(QPainter&)>& draw)
 {
@@ -25,3 +27,5 @@ QPixmap cachedDrawing(const QString& key, QSize size, qreal ratio, const std::fu
     QPixmapCache::insert(fullKey, drawn);
     return drawn;
 }
+
+} // namespace tk
