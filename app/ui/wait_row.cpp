@@ -2,6 +2,7 @@
 
 #include "toolkit/media/theme.h"
 
+#include <QCoreApplication>
 #include <QEvent>
 #include <QFontMetrics>
 #include <QPainter>
@@ -22,6 +23,12 @@ constexpr qsizetype kKeptLayouts = 4;
 WaitRow::LaidOut WaitRow::layOut(const QFont& font, int width)
 {
     static QList<LaidOut> kept;
+    // Fonts must not outlive the application that made them.
+    static const bool clearedWithTheApplication = [] {
+        qAddPostRoutine([] { kept.clear(); });
+        return true;
+    }();
+    (void)clearedWithTheApplication;
     for (const LaidOut& known : kept) {
         if (known.width == width && known.font == font)
             return known;
