@@ -1,6 +1,7 @@
 #include "app/ui/kit_button.h"
 
 #include "app/helpers/ui_helper_layout.h"
+#include "app/ui/one_line_label.h"
 #include "app/ui/widget_colors.h"
 #include "toolkit/async/uncaught_error.h"
 #include "toolkit/media/media_query.h"
@@ -45,7 +46,7 @@ KitButton::KitButton(Content content, Look look, QWidget* parent)
       m_fontSize(content.fontSize),
       m_height(content.height),
       m_look(std::move(look)),
-      m_label(new QLabel(content.title))
+      m_label(new OneLineLabel(content.title))
 {
     setSizePolicy(m_isFullWidth ? QSizePolicy::Expanding : QSizePolicy::Fixed, QSizePolicy::Fixed);
     setAccessibleName(content.title);
