@@ -29,10 +29,12 @@ QString lineSeparated(QString text)
     return text;
 }
 
+} // namespace
+
 // A text shaped once in a font and broken into lines at any number of
 // widths in turn, each time into the box QFontMetrics::boundingRect gives
 // it wrapped at that width.
-class ShapedText {
+class WrappingLabel::ShapedText {
 public:
     struct Lines {
         QSize box;
@@ -46,7 +48,7 @@ public:
         option.setWrapMode(QTextOption::WordWrap);
         option.setTextDirection(Qt::LeftToRight);
         m_layout.setTextOption(option);
-        // The glyphs stay shaped for every width laid out until the end.
+        // One layout session for good: a new one would shape the text again.
         m_layout.beginLayout();
     }
     ~ShapedText() { m_layout.endLayout(); }
@@ -74,30 +76,35 @@ private:
     qreal m_leading;
 };
 
-// QLabel's size for a plain label's text wrapped at `width`; below 0, its
-// preferred shape.
-QSize labelSize(ShapedText& shaped, const QLabel& label, int width)
-{
-    if (label.minimumWidth() > 0)
-        width = std::max(width, label.minimumWidth());
-    const QFontMetrics metrics = label.fontMetrics();
-    const bool preferred = width < 0;
-    if (preferred)
-        width = std::min(metrics.averageCharWidth() * kPreferredCharacters, label.maximumWidth());
-    QSize box = shaped.at(width).box;
-    if (preferred && box.height() < 4 * metrics.lineSpacing() && box.width() > width / 2)
-        box = shaped.at(width / 2).box;
-    if (preferred && box.height() < 2 * metrics.lineSpacing() && box.width() > width / 4)
-        box = shaped.at(width / 4).box;
-    return box.expandedTo(label.minimumSize());
-}
-
-} // namespace
-
 WrappingLabel::WrappingLabel(const QString& text, QWidget* parent) : QLabel(text, parent)
 {
     setWordWrap(true);
     setTextFormat(Qt::PlainText);
+}
+
+WrappingLabel::~WrappingLabel() = default;
+
+WrappingLabel::ShapedText& WrappingLabel::shaped() const
+{
+    if (!m_shaped)
+        m_shaped = std::make_unique<ShapedText>(text(), font());
+    return *m_shaped;
+}
+
+QSize WrappingLabel::sizeAt(int width) const
+{
+    if (minimumWidth() > 0)
+        width = std::max(width, minimumWidth());
+    const QFontMetrics metrics = fontMetrics();
+    const bool preferred = width < 0;
+    if (preferred)
+        width = std::min(metrics.averageCharWidth() * kPreferredCharacters, maximumWidth());
+    QSize box = shaped().at(width).box;
+    if (preferred && box.height() < 4 * metrics.lineSpacing() && box.width() > width / 2)
+        box = shaped().at(width / 2).box;
+    if (preferred && box.height() < 2 * metrics.lineSpacing() && box.width() > width / 4)
+        box = shaped().at(width / 4).box;
+    return box.expandedTo(minimumSize());
 }
 
 WrappingLabel::Setup WrappingLabel::setup() const
@@ -138,17 +145,16 @@ bool WrappingLabel::measuresItself() const
 const WrappingLabel::Measures& WrappingLabel::measures() const
 {
     if (!m_measures) {
-        ShapedText shaped(text(), font());
-        const QSize hint = labelSize(shaped, *this, -1);
-        const QSize unwrapped = labelSize(shaped, *this, QWIDGETSIZE_MAX);
+        const QSize hint = sizeAt(-1);
+        const QSize unwrapped = sizeAt(QWIDGETSIZE_MAX);
         // A wider line never breaks sooner, so the text's own width holds it
         // unwrapped at every width from there, unless a glyph reaching past
         // its advance wraps it there.
-        const ShapedText::Lines lines = shaped.at(QWIDGETSIZE_MAX);
-        const bool holds = shaped.at(lines.box.width()).count == lines.count;
+        const ShapedText::Lines lines = shaped().at(QWIDGETSIZE_MAX);
+        const bool holds = shaped().at(lines.box.width()).count == lines.count;
         m_measures = Measures{.hint = hint,
                               // The widest word's width and the unwrapped text's height.
-                              .minimum = {labelSize(shaped, *this, 0).width(), unwrapped.height()},
+                              .minimum = {sizeAt(0).width(), unwrapped.height()},
                               .unwrappedWidth = holds ? lines.box.width() : QWIDGETSIZE_MAX,
                               .unwrappedHeight = unwrapped.height()};
     }
@@ -167,6 +173,7 @@ void WrappingLabel::checkCache() const
 void WrappingLabel::forget() const
 {
     m_measuresItself.reset();
+    m_shaped.reset();
     m_measures.reset();
     m_heights.clear();
 }
@@ -195,13 +202,7 @@ int WrappingLabel::heightForWidth(int width) const
         if (known == width)
             return height;
     }
-    int height = 0;
-    if (itself) {
-        ShapedText shaped(text(), font());
-        height = labelSize(shaped, *this, width).height();
-    } else {
-        height = QLabel::heightForWidth(width);
-    }
+    const int height = itself ? sizeAt(width).height() : QLabel::heightForWidth(width);
     if (m_heights.size() == kRememberedWidths)
         m_heights.erase(m_heights.begin());
     m_heights.push_back({width, height});
