@@ -1,17 +1,18 @@
 #include "app/ui/kit_button.h"
 
 #include "app/helpers/ui_helper_layout.h"
-#include "app/ui/widget_colors.h"
 #include "toolkit/async/uncaught_error.h"
 #include "toolkit/media/media_query.h"
 #include "toolkit/media/theme.h"
 #include "toolkit/time/animation.h"
 
 #include <QEvent>
+#include <QFontMetrics>
 #include <QHBoxLayout>
-#include <QLabel>
+#include <QLayoutItem>
 #include <QPainter>
 #include <QPainterPath>
+#include <QStyle>
 
 #include <algorithm>
 #include <chrono>
@@ -32,12 +33,61 @@ constexpr double kPressOverlay = 0.10;
 // The toolkit's fill of an inert raised button: its text colour at 12 %.
 const QColor kInertFill = QColor::fromRgbF(0x1D / 255.0, 0x1B / 255.0, 0x20 / 255.0, 0.12);
 
+// The box QLabel lays an unwrapped text out in: wide and tall enough for
+// any line it shows.
+constexpr int kLabelBox = 2000;
+
 int roundedLength(double length)
 {
     return int(std::lround(length));
 }
 
+Qt::LayoutDirection directionOf(const QString& text)
+{
+    return text.isRightToLeft() ? Qt::RightToLeft : Qt::LeftToRight;
+}
+
+// Where QLabel puts a plain text in its box: at the start of the text's own
+// direction, in the middle, tabs expanded.
+int labelAlignment(const QString& text)
+{
+    return int(QStyle::visualAlignment(directionOf(text), Qt::AlignLeft | Qt::AlignVCenter)) | Qt::TextExpandTabs;
+}
+
+// A title shown as it reads: a button would take an ampersand for its
+// shortcut's mark.
+QString literalText(QString title)
+{
+    return title.replace(u'&', QStringLiteral("&&"));
+}
+
 } // namespace
+
+// The label's place in the row: the size a one-line QLabel of the title
+// asks for, and the box a row gives such a label aligned to the middle,
+// where the button paints the title.
+class KitButton::LabelItem final : public QLayoutItem {
+public:
+    explicit LabelItem(const KitButton& button) : QLayoutItem(Qt::AlignVCenter), m_button(button) {}
+
+    [[nodiscard]] QSize sizeHint() const override { return m_button.labelSize(); }
+    // A one-line label shrinks no narrower than its text and may grow.
+    [[nodiscard]] QSize minimumSize() const override { return sizeHint(); }
+    [[nodiscard]] QSize maximumSize() const override { return {QWIDGETSIZE_MAX, QLAYOUTSIZE_MAX}; }
+    [[nodiscard]] Qt::Orientations expandingDirections() const override { return {}; }
+    [[nodiscard]] bool isEmpty() const override { return false; }
+    [[nodiscard]] QRect geometry() const override { return m_box; }
+    void setGeometry(const QRect& rect) override
+    {
+        // The whole width, its own height at most, centred upright.
+        const int height = std::min(rect.height(), sizeHint().height());
+        m_box = QRect(rect.x(), rect.y() + (rect.height() - height) / 2, rect.width(), height);
+    }
+
+private:
+    const KitButton& m_button;
+    QRect m_box;
+};
 
 KitButton::KitButton(Content content, Look look, QWidget* parent)
     : QAbstractButton(parent),
@@ -45,11 +95,14 @@ KitButton::KitButton(Content content, Look look, QWidget* parent)
       m_fontSize(content.fontSize),
       m_height(content.height),
       m_look(std::move(look)),
-      m_label(new QLabel(content.title))
+      m_title(std::move(content.title)),
+      m_labelColor(content.labelColor),
+      m_labelFont(chosenLabelFont()),
+      m_labelItem(new LabelItem(*this))
 {
     setSizePolicy(m_isFullWidth ? QSizePolicy::Expanding : QSizePolicy::Fixed, QSizePolicy::Fixed);
-    setAccessibleName(content.title);
-    setTextColor(m_label, content.labelColor);
+    setText(literalText(m_title));
+    setAccessibleName(m_title);
 
     auto* row = new QHBoxLayout(this);
     row->setContentsMargins(roundedLength(content.insets.left), roundedLength(content.insets.top),
@@ -60,7 +113,7 @@ KitButton::KitButton(Content content, Look look, QWidget* parent)
         row->addWidget(content.leading, 0, Qt::AlignVCenter);
         row->addSpacing(content.leadingGap);
     }
-    row->addWidget(m_label, 0, Qt::AlignVCenter);
+    row->addItem(m_labelItem);
     if (content.trailing)
         row->addWidget(content.trailing, 0, Qt::AlignVCenter);
     row->addStretch();
@@ -74,14 +127,27 @@ KitButton::KitButton(Content content, Look look, QWidget* parent)
     }
     connect(this, &QAbstractButton::pressed, this, [this] { fadeOverlayTo(kPressOverlay); });
     connect(this, &QAbstractButton::released, this, [this] { fadeOverlayTo(underMouse() ? kHoverOverlay : 0); });
-    applyMetrics();
 }
 
 KitButton::~KitButton() = default;
 
 QString KitButton::title() const
 {
-    return m_label->text();
+    return m_title;
+}
+
+QSize KitButton::labelSize() const
+{
+    if (!m_labelSize) {
+        const QFontMetrics metrics(m_labelFont);
+        // QLabel keeps room for one average character when it has no text.
+        m_labelSize = m_title.isEmpty() ? QSize(metrics.averageCharWidth(), metrics.lineSpacing())
+                                        : metrics
+                                              .boundingRect(QRect(0, 0, kLabelBox, kLabelBox),
+                                                            labelAlignment(m_title) & ~Qt::AlignVCenter, m_title)
+                                              .size();
+    }
+    return *m_labelSize;
 }
 
 QSize KitButton::sizeHint() const
@@ -97,7 +163,7 @@ QSize KitButton::sizeHint() const
             height = tk::MediaQuery::of(this).size.height() * (tablet ? kShrunkHeightTablet : kShrunkHeightPhone);
         // On a short window the share of its height is less than the label
         // needs; the label is never cut.
-        height = std::max(height, double(m_label->sizeHint().height()));
+        height = std::max(height, double(labelSize().height()));
     }
     return {layout()->sizeHint().width(), roundedLength(height)};
 }
@@ -110,13 +176,26 @@ QSize KitButton::minimumSizeHint() const
     return {m_isFullWidth ? 0 : hint.width(), hint.height()};
 }
 
-void KitButton::applyMetrics()
+QFont KitButton::chosenLabelFont() const
 {
     QFont font = tk::themeFont(this, m_fontSize, QFont::DemiBold);
     // Tablets scale the label by their own factor instead of the window's.
     if (UIHelper::isTabletScreen(this))
         font.setPixelSize(std::max(1, roundedLength(m_fontSize * kTabletLabelScale)));
-    m_label->setFont(font);
+    // What the label's font leaves unset comes from the button's, for this
+    // screen, as a child label's would.
+    return {font.resolve(this->font()), this};
+}
+
+void KitButton::applyMetrics()
+{
+    const QFont font = chosenLabelFont();
+    if (font != m_labelFont) {
+        m_labelFont = font;
+        m_labelSize.reset();
+        layout()->invalidate();
+        update();
+    }
     updateGeometry();
 }
 
@@ -158,6 +237,12 @@ void KitButton::fadeOverlayTo(double opacity)
 
 void KitButton::paintEvent(QPaintEvent*)
 {
+    paintFill();
+    paintLabel();
+}
+
+void KitButton::paintFill()
+{
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     const QRectF box = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
@@ -174,4 +259,24 @@ void KitButton::paintEvent(QPaintEvent*)
         painter.setPen(QPen(*m_look.border, 1));
         painter.drawPath(shape);
     }
+}
+
+void KitButton::paintLabel()
+{
+    const QRect box = m_labelItem->geometry();
+    if (box.isEmpty() || m_title.isEmpty())
+        return;
+    // As a QLabel of the title paints itself in that box: a painter of its
+    // own clipped to the box (glyphs may reach past their line), in the
+    // label's font, its text colour and the background of a label's
+    // palette.
+    QPainter painter(this);
+    painter.setClipRect(box);
+    painter.setFont(m_labelFont);
+    QPalette colors = palette();
+    colors.setColor(QPalette::WindowText, m_labelColor);
+    painter.setBackground(colors.window());
+    const int force = directionOf(m_title) == Qt::LeftToRight ? Qt::TextForceLeftToRight : Qt::TextForceRightToLeft;
+    style()->drawItemText(&painter, box, labelAlignment(m_title) | force, colors, isEnabled(), m_title,
+                          QPalette::WindowText);
 }

@@ -4,6 +4,7 @@
 #include "app/ui/image_builder.h"
 #include "app/ui/picture_or_icon.h"
 #include "app/ui/text_style_apply.h"
+#include "app/ui/wrapping_label.h"
 
 #include <QLabel>
 #include <QPixmap>
@@ -13,13 +14,13 @@ namespace course_widgets {
 
 QLabel* label(const QString& text, const TextStyle& style, int maxLines)
 {
-    auto* made = new QLabel(text);
+    // A wrapped label remembers its heights: a list's layout pass asks a
+    // card's title for them at several widths.
+    QLabel* made = maxLines > 0 ? new WrappingLabel(text) : new QLabel(text);
     made->setTextFormat(Qt::PlainText);
     applyTextStyle(made, style);
-    if (maxLines > 0) {
-        made->setWordWrap(true);
+    if (maxLines > 0)
         made->setMaximumHeight(made->fontMetrics().lineSpacing() * maxLines);
-    }
     return made;
 }
 

@@ -12,7 +12,6 @@
 #include "toolkit/widgets/post_frame_callback.h"
 
 #include <QLabel>
-#include <QVBoxLayout>
 
 #include <utility>
 
@@ -32,12 +31,12 @@ QWidget* MyPurchases::build()
 
 QWidget* purchaseRow(const MyPurchaseDataModel& purchase)
 {
-    auto* row = new QWidget;
-    auto* padding = new QVBoxLayout(row);
-    padding->setContentsMargins(MyPurchases::kCardGap, MyPurchases::kCardGap / 2, MyPurchases::kCardGap,
-                                MyPurchases::kCardGap / 2);
-    padding->addWidget(new PurchasesCard(purchase));
-    return row;
+    // The gaps are the card's margins rather than a row widget's: one widget
+    // fewer to make, lay out and show for each row.
+    auto* card = new PurchasesCard(purchase);
+    card->setContentsMargins(MyPurchases::kCardGap, MyPurchases::kCardGap / 2, MyPurchases::kCardGap,
+                             MyPurchases::kCardGap / 2);
+    return card;
 }
 
 QWidget* purchasesBody(const PurchasesState& state)

@@ -259,5 +259,6 @@ void PurchasesCard::paintEvent(QPaintEvent*)
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(QPen(QColor(0xE0, 0xE0, 0xE0), 1));
     painter.setBrush(Qt::white);
-    painter.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), kPurchaseCardRadius, kPurchaseCardRadius);
+    painter.drawRoundedRect(QRectF(contentsRect()).adjusted(0.5, 0.5, -0.5, -0.5), kPurchaseCardRadius,
+                            kPurchaseCardRadius);
 }

@@ -28,8 +28,10 @@ struct PurchaseOpeners {
 // the first course's picture, the first course's and the first test
 // series' titles, "View Invoice", " View Certificate", the validity
 // extension, "Pay installment" and the subscription's "Cancel" or its end
-// date, each only when the purchase has what it needs. A cancelled
-// subscription reloads the list through the app-wide purchases controller.
+// date, each only when the purchase has what it needs. The box fills the
+// card inside its contents margins, which the page's rows give the list's
+// gaps. A cancelled subscription reloads the list through the app-wide
+// purchases controller.
 class PurchasesCard final : public QWidget {
     Q_OBJECT
 

@@ -15,6 +15,8 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
+#include <memory>
+
 namespace {
 
 using checkout_samples::purchaseWith;
@@ -129,6 +131,31 @@ TEST_F(PurchasesCardsTest, EachPartShowsOnlyWhenThePurchaseHasIt)
         SCOPED_TRACE(each.name);
         PurchasesCard card(purchaseWith(each.purchase, each.course));
         EXPECT_EQ(ts::shownTexts(&card), each.shown);
+    }
+}
+
+// A page's row takes the room of its card with the list's gaps around it,
+// at every width a list lays it out at.
+TEST_F(PurchasesCardsTest, ARowIsItsCardWithTheListsGapsAround)
+{
+    const tk::Json purchases[] = {
+        {{"certificate_url", "abc:def"}, {"invoice_url", "x"}},
+        {{"subscription_status", "ACTIVE"}},
+        {{"coursedt", nullptr},
+         {"testseriesdt", tk::Json::array({{{"title", "A series title long enough to wrap on a narrow card"}}})},
+         {"subscription_status", "CANCELLED"},
+         {"enddatetime", "2025-03-05 10:00:00"}},
+    };
+    constexpr int gap = MyPurchases::kCardGap;
+    start(new QWidget);
+    for (const tk::Json& purchase : purchases) {
+        SCOPED_TRACE(purchase.dump());
+        const std::unique_ptr<QWidget> row(purchaseRow(purchaseWith(purchase)));
+        PurchasesCard card(purchaseWith(purchase));
+        for (const int width : {420, 300, 160}) {
+            ASSERT_TRUE(row->hasHeightForWidth());
+            EXPECT_EQ(row->heightForWidth(width), card.heightForWidth(width - 2 * gap) + gap) << "at " << width;
+        }
     }
 }
 

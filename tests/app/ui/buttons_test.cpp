@@ -1,10 +1,16 @@
+#include "app/helpers/app_colors.h"
 #include "app/ui/primary_button.h"
 #include "app/ui/secondary_button.h"
+#include "app/ui/widget_colors.h"
 
 #include "tests/app/ui/flavor_fixture.h"
 #include "tests/support/uncaught_errors.h"
 #include "tests/support/widget_lookup.h"
+#include "toolkit/color/qcolor.h"
 
+#include <QCoreApplication>
+#include <QHBoxLayout>
+#include <QImage>
 #include <QLabel>
 #include <QVBoxLayout>
 
@@ -33,7 +39,6 @@ public:
 
     [[nodiscard]] QWidget& window() { return m_window; }
     [[nodiscard]] KitButton& button() const { return *m_button; }
-    [[nodiscard]] QLabel& label() const { return *m_button->findChild<QLabel*>(); }
 
 private:
     QWidget m_window;
@@ -92,7 +97,9 @@ TEST_F(ButtonsTest, AShrunkButtonOnAShortWindowStillHoldsItsLabel)
         ButtonWindow window({800, 600}, make(false));
         // The label takes the tablet's size once shown; the layout follows.
         QCoreApplication::processEvents();
-        EXPECT_GE(window.button().height(), window.label().sizeHint().height());
+        QLabel label(window.button().title());
+        label.setFont(window.button().labelFont());
+        EXPECT_GE(window.button().height(), label.sizeHint().height());
         EXPECT_GT(window.button().height(), qRound(600 * 0.032));
     }
 }
@@ -102,11 +109,114 @@ TEST_F(ButtonsTest, TheLabelIsScaledOnTablets)
     for (const auto& [kind, make] : buttonKinds()) {
         SCOPED_TRACE(kind);
         ButtonWindow phone(kPhone, make(true));
-        EXPECT_EQ(phone.label().font().pixelSize(), 16);
-        EXPECT_EQ(phone.label().font().weight(), QFont::DemiBold);
+        EXPECT_EQ(phone.button().labelFont().pixelSize(), 16);
+        EXPECT_EQ(phone.button().labelFont().weight(), QFont::DemiBold);
         EXPECT_TRUE(ts::showsText(&phone.window(), QStringLiteral("Buy")));
         ButtonWindow tablet(kTablet, make(true));
-        EXPECT_EQ(tablet.label().font().pixelSize(), 22);
+        EXPECT_EQ(tablet.button().labelFont().pixelSize(), 22);
+    }
+}
+
+// A kind of button with `title`, and the colour its label is drawn in.
+struct TitledKind {
+    const char* name;
+    std::function<KitButton*(const QString& title, bool isFullWidth, bool hasAction)> make;
+    QColor labelColor;
+};
+
+const std::vector<TitledKind>& titledKinds()
+{
+    static const std::vector<TitledKind> kinds = {
+        {"primary",
+         [](const QString& title, bool isFullWidth, bool hasAction) {
+             return new PrimaryButton({.onPressed = hasAction ? std::function<void()>([] {}) : nullptr,
+                                       .title = title,
+                                       .isFullWidth = isFullWidth});
+         },
+         tk::toQColor(AppColors::onPrimaryColor)},
+        {"secondary",
+         [](const QString& title, bool isFullWidth, bool hasAction) {
+             return new SecondaryButton({.onPressed = hasAction ? std::function<void()>([] {}) : nullptr,
+                                         .title = title,
+                                         .isFullWidth = isFullWidth});
+         },
+         tk::toQColor(AppColors::onSecondaryColor)},
+    };
+    return kinds;
+}
+
+// `button` as it looked when its label was a QLabel of the title laid out
+// in its row: `untitled`, the same kind of button without a title and of
+// the same size, under such a label in the button's label font and colour,
+// placed between two stretches by a row of the button's margins.
+QImage asWithALabelChild(const KitButton& button, KitButton* untitled, const QColor& labelColor)
+{
+    ButtonWindow window(button.window()->size(), untitled);
+    untitled->setFixedSize(button.size());
+    auto* cover = new QWidget(untitled);
+    cover->setGeometry(untitled->rect());
+    auto* row = new QHBoxLayout(cover);
+    row->setContentsMargins(5, 0, 5, 0);
+    row->setSpacing(0);
+    row->addStretch();
+    auto* label = new QLabel(button.title());
+    label->setFont(button.labelFont());
+    setTextColor(label, labelColor);
+    row->addWidget(label, 0, Qt::AlignVCenter);
+    row->addStretch();
+    cover->show();
+    QCoreApplication::processEvents();
+    return untitled->grab().toImage();
+}
+
+TEST_F(ButtonsTest, TheLabelIsDrawnWhereAndAsAQLabelOfTheTitleWouldBe)
+{
+    struct Case {
+        const char* title;
+        bool isFullWidth;
+        bool hasAction;
+        // A narrow window squeezes a full-width button below its label; a
+        // shrunk button's height follows the window's.
+        QSize window;
+    };
+    const Case cases[] = {
+        {"Buy", true, true, kPhone},          {" View Certificate", false, true, kPhone},
+        {"Save & Next", true, false, kPhone}, {"a\ttabbed title", false, true, {400, 680}},
+        {"اشتر الآن", true, true, kTablet},   {"Extend the purchase for 6 months", true, true, {120, 700}}};
+    for (const TitledKind& kind : titledKinds()) {
+        for (const Case& c : cases) {
+            const QString title = QString::fromUtf8(c.title);
+            SCOPED_TRACE(testing::Message()
+                         << kind.name << " \"" << c.title << "\" in " << c.window.width() << "x" << c.window.height());
+            ButtonWindow window(c.window, kind.make(title, c.isFullWidth, c.hasAction));
+            QCoreApplication::processEvents();
+            const QImage drawn = window.button().grab().toImage();
+            EXPECT_TRUE(drawn == asWithALabelChild(window.button(), kind.make(QString(), c.isFullWidth, c.hasAction),
+                                                   kind.labelColor));
+            EXPECT_TRUE(ts::showsText(&window.window(), title));
+        }
+    }
+}
+
+TEST_F(ButtonsTest, AShrunkButtonIsAsWideAsAQLabelOfItsTitleInsideItsMargins)
+{
+    const QString titles[] = {
+        QStringLiteral("View Invoice"),  QStringLiteral(" View Certificate"), QStringLiteral("Save & Next"),
+        QStringLiteral("a\tb"),          QStringLiteral("trailing  "),        QStringLiteral("₹ 499.0"),
+        QStringLiteral("مرحبا بالعالم"), QStringLiteral("Two\nlines"),        QString()};
+    for (const TitledKind& kind : titledKinds()) {
+        for (const QSize size : {kPhone, kTablet}) {
+            for (const QString& title : titles) {
+                SCOPED_TRACE(testing::Message() << kind.name << " \"" << title.toStdString() << "\" in " << size.width()
+                                                << "x" << size.height());
+                ButtonWindow window(size, kind.make(title, false, true));
+                QCoreApplication::processEvents();
+                QLabel label(title);
+                label.setFont(window.button().labelFont());
+                EXPECT_EQ(window.button().sizeHint().width(), label.sizeHint().width() + 10);
+                EXPECT_EQ(window.button().width(), window.button().sizeHint().width());
+            }
+        }
     }
 }
 
