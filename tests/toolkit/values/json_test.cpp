@@ -2,11 +2,13 @@
 
 #include "tests/support/qt_printers.h"
 #include "toolkit/json/format_error.h"
+#include "toolkit/json/json_drop.h"
 #include "toolkit/json/plain_document_reader.h"
 
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <vector>
 
 namespace {
 
@@ -200,3 +202,32 @@ TEST(Json, QStringConvertsToAndFromJsonStrings)
 }
 
 } // namespace
+
+TEST(Json, ADroppedTreeIsLeftNullWhateverItsShapeAndDepth)
+{
+    // Built in code far deeper than a parsed tree may be, objects and
+    // arrays by turns: deeper than the stack would take, taken down level by
+    // level.
+    tk::Json deep = "leaf";
+    for (int level = 0; level < 200000; ++level) {
+        tk::Json outer = level % 2 == 0 ? tk::Json::array() : tk::Json::object();
+        if (outer.is_array()) {
+            outer.push_back(std::move(deep));
+            outer.push_back(1);
+        } else {
+            // The deep member last: growing an object copies its members.
+            outer["n"] = nullptr;
+            outer["k"] = std::move(deep);
+        }
+        deep = std::move(outer);
+    }
+    std::vector<tk::Json> trees;
+    trees.push_back(tk::parseJson(QByteArray(R"({"data": [{"a": [1, {"b": "c"}], "d": {}}, [], null]})")));
+    trees.push_back(std::move(deep));
+    trees.push_back("text");
+    trees.emplace_back();
+    for (tk::Json& tree : trees) {
+        tk::dropJson(tree);
+        EXPECT_TRUE(tree.is_null());
+    }
+}
