@@ -4,6 +4,7 @@
 #include "app/api/request_type.h"
 #include "toolkit/json/format_error.h"
 #include "toolkit/json/json.h"
+#include "toolkit/json/json_drop.h"
 
 #include <QList>
 #include <QString>
@@ -80,13 +81,16 @@ template<typename Record>
     return Record::fromJson(objectBody(body));
 }
 
-// modelFromBody of a body its caller hands over and drops: records that can
-// move their members out of it do so rather than copy them.
+// modelFromBody of a body its caller hands over: records that can move
+// their members out of it do so rather than copy them. The body is left
+// null.
 template<typename Record>
 [[nodiscard]] Record modelTakenFromBody(tk::Json& body)
 {
     (void)objectBody(body);
-    return Record::takeFromJson(body);
+    Record record = Record::takeFromJson(body);
+    tk::dropJson(body);
+    return record;
 }
 
 template<typename Record>

@@ -36,7 +36,18 @@ public:
         update();
     }
 
+    // Called once a pass of the rows' layout has placed them.
+    std::function<void()> onLaidOut;
+
 protected:
+    bool event(QEvent* event) override
+    {
+        const bool handled = QWidget::event(event);
+        if (event->type() == QEvent::LayoutRequest && onLaidOut)
+            onLaidOut();
+        return handled;
+    }
+
     void paintEvent(QPaintEvent* event) override
     {
         if (m_background.alpha() > 0)
@@ -84,6 +95,13 @@ LazyList::LazyList(qsizetype itemCount, ItemBuilder itemBuilder, Axis direction,
     auto* content = new RowCanvas;
     m_rows = new RowStackLayout(vertical ? Qt::Vertical : Qt::Horizontal, content);
     setWidget(content);
+    // The scroll range follows the rows in the same pass rather than on a
+    // later turn: else the frame drawing new rows would show the old range,
+    // and a second frame the new one.
+    content->onLaidOut = [this] {
+        QEvent request(QEvent::LayoutRequest);
+        QCoreApplication::sendEvent(this, &request);
+    };
 
     connect(alongBar(), &QScrollBar::valueChanged, this, [this] { tk::guarded([this] { buildNearRows(); }); });
     buildNearRows();
@@ -294,8 +312,14 @@ void LazyList::holdRows(qsizetype first, qsizetype last, int to)
 
 void LazyList::placeRow(int position, QWidget* row)
 {
+    const bool show = widget()->isVisible() && !row->testAttribute(Qt::WA_WState_ExplicitShowHide);
+    // A row added to a shown layout gets a show queued for the next turn
+    // unless it is hidden; as it is shown here, that would only cost a
+    // wake-up and a call per row.
+    if (show)
+        row->hide();
     m_rows->insertWidget(position, row);
-    if (widget()->isVisible() && !row->testAttribute(Qt::WA_WState_ExplicitShowHide))
+    if (show)
         row->show();
 }
 

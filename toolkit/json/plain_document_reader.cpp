@@ -2,9 +2,13 @@
 
 #include "toolkit/json/json.h"
 
+#include <algorithm>
+#include <array>
+#include <bit>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <limits>
 #include <string>
 #include <utility>
@@ -13,11 +17,12 @@
 namespace tk {
 namespace {
 
-// A recursive descent over the text. The members and elements of the
-// objects and arrays still open wait on two shared stacks, so each object
-// and array is made once at its final size, with its keys and values moved
-// in: growing nlohmann's ordered objects member by member copies every
-// member already in on each growth, as their keys are const.
+// A recursive descent over the text, building each value in its place.
+// nlohmann's ordered objects are vectors of pairs with const keys, which a
+// growing vector copies, nested values and all; so an object is made with
+// room for as many members as the last object read at its depth (the
+// records of a list mostly have the same members), and grown past that by
+// moving its values over.
 class PlainDocumentReader final {
 public:
     explicit PlainDocumentReader(std::string_view text) : m_at(text.data()), m_end(text.data() + text.size()) {}
@@ -34,6 +39,9 @@ public:
     }
 
 private:
+    // Objects are made with room for at most this many members at first.
+    static constexpr std::size_t kMostMembersGuessed = 64;
+
     void skipSpace()
     {
         while (m_at != m_end && (*m_at == ' ' || *m_at == '\n' || *m_at == '\r' || *m_at == '\t'))
@@ -49,6 +57,7 @@ private:
         return true;
     }
 
+    // `value` is null on entry.
     bool readValue(Json& value)
     {
         skipSpace();
@@ -59,19 +68,14 @@ private:
             return readObject(value);
         case '[':
             return readArray(value);
-        case '"': {
-            std::string text;
-            if (!readString(text))
-                return false;
-            value = Json(std::move(text));
-            return true;
-        }
+        case '"':
+            return readString([&value](auto&& text) { value = Json(std::forward<decltype(text)>(text)); });
         case 't':
-            return readLiteral("true", Json(true), value);
+            return readLiteral("true", true, value);
         case 'f':
-            return readLiteral("false", Json(false), value);
+            return readLiteral("false", false, value);
         case 'n':
-            return readLiteral("null", Json(), value);
+            return readLiteral("null", nullptr, value);
         default:
             return readNumber(value);
         }
@@ -96,24 +100,20 @@ private:
     {
         if (!enter())
             return false;
-        const std::size_t first = m_members.size();
+        value = Json(Json::value_t::object);
+        auto& object = *value.get_ptr<Json::object_t*>();
+        std::size_t& guess = m_objectSizes[std::size_t(m_depth)];
+        object.reserve(guess);
         if (!take('}')) {
             do {
                 std::string key;
-                Json member;
-                if (!readKey(key) || !take(':') || !readValue(member))
+                if (!readKey(key) || !take(':') || !readValue(memberFor(object, std::move(key))))
                     return false;
-                addMember(first, std::move(key), std::move(member));
             } while (take(','));
             if (!take('}'))
                 return false;
         }
-        value = Json::object();
-        auto& object = *value.get_ptr<Json::object_t*>();
-        object.reserve(m_members.size() - first);
-        for (std::size_t index = first; index < m_members.size(); ++index)
-            object.emplace_back(std::move(m_members[index].first), std::move(m_members[index].second));
-        m_members.resize(first);
+        guess = std::min(object.size(), kMostMembersGuessed);
         --m_depth;
         return true;
     }
@@ -121,56 +121,104 @@ private:
     bool readKey(std::string& key)
     {
         skipSpace();
-        return m_at != m_end && *m_at == '"' && readString(key);
+        return m_at != m_end && *m_at == '"' &&
+               readString([&key](auto&& text) { key = std::string(std::forward<decltype(text)>(text)); });
     }
 
-    // A repeated key keeps its first place and takes the last value, as
-    // the full parser does.
-    void addMember(std::size_t first, std::string key, Json member)
+    // The null value to read member `key` into. A repeated key keeps its
+    // first place and takes the last value, as the full parser does.
+    static Json& memberFor(Json::object_t& object, std::string key)
     {
-        for (std::size_t index = first; index < m_members.size(); ++index) {
-            if (m_members[index].first == key) {
-                m_members[index].second = std::move(member);
-                return;
+        for (auto& member : object) {
+            if (member.first == key) {
+                member.second = Json();
+                return member.second;
             }
         }
-        m_members.emplace_back(std::move(key), std::move(member));
+        if (object.size() == object.capacity()) {
+            Json::object_t larger;
+            larger.reserve(std::max<std::size_t>(8, 2 * object.size()));
+            for (auto& member : object)
+                larger.emplace_back(member.first, std::move(member.second));
+            object.swap(larger);
+        }
+        return object.emplace_back(std::move(key), Json()).second;
     }
 
     bool readArray(Json& value)
     {
         if (!enter())
             return false;
-        const std::size_t first = m_elements.size();
+        value = Json(Json::value_t::array);
+        auto& array = *value.get_ptr<Json::array_t*>();
         if (!take(']')) {
             do {
-                Json element;
-                if (!readValue(element))
+                // Jsons move when the array grows: the element is fetched
+                // anew after each one read.
+                if (!readValue(array.emplace_back()))
                     return false;
-                m_elements.push_back(std::move(element));
             } while (take(','));
             if (!take(']'))
                 return false;
         }
-        value = Json::array();
-        auto& array = *value.get_ptr<Json::array_t*>();
-        array.reserve(m_elements.size() - first);
-        for (std::size_t index = first; index < m_elements.size(); ++index)
-            array.push_back(std::move(m_elements[index]));
-        m_elements.resize(first);
         --m_depth;
         return true;
     }
 
-    // The string starting at the quote under m_at, its escapes decoded.
-    bool readString(std::string& text)
+    // Moves on over the bytes of a string that stand for themselves
+    // (printable ASCII but the quote and the backslash), a word at a time.
+    void skipPlainBytes()
+    {
+        if constexpr (std::endian::native == std::endian::little) {
+            constexpr std::uint64_t kOnes = 0x0101010101010101ULL;
+            constexpr std::uint64_t kHighBits = 0x8080808080808080ULL;
+            while (m_end - m_at >= 8) {
+                std::uint64_t word = 0;
+                std::memcpy(&word, m_at, sizeof word);
+                // The high bit of each byte that is a quote, a backslash,
+                // a control character or not ASCII; bits above the first
+                // may be wrong, the first is not.
+                const std::uint64_t quote = word ^ (kOnes * '"');
+                const std::uint64_t backslash = word ^ (kOnes * '\\');
+                const std::uint64_t stops = ((quote - kOnes) & ~quote) | ((backslash - kOnes) & ~backslash) |
+                                            ((word - kOnes * 0x20) & ~word) | word;
+                if (const std::uint64_t found = stops & kHighBits) {
+                    m_at += std::countr_zero(found) / 8;
+                    return;
+                }
+                m_at += 8;
+            }
+        }
+        while (m_at != m_end) {
+            const auto c = static_cast<unsigned char>(*m_at);
+            if (c == '"' || c == '\\' || c < 0x20 || c >= 0x80)
+                return;
+            ++m_at;
+        }
+    }
+
+    // Reads the string starting at the quote under m_at and hands its text
+    // to `done`: a view of the document's bytes when they are the text
+    // itself, the text decoded otherwise.
+    template<typename Done>
+    bool readString(Done done)
     {
         const char* run = ++m_at;
-        while (m_at != m_end) {
+        skipPlainBytes();
+        if (m_at != m_end && *m_at == '"') {
+            done(std::string_view(run, std::size_t(m_at - run)));
+            ++m_at;
+            return true;
+        }
+        std::string text;
+        for (;;) {
+            if (m_at == m_end)
+                return false;
             const auto c = static_cast<unsigned char>(*m_at);
             if (c == '"') {
                 text.append(run, m_at);
                 ++m_at;
+                done(std::move(text));
                 return true;
             }
             if (c == '\\') {
@@ -178,15 +226,11 @@ private:
                 if (!readEscape(text))
                     return false;
                 run = m_at;
-            } else if (c < 0x20) {
-                return false;
-            } else if (c < 0x80) {
-                ++m_at;
-            } else if (!skipMultiByte()) {
+            } else if (c < 0x20 || !skipMultiByte()) {
                 return false;
             }
+            skipPlainBytes();
         }
-        return false;
     }
 
     // One well-formed UTF-8 sequence of two to four bytes (RFC 3629: no
@@ -375,8 +419,8 @@ private:
     const char* m_at;
     const char* m_end;
     int m_depth = 0;
-    std::vector<std::pair<std::string, Json>> m_members;
-    std::vector<Json> m_elements;
+    // The member count of the last object read at each depth.
+    std::array<std::size_t, kMaxJsonDepth + 1> m_objectSizes{};
 };
 
 } // namespace

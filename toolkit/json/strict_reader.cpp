@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <cstring>
 #include <stdexcept>
 
 namespace tk {
@@ -14,31 +15,48 @@ std::string expected(JsonKind kind, std::string_view got)
     return "expected " + std::string(kindName(kind)) + ", got " + std::string(got);
 }
 
-// Three of 128 bits for a key, from a hash of its length and five of its
-// characters (both ends, the second, the next to last and the middle): a key
-// whose bits the object lacks is not among its keys. A record asks for many
-// keys a reply leaves out; with three well-mixed bits of 128 an object of a
-// dozen members lets through about one in a hundred of them, each of which
-// costs a scan of the members.
+// Three of 128 bits for a key, from a hash of its length and of its first
+// and last eight characters (all of a shorter key's): a key whose bits the object lacks is not among its keys. A
+// record asks for many keys a reply leaves out; with three well-mixed bits
+// of 128 an object of a dozen members lets through about one in a hundred
+// of them, each of which costs a scan of the members. Words are read whole,
+// as the hash is asked for every key a record reads.
 inline KeyMarks keyMark(std::string_view key)
 {
-    if (key.empty()) {
-        return {1, 0};
-    }
-    const auto at = [key](std::size_t index) { return std::uint64_t(static_cast<unsigned char>(key[index])); };
     const std::size_t size = key.size();
-    const std::uint64_t sample = std::uint64_t(size) | at(0) << 8 | at(size - 1) << 16 | at(size / 2) << 24 |
-                                 at(std::min<std::size_t>(1, size - 1)) << 32 | at(size >= 2 ? size - 2 : 0) << 40;
-    const std::uint64_t hash = sample * 0x9E3779B97F4A7C15ULL;
+    const char* text = key.data();
+    std::uint64_t head = 0;
+    std::uint64_t tail = 0;
+    if (size >= 8) {
+        std::memcpy(&head, text, sizeof head);
+        std::memcpy(&tail, text + size - sizeof tail, sizeof tail);
+    } else if (size >= 4) {
+        std::uint32_t first = 0;
+        std::uint32_t last = 0;
+        std::memcpy(&first, text, sizeof first);
+        std::memcpy(&last, text + size - sizeof last, sizeof last);
+        head = first;
+        tail = last;
+    } else if (size > 0) {
+        const auto at = [text](std::size_t index) { return std::uint64_t(static_cast<unsigned char>(text[index])); };
+        head = at(0) | at(size / 2) << 8 | at(size - 1) << 16;
+    }
+    // Multiplied, each bit of the sample reaches the high bits the marks
+    // are taken from.
+    const std::uint64_t hash = (head ^ (tail * 0xC2B2AE3D27D4EB4FULL) ^ size) * 0x9E3779B97F4A7C15ULL;
     // In two words of its own rather than the array's: setting bits of an
     // array at a computed index stalls on reading them back.
     std::uint64_t low = 0;
     std::uint64_t high = 0;
-    for (const std::uint64_t bit : {hash >> 57, (hash >> 50) & 127U, (hash >> 43) & 127U}) {
+    // Set one by one rather than in a loop, which the compiler keeps.
+    const auto set = [&low, &high](std::uint64_t bit) {
         const std::uint64_t one = std::uint64_t(1) << (bit % 64);
         low |= bit < 64 ? one : 0;
         high |= bit < 64 ? 0 : one;
-    }
+    };
+    set(hash >> 57);
+    set((hash >> 50) & 127U);
+    set((hash >> 43) & 127U);
     return {low, high};
 }
 
@@ -82,18 +100,21 @@ const Json* StrictReader::find(std::string_view key) const
 
 const Json* StrictReader::lookUp(std::string_view key) const
 {
-    const auto& members = *m_json->get_ptr<const Json::object_t*>();
-    const auto hint = members.begin() + std::ptrdiff_t(std::min(m_nextMember, members.size()));
-    const auto named = [key](const auto& entry) { return entry.first == key; };
-    auto member = std::find_if(hint, members.end(), named);
-    if (member == members.end()) {
-        member = std::find_if(members.begin(), hint, named);
-        if (member == hint) {
-            return nullptr;
+    const auto& object = *m_json->get_ptr<const Json::object_t*>();
+    const auto* members = object.data();
+    const std::size_t count = object.size();
+    // From the hint on, round to it again.
+    std::size_t index = std::min(m_nextMember, count);
+    for (std::size_t tried = 0; tried < count; ++tried, ++index) {
+        if (index == count) {
+            index = 0;
+        }
+        if (std::string_view(members[index].first) == key) {
+            m_nextMember = index + 1;
+            return &members[index].second;
         }
     }
-    m_nextMember = std::size_t(member - members.begin()) + 1;
-    return &member->second;
+    return nullptr;
 }
 
 bool StrictReader::has(std::string_view key) const

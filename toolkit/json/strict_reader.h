@@ -157,13 +157,22 @@ private:
     template<typename Read, typename Element>
     [[nodiscard]] auto readEach(Read& read, std::string_view key, const std::vector<Element*>& elements) const
     {
-        QList<std::invoke_result_t<Read&, Element&>> records;
+        using Record = std::invoke_result_t<Read&, Element&>;
+        // Converts to the record `read` makes of the element: emplaced, the
+        // record is made in its place in the list rather than made aside,
+        // moved in and destroyed, dozens of members each.
+        struct MadeByRead {
+            Read& read;
+            Element& element;
+            operator Record() const { return read(element); }
+        };
+        QList<Record> records;
         records.reserve(static_cast<qsizetype>(elements.size()));
         for (std::size_t index = 0; index < elements.size(); ++index) {
             // The path is made only for an error: a long list would
             // otherwise spend much of its reading on the paths alone.
             try {
-                records.push_back(read(*elements[index]));
+                records.emplaceBack(MadeByRead{read, *elements[index]});
             } catch (const FormatError& error) {
                 throw error.within(pathOf(key, index));
             }

@@ -194,6 +194,29 @@ TEST(LazyList, RowsFarFromTheViewAreDroppedAndMadeAgainWhenScrolledBack)
     EXPECT_EQ(bar->maximum(), 10 * kRowHeight - kListWindow.height());
 }
 
+TEST(LazyList, TheScrollRangeTakesInNewRowsAsSoonAsTheyAreLaidOut)
+{
+    // Else the frame drawing them would show the old range, and the next
+    // one the new.
+    auto* list = new ResettableList(1000);
+    ListWindow window(list);
+    QCoreApplication::processEvents();
+    QScrollBar* bar = list->verticalScrollBar();
+    for (int step = 0; step < 3; ++step) {
+        SCOPED_TRACE(step);
+        const int before = bar->maximum();
+        bar->setValue(before);
+        const qsizetype built = list->builtCount();
+        // Shown at once, the new rows count in the layout's first pass.
+        const QWidget* last = list->widget()->findChild<QWidget*>(QString::number(built - 1));
+        ASSERT_TRUE(last);
+        EXPECT_TRUE(last->isVisible());
+        QCoreApplication::sendPostedEvents(list->widget(), QEvent::LayoutRequest);
+        EXPECT_EQ(bar->maximum(), built * kRowHeight - list->viewport()->height());
+        EXPECT_GT(bar->maximum(), before);
+    }
+}
+
 TEST(LazyList, AListListedAnewKeepsTheRowsOfItsUnchangedItemsAndItsPlace)
 {
     auto* list = new ResettableList(1000);

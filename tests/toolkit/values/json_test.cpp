@@ -2,11 +2,13 @@
 
 #include "tests/support/qt_printers.h"
 #include "toolkit/json/format_error.h"
+#include "toolkit/json/json_drop.h"
 #include "toolkit/json/plain_document_reader.h"
 
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <vector>
 
 namespace {
 
@@ -149,7 +151,26 @@ TEST(Json, ThePlainReaderReadsAsTheFullParserOrGivesUp)
         {"nullx", false},
         {QByteArray(tk::kMaxJsonDepth + 1, '[') + QByteArray(tk::kMaxJsonDepth + 1, ']'), false},
     };
-    for (const Case& c : cases) {
+    std::vector<Case> all(std::begin(cases), std::end(cases));
+    // Strings are scanned a word at a time: each kind of byte that stops a
+    // run, at every place in a word and in the short tail.
+    const std::pair<QByteArray, bool> stops[] = {{"\\n", true},  {"\"", true},    {"\xc3\xa9", true},
+                                                 {"\x7f", true}, {"\x01", false}, {"\xff", false}};
+    for (const auto& [stop, read] : stops) {
+        for (int at = 0; at < 20; ++at) {
+            const QByteArray text = QByteArray(at, 'a') + stop + QByteArray(19 - at, 'b');
+            all.push_back({'"' + text + '"', read && stop != "\""});
+            all.push_back({"[\"" + text + "\", \"" + text + "\"]", read && stop != "\""});
+        }
+    }
+    // Objects of more members than the last one at their depth, repeating
+    // a key after they have grown.
+    QByteArray wide = R"([{"a": 1}, {)";
+    for (int member = 0; member < 40; ++member)
+        wide += "\"k" + QByteArray::number(member) + R"(": {"n": [)" + QByteArray::number(member) + "]}, ";
+    wide += R"("k3": "again", "a": {"k1": 2}}, {"b": 3}])";
+    all.push_back({wide, true});
+    for (const Case& c : all) {
         SCOPED_TRACE(c.text.left(40).toStdString());
         const std::optional<tk::Json> read = tk::readPlainDocument(std::string_view(c.text.constData(), c.text.size()));
         EXPECT_EQ(read.has_value(), c.read);
@@ -181,3 +202,32 @@ TEST(Json, QStringConvertsToAndFromJsonStrings)
 }
 
 } // namespace
+
+TEST(Json, ADroppedTreeIsLeftNullWhateverItsShapeAndDepth)
+{
+    // Built in code far deeper than a parsed tree may be, objects and
+    // arrays by turns: deeper than the stack would take, taken down level by
+    // level.
+    tk::Json deep = "leaf";
+    for (int level = 0; level < 200000; ++level) {
+        tk::Json outer = level % 2 == 0 ? tk::Json::array() : tk::Json::object();
+        if (outer.is_array()) {
+            outer.push_back(std::move(deep));
+            outer.push_back(1);
+        } else {
+            // The deep member last: growing an object copies its members.
+            outer["n"] = nullptr;
+            outer["k"] = std::move(deep);
+        }
+        deep = std::move(outer);
+    }
+    std::vector<tk::Json> trees;
+    trees.push_back(tk::parseJson(QByteArray(R"({"data": [{"a": [1, {"b": "c"}], "d": {}}, [], null]})")));
+    trees.push_back(std::move(deep));
+    trees.push_back("text");
+    trees.emplace_back();
+    for (tk::Json& tree : trees) {
+        tk::dropJson(tree);
+        EXPECT_TRUE(tree.is_null());
+    }
+}

@@ -212,3 +212,24 @@ TEST(StrictReader, FindsEachMemberWhateverTheOrderItIsAskedFor)
         }
     }
 }
+
+TEST(StrictReader, KeysAlikeButForOneCharacterAreToldApart)
+{
+    // Of every length, differing only in the middle: in the part a long
+    // key's filter bits leave out, among others.
+    const auto keyOf = [](std::size_t size, char middle) {
+        std::string key(size, 'k');
+        key[size / 2] = middle;
+        return key;
+    };
+    tk::Json object = tk::Json::object();
+    for (std::size_t size = 1; size <= 24; ++size)
+        object[keyOf(size, 'x')] = std::to_string(size);
+    const tk::StrictReader read(object);
+    for (std::size_t size = 1; size <= 24; ++size) {
+        SCOPED_TRACE(size);
+        EXPECT_EQ(read.optText(keyOf(size, 'x')), QString::number(size));
+        EXPECT_FALSE(read.has(keyOf(size, 'y')));
+    }
+    EXPECT_FALSE(read.has(""));
+}
