@@ -14,8 +14,8 @@ namespace course_widgets {
 
 QLabel* label(const QString& text, const TextStyle& style, int maxLines)
 {
-    // A wrapped label remembers its heights: a list's layout pass asks a
-    // card's title for them at several widths.
+    // A wrapped label shapes its text once: a list's layout pass asks a
+    // card's title for its sizes at several widths.
     QLabel* made = maxLines > 0 ? new WrappingLabel(text) : new QLabel(text);
     made->setTextFormat(Qt::PlainText);
     applyTextStyle(made, style);

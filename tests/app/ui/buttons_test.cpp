@@ -45,22 +45,32 @@ private:
     KitButton* m_button;
 };
 
-using MakeButton = std::function<KitButton*(bool isFullWidth)>;
-
-const std::vector<std::pair<const char*, MakeButton>>& buttonKinds()
+template<typename Button>
+KitButton* makeButton(const QString& title, bool isFullWidth, bool hasAction)
 {
-    static const std::vector<std::pair<const char*, MakeButton>> kinds = {
-        {"primary",
-         [](bool isFullWidth) {
-             return new PrimaryButton({.onPressed = [] {}, .title = QStringLiteral("Buy"), .isFullWidth = isFullWidth});
-         }},
-        {"secondary",
-         [](bool isFullWidth) {
-             return new SecondaryButton(
-                 {.onPressed = [] {}, .title = QStringLiteral("Buy"), .isFullWidth = isFullWidth});
-         }},
+    return new Button(
+        {.onPressed = hasAction ? std::function<void()>([] {}) : nullptr, .title = title, .isFullWidth = isFullWidth});
+}
+
+// A kind of button, made with a title, and the colour its label is drawn in.
+struct ButtonKind {
+    const char* name;
+    KitButton* (*make)(const QString& title, bool isFullWidth, bool hasAction);
+    QColor labelColor;
+};
+
+const std::vector<ButtonKind>& buttonKinds()
+{
+    static const std::vector<ButtonKind> kinds = {
+        {"primary", makeButton<PrimaryButton>, tk::toQColor(AppColors::onPrimaryColor)},
+        {"secondary", makeButton<SecondaryButton>, tk::toQColor(AppColors::onSecondaryColor)},
     };
     return kinds;
+}
+
+KitButton* buyButton(const ButtonKind& kind, bool isFullWidth)
+{
+    return kind.make(QStringLiteral("Buy"), isFullWidth, true);
 }
 
 using ButtonsTest = FlavorTest;
@@ -75,10 +85,10 @@ TEST_F(ButtonsTest, HeightsFollowTheScreenTypeAndTheWidthRule)
     // Shrunk buttons take 3.8 % of the window's height on phones, 3.2 % on
     // tablets.
     const Case cases[] = {{kPhone, true, 47}, {kPhone, false, 27}, {kTablet, true, 50}, {kTablet, false, 26}};
-    for (const auto& [kind, make] : buttonKinds()) {
+    for (const ButtonKind& kind : buttonKinds()) {
         for (const Case& c : cases) {
-            ButtonWindow window(c.window, make(c.isFullWidth));
-            SCOPED_TRACE(testing::Message() << kind << " in " << c.window.width() << "x" << c.window.height()
+            ButtonWindow window(c.window, buyButton(kind, c.isFullWidth));
+            SCOPED_TRACE(testing::Message() << kind.name << " in " << c.window.width() << "x" << c.window.height()
                                             << (c.isFullWidth ? " full width" : " shrunk"));
             EXPECT_EQ(window.button().height(), c.height);
             if (c.isFullWidth)
@@ -92,9 +102,9 @@ TEST_F(ButtonsTest, HeightsFollowTheScreenTypeAndTheWidthRule)
 TEST_F(ButtonsTest, AShrunkButtonOnAShortWindowStillHoldsItsLabel)
 {
     // 3.2 % of 600 pixels is less than a tablet's label needs.
-    for (const auto& [kind, make] : buttonKinds()) {
-        SCOPED_TRACE(kind);
-        ButtonWindow window({800, 600}, make(false));
+    for (const ButtonKind& kind : buttonKinds()) {
+        SCOPED_TRACE(kind.name);
+        ButtonWindow window({800, 600}, buyButton(kind, false));
         // The label takes the tablet's size once shown; the layout follows.
         QCoreApplication::processEvents();
         QLabel label(window.button().title());
@@ -106,43 +116,15 @@ TEST_F(ButtonsTest, AShrunkButtonOnAShortWindowStillHoldsItsLabel)
 
 TEST_F(ButtonsTest, TheLabelIsScaledOnTablets)
 {
-    for (const auto& [kind, make] : buttonKinds()) {
-        SCOPED_TRACE(kind);
-        ButtonWindow phone(kPhone, make(true));
+    for (const ButtonKind& kind : buttonKinds()) {
+        SCOPED_TRACE(kind.name);
+        ButtonWindow phone(kPhone, buyButton(kind, true));
         EXPECT_EQ(phone.button().labelFont().pixelSize(), 16);
         EXPECT_EQ(phone.button().labelFont().weight(), QFont::DemiBold);
         EXPECT_TRUE(ts::showsText(&phone.window(), QStringLiteral("Buy")));
-        ButtonWindow tablet(kTablet, make(true));
+        ButtonWindow tablet(kTablet, buyButton(kind, true));
         EXPECT_EQ(tablet.button().labelFont().pixelSize(), 22);
     }
-}
-
-// A kind of button with `title`, and the colour its label is drawn in.
-struct TitledKind {
-    const char* name;
-    std::function<KitButton*(const QString& title, bool isFullWidth, bool hasAction)> make;
-    QColor labelColor;
-};
-
-const std::vector<TitledKind>& titledKinds()
-{
-    static const std::vector<TitledKind> kinds = {
-        {"primary",
-         [](const QString& title, bool isFullWidth, bool hasAction) {
-             return new PrimaryButton({.onPressed = hasAction ? std::function<void()>([] {}) : nullptr,
-                                       .title = title,
-                                       .isFullWidth = isFullWidth});
-         },
-         tk::toQColor(AppColors::onPrimaryColor)},
-        {"secondary",
-         [](const QString& title, bool isFullWidth, bool hasAction) {
-             return new SecondaryButton({.onPressed = hasAction ? std::function<void()>([] {}) : nullptr,
-                                         .title = title,
-                                         .isFullWidth = isFullWidth});
-         },
-         tk::toQColor(AppColors::onSecondaryColor)},
-    };
-    return kinds;
 }
 
 // `button` as it looked when its label was a QLabel of the title laid out
@@ -183,7 +165,7 @@ TEST_F(ButtonsTest, TheLabelIsDrawnWhereAndAsAQLabelOfTheTitleWouldBe)
         {"Buy", true, true, kPhone},          {" View Certificate", false, true, kPhone},
         {"Save & Next", true, false, kPhone}, {"a\ttabbed title", false, true, {400, 680}},
         {"اشتر الآن", true, true, kTablet},   {"Extend the purchase for 6 months", true, true, {120, 700}}};
-    for (const TitledKind& kind : titledKinds()) {
+    for (const ButtonKind& kind : buttonKinds()) {
         for (const Case& c : cases) {
             const QString title = QString::fromUtf8(c.title);
             SCOPED_TRACE(testing::Message()
@@ -204,7 +186,7 @@ TEST_F(ButtonsTest, AShrunkButtonIsAsWideAsAQLabelOfItsTitleInsideItsMargins)
         QStringLiteral("View Invoice"),  QStringLiteral(" View Certificate"), QStringLiteral("Save & Next"),
         QStringLiteral("a\tb"),          QStringLiteral("trailing  "),        QStringLiteral("₹ 499.0"),
         QStringLiteral("مرحبا بالعالم"), QStringLiteral("Two\nlines"),        QString()};
-    for (const TitledKind& kind : titledKinds()) {
+    for (const ButtonKind& kind : buttonKinds()) {
         for (const QSize size : {kPhone, kTablet}) {
             for (const QString& title : titles) {
                 SCOPED_TRACE(testing::Message() << kind.name << " \"" << title.toStdString() << "\" in " << size.width()
