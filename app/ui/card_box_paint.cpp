@@ -7,20 +7,66 @@
 #include <QPainterPath>
 #include <QWidget>
 
+#include <cmath>
+
+QPixmap cardBoxPicture(QSize size, qreal ratio, double radius, const QColor& border)
+{
+    // The last box asked for is kept aside as well: the cards of a list ask
+    // for the same one in turn, and naming it for the cache costs more than
+    // blending its rim.
+    struct Asked {
+        QSize size;
+        qreal ratio = 0;
+        double radius = 0;
+        QRgb border = 0;
+        QPixmap box;
+    };
+    static Asked last;
+    if (last.size == size && last.ratio == ratio && last.radius == radius && last.border == border.rgba() &&
+        !last.box.isNull())
+        return last.box;
+    const QString key = QStringLiteral("cardBox:%1:%2").arg(radius).arg(border.rgba());
+    QPixmap box = tk::cachedDrawing(key, size, ratio, [&](QPainter& painter) {
+        QPainterPath path;
+        path.addRoundedRect(QRectF(QPointF(0, 0), QSizeF(size)).adjusted(0.5, 0.5, -0.5, -0.5), radius, radius);
+        painter.fillPath(path, Qt::white);
+        painter.setPen(QPen(border, 1));
+        painter.drawPath(path);
+    });
+    last = {size, ratio, radius, border.rgba(), box};
+    return box;
+}
+
 void paintCardBox(QWidget* widget, double radius, const QColor& border)
 {
     const QRect area = widget->contentsRect();
     if (area.isEmpty())
         return;
-    const QString key = QStringLiteral("cardBox:%1:%2").arg(radius).arg(border.rgba());
-    const QPixmap box = tk::cachedDrawing(key, area.size(), widget->devicePixelRatioF(), [&](QPainter& painter) {
-        QPainterPath path;
-        path.addRoundedRect(QRectF(QPointF(0, 0), QSizeF(area.size())).adjusted(0.5, 0.5, -0.5, -0.5), radius, radius);
-        painter.fillPath(path, Qt::white);
-        painter.setPen(QPen(border, 1));
-        painter.drawPath(path);
-    });
-    QPainter(widget).drawPixmap(area.topLeft(), box);
+    const qreal ratio = widget->devicePixelRatioF();
+    const QPixmap box = cardBoxPicture(area.size(), ratio, radius, border);
+    QPainter painter(widget);
+    // Blending every pixel of a card-sized picture is most of what painting
+    // the box costs, and all but its rim is plain white: the rim, which holds
+    // the corners and the edge, is blended strip by strip and the rest
+    // filled. At a fractional pixel ratio the parts would not meet on whole
+    // pixels.
+    const int rim = int(std::ceil(radius)) + 2;
+    const QRect inside = area.adjusted(rim, rim, -rim, -rim);
+    if (inside.isEmpty() || ratio != std::floor(ratio)) {
+        painter.drawPixmap(area.topLeft(), box);
+        return;
+    }
+    painter.fillRect(inside, Qt::white);
+    const QRect strips[] = {
+        {area.left(), area.top(), area.width(), rim},
+        {area.left(), inside.bottom() + 1, area.width(), rim},
+        {area.left(), inside.top(), rim, inside.height()},
+        {inside.right() + 1, inside.top(), rim, inside.height()},
+    };
+    for (const QRect& strip : strips) {
+        const QRect source = strip.translated(-area.topLeft());
+        painter.drawPixmap(strip, box, QRect(source.topLeft() * int(ratio), source.size() * int(ratio)));
+    }
 }
 
 namespace {

@@ -1,8 +1,15 @@
 #pragma once
 
 #include <QColor>
+#include <QPixmap>
+#include <QSize>
 
 class QWidget;
+
+// The picture of a white card of `size` (in device-independent pixels, at
+// `ratio`) with corners of `radius` and a 1 px edge in `border`, kept in the
+// pixmap cache: the box paintCardBox paints.
+[[nodiscard]] QPixmap cardBoxPicture(QSize size, qreal ratio, double radius, const QColor& border);
 
 // Paints `widget`'s area inside its contents margins as a white card with
 // corners of `radius` and a 1 px edge in `border`; for cards that paint

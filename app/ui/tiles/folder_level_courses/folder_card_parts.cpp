@@ -12,6 +12,7 @@
 #include <QAbstractButton>
 #include <QFontMetrics>
 #include <QHBoxLayout>
+#include <QHash>
 #include <QLabel>
 #include <QMovie>
 #include <QPainter>
@@ -114,9 +115,15 @@ QFont buttonFont(QFont base, const ButtonLook& look)
 QSize buttonSize(const QString& label, const ButtonLook& look, const QFont& font)
 {
     const int border = look.border ? 1 : 0;
-    const QSize text = QFontMetrics(font).size(Qt::TextShowMnemonic, label);
-    return {text.width() + 2 * (kButtonPaddingX + border),
-            std::max(kButtonMinimumHeight, text.height() + 2 * (kButtonPaddingY + border))};
+    // Each label is measured once in each font: the cards of a list have the
+    // same few buttons, and measuring a label shapes its text.
+    static QHash<QString, QSize> measured;
+    const QString key = font.key() + QLatin1Char('\n') + label;
+    auto text = measured.constFind(key);
+    if (text == measured.cend())
+        text = measured.insert(key, QFontMetrics(font).size(Qt::TextShowMnemonic, label));
+    return {text->width() + 2 * (kButtonPaddingX + border),
+            std::max(kButtonMinimumHeight, text->height() + 2 * (kButtonPaddingY + border))};
 }
 
 void paintButton(QPainter& painter, const QRect& box, const QString& label, const ButtonLook& look, const QFont& font)

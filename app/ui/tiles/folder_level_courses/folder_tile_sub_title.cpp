@@ -134,10 +134,8 @@ FolderTileSubTitle::FolderTileSubTitle(QWidget* owner, const CourseRecordData& i
                           .color = QColor::fromRgba(kSubTitleRed)};
         }
     }
-    if (kind != u"video") {
-        updateFonts();
+    if (kind != u"video")
         return;
-    }
 
     QPointer<QWidget> self = owner;
     // Runs `action`, or shows the purchase message on a locked item.
@@ -209,7 +207,6 @@ FolderTileSubTitle::FolderTileSubTitle(QWidget* owner, const CourseRecordData& i
     if (!p.available) {
         m_premiere = Text{.text = QStringLiteral("Premieres ") + courseText(item.dateAndTime),
                           .color = QColor::fromRgba(kSubTitleRed)};
-        updateFonts();
         return;
     }
     m_buttonLook = {.fill = FlavorConfig::instance().primaryColor.value_or(tk::Color(0xFF1565C0)).argb(),
@@ -231,7 +228,6 @@ FolderTileSubTitle::FolderTileSubTitle(QWidget* owner, const CourseRecordData& i
                           }),
                           .labelled = true});
     }
-    updateFonts();
 }
 
 void FolderTileSubTitle::updateFonts()

@@ -57,7 +57,8 @@ public:
     };
 
     // `owner`: the card that paints the lines; the actions open their pages
-    // and messages from it.
+    // and messages from it. The lines are measured by updateFonts(), which
+    // the owner calls once it has its own font.
     FolderTileSubTitle(QWidget* owner, const CourseRecordData& item, const AllCourseData& course,
                        const FolderCourseContentConfig& labels, Properties properties);
     Q_DISABLE_COPY_MOVE(FolderTileSubTitle)

@@ -1,0 +1,70 @@
+#include "app/ui/card_box_paint.h"
+
+#include <QImage>
+#include <QPainter>
+#include <QWidget>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace {
+
+// A widget on a coloured ground that paints with `paint` and is grabbed.
+class PaintedWidget final : public QWidget {
+public:
+    explicit PaintedWidget(std::function<void(QWidget*)> paint) : m_paint(std::move(paint)) {}
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter(this).fillRect(rect(), QColor(0xFF3F51B5));
+        m_paint(this);
+    }
+
+private:
+    std::function<void(QWidget*)> m_paint;
+};
+
+QImage grabbed(QSize size, const QMargins& margins, const std::function<void(QWidget*)>& paint)
+{
+    PaintedWidget widget(paint);
+    widget.setContentsMargins(margins);
+    widget.resize(size);
+    return widget.grab().toImage();
+}
+
+TEST(CardBoxPaint, TheBoxPaintedIsItsPictureOverWhatIsBelow)
+{
+    struct Case {
+        QSize size;
+        QMargins margins;
+        double radius;
+        QColor border;
+    };
+    const Case cases[] = {
+        {{460, 94}, {10, 5, 10, 5}, 12, QColor(0xFFE0E0E0)},
+        // The same size again, another edge and another radius.
+        {{460, 94}, {10, 5, 10, 5}, 12, QColor(0xFF1565C0)},
+        {{460, 94}, {10, 5, 10, 5}, 6, QColor(0xFF1565C0)},
+        {{300, 80}, {}, 8.5, QColor(0x80FF0000)},
+        {{120, 40}, {3, 3, 3, 3}, 0, QColor(0xFF000000)},
+        // No room inside the rim: the picture alone.
+        {{30, 20}, {}, 12, QColor(0xFFE0E0E0)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.size.width() + c.radius);
+        const QImage painted =
+            grabbed(c.size, c.margins, [&](QWidget* widget) { paintCardBox(widget, c.radius, c.border); });
+        const QImage pictured = grabbed(c.size, c.margins, [&](QWidget* widget) {
+            const QRect area = widget->contentsRect();
+            QPainter(widget).drawPixmap(area.topLeft(),
+                                        cardBoxPicture(area.size(), widget->devicePixelRatioF(), c.radius, c.border));
+        });
+        EXPECT_EQ(painted, pictured);
+        // White within.
+        EXPECT_EQ(painted.pixelColor((QRect(QPoint(), c.size) - c.margins).center()), QColor(Qt::white));
+    }
+}
+
+} // namespace
