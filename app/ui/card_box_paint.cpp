@@ -37,23 +37,15 @@ QPixmap cardBoxPicture(QSize size, qreal ratio, double radius, const QColor& bor
     return box;
 }
 
-void paintCardBox(QWidget* widget, double radius, const QColor& border)
+void drawCardPicture(QPainter& painter, QPoint at, const QPixmap& box, double radius)
 {
-    const QRect area = widget->contentsRect();
-    if (area.isEmpty())
-        return;
-    const qreal ratio = widget->devicePixelRatioF();
-    const QPixmap box = cardBoxPicture(area.size(), ratio, radius, border);
-    QPainter painter(widget);
-    // Blending every pixel of a card-sized picture is most of what painting
-    // the box costs, and all but its rim is plain white: the rim, which holds
-    // the corners and the edge, is blended strip by strip and the rest
-    // filled. At a fractional pixel ratio the parts would not meet on whole
-    // pixels.
+    const qreal ratio = box.devicePixelRatio();
+    const QRect area(at, box.deviceIndependentSize().toSize());
+    // At a fractional pixel ratio the parts would not meet on whole pixels.
     const int rim = int(std::ceil(radius)) + 2;
     const QRect inside = area.adjusted(rim, rim, -rim, -rim);
     if (inside.isEmpty() || ratio != std::floor(ratio)) {
-        painter.drawPixmap(area.topLeft(), box);
+        painter.drawPixmap(at, box);
         return;
     }
     painter.fillRect(inside, Qt::white);
@@ -67,6 +59,16 @@ void paintCardBox(QWidget* widget, double radius, const QColor& border)
         const QRect source = strip.translated(-area.topLeft());
         painter.drawPixmap(strip, box, QRect(source.topLeft() * int(ratio), source.size() * int(ratio)));
     }
+}
+
+void paintCardBox(QWidget* widget, double radius, const QColor& border)
+{
+    const QRect area = widget->contentsRect();
+    if (area.isEmpty())
+        return;
+    QPainter painter(widget);
+    drawCardPicture(painter, area.topLeft(), cardBoxPicture(area.size(), widget->devicePixelRatioF(), radius, border),
+                    radius);
 }
 
 namespace {

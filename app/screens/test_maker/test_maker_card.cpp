@@ -1,5 +1,6 @@
 #include "app/screens/test_maker/test_maker_card.h"
 
+#include "app/ui/card_box_paint.h"
 #include "app/ui/material_icon_view.h"
 #include "toolkit/async/uncaught_error.h"
 #include "toolkit/media/theme.h"
@@ -173,9 +174,10 @@ void TestMakerCardView::paintEvent(QPaintEvent*)
     const qreal ratio = devicePixelRatioF();
     const QRect box = boxRect();
     const bool highlighted = m_selected && !m_inSheet;
-    painter.drawPixmap(box.topLeft(),
-                       cachedPicture(highlighted ? CardPart::ChosenBox : CardPart::Box, box.size(), ratio,
-                                     [&](QPainter& on) { drawCardBox(on, box.size(), highlighted); }));
+    drawCardPicture(painter, box.topLeft(),
+                    cachedPicture(highlighted ? CardPart::ChosenBox : CardPart::Box, box.size(), ratio,
+                                  [&](QPainter& on) { drawCardBox(on, box.size(), highlighted); }),
+                    kCardRadius);
     m_picture.paint(painter, imageRect(), kCardImageRadius);
     const QRect title = titleRect();
     if (m_titleWidth != title.width()) {
