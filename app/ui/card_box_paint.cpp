@@ -11,30 +11,17 @@
 
 QPixmap cardBoxPicture(QSize size, qreal ratio, double radius, const QColor& border)
 {
-    // The last box asked for is kept aside as well: the cards of a list ask
-    // for the same one in turn, and naming it for the cache costs more than
-    // blending its rim.
-    struct Asked {
-        QSize size;
-        qreal ratio = 0;
-        double radius = 0;
-        QRgb border = 0;
-        QPixmap box;
-    };
-    static Asked last;
-    if (last.size == size && last.ratio == ratio && last.radius == radius && last.border == border.rgba() &&
-        !last.box.isNull())
-        return last.box;
-    const QString key = QStringLiteral("cardBox:%1:%2").arg(radius).arg(border.rgba());
-    QPixmap box = tk::cachedDrawing(key, size, ratio, [&](QPainter& painter) {
+    // The cards of a list ask for a few boxes in turn (one height per kind of
+    // card); naming them for the pixmap cache would cost more than blending
+    // their rims.
+    static tk::DrawnPictures<double, QRgb> drawn;
+    return drawn.picture({radius, border.rgba()}, size, ratio, [&](QPainter& painter) {
         QPainterPath path;
         path.addRoundedRect(QRectF(QPointF(0, 0), QSizeF(size)).adjusted(0.5, 0.5, -0.5, -0.5), radius, radius);
         painter.fillPath(path, Qt::white);
         painter.setPen(QPen(border, 1));
         painter.drawPath(path);
     });
-    last = {size, ratio, radius, border.rgba(), box};
-    return box;
 }
 
 void drawCardPicture(QPainter& painter, QPoint at, const QPixmap& box, double radius)

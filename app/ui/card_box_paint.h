@@ -8,8 +8,8 @@ class QPainter;
 class QWidget;
 
 // The picture of a white card of `size` (in device-independent pixels, at
-// `ratio`) with corners of `radius` and a 1 px edge in `border`, kept in the
-// pixmap cache: the box paintCardBox paints.
+// `ratio`) with corners of `radius` and a 1 px edge in `border`, drawn once
+// and kept: the box paintCardBox paints.
 [[nodiscard]] QPixmap cardBoxPicture(QSize size, qreal ratio, double radius, const QColor& border);
 
 // Draws `box`, the picture of a white card with corners of `radius` and an

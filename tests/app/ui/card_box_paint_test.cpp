@@ -1,6 +1,6 @@
 #include "app/ui/card_box_paint.h"
 
-#include "app/ui/cached_drawing.h"
+#include "toolkit/widgets/cached_drawing.h"
 
 #include <QImage>
 #include <QPainter>
@@ -89,7 +89,7 @@ TEST(CardBoxPaint, ACardPictureIsDrawnAsIfBlendedWhole)
         SCOPED_TRACE(c.radius + c.edge);
         const QPoint at(7, 3);
         const auto picture = [&](QWidget* widget) {
-            return drawnPixmap(c.size, widget->devicePixelRatioF(), [&](QPainter& painter) {
+            return tk::drawnPixmap(c.size, widget->devicePixelRatioF(), [&](QPainter& painter) {
                 const double inset = c.edge / 2;
                 QPainterPath path;
                 path.addRoundedRect(QRectF(QPointF(), QSizeF(c.size)).adjusted(inset, inset, -inset, -inset), c.radius,
