@@ -117,7 +117,7 @@ TEST_F(TestMakerScreens, TheSeriesSearchFiltersByNameAfterItsPause)
 {
     TestMakerHomeScreen* screen = openSeriesChooser();
     TestMakerSearch* row = screen->search();
-    EXPECT_FALSE(row->field()->isVisibleTo(window()));
+    EXPECT_EQ(row->field(), nullptr) << "the field is made when the search first opens";
     search(row, QStringLiteral("  BANK "));
     clock.advance(499ms);
     EXPECT_EQ(listTitles().size(), 7);
