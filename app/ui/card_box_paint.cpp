@@ -11,49 +11,28 @@
 
 QPixmap cardBoxPicture(QSize size, qreal ratio, double radius, const QColor& border)
 {
-    // The last box asked for is kept aside as well: the cards of a list ask
-    // for the same one in turn, and naming it for the cache costs more than
-    // blending its rim.
-    struct Asked {
-        QSize size;
-        qreal ratio = 0;
-        double radius = 0;
-        QRgb border = 0;
-        QPixmap box;
-    };
-    static Asked last;
-    if (last.size == size && last.ratio == ratio && last.radius == radius && last.border == border.rgba() &&
-        !last.box.isNull())
-        return last.box;
-    const QString key = QStringLiteral("cardBox:%1:%2").arg(radius).arg(border.rgba());
-    QPixmap box = tk::cachedDrawing(key, size, ratio, [&](QPainter& painter) {
+    // The cards of a list ask for a few boxes in turn (one height per kind of
+    // card); naming them for the pixmap cache would cost more than blending
+    // their rims.
+    static tk::DrawnPictures<double, QRgb> drawn;
+    return drawn.picture({radius, border.rgba()}, size, ratio, [&](QPainter& painter) {
         QPainterPath path;
         path.addRoundedRect(QRectF(QPointF(0, 0), QSizeF(size)).adjusted(0.5, 0.5, -0.5, -0.5), radius, radius);
         painter.fillPath(path, Qt::white);
         painter.setPen(QPen(border, 1));
         painter.drawPath(path);
     });
-    last = {size, ratio, radius, border.rgba(), box};
-    return box;
 }
 
-void paintCardBox(QWidget* widget, double radius, const QColor& border)
+void drawCardPicture(QPainter& painter, QPoint at, const QPixmap& box, double radius)
 {
-    const QRect area = widget->contentsRect();
-    if (area.isEmpty())
-        return;
-    const qreal ratio = widget->devicePixelRatioF();
-    const QPixmap box = cardBoxPicture(area.size(), ratio, radius, border);
-    QPainter painter(widget);
-    // Blending every pixel of a card-sized picture is most of what painting
-    // the box costs, and all but its rim is plain white: the rim, which holds
-    // the corners and the edge, is blended strip by strip and the rest
-    // filled. At a fractional pixel ratio the parts would not meet on whole
-    // pixels.
+    const qreal ratio = box.devicePixelRatio();
+    const QRect area(at, box.deviceIndependentSize().toSize());
+    // At a fractional pixel ratio the parts would not meet on whole pixels.
     const int rim = int(std::ceil(radius)) + 2;
     const QRect inside = area.adjusted(rim, rim, -rim, -rim);
     if (inside.isEmpty() || ratio != std::floor(ratio)) {
-        painter.drawPixmap(area.topLeft(), box);
+        painter.drawPixmap(at, box);
         return;
     }
     painter.fillRect(inside, Qt::white);
@@ -67,6 +46,16 @@ void paintCardBox(QWidget* widget, double radius, const QColor& border)
         const QRect source = strip.translated(-area.topLeft());
         painter.drawPixmap(strip, box, QRect(source.topLeft() * int(ratio), source.size() * int(ratio)));
     }
+}
+
+void paintCardBox(QWidget* widget, double radius, const QColor& border)
+{
+    const QRect area = widget->contentsRect();
+    if (area.isEmpty())
+        return;
+    QPainter painter(widget);
+    drawCardPicture(painter, area.topLeft(), cardBoxPicture(area.size(), widget->devicePixelRatioF(), radius, border),
+                    radius);
 }
 
 namespace {

@@ -4,12 +4,20 @@
 #include <QPixmap>
 #include <QSize>
 
+class QPainter;
 class QWidget;
 
 // The picture of a white card of `size` (in device-independent pixels, at
-// `ratio`) with corners of `radius` and a 1 px edge in `border`, kept in the
-// pixmap cache: the box paintCardBox paints.
+// `ratio`) with corners of `radius` and a 1 px edge in `border`, drawn once
+// and kept: the box paintCardBox paints.
 [[nodiscard]] QPixmap cardBoxPicture(QSize size, qreal ratio, double radius, const QColor& border);
+
+// Draws `box`, the picture of a white card with corners of `radius` and an
+// edge at most 2 px wide, with its top left at `at`. Blending every pixel of
+// a card-sized picture is most of what painting a box costs, and all but its
+// rim is plain white: the rim, which holds the corners and the edge, is
+// blended strip by strip and the rest filled.
+void drawCardPicture(QPainter& painter, QPoint at, const QPixmap& box, double radius);
 
 // Paints `widget`'s area inside its contents margins as a white card with
 // corners of `radius` and a 1 px edge in `border`; for cards that paint

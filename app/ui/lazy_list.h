@@ -55,6 +55,15 @@ public:
     // Keeps every row once made, for rows that hold state the builder cannot
     // make again (pointers their owner keeps, a widget handed in once).
     void keepRows();
+    // Drops the rows made so far and lists `itemCount` items from the
+    // builder anew, making as many as reach the current scroll position.
+    // The rows of the first `unchangedCount` items, which the caller knows
+    // would be made the same again, stay as they are (with any state of
+    // theirs). The old rows go on the next turn, as one of them may be
+    // handling the event that asked for this. Throws std::invalid_argument
+    // for a negative count. A paged list ending in a progress row replaces
+    // that row by the next page's rows this way.
+    void resetItems(qsizetype itemCount, qsizetype unchangedCount = 0);
     // Fills the list behind its rows (none by default). An opaque fill also
     // lets a scroll move the rows drawn instead of drawing them again.
     void setBackground(const QColor& color);
@@ -63,14 +72,6 @@ public:
 protected:
     // Lets the list spring back when pulled past its ends.
     void enableBouncing();
-    // Drops the rows made so far and lists `itemCount` items from the
-    // builder anew, making as many as reach the current scroll position.
-    // The rows of the first `unchangedCount` items, which the caller knows
-    // would be made the same again, stay as they are (with any state of
-    // theirs). The old rows go on the next turn, as one of them may be
-    // handling the event that asked for this. Throws std::invalid_argument
-    // for a negative count.
-    void resetItems(qsizetype itemCount, qsizetype unchangedCount = 0);
     void resizeEvent(QResizeEvent* event) override;
 
 private:

@@ -1,11 +1,11 @@
 #include "app/screens/test_maker/test_maker_card.h"
 
+#include "app/ui/card_box_paint.h"
 #include "app/ui/material_icon_view.h"
 #include "toolkit/async/uncaught_error.h"
 #include "toolkit/media/theme.h"
 #include "toolkit/widgets/cached_drawing.h"
 
-#include <QHash>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
@@ -34,33 +34,14 @@ const QColor kRemoveColor(0xFFE53935);
 // The parts every card of a list draws alike.
 enum class CardPart { Box, ChosenBox, Ticked, Unticked };
 
-struct CardPartKey {
-    CardPart part;
-    QSize size;
-    qreal ratio;
-    bool operator==(const CardPartKey&) const = default;
-};
-
-size_t qHash(const CardPartKey& key, size_t seed = 0)
-{
-    return qHashMulti(seed, int(key.part), key.size.width(), key.size.height(), key.ratio);
-}
-
 // What `draw` paints into a transparent pixmap of `size`, drawn once per
 // part: every card of a list has the same box and checkbox, and painting
 // them per card and frame (stroking rounded edges, the style's checkbox) is
 // what a long list would mostly spend its time on.
 const QPixmap& cachedPicture(CardPart part, QSize size, qreal ratio, const std::function<void(QPainter&)>& draw)
 {
-    static QHash<CardPartKey, QPixmap> drawn;
-    const CardPartKey key{part, size, ratio};
-    if (const auto found = drawn.constFind(key); found != drawn.constEnd())
-        return *found;
-    const QPixmap pixmap = tk::drawnPixmap(size, ratio, draw);
-    // A window resized by hand makes a new width at every step.
-    if (drawn.size() > 64)
-        drawn.clear();
-    return *drawn.insert(key, pixmap);
+    static tk::DrawnPictures<int> drawn;
+    return drawn.picture({int(part)}, size, ratio, draw);
 }
 
 void drawCardBox(QPainter& painter, QSize size, bool highlighted)
@@ -173,9 +154,10 @@ void TestMakerCardView::paintEvent(QPaintEvent*)
     const qreal ratio = devicePixelRatioF();
     const QRect box = boxRect();
     const bool highlighted = m_selected && !m_inSheet;
-    painter.drawPixmap(box.topLeft(),
-                       cachedPicture(highlighted ? CardPart::ChosenBox : CardPart::Box, box.size(), ratio,
-                                     [&](QPainter& on) { drawCardBox(on, box.size(), highlighted); }));
+    drawCardPicture(painter, box.topLeft(),
+                    cachedPicture(highlighted ? CardPart::ChosenBox : CardPart::Box, box.size(), ratio,
+                                  [&](QPainter& on) { drawCardBox(on, box.size(), highlighted); }),
+                    kCardRadius);
     m_picture.paint(painter, imageRect(), kCardImageRadius);
     const QRect title = titleRect();
     if (m_titleWidth != title.width()) {

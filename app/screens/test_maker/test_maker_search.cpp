@@ -26,14 +26,12 @@ TestMakerSearch::TestMakerSearch(const QString& label, ReloadFlag& reload, QWidg
     : QWidget(parent),
       m_reload(reload),
       m_toggle(new QToolButton),
-      m_field(new QLineEdit),
-      m_fade(new QGraphicsOpacityEffect(m_field)),
       m_debouncer(std::make_unique<tk::Debouncer>(kDebounce))
 {
     setObjectName(QStringLiteral("TestMakerSearch"));
-    auto* column = new QVBoxLayout(this);
-    column->setContentsMargins(16, 4, 16, 4);
-    column->setSpacing(6);
+    m_column = new QVBoxLayout(this);
+    m_column->setContentsMargins(16, 4, 16, 4);
+    m_column->setSpacing(6);
     auto* row = new QHBoxLayout;
     auto* caption = new QLabel(label);
     applyTextStyle(caption, {.color = tk::Color(0xFF424242), .fontSize = 15, .fontWeight = 600});
@@ -42,20 +40,8 @@ TestMakerSearch::TestMakerSearch(const QString& label, ReloadFlag& reload, QWidg
     m_toggle->setAutoRaise(true);
     m_toggle->setFixedSize(40, 40);
     row->addWidget(m_toggle);
-    column->addLayout(row);
+    m_column->addLayout(row);
 
-    m_field->setObjectName(QStringLiteral("testMakerSearchField"));
-    m_field->setPlaceholderText(QStringLiteral("Search..."));
-    m_field->setStyleSheet(QStringLiteral(
-        "QLineEdit { border: 1px solid #BDBDBD; border-radius: 8px; padding: 0 10px; font-size: 15px; }"));
-    m_field->setFixedHeight(0);
-    m_field->setGraphicsEffect(m_fade);
-    m_fade->setOpacity(0);
-    m_field->hide();
-    column->addWidget(m_field);
-
-    connect(m_field, &QLineEdit::textEdited, this,
-            [this] { tk::guarded([this] { m_debouncer->run([this] { m_reload.flip(); }); }); });
     connect(m_toggle, &QToolButton::clicked, this, [this] {
         tk::guarded([this] {
             if (!m_open) {
@@ -75,13 +61,33 @@ TestMakerSearch::~TestMakerSearch() = default;
 
 QString TestMakerSearch::text() const
 {
-    return m_field->text();
+    return m_field ? m_field->text() : QString();
+}
+
+void TestMakerSearch::makeField()
+{
+    // Made when the search first opens: a line edit costs more to make than
+    // the rest of the row, and most visits never search.
+    m_field = new QLineEdit;
+    m_fade = new QGraphicsOpacityEffect(m_field);
+    m_field->setObjectName(QStringLiteral("testMakerSearchField"));
+    m_field->setPlaceholderText(QStringLiteral("Search..."));
+    m_field->setStyleSheet(QStringLiteral(
+        "QLineEdit { border: 1px solid #BDBDBD; border-radius: 8px; padding: 0 10px; font-size: 15px; }"));
+    m_field->setFixedHeight(0);
+    m_field->setGraphicsEffect(m_fade);
+    m_fade->setOpacity(0);
+    m_column->addWidget(m_field);
+    connect(m_field, &QLineEdit::textEdited, this,
+            [this] { tk::guarded([this] { m_debouncer->run([this] { m_reload.flip(); }); }); });
 }
 
 void TestMakerSearch::setOpen(bool open)
 {
     m_open = open;
     showToggleIcon();
+    if (!m_field)
+        makeField();
     const double from = open ? 0 : 1;
     const double to = open ? 1 : 0;
     m_field->show();

@@ -8,6 +8,7 @@
 class QGraphicsOpacityEffect;
 class QLineEdit;
 class QToolButton;
+class QVBoxLayout;
 class ReloadFlag;
 
 namespace tk {
@@ -33,19 +34,22 @@ public:
     // What the list is filtered by.
     [[nodiscard]] QString text() const;
     [[nodiscard]] bool isOpen() const { return m_open; }
+    // Null until the search first opens.
     [[nodiscard]] QLineEdit* field() const { return m_field; }
     // The search button, or the close button while the field is open.
     [[nodiscard]] QToolButton* toggle() const { return m_toggle; }
 
 private:
+    void makeField();
     void setOpen(bool open);
     void showToggleIcon();
 
     ReloadFlag& m_reload;
     bool m_open = false;
+    QVBoxLayout* m_column;
     QToolButton* m_toggle;
-    QLineEdit* m_field;
-    QGraphicsOpacityEffect* m_fade;
+    QLineEdit* m_field = nullptr;
+    QGraphicsOpacityEffect* m_fade = nullptr;
     std::unique_ptr<tk::Debouncer> m_debouncer;
     std::unique_ptr<tk::Animation> m_animation;
 };

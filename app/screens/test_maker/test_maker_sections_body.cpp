@@ -71,38 +71,36 @@ void TestMakerSectionsBody::showSections(const QList<TestMakerSectionEntry>& sec
         m_slot->setChild(testMakerNoResults());
         return;
     }
-    // A further page only adds rows: the rows made and the scroll position stay.
-    const bool extendsShown = m_listBox && m_slot->child() == m_listBox && shown.size() >= m_shown.size() &&
+    // A further page only adds rows: the cards made and the scroll position
+    // stay, and only the rows after them (the progress row) are made anew.
+    const bool extendsShown = m_list && m_slot->child() == m_list && shown.size() >= m_shown.size() &&
                               std::equal(m_shown.begin(), m_shown.end(), shown.begin());
+    const qsizetype unchanged = m_shown.size();
     m_shown = shown;
+    m_loading = loading;
+    const qsizetype rows = m_shown.size() + (loading ? 1 : 0);
     if (extendsShown) {
-        m_list->growTo(m_shown.size());
-        m_progress->setVisible(loading);
+        m_list->resetItems(rows, unchanged);
         return;
     }
-    auto* box = new QWidget;
-    auto* column = new QVBoxLayout(box);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(0);
     m_list = new LazyList(
-        m_shown.size(),
+        rows,
         [this](int index) -> QWidget* {
-            // A list being replaced may still ask for a row it no longer has.
-            if (index >= m_shown.size())
+            if (index < m_shown.size())
+                return new TestMakerSectionsCard(
+                    {.record = m_shown.at(index), .maximum = m_p.maximum, .selection = m_p.selection});
+            // The row after the cards while a further page loads. A list
+            // being replaced may still ask for a row it no longer has.
+            if (index > m_shown.size() || !m_loading)
                 return nullptr;
-            return new TestMakerSectionsCard(
-                {.record = m_shown.at(index), .maximum = m_p.maximum, .selection = m_p.selection});
+            auto* progress = new Loading;
+            progress->setObjectName(QStringLiteral("testMakerSectionsProgress"));
+            return progress;
         },
         Axis::Vertical, false);
     m_list->setObjectName(QStringLiteral("testMakerSectionList"));
-    column->addWidget(m_list, 1);
-    m_progress = new Loading;
-    m_progress->setObjectName(QStringLiteral("testMakerSectionsProgress"));
-    m_progress->setVisible(loading);
-    column->addWidget(m_progress);
     connect(m_list->verticalScrollBar(), &QScrollBar::valueChanged, this, [this] { onScrolled(); });
-    m_listBox = box;
-    m_slot->setChild(box);
+    m_slot->setChild(m_list);
 }
 
 void TestMakerSectionsBody::onScrolled()

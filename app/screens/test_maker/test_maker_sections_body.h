@@ -16,8 +16,8 @@ class ChildSlot;
 }
 
 // The section chooser's list, by the section controller's state: one card
-// per loaded section that passes the search, in the server's order, with a
-// spinner under it while a further page loads. Scrolling within kLoadDistance
+// per loaded section that passes the search, in the server's order, and a
+// row holding a spinner after them while a further page loads. Scrolling within kLoadDistance
 // of the end asks for the next page while the last one said there may be
 // more; a page that extends the list grows it in place.
 class TestMakerSectionsBody final : public QWidget {
@@ -53,9 +53,10 @@ private:
     Properties m_p;
     tk::ChildSlot* m_slot;
     QList<TestMakerSectionEntry> m_shown;
-    QPointer<QWidget> m_listBox;
+    // Whether the list ends in a row holding a spinner, a page being on
+    // its way.
+    bool m_loading = false;
     QPointer<LazyList> m_list;
-    QPointer<QWidget> m_progress;
     tk::Subscription m_stateWatch;
     tk::Subscription m_reloadWatch;
 };

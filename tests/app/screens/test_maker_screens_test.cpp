@@ -117,7 +117,7 @@ TEST_F(TestMakerScreens, TheSeriesSearchFiltersByNameAfterItsPause)
 {
     TestMakerHomeScreen* screen = openSeriesChooser();
     TestMakerSearch* row = screen->search();
-    EXPECT_FALSE(row->field()->isVisibleTo(window()));
+    EXPECT_EQ(row->field(), nullptr) << "the field is made when the search first opens";
     search(row, QStringLiteral("  BANK "));
     clock.advance(499ms);
     EXPECT_EQ(listTitles().size(), 7);
@@ -207,6 +207,40 @@ TEST_F(TestMakerScreens, SectionPagesLoadAsTheListNearsItsEnd)
     clock.advance(TestMakerSearch::kDebounce);
     const QStringList found = listTitles();
     EXPECT_EQ(found, QStringList({"Section 2", "Section 20", "Section 21", "Section 22", "Section 23"}));
+}
+
+// While a further page is on its way the list ends in a row holding the
+// spinner, right after the last card; the page's cards take its place.
+TEST_F(TestMakerScreens, WhileAPageLoadsTheListEndsInASpinnerRowThatItsCardsReplace)
+{
+    server.on("GET", "/api/Test_maker/test_section", [](const ts::RecordedRequest& request) {
+        const int start = request.queryValue(u"start").value_or(QStringLiteral("0")).toInt();
+        const FakeReply page = FakeReply::json(fixture::testMakerSectionPage(start, start < 24 ? 12 : 0));
+        return start == 0 ? page : page.delayedBy(300ms);
+    });
+    TestMakerSectionsScreen* screen = openSectionChooser();
+    ASSERT_TRUE(ts::waitFor([&] { return screen->body()->list(); }));
+    LazyList* list = screen->body()->list();
+    const auto spinner = [&] { return list->findChild<QWidget*>(QStringLiteral("testMakerSectionsProgress")); };
+    EXPECT_FALSE(spinner()) << "no spinner with no page coming";
+
+    list->scrollToEnd();
+    ASSERT_TRUE(ts::waitFor([&] { return spinner() && spinner()->isVisible(); }));
+    EXPECT_EQ(list->itemCount(), 13);
+    const QList<TestMakerCardView*> cards = listCards();
+    ASSERT_FALSE(cards.isEmpty());
+    EXPECT_EQ(cards.last()->accessibleName(), QStringLiteral("Section 11"));
+    EXPECT_EQ(spinner()->parentWidget(), cards.last()->parentWidget()) << "a row of the list, not under it";
+    EXPECT_EQ(spinner()->y(), cards.last()->geometry().bottom() + 1);
+    EXPECT_GT(spinner()->height(), 0);
+
+    ASSERT_TRUE(ts::waitFor([&] { return list->itemCount() == 24; }));
+    QCoreApplication::processEvents();
+    const QStringList titles = listTitles();
+    const qsizetype at = titles.indexOf(QStringLiteral("Section 11"));
+    ASSERT_GE(at, 0);
+    EXPECT_EQ(titles.value(at + 1), QStringLiteral("Section 12"));
+    EXPECT_TRUE(!spinner() || !spinner()->isVisible()) << "the spinner row is gone with the page in";
 }
 
 TEST_F(TestMakerScreens, AFirstPageTooShortToScrollAsksForNoOther)

@@ -1,7 +1,10 @@
 #include "app/ui/card_box_paint.h"
 
+#include "toolkit/widgets/cached_drawing.h"
+
 #include <QImage>
 #include <QPainter>
+#include <QPainterPath>
 #include <QWidget>
 
 #include <gtest/gtest.h>
@@ -62,8 +65,48 @@ TEST(CardBoxPaint, TheBoxPaintedIsItsPictureOverWhatIsBelow)
                                         cardBoxPicture(area.size(), widget->devicePixelRatioF(), c.radius, c.border));
         });
         EXPECT_EQ(painted, pictured);
-        // White within.
-        EXPECT_EQ(painted.pixelColor((QRect(QPoint(), c.size) - c.margins).center()), QColor(Qt::white));
+        // White within (the grab counts device pixels).
+        const QPoint centre = (QRect(QPoint(), c.size) - c.margins).center() * painted.devicePixelRatio();
+        EXPECT_EQ(painted.pixelColor(centre), QColor(Qt::white));
+    }
+}
+
+TEST(CardBoxPaint, ACardPictureIsDrawnAsIfBlendedWhole)
+{
+    // A card's own picture of a white box, with an edge up to 2 px wide.
+    struct Case {
+        QSize size;
+        double radius;
+        double edge;
+    };
+    const Case cases[] = {
+        {{444, 72}, 10, 1},
+        {{444, 72}, 10, 2},
+        {{200, 50}, 4.5, 2},
+        {{90, 40}, 0, 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.radius + c.edge);
+        const QPoint at(7, 3);
+        const auto picture = [&](QWidget* widget) {
+            return tk::drawnPixmap(c.size, widget->devicePixelRatioF(), [&](QPainter& painter) {
+                const double inset = c.edge / 2;
+                QPainterPath path;
+                path.addRoundedRect(QRectF(QPointF(), QSizeF(c.size)).adjusted(inset, inset, -inset, -inset), c.radius,
+                                    c.radius);
+                painter.fillPath(path, Qt::white);
+                painter.setPen(QPen(QColor(0xFF1E88E5), c.edge));
+                painter.drawPath(path);
+            });
+        };
+        const QSize ground = c.size + QSize(14, 6);
+        const QImage drawn = grabbed(ground, {}, [&](QWidget* widget) {
+            QPainter painter(widget);
+            drawCardPicture(painter, at, picture(widget), c.radius);
+        });
+        const QImage blended =
+            grabbed(ground, {}, [&](QWidget* widget) { QPainter(widget).drawPixmap(at, picture(widget)); });
+        EXPECT_EQ(drawn, blended);
     }
 }
 

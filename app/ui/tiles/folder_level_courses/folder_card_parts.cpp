@@ -8,6 +8,7 @@
 #include "app/ui/elided_text.h"
 #include "app/ui/text_style_apply.h"
 #include "toolkit/async/uncaught_error.h"
+#include "toolkit/widgets/cached_drawing.h"
 
 #include <QAbstractButton>
 #include <QFontMetrics>
@@ -35,6 +36,18 @@ constexpr int kButtonMinimumHeight = 36;
 constexpr int kButtonPaddingX = 12;
 constexpr int kButtonPaddingY = 6;
 constexpr int kButtonFontSize = 16;
+
+void drawButton(QPainter& painter, const QRect& box, const QString& label, const ButtonLook& look, const QFont& font)
+{
+    const double border = look.border ? 1 : 0;
+    painter.setPen(look.border ? QPen(QColor::fromRgba(look.border), border) : QPen(Qt::NoPen));
+    painter.setBrush(QColor::fromRgba(look.fill));
+    const double inset = border / 2;
+    painter.drawRoundedRect(QRectF(box).adjusted(inset, inset, -inset, -inset), look.radius, look.radius);
+    painter.setPen(QColor::fromRgba(look.label));
+    painter.setFont(font);
+    painter.drawText(box, Qt::AlignCenter | Qt::TextShowMnemonic, label);
+}
 
 // A rounded button with a centred label, drawn by hand: a list has one on
 // nearly every card, and a style-sheet button costs more to make, show and
@@ -128,17 +141,15 @@ QSize buttonSize(const QString& label, const ButtonLook& look, const QFont& font
 
 void paintButton(QPainter& painter, const QRect& box, const QString& label, const ButtonLook& look, const QFont& font)
 {
-    painter.save();
-    painter.setRenderHint(QPainter::Antialiasing);
-    const double border = look.border ? 1 : 0;
-    painter.setPen(look.border ? QPen(QColor::fromRgba(look.border), border) : QPen(Qt::NoPen));
-    painter.setBrush(QColor::fromRgba(look.fill));
-    const double inset = border / 2;
-    painter.drawRoundedRect(QRectF(box).adjusted(inset, inset, -inset, -inset), look.radius, look.radius);
-    painter.setPen(QColor::fromRgba(look.label));
-    painter.setFont(font);
-    painter.drawText(box, Qt::AlignCenter | Qt::TextShowMnemonic, label);
-    painter.restore();
+    // The cards of a list show the same few buttons: each is drawn once, as
+    // shaping its label and smoothing its corners on every card would cost
+    // most of what painting a card does.
+    static tk::DrawnPictures<QString, QFont, quint32, quint32, quint32, int> drawn;
+    const qreal ratio = painter.device()->devicePixelRatioF();
+    const std::tuple key{label, font, look.fill, look.border, look.label, look.radius};
+    painter.drawPixmap(box.topLeft(), drawn.picture(key, box.size(), ratio, [&](QPainter& on) {
+        drawButton(on, QRect(QPoint(), box.size()), label, look, font);
+    }));
 }
 
 QWidget* shareControl(const AllCourseData& course)
