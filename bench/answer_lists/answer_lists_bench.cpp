@@ -11,6 +11,7 @@
 #include "bench/best_of.h"
 #include "bench/ratio_report.h"
 #include "bench/train_question_text.h"
+#include "toolkit/engine/application_setup.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -100,6 +101,7 @@ qint64 timeScrolledToEnd(const MakeArea& make, const CheckArea& check)
 
 int main(int argc, char* argv[])
 {
+    tk::prepareApplication();
     qputenv("QT_QPA_PLATFORM", "offscreen");
     const QApplication application(argc, argv);
     // No stored configuration is read: the switches stay off.

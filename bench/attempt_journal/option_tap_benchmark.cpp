@@ -13,6 +13,7 @@
 #include "app/storage/local_repo_keys.h"
 #include "bench/ratio_report.h"
 #include "bench/test_paper/attempt_bench.h"
+#include "toolkit/engine/application_setup.h"
 
 #include <QCoreApplication>
 #include <QSqlDatabase>
@@ -32,6 +33,7 @@ constexpr int kRounds = 60;
 
 int main(int argc, char* argv[])
 {
+    tk::prepareApplication();
     QCoreApplication application(argc, argv);
     QTemporaryDir folder(QDir::homePath() + QStringLiteral("/.option-tap-bench-XXXXXX"));
     ts::FakeHttpServer server;

@@ -5,6 +5,7 @@
 
 #include "bench/ratio_report.h"
 #include "toolkit/bloc/bloc.h"
+#include "toolkit/engine/application_setup.h"
 #include "toolkit/widgets/bloc_builder.h"
 #include "toolkit/widgets/reuse.h"
 
@@ -86,6 +87,7 @@ double perSecond(qint64 nanoseconds)
 
 int main(int argc, char* argv[])
 {
+    tk::prepareApplication();
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);

@@ -17,6 +17,7 @@
 #include "bench/ratio_report.h"
 #include "platform/player/video_controller_factory.h"
 #include "tests/app/players/fake_video_controller.h"
+#include "toolkit/engine/application_setup.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -79,6 +80,7 @@ ChatData message(int index, qint64 postedAt)
 
 int main(int argc, char* argv[])
 {
+    tk::prepareApplication();
     QApplication application(argc, argv);
     QTemporaryDir folder;
     (void)useLindmarBenchFlavor(folder);

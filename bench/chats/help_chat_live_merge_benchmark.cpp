@@ -12,6 +12,7 @@
 #include "bench/chats/help_chat_database.h"
 #include "bench/recording_reporter.h"
 #include "platform/firebase/database/data_snapshot.h"
+#include "toolkit/engine/application_setup.h"
 #include "toolkit/json/json.h"
 
 #include <QCoreApplication>
@@ -80,6 +81,7 @@ BENCHMARK(pairsIntoSortedVector)->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char* argv[])
 {
+    tk::prepareApplication();
     QCoreApplication application(argc, argv);
     return runCompared(
         argc, argv,

@@ -9,6 +9,7 @@
 #include "app/models/live/chat_data.h"
 #include "bench/chats/help_chat_database.h"
 #include "bench/recording_reporter.h"
+#include "toolkit/engine/application_setup.h"
 
 #include <QCoreApplication>
 
@@ -44,6 +45,7 @@ BENCHMARK(queryAlone)->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char* argv[])
 {
+    tk::prepareApplication();
     QCoreApplication application(argc, argv);
     return runCompared(argc, argv,
                        {"firstPageAsChatData", "page",

@@ -9,6 +9,7 @@
 #include "bench/recording_reporter.h"
 #include "platform/firebase/database/data_snapshot.h"
 #include "platform/firebase/database/push_id_generator.h"
+#include "toolkit/engine/application_setup.h"
 #include "toolkit/json/json.h"
 
 #include <QCoreApplication>
@@ -82,6 +83,7 @@ BENCHMARK(decodeAlone)->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char* argv[])
 {
+    tk::prepareApplication();
     QCoreApplication application(argc, argv);
     return runCompared(argc, argv,
                        {"valueEventToLoadedList", "list",

@@ -14,6 +14,7 @@
 #include "bench/label_rows.h"
 #include "bench/lindmar_bench_flavor.h"
 #include "bench/ratio_report.h"
+#include "toolkit/engine/application_setup.h"
 #include "toolkit/navigation/navigator.h"
 #include "toolkit/navigation/page_route.h"
 #include "toolkit/overlay/bottom_sheet_route.h"
@@ -117,6 +118,7 @@ qint64 sheetFrame(SheetWindow& side, Content content)
 
 int main(int argc, char* argv[])
 {
+    tk::prepareApplication();
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);

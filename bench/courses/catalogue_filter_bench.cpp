@@ -13,6 +13,7 @@
 #include "bench/best_of.h"
 #include "bench/platform_fixture.h"
 #include "bench/ratio_report.h"
+#include "toolkit/engine/application_setup.h"
 #include "toolkit/json/json.h"
 
 #include <QAnyStringView>
@@ -57,6 +58,7 @@ double milliseconds(qint64 nanoseconds)
 
 int main(int argc, char* argv[])
 {
+    tk::prepareApplication();
     const QApplication application(argc, argv);
     QTemporaryDir folder;
     SharedStore::useFileForTesting(folder.filePath(QStringLiteral("preferences.sqlite")));

@@ -9,6 +9,7 @@
 #include "bench/best_of.h"
 #include "bench/platform_fixture.h"
 #include "bench/ratio_report.h"
+#include "toolkit/engine/application_setup.h"
 #include "toolkit/json/json.h"
 
 #include <QByteArray>
@@ -50,6 +51,7 @@ QByteArray courseListReply()
 
 int main(int argc, char* argv[])
 {
+    tk::prepareApplication();
     const QCoreApplication application(argc, argv);
     const QByteArray reply = courseListReply();
 

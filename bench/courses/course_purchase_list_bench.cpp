@@ -11,6 +11,7 @@
 #include "bench/best_of.h"
 #include "bench/platform_fixture.h"
 #include "bench/ratio_report.h"
+#include "toolkit/engine/application_setup.h"
 #include "toolkit/json/json.h"
 
 #include <QByteArray>
@@ -103,6 +104,7 @@ qint64 timedPurchaseRound(Work& work)
 
 int main(int argc, char* argv[])
 {
+    tk::prepareApplication();
     const QCoreApplication application(argc, argv);
     const QByteArray reply = purchaseCourseListReply();
 

@@ -7,6 +7,7 @@
 #include "app/screens/workshop/workshop_terms.h"
 #include "bench/best_of.h"
 #include "bench/ratio_report.h"
+#include "toolkit/engine/application_setup.h"
 
 #include <QCoreApplication>
 #include <QList>
@@ -50,6 +51,7 @@ double milliseconds(qint64 nanoseconds)
 
 int main(int argc, char** argv)
 {
+    tk::prepareApplication();
     const QCoreApplication app(argc, argv);
     const QList<QString> html = descriptions();
     qsizetype summaryLength = 0;

@@ -7,6 +7,7 @@
 #include "platform/firebase/database/firebase_database.h"
 
 #include "bench/recording_reporter.h"
+#include "toolkit/engine/application_setup.h"
 #include "toolkit/json/json.h"
 
 #include <QCoreApplication>
@@ -82,6 +83,7 @@ BENCHMARK(sortAndTakeLast)->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char* argv[])
 {
+    tk::prepareApplication();
     QCoreApplication application(argc, argv);
     return runCompared(
         argc, argv,

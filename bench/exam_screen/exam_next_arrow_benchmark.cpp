@@ -18,6 +18,7 @@
 #include "app/ui/test_title/question_page_view.h"
 #include "bench/ratio_report.h"
 #include "bench/test_paper/attempt_bench.h"
+#include "toolkit/engine/application_setup.h"
 #include "toolkit/navigation/navigator.h"
 #include "toolkit/navigation/page_route.h"
 #include "toolkit/provider/provider_scope.h"
@@ -47,6 +48,7 @@ qint64 currentNumber(const QWidget* context)
 
 int main(int argc, char* argv[])
 {
+    tk::prepareApplication();
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
     tk::setAnimationsEnabled(false);

@@ -21,6 +21,7 @@
 #include "bench/hand_clock.h"
 #include "bench/ratio_report.h"
 #include "bench/test_paper/attempt_bench.h"
+#include "toolkit/engine/application_setup.h"
 #include "toolkit/time/clock.h"
 
 #include <QApplication>
@@ -42,6 +43,7 @@ constexpr int kRounds = 200;
 
 int main(int argc, char* argv[])
 {
+    tk::prepareApplication();
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);

@@ -21,6 +21,7 @@
 #include "bench/platform_fixture.h"
 #include "bench/ratio_report.h"
 #include "config/build_tree.h"
+#include "toolkit/engine/application_setup.h"
 #include "toolkit/json/json.h"
 
 #include <QApplication>
@@ -89,6 +90,7 @@ qint64 screenFrame(QWidget& window, const FolderLevelCoursesState& loaded)
 
 int main(int argc, char* argv[])
 {
+    tk::prepareApplication();
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);

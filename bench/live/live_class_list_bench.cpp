@@ -10,6 +10,7 @@
 #include "bench/best_of.h"
 #include "bench/platform_fixture.h"
 #include "bench/ratio_report.h"
+#include "toolkit/engine/application_setup.h"
 #include "toolkit/json/json.h"
 
 #include <QByteArray>
@@ -52,6 +53,7 @@ QByteArray liveClassListReply()
 
 int main(int argc, char* argv[])
 {
+    tk::prepareApplication();
     const QCoreApplication application(argc, argv);
     const QByteArray reply = liveClassListReply();
 

@@ -17,6 +17,7 @@
 #include "bench/players/offscreen_run.h"
 #include "bench/ratio_report.h"
 #include "tests/app/live/live_flow_samples.h"
+#include "toolkit/engine/application_setup.h"
 #include "tools/loopback-http/fake_http_server.h"
 
 #include <QElapsedTimer>
@@ -69,6 +70,7 @@ QCoro::Task<> requestsOnce()
 
 int main(int argc, char* argv[])
 {
+    tk::prepareApplication();
     return runOffscreen(argc, argv, "live class tap", [](const QTemporaryDir& folder) {
         ts::FakeHttpServer server;
         server.on("GET", QStringLiteral("/api/get/fetchVideoDetailsById"), ts::FakeReply::json(detailsReply()));

@@ -22,6 +22,7 @@
 #include "tests/app/config/in_memory_firebase.h"
 #include "tests/app/models/accounts/account_samples.h"
 #include "tests/support/run_task.h"
+#include "toolkit/engine/application_setup.h"
 #include "toolkit/json/json.h"
 #include "toolkit/navigation/navigator.h"
 #include "toolkit/navigation/page_route.h"
@@ -77,6 +78,7 @@ tk::Json adminPage(int round, qint64 from)
 
 int main(int argc, char* argv[])
 {
+    tk::prepareApplication();
     QApplication application(argc, argv);
     QTemporaryDir folder;
     FlavorConfig& config = useLindmarBenchFlavor(folder);

@@ -18,6 +18,7 @@
 #include "bench/lindmar_bench_flavor.h"
 #include "bench/players/offscreen_run.h"
 #include "bench/ratio_report.h"
+#include "toolkit/engine/application_setup.h"
 #include "toolkit/json/json.h"
 
 #include <QAbstractButton>
@@ -132,6 +133,7 @@ qint64 purchasesFrame(QWidget& window, const QList<MyPurchaseDataModel>& list)
 
 int main(int argc, char* argv[])
 {
+    tk::prepareApplication();
     return runOffscreen(argc, argv, "purchases page", [](const QTemporaryDir& folder) {
         (void)useLindmarBenchFlavor(folder);
         const QList<MyPurchaseDataModel> list = purchases();

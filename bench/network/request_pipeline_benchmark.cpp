@@ -13,6 +13,7 @@
 #include "app/storage/shared_store.h"
 #include "bench/network/loopback_server.h"
 #include "bench/ratio_report.h"
+#include "toolkit/engine/application_setup.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -66,6 +67,7 @@ double seconds(MakeTask makeTask)
 
 int main(int argc, char** argv)
 {
+    tk::prepareApplication();
     QCoreApplication app(argc, argv);
     QTemporaryDir store;
     SharedStore::useFileForTesting(store.filePath(QStringLiteral("preferences.sqlite")));

@@ -12,6 +12,7 @@
 #include "bench/ratio_report.h"
 #include "bench/test_paper/attempt_bench.h"
 #include "bench/train_question_text.h"
+#include "toolkit/engine/application_setup.h"
 #include "toolkit/navigation/navigator.h"
 #include "toolkit/navigation/page_route.h"
 #include "toolkit/provider/provider_scope.h"
@@ -148,6 +149,7 @@ void firstFrame(QWidget& window, tk::Navigator& navigator, QWidget* page, const 
 
 int main(int argc, char* argv[])
 {
+    tk::prepareApplication();
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
     tk::setAnimationsEnabled(false);

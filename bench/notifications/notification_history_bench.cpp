@@ -11,6 +11,7 @@
 #include "app/ui/lazy_list.h"
 #include "app/ui/tiles/notification_history_tile.h"
 #include "bench/ratio_report.h"
+#include "toolkit/engine/application_setup.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -71,6 +72,7 @@ qint64 bestOf(const LazyList::ItemBuilder& row)
 
 int main(int argc, char* argv[])
 {
+    tk::prepareApplication();
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);

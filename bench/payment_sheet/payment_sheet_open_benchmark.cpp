@@ -17,6 +17,7 @@
 #include "app/storage/shared_store.h"
 #include "bench/best_of.h"
 #include "bench/ratio_report.h"
+#include "toolkit/engine/application_setup.h"
 #include "toolkit/navigation/navigator.h"
 #include "toolkit/navigation/page_route.h"
 #include "toolkit/time/animation.h"
@@ -109,6 +110,7 @@ double openAndPaint(QWidget& window, QWidget* page, const ScreenPart& make)
 
 int main(int argc, char* argv[])
 {
+    tk::prepareApplication();
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);

@@ -16,6 +16,7 @@
 #include "platform/player/player_options.h"
 #include "platform/player/player_view.h"
 #include "tests/support/media/test_media.h"
+#include "toolkit/engine/application_setup.h"
 #include "toolkit/engine/binary_messenger.h"
 #include "toolkit/engine/encodable_value.h"
 #include "toolkit/engine/platform_view_registry.h"
@@ -140,6 +141,7 @@ double mpvTimeToFirstFrame(const QString& mpv, const QString& playlist)
 
 int main(int argc, char** argv)
 {
+    tk::prepareApplication();
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);

@@ -3,6 +3,7 @@
 #include "bench/ratio_report.h"
 #include "platform/player/video_player_host.h"
 #include "platform/player/video_time_text.h"
+#include "toolkit/engine/application_setup.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -44,6 +45,7 @@ protected:
 
 int main(int argc, char** argv)
 {
+    tk::prepareApplication();
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
 

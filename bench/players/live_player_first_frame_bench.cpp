@@ -27,6 +27,7 @@
 #include "tests/app/config/in_memory_firebase.h"
 #include "tests/app/players/referer_stream.h"
 #include "tests/support/media/test_media.h"
+#include "toolkit/engine/application_setup.h"
 #include "toolkit/navigation/navigator.h"
 #include "toolkit/navigation/page_route.h"
 
@@ -65,6 +66,7 @@ void liveScreenFirstFrame(tk::Navigator& navigator, const QUrl& stream)
 
 int main(int argc, char** argv)
 {
+    tk::prepareApplication();
     return runOffscreen(argc, argv, "live player", [](const QTemporaryDir& folder) {
         const QString playlist = ts::makeHlsStream(folder.path(), kLiveClip);
         ts::FakeHttpServer server;

@@ -24,6 +24,7 @@
 #include "platform/player/video_player_host.h"
 #include "platform/player/video_surface.h"
 #include "tests/support/media/test_media.h"
+#include "toolkit/engine/application_setup.h"
 #include "toolkit/navigation/navigator.h"
 #include "toolkit/navigation/page_route.h"
 
@@ -57,6 +58,7 @@ void screenFirstFrame(tk::Navigator& navigator, const QUrl& stream)
 
 int main(int argc, char** argv)
 {
+    tk::prepareApplication();
     return runOffscreen(argc, argv, "recorded player", [](const QTemporaryDir& folder) {
         const QUrl stream = QUrl::fromLocalFile(ts::makeHlsStream(folder.path(), kFirstFrameClip));
         first_frame::useMpvPlayers(folder.path());

@@ -23,6 +23,7 @@
 #include "platform/player/video_controller_factory.h"
 #include "platform/player/video_surface.h"
 #include "tests/support/media/test_media.h"
+#include "toolkit/engine/application_setup.h"
 
 #include <QElapsedTimer>
 #include <QEventLoop>
@@ -77,6 +78,7 @@ qint64 nextShortFirstFrame(ShortsPager& pager)
 
 int main(int argc, char** argv)
 {
+    tk::prepareApplication();
     return runOffscreen(argc, argv, "shorts", [](const QTemporaryDir& folder) {
         const QUrl clip = QUrl::fromLocalFile(ts::makeVideoFile(folder.path(), kShortClip));
         first_frame::useMpvPlayers(folder.path());

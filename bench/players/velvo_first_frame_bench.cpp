@@ -23,6 +23,7 @@
 #include "platform/player/player_options.h"
 #include "platform/player/player_view.h"
 #include "tests/support/media/test_media.h"
+#include "toolkit/engine/application_setup.h"
 #include "toolkit/engine/encodable_value.h"
 #include "toolkit/engine/engine.h"
 #include "toolkit/engine/platform_view_registry.h"
@@ -129,6 +130,7 @@ qint64 screenFirstFrame(tk::Navigator& navigator, const QString& playlist)
 
 int main(int argc, char** argv)
 {
+    tk::prepareApplication();
     return runOffscreen(argc, argv, "native player screen", [](const QTemporaryDir& folder) {
         const QString playlist = ts::makeHlsStream(folder.path(), kVelvoClip);
         SharedStore::useFileForTesting(folder.filePath(QStringLiteral("preferences.sqlite")));

@@ -16,6 +16,7 @@
 #include "bench/hand_clock.h"
 #include "bench/ratio_report.h"
 #include "bench/test_paper/attempt_bench.h"
+#include "toolkit/engine/application_setup.h"
 #include "toolkit/navigation/navigator.h"
 #include "toolkit/navigation/page_route.h"
 #include "toolkit/provider/provider_scope.h"
@@ -55,6 +56,7 @@ QByteArray qrBenchPicture()
 
 int main(int argc, char* argv[])
 {
+    tk::prepareApplication();
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QTemporaryDir folder(QDir::homePath() + QStringLiteral("/.qr-tick-bench-XXXXXX"));

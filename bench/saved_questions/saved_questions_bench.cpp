@@ -12,6 +12,7 @@
 #include "app/ui/saved_question_card.h"
 #include "bench/ratio_report.h"
 #include "bench/train_question_text.h"
+#include "toolkit/engine/application_setup.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -84,6 +85,7 @@ qint64 bestOf(const LazyList::ItemBuilder& row)
 
 int main(int argc, char* argv[])
 {
+    tk::prepareApplication();
     qputenv("QT_QPA_PLATFORM", "offscreen");
     const QApplication application(argc, argv);
     FlavorConfig& config = FlavorConfig::create({});

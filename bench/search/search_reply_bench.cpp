@@ -10,6 +10,7 @@
 #include "bench/best_of.h"
 #include "bench/platform_fixture.h"
 #include "bench/ratio_report.h"
+#include "toolkit/engine/application_setup.h"
 #include "toolkit/json/json.h"
 
 #include <QCoreApplication>
@@ -88,6 +89,7 @@ qint64 timed(Work work)
 
 int main(int argc, char* argv[])
 {
+    tk::prepareApplication();
     QCoreApplication application(argc, argv);
     const QString text = replyText();
     std::size_t results = 0;

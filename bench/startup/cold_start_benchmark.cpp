@@ -20,6 +20,7 @@
 #include "bench/network/loopback_server.h"
 #include "bench/ratio_report.h"
 #include "bench/startup/filled_caches.h"
+#include "toolkit/engine/application_setup.h"
 
 #include <QElapsedTimer>
 #include <QGuiApplication>
@@ -132,6 +133,7 @@ double median(std::vector<double> values)
 
 int main(int argc, char** argv)
 {
+    tk::prepareApplication();
     QGuiApplication application(argc, argv);
     QScreen* screen = QGuiApplication::primaryScreen();
     if (!screen || !screen->geometry().contains(kFrame))

@@ -14,6 +14,7 @@
 #include "bench/ratio_report.h"
 #include "bench/test_paper/attempt_bench.h"
 #include "toolkit/async/detach.h"
+#include "toolkit/engine/application_setup.h"
 #include "toolkit/json/json.h"
 
 #include <QNetworkAccessManager>
@@ -61,6 +62,7 @@ void waitFor(QNetworkReply* reply)
 
 int main(int argc, char* argv[])
 {
+    tk::prepareApplication();
     QCoreApplication application(argc, argv);
     QTemporaryDir folder(QDir::homePath() + QStringLiteral("/.submission-bench-XXXXXX"));
     ts::FakeHttpServer server;

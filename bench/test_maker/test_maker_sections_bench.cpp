@@ -15,6 +15,7 @@
 #include "bench/lindmar_bench_flavor.h"
 #include "bench/ratio_report.h"
 #include "tests/support/fake_clock.h"
+#include "toolkit/engine/application_setup.h"
 #include "toolkit/json/json.h"
 #include "toolkit/navigation/navigator.h"
 #include "toolkit/navigation/page_route.h"
@@ -70,6 +71,7 @@ void pagedSections(QWidget& window)
 
 int main(int argc, char* argv[])
 {
+    tk::prepareApplication();
     QApplication application(argc, argv);
     QTemporaryDir folder;
     FlavorConfig& config = useLindmarBenchFlavor(folder);

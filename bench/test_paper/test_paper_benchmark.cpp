@@ -9,6 +9,7 @@
 #include "app/models/tests/test_section_response.h"
 #include "bench/ratio_report.h"
 #include "bench/test_paper/paper_text.h"
+#include "toolkit/engine/application_setup.h"
 #include "toolkit/json/json.h"
 
 #include <QCoreApplication>
@@ -44,6 +45,7 @@ double bestMicroseconds(Work work)
 
 int main(int argc, char* argv[])
 {
+    tk::prepareApplication();
     QCoreApplication application(argc, argv);
     const std::string primary = bench::paperText("en", kQuestions, kSections);
     const std::string second = bench::paperText("hi", kQuestions, kSections);

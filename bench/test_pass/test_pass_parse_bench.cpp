@@ -8,6 +8,7 @@
 #include "bench/best_of.h"
 #include "bench/ratio_report.h"
 #include "config/build_tree.h"
+#include "toolkit/engine/application_setup.h"
 #include "toolkit/json/json.h"
 
 #include <QCoreApplication>
@@ -45,6 +46,7 @@ QByteArray categoryReply()
 
 int main(int argc, char** argv)
 {
+    tk::prepareApplication();
     const QCoreApplication application(argc, argv);
     const QByteArray text = categoryReply();
     if (text.isEmpty()) {

@@ -10,6 +10,7 @@
 #include "app/models/tests/test_section_response.h"
 #include "bench/ratio_report.h"
 #include "bench/test_paper/paper_text.h"
+#include "toolkit/engine/application_setup.h"
 #include "toolkit/json/json.h"
 
 #include <QCoreApplication>
@@ -92,6 +93,7 @@ double bareScore(const TestAnswerPaper& paper, qint64& seconds)
 
 int main(int argc, char* argv[])
 {
+    tk::prepareApplication();
     QCoreApplication application(argc, argv);
     const QList<TestQuestionPaperResponse> items = TestQuestionPaperResponse::listFromJson(
         tk::parseJson(QByteArray::fromStdString(bench::paperText("en", kQuestions, kSections))));

@@ -16,6 +16,7 @@
 #include "bench/lindmar_bench_flavor.h"
 #include "bench/ratio_report.h"
 #include "bench/repeated_test_list.h"
+#include "toolkit/engine/application_setup.h"
 #include "toolkit/json/json.h"
 #include "toolkit/navigation/navigator.h"
 #include "toolkit/navigation/page_route.h"
@@ -77,6 +78,7 @@ qint64 screenFrame(QWidget& window, tk::Navigator& navigator, TestTitleBloc& blo
 
 int main(int argc, char* argv[])
 {
+    tk::prepareApplication();
     QApplication application(argc, argv);
     QTemporaryDir folder;
     FlavorConfig& config = useLindmarBenchFlavor(folder);

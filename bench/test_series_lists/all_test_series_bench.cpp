@@ -19,6 +19,7 @@
 #include "bench/label_rows.h"
 #include "bench/lindmar_bench_flavor.h"
 #include "bench/ratio_report.h"
+#include "toolkit/engine/application_setup.h"
 #include "toolkit/navigation/navigator.h"
 #include "toolkit/navigation/page_route.h"
 #include "toolkit/provider/provider_scope.h"
@@ -100,6 +101,7 @@ qint64 labelFrame(QWidget& window)
 
 int main(int argc, char* argv[])
 {
+    tk::prepareApplication();
     QApplication application(argc, argv);
     QTemporaryDir folder;
     FlavorConfig& config = useLindmarBenchFlavor(folder);

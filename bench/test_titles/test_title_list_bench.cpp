@@ -9,6 +9,7 @@
 #include "bench/best_of.h"
 #include "bench/ratio_report.h"
 #include "bench/repeated_test_list.h"
+#include "toolkit/engine/application_setup.h"
 #include "toolkit/json/json.h"
 
 #include <QByteArray>
@@ -30,6 +31,7 @@ QByteArray testListReply()
 
 int main(int argc, char* argv[])
 {
+    tk::prepareApplication();
     const QCoreApplication application(argc, argv);
     const QByteArray reply = testListReply();
 

@@ -10,6 +10,7 @@
 #include "app/helpers/app_settings_helper.h"
 #include "app/models/home/tile_model.h"
 #include "app/ui/tiles/tile_grid.h"
+#include "toolkit/engine/application_setup.h"
 
 #include <QApplication>
 #include <QPalette>
@@ -19,6 +20,7 @@
 
 int main(int argc, char* argv[])
 {
+    tk::prepareApplication();
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);

@@ -14,6 +14,7 @@
 #include "app/ui/tiles/tile_grid.h"
 #include "bench/best_of.h"
 #include "bench/ratio_report.h"
+#include "toolkit/engine/application_setup.h"
 #include "tools/loopback-http/fake_http_server.h"
 
 #include <QApplication>
@@ -102,6 +103,7 @@ QWidget* labelGrid()
 
 int main(int argc, char* argv[])
 {
+    tk::prepareApplication();
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);

@@ -21,6 +21,7 @@
 #include "tests/support/platform_process.h"
 #include "tests/support/wait.h"
 #include "tests/support/widget_lookup.h"
+#include "toolkit/engine/application_setup.h"
 
 #include <QApplication>
 #include <QColor>
@@ -159,6 +160,7 @@ qint64 bareRun(const QUrl& media)
 
 int main(int argc, char** argv)
 {
+    tk::prepareApplication();
     QApplication application(argc, argv);
     try {
         const QTemporaryDir home;
