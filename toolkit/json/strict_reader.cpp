@@ -16,11 +16,12 @@ std::string expected(JsonKind kind, std::string_view got)
 }
 
 // Three of 128 bits for a key, from a hash of its length and of its first
-// and last eight characters (all of a shorter key's): a key whose bits the object lacks is not among its keys. A
-// record asks for many keys a reply leaves out; with three well-mixed bits
-// of 128 an object of a dozen members lets through about one in a hundred
-// of them, each of which costs a scan of the members. Words are read whole,
-// as the hash is asked for every key a record reads.
+// and last eight characters (all of a shorter key's): a key whose bits the
+// object lacks is not among its keys. A record asks for many keys a reply
+// leaves out; with three well-mixed bits of 128 an object of a dozen
+// members lets through about one in a hundred of them, each of which costs
+// a scan of the members. Words are read whole, as the hash is asked for
+// every key a record reads.
 inline KeyMarks keyMark(std::string_view key)
 {
     const std::size_t size = key.size();

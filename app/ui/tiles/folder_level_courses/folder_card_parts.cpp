@@ -19,6 +19,7 @@
 #include <QPainter>
 
 #include <limits>
+#include <utility>
 
 namespace folder_card_parts {
 namespace {
@@ -130,8 +131,8 @@ QSize buttonSize(const QString& label, const ButtonLook& look, const QFont& font
     const int border = look.border ? 1 : 0;
     // Each label is measured once in each font: the cards of a list have the
     // same few buttons, and measuring a label shapes its text.
-    static QHash<QString, QSize> measured;
-    const QString key = font.key() + QLatin1Char('\n') + label;
+    static QHash<std::pair<QFont, QString>, QSize> measured;
+    const std::pair key{font, label};
     auto text = measured.constFind(key);
     if (text == measured.cend())
         text = measured.insert(key, QFontMetrics(font).size(Qt::TextShowMnemonic, label));
