@@ -17,9 +17,9 @@ class ChildSlot;
 
 // The section chooser's list, by the section controller's state: one card
 // per loaded section that passes the search, in the server's order, and a
-// row holding a spinner after them while a further page loads. Scrolling within kLoadDistance
-// of the end asks for the next page while the last one said there may be
-// more; a page that extends the list grows it in place.
+// row holding a spinner after them while a further page loads. Scrolling
+// within kLoadDistance of the end asks for the next page while the last one
+// said there may be more; a page that extends the list grows it in place.
 class TestMakerSectionsBody final : public QWidget {
     Q_OBJECT
 
