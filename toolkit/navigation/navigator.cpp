@@ -134,6 +134,11 @@ Route& Navigator::install(std::unique_ptr<Route> owned, std::vector<Route*> reti
     route->setParent(this);
     m_stack.push_back(route);
     route->m_arriving = true;
+    // The first route is simply there, as an app's first screen is; any other
+    // is shown where its arrival starts, which repaints nothing it does not
+    // cover yet.
+    if (!first)
+        route->prepareArrival();
     route->place(rect());
     route->show();
     route->raise();
@@ -145,7 +150,6 @@ Route& Navigator::install(std::unique_ptr<Route> owned, std::vector<Route*> reti
             dispose(gone);
         updateVisibility();
     };
-    // The first route is simply there, as an app's first screen is.
     if (first)
         arrived();
     else

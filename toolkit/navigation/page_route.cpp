@@ -28,9 +28,6 @@ void PageRoute::transition(bool arriving, std::function<void()> done)
     if (const auto interrupted = std::exchange(m_done, {}))
         interrupted();
     m_done = std::move(done);
-    // A route arrives once, from below.
-    if (arriving)
-        m_value = 0.0;
     const double from = m_value;
     const double to = arriving ? 1.0 : 0.0;
     const auto duration = std::chrono::milliseconds(std::lround(std::abs(to - from) * kTransitionDuration.count()));
@@ -46,6 +43,12 @@ void PageRoute::transition(bool arriving, std::function<void()> done)
                 finished();
         });
     m_animation->start();
+}
+
+void PageRoute::prepareArrival()
+{
+    // A route arrives once, from below.
+    m_value = 0.0;
 }
 
 std::unique_ptr<PageRoute> pageRoute(QWidget* page)

@@ -31,6 +31,7 @@ protected:
     [[nodiscard]] QRect contentGeometry() const override { return rect(); }
     void place(const QRect& area) override;
     void transition(bool arriving, std::function<void()> done) override;
+    void prepareArrival() override;
 
 private:
     QEasingCurve m_curve;

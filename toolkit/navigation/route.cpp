@@ -70,4 +70,10 @@ void Route::resizeEvent(QResizeEvent*)
     layOutContent();
 }
 
+void Route::focusInEvent(QFocusEvent*)
+{}
+
+void Route::focusOutEvent(QFocusEvent*)
+{}
+
 } // namespace tk

@@ -49,10 +49,17 @@ protected:
     // Runs the arrival or departure transition, then calls `done`. Without a
     // transition of its own a route calls it at once.
     virtual void transition(bool arriving, std::function<void()> done);
+    // Called before a route that will transition in is first placed, so that
+    // it is shown where its arrival starts.
+    virtual void prepareArrival() {}
 
     void layOutContent();
     bool event(QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    // A route draws no focus of its own: QWidget's handlers would repaint
+    // the whole route each time the focus moves between routes.
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
 
 private:
     friend class Navigator;

@@ -35,6 +35,20 @@ QLabel* page(const char* text)
     return new QLabel(QString::fromUtf8(text));
 }
 
+// A page that counts how often it is painted.
+class PaintCountingPage final : public QLabel {
+public:
+    using QLabel::QLabel;
+    int paints = 0;
+
+protected:
+    void paintEvent(QPaintEvent* event) override
+    {
+        ++paints;
+        QLabel::paintEvent(event);
+    }
+};
+
 class NavigatorTest : public ::testing::Test {
 protected:
     NavigatorTest() { navigator().addObserver(&recorder); }
@@ -360,6 +374,30 @@ TEST_F(NavigatorTest, APageSlidesUpAndBackDownOnTheToolkitClock)
     EXPECT_FALSE(leaving->isVisible());
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(leaving.isNull());
+}
+
+// Pushing a page or moving the focus to it repaints nothing of the page it
+// will cover: that page is painted again only once the new one moves in.
+TEST_F(NavigatorTest, APushRepaintsTheCoveredPageOnlyOnceTheNewPageMoves)
+{
+    app.window().activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&app.window()));
+    ts::FakeClock clock;
+    tk::setAnimationsEnabled(true);
+    auto* home = new PaintCountingPage(QStringLiteral("Home"));
+    navigator().push(tk::pageRoute(home));
+    clock.advance(300ms);
+    ASSERT_TRUE(ts::waitFor([home] { return home->paints > 0; }));
+    const int paintsBefore = home->paints;
+
+    navigator().push(tk::pageRoute(page("Details")));
+    // Each pass delivers what the one before posted, the repaint last.
+    for (int pass = 0; pass < 3; ++pass)
+        QCoreApplication::sendPostedEvents();
+    EXPECT_EQ(home->paints, paintsBefore);
+
+    clock.advance(16ms);
+    EXPECT_TRUE(ts::waitFor([home, paintsBefore] { return home->paints > paintsBefore; }));
 }
 
 TEST_F(NavigatorTest, TheRootKeyReachesTheScreenOnTop)
