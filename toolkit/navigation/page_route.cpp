@@ -47,8 +47,9 @@ void PageRoute::transition(bool arriving, std::function<void()> done)
 
 void PageRoute::prepareArrival()
 {
-    // A route arrives once, from below.
-    m_value = 0.0;
+    // A route arrives once, from below; with transitions off it is simply
+    // there, and moving it into place at once would repaint it for nothing.
+    m_value = animationsEnabled() ? 0.0 : 1.0;
 }
 
 std::unique_ptr<PageRoute> pageRoute(QWidget* page)
