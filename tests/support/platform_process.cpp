@@ -7,6 +7,7 @@
 
 #include <QRegularExpression>
 
+#include <algorithm>
 #include <csignal>
 
 #include <sys/types.h>
@@ -22,19 +23,41 @@ constexpr auto kPlatformStartTimeout = 60s;
 } // namespace
 
 PlatformProcess::PlatformProcess(const QString& program, const QStringList& arguments, Log log)
+    : PlatformProcess(program, arguments, log, Unwaited{})
+{
+    (void)waitFor([&] { return hasSettled(); }, kPlatformStartTimeout);
+}
+
+PlatformProcess::PlatformProcess(const QString& program, const QStringList& arguments, Log log, Unwaited)
 {
     if (log == Log::Forward)
         m_process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     m_process.start(program, arguments);
-    static const QRegularExpression listening(QStringLiteral(R"(listening on (http://(127\.0\.0\.1|\[::1\]):\d+)/)"));
+}
+
+std::vector<std::unique_ptr<PlatformProcess>> PlatformProcess::startTogether(const QString& program, int count)
+{
+    std::vector<std::unique_ptr<PlatformProcess>> started;
+    for (int i = 0; i < count; ++i)
+        started.emplace_back(new PlatformProcess(program, {}, Log::Forward, Unwaited{}));
     (void)waitFor(
         [&] {
-            const QRegularExpressionMatch match = listening.match(QString::fromUtf8(output()));
-            if (match.hasMatch())
-                m_origin = match.captured(1);
-            return !m_origin.isEmpty() || m_process.state() == QProcess::NotRunning;
+            return std::ranges::all_of(
+                started, [](const std::unique_ptr<PlatformProcess>& platform) { return platform->hasSettled(); });
         },
         kPlatformStartTimeout);
+    return started;
+}
+
+bool PlatformProcess::hasSettled()
+{
+    static const QRegularExpression listening(QStringLiteral(R"(listening on (http://(127\.0\.0\.1|\[::1\]):\d+)/)"));
+    if (m_origin.isEmpty()) {
+        const QRegularExpressionMatch match = listening.match(QString::fromUtf8(output()));
+        if (match.hasMatch())
+            m_origin = match.captured(1);
+    }
+    return !m_origin.isEmpty() || m_process.state() == QProcess::NotRunning;
 }
 
 PlatformProcess::~PlatformProcess()

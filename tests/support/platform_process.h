@@ -6,7 +6,9 @@
 #include <QString>
 #include <QStringList>
 
+#include <memory>
 #include <utility>
+#include <vector>
 
 namespace ts {
 
@@ -19,6 +21,9 @@ public:
     // Starts `program` and waits until it prints the origin it listens on;
     // origin() stays empty when it exits first.
     PlatformProcess(const QString& program, const QStringList& arguments, Log log = Log::Forward);
+    // `count` processes of `program` started at once, as parallel tests start
+    // them, each waited for as the constructor waits.
+    [[nodiscard]] static std::vector<std::unique_ptr<PlatformProcess>> startTogether(const QString& program, int count);
     ~PlatformProcess();
     PlatformProcess(const PlatformProcess&) = delete;
     PlatformProcess& operator=(const PlatformProcess&) = delete;
@@ -38,6 +43,11 @@ public:
     [[nodiscard]] QList<std::pair<QByteArray, QString>> appSettings() const;
 
 private:
+    struct Unwaited {};
+    PlatformProcess(const QString& program, const QStringList& arguments, Log log, Unwaited);
+    // Whether the process has said its origin or has exited.
+    [[nodiscard]] bool hasSettled();
+
     QProcess m_process;
     QByteArray m_output;
     QByteArray m_log;

@@ -2,6 +2,7 @@
 #include "platform/os/sntp_client.h"
 #include "tests/support/platform_process.h"
 #include "tests/support/qt_printers.h"
+#include "tests/support/raw_request.h"
 #include "tests/support/run_task.h"
 #include "tests/support/wait.h"
 
@@ -10,7 +11,6 @@
 #include <QFile>
 #include <QImage>
 #include <QRegularExpression>
-#include <QTcpSocket>
 #include <QUrl>
 
 #include <gtest/gtest.h>
@@ -27,49 +27,6 @@ namespace {
 
 using namespace std::chrono_literals;
 
-struct RawAnswer {
-    // 0 when the connection closed without a status line.
-    int status = 0;
-    QByteArray head;
-    QByteArray body;
-
-    [[nodiscard]] QByteArray header(const QByteArray& name) const
-    {
-        for (const QByteArray& line : head.split('\n')) {
-            const qsizetype colon = line.indexOf(':');
-            if (colon > 0 && line.left(colon).trimmed().compare(name, Qt::CaseInsensitive) == 0)
-                return line.mid(colon + 1).trimmed();
-        }
-        return {};
-    }
-};
-
-// One request on a connection of its own, its target sent byte for byte.
-RawAnswer rawRequest(const QString& origin, const QByteArray& method, const QByteArray& target,
-                     const QByteArray& extraHeaders = {}, const QByteArray& body = {})
-{
-    const QUrl url(origin);
-    QTcpSocket socket;
-    socket.connectToHost(url.host(), quint16(url.port()));
-    if (!socket.waitForConnected(5000))
-        return {};
-    socket.write(method + ' ' + target + " HTTP/1.1\r\nHost: " + url.authority().toLatin1() +
-                 "\r\nConnection: close\r\nContent-Length: " + QByteArray::number(body.size()) + "\r\n" + extraHeaders +
-                 "\r\n" + body);
-    QByteArray received;
-    while (socket.state() == QAbstractSocket::ConnectedState && socket.waitForReadyRead(15'000))
-        received += socket.readAll();
-    received += socket.readAll();
-    RawAnswer answer;
-    const qsizetype end = received.indexOf("\r\n\r\n");
-    if (!received.startsWith("HTTP/1.1 ") || end < 0)
-        return answer;
-    answer.status = received.mid(9, 3).toInt();
-    answer.head = received.left(end);
-    answer.body = received.mid(end + 4);
-    return answer;
-}
-
 class LocalPlatform : public ::testing::Test {
 protected:
     static void SetUpTestSuite()
@@ -82,10 +39,10 @@ protected:
 
     void SetUp() override { ASSERT_FALSE(platform->origin().isEmpty()) << "lindmar-platform did not start"; }
 
-    static RawAnswer request(const QByteArray& method, const QByteArray& target, const QByteArray& extraHeaders = {},
-                             const QByteArray& body = {})
+    static ts::RawAnswer request(const QByteArray& method, const QByteArray& target,
+                                 const QByteArray& extraHeaders = {}, const QByteArray& body = {})
     {
-        return rawRequest(platform->origin(), method, target, extraHeaders, body);
+        return ts::rawRequest(platform->origin(), method, target, extraHeaders, body);
     }
 
     // A GET of `target` with `header` set to `value` (left out when null),
@@ -120,7 +77,7 @@ class LocalPlatformRanges : public LocalPlatform, public ::testing::WithParamInt
 
 TEST_P(LocalPlatformRanges, AnswerTheAskedBytes)
 {
-    const RawAnswer whole = request("GET", "/media/demo.pdf");
+    const ts::RawAnswer whole = request("GET", "/media/demo.pdf");
     ASSERT_EQ(whole.status, 200);
     ASSERT_GT(whole.body.size(), 100);
     EXPECT_EQ(whole.header("Accept-Ranges"), "bytes");
@@ -129,7 +86,7 @@ TEST_P(LocalPlatformRanges, AnswerTheAskedBytes)
     const qint64 size = whole.body.size();
 
     const RangeCase& c = GetParam();
-    const RawAnswer part = request("GET", "/media/demo.pdf", "Range: " + c.range + "\r\n");
+    const ts::RawAnswer part = request("GET", "/media/demo.pdf", "Range: " + c.range + "\r\n");
     ASSERT_EQ(part.status, c.status);
     switch (c.status) {
     case 206: {
@@ -179,7 +136,7 @@ TEST_F(LocalPlatform, AnswersNetworkTimeOnTheSameLoopbackAddress)
 
 TEST_F(LocalPlatform, ServesTheWebFontOfQuestionHtml)
 {
-    const RawAnswer font = request("GET", "/fonts/lindmar-serif.ttf");
+    const ts::RawAnswer font = request("GET", "/fonts/lindmar-serif.ttf");
     ASSERT_EQ(font.status, 200);
     EXPECT_EQ(font.header("Content-Type"), "font/ttf");
     EXPECT_EQ(font.header("Access-Control-Allow-Origin"), "*");
@@ -223,7 +180,7 @@ TEST_F(LocalPlatform, ServesEveryMediaAddressAndDocumentTheFixturesName)
     for (const QString& target : targets) {
         const QByteArray referer =
             target.startsWith(u"/media/protected/") ? "Referer: https://lindmar.example.com/\r\n" : QByteArray();
-        const RawAnswer answer = request("GET", target.toUtf8(), referer);
+        const ts::RawAnswer answer = request("GET", target.toUtf8(), referer);
         EXPECT_EQ(answer.status, 200) << target.toStdString();
         if (picture.match(target).hasMatch())
             EXPECT_FALSE(QImage::fromData(answer.body).isNull())
@@ -242,18 +199,18 @@ TEST_F(LocalPlatform, TheFirebaseSignInGivesIdTokensNamingTheStudent)
                          QByteArray::fromBase64(parts[1], QByteArray::Base64UrlEncoding).toStdString(), nullptr, false)
                    : nlohmann::json();
     };
-    const RawAnswer custom = request("GET", "/api/auth/getFirebaseLoginToken");
+    const ts::RawAnswer custom = request("GET", "/api/auth/getFirebaseLoginToken");
     ASSERT_EQ(custom.status, 200);
     const nlohmann::json token = {{"token", nlohmann::json::parse(custom.body.toStdString()).at("result")},
                                   {"returnSecureToken", true}};
-    const RawAnswer signIn = request("POST", "/identitytoolkit/v1/accounts:signInWithCustomToken",
-                                     "Content-Type: application/json\r\n", QByteArray::fromStdString(token.dump()));
+    const ts::RawAnswer signIn = request("POST", "/identitytoolkit/v1/accounts:signInWithCustomToken",
+                                         "Content-Type: application/json\r\n", QByteArray::fromStdString(token.dump()));
     ASSERT_EQ(signIn.status, 200);
     const nlohmann::json tokens = nlohmann::json::parse(signIn.body.toStdString());
     EXPECT_EQ(claims(tokens.at("idToken")).value("user_id", ""), "58213");
     EXPECT_EQ(claims(tokens.at("idToken")).value("sub", ""), "58213");
 
-    const RawAnswer refreshed =
+    const ts::RawAnswer refreshed =
         request("POST", "/securetoken/v1/token", "Content-Type: application/x-www-form-urlencoded\r\n",
                 "grant_type=refresh_token&refresh_token=" +
                     QUrl::toPercentEncoding(QString::fromStdString(tokens.at("refreshToken"))));
@@ -265,7 +222,7 @@ TEST_F(LocalPlatform, TheFirebaseSignInGivesIdTokensNamingTheStudent)
 // which the server decides; the list the app reads next shows the toggles.
 TEST_F(LocalPlatform, TheCompletedVideosOfACourseFollowItsToggles)
 {
-    const auto videos = [](const RawAnswer& answer) {
+    const auto videos = [](const ts::RawAnswer& answer) {
         return nlohmann::json::parse(answer.body.toStdString())["data"];
     };
     const auto toggle = [](const QByteArray& body) {
@@ -275,7 +232,7 @@ TEST_F(LocalPlatform, TheCompletedVideosOfACourseFollowItsToggles)
     EXPECT_EQ(videos(request("GET", course)), nlohmann::json({{"6101", 1}, {"6102", 0}, {"6301", 1}}));
 
     const QByteArray video = R"({"item_id": "101", "item_type": "10", "video_id": "6201"})";
-    const RawAnswer completed = toggle(video);
+    const ts::RawAnswer completed = toggle(video);
     ASSERT_EQ(completed.status, 200);
     EXPECT_EQ(videos(completed), nlohmann::json({{"6101", 1}, {"6102", 0}, {"6301", 1}, {"6201", 1}}));
     EXPECT_EQ(videos(toggle(R"({"item_id": "101", "item_type": "10", "video_id": "6101"})"))["6101"], 0);
@@ -294,7 +251,7 @@ TEST_F(LocalPlatform, TheCompletedVideosOfACourseFollowItsToggles)
 // nothing of it.
 TEST_F(LocalPlatform, GatewayOrdersNameTheirGatewayAndFollowTheirCancel)
 {
-    const auto body = [](const RawAnswer& answer) { return nlohmann::json::parse(answer.body.toStdString()); };
+    const auto body = [](const ts::RawAnswer& answer) { return nlohmann::json::parse(answer.body.toStdString()); };
     const auto order = [](const QByteArray& form) {
         return request("POST", "/api/post/createorderv2", "Content-Type: application/x-www-form-urlencoded\r\n", form);
     };
@@ -302,7 +259,7 @@ TEST_F(LocalPlatform, GatewayOrdersNameTheirGatewayAndFollowTheirCancel)
         return request(method, "/api/payments/orders/" + QByteArray::fromStdString(id) + '/' + action);
     };
 
-    const RawAnswer made = order("gatewayType=cashfree&currency=INR&userid=58213&itemid=202&itemtype=1");
+    const ts::RawAnswer made = order("gatewayType=cashfree&currency=INR&userid=58213&itemid=202&itemtype=1");
     ASSERT_EQ(made.status, 200);
     const nlohmann::json razorpay = body(made);
     EXPECT_EQ(razorpay.at("gateway"), "razorpay");
@@ -325,7 +282,7 @@ TEST_F(LocalPlatform, GatewayOrdersNameTheirGatewayAndFollowTheirCancel)
     EXPECT_EQ(pending.at("userId"), 58213);
     EXPECT_EQ(pending.at("itemType"), 1);
 
-    const RawAnswer cancelled = orderAt("PUT", id, "cancel");
+    const ts::RawAnswer cancelled = orderAt("PUT", id, "cancel");
     ASSERT_EQ(cancelled.status, 200);
     EXPECT_EQ(body(cancelled).at("data").at("status"), "CANCELLED");
     EXPECT_EQ(body(orderAt("GET", id, "status")).at("data").at("status"), "CANCELLED");
@@ -343,7 +300,7 @@ TEST_F(LocalPlatform, GatewayOrdersNameTheirGatewayAndFollowTheirCancel)
 // refuses a cancel, a failed one reports FAILED and is still cancelled.
 TEST_F(LocalPlatform, TheStandInGatewaysSettleOrdersAndAPaidOneIsNotCancelled)
 {
-    const auto body = [](const RawAnswer& answer) { return nlohmann::json::parse(answer.body.toStdString()); };
+    const auto body = [](const ts::RawAnswer& answer) { return nlohmann::json::parse(answer.body.toStdString()); };
     const auto order = [&](const char* item) {
         return body(request("POST", "/api/post/createorderv2", "Content-Type: application/x-www-form-urlencoded\r\n",
                             QByteArray("userid=58213&itemtype=1&itemid=") + item));
@@ -357,7 +314,7 @@ TEST_F(LocalPlatform, TheStandInGatewaysSettleOrdersAndAPaidOneIsNotCancelled)
             .status;
     };
     for (const char* script : {"/pages/razorpay-checkout.js", "/pages/cashfree-checkout.js"}) {
-        const RawAnswer served = request("GET", script);
+        const ts::RawAnswer served = request("GET", script);
         EXPECT_EQ(served.status, 200) << script;
         EXPECT_TRUE(served.body.contains("window.")) << script;
     }
@@ -371,7 +328,7 @@ TEST_F(LocalPlatform, TheStandInGatewaysSettleOrdersAndAPaidOneIsNotCancelled)
 
     const nlohmann::json cashfree = order("203");
     const std::string failed = cashfree.at("order_id");
-    const RawAnswer page =
+    const ts::RawAnswer page =
         request("GET", "/pages/cashfree-pay?session=" + QByteArray::fromStdString(cashfree.at("payment_session_id")) +
                            "&return=https%3A%2F%2Flindmar.invalid%2Freturn");
     EXPECT_EQ(page.status, 200);
@@ -404,8 +361,8 @@ TEST_F(LocalPlatform, TheHostedPlayersPageDemandsTheCookieOfItsToken)
 // kept as text inside the page, and refuses one that is no web address.
 TEST_F(LocalPlatform, TheEmbedPlayersPagePlaysTheAddressInItsUrlParameter)
 {
-    const RawAnswer stream = request("GET", "/pages/embed-player?url=http%3A%2F%2F127.0.0.1%2Fmedia%2Fdemo.mp4%3F"
-                                            "timeshift%3D1%26a%3D%22%3E&disable_ios=1");
+    const ts::RawAnswer stream = request("GET", "/pages/embed-player?url=http%3A%2F%2F127.0.0.1%2Fmedia%2Fdemo.mp4%3F"
+                                                "timeshift%3D1%26a%3D%22%3E&disable_ios=1");
     EXPECT_EQ(stream.status, 200);
     EXPECT_TRUE(stream.body.contains("src=\"http://127.0.0.1/media/demo.mp4?timeshift=1&amp;a=&quot;&gt;\""))
         << stream.body.constData();
@@ -420,11 +377,11 @@ TEST_F(LocalPlatform, UploadsTakePlainFileNamesOnly)
     for (const QByteArray target : {"/upload/..", "/upload/%2E%2E", "/upload/.hidden", "/upload/a/b", "/upload/a%2Fb",
                                     "/upload/..%2Fescape", "/upload/a%5Cb", "/upload/a%00b", "/upload/a%0Ab",
                                     "/upload/a%1Fb", "/upload/a%7Fb", "/upload/", "/upload/a%20b"}) {
-        const RawAnswer answer = request("PUT", target, {}, "x");
+        const ts::RawAnswer answer = request("PUT", target, {}, "x");
         EXPECT_EQ(answer.status, 400) << target.constData();
         EXPECT_NE(answer.body.indexOf("Bad upload name"), -1) << target.constData();
     }
-    const RawAnswer stored = request("GET", "/upload/recording-01.m4a");
+    const ts::RawAnswer stored = request("GET", "/upload/recording-01.m4a");
     EXPECT_EQ(stored.status, 200);
     EXPECT_EQ(stored.body, "audio");
     EXPECT_EQ(request("GET", "/upload/never-uploaded.m4a").status, 404);
@@ -433,10 +390,10 @@ TEST_F(LocalPlatform, UploadsTakePlainFileNamesOnly)
 
 TEST_F(LocalPlatform, UnknownRequestsGetA404MessageAndALogLineWithoutSecrets)
 {
-    const RawAnswer answer = request("POST", "/api/get/no_such_endpoint?auth=query-secret-4711",
-                                     "Authorization: Bearer header-secret-4712\r\nContent-Type: "
-                                     "application/x-www-form-urlencoded\r\n",
-                                     "password=body-secret-4713");
+    const ts::RawAnswer answer = request("POST", "/api/get/no_such_endpoint?auth=query-secret-4711",
+                                         "Authorization: Bearer header-secret-4712\r\nContent-Type: "
+                                         "application/x-www-form-urlencoded\r\n",
+                                         "password=body-secret-4713");
     ASSERT_EQ(answer.status, 404);
     EXPECT_TRUE(answer.header("Content-Type").startsWith("application/json"));
     const nlohmann::json message = nlohmann::json::parse(answer.body.toStdString());
@@ -454,17 +411,17 @@ TEST_F(LocalPlatform, FaultsOfEveryKindReplaceTheAnswer)
     const QByteArray endpoint = "/api/get/configuration";
     ASSERT_EQ(request("GET", endpoint).status, 200);
 
-    const RawAnswer serverError = request("GET", endpoint + "?lindmar_fault=500");
+    const ts::RawAnswer serverError = request("GET", endpoint + "?lindmar_fault=500");
     EXPECT_EQ(serverError.status, 500);
     EXPECT_EQ(nlohmann::json::parse(serverError.body.toStdString()).at("status"), 500);
 
-    const RawAnswer malformed = request("GET", endpoint + "?lindmar_fault=malformed");
+    const ts::RawAnswer malformed = request("GET", endpoint + "?lindmar_fault=malformed");
     EXPECT_EQ(malformed.status, 200);
     EXPECT_FALSE(nlohmann::json::accept(malformed.body.toStdString()));
 
     QElapsedTimer timer;
     timer.start();
-    const RawAnswer slow = request("GET", endpoint + "?lindmar_fault=slow");
+    const ts::RawAnswer slow = request("GET", endpoint + "?lindmar_fault=slow");
     EXPECT_GE(timer.elapsed(), 600);
     EXPECT_EQ(slow.status, 200);
     EXPECT_TRUE(nlohmann::json::accept(slow.body.toStdString()));
@@ -485,7 +442,7 @@ TEST_F(LocalPlatform, FaultsOfEveryKindReplaceTheAnswer)
 // result summary from the platform's series; the query is never logged.
 TEST_F(LocalPlatform, TheTestPagesShowATestOnlyToTheStudentWhoseTokenTheyCarry)
 {
-    const RawAnswer login =
+    const ts::RawAnswer login =
         request("POST", "/api/post/userLogin", "Content-Type: application/x-www-form-urlencoded\r\n",
                 "email=demo.student%40lindmar.example.com&password=lindmar-demo");
     ASSERT_EQ(login.status, 200);
@@ -514,7 +471,7 @@ TEST_F(LocalPlatform, TheTestPagesShowATestOnlyToTheStudentWhoseTokenTheyCarry)
         {"/pages/test-attempt?testSeriesId=302&testId=7001" + student, 404, {"Test not found"}},
     };
     for (const auto& [target, status, shown] : cases) {
-        const RawAnswer page = request("GET", target);
+        const ts::RawAnswer page = request("GET", target);
         EXPECT_EQ(page.status, status) << target.constData();
         EXPECT_TRUE(page.header("Content-Type").startsWith("text/html")) << target.constData();
         for (const QByteArray& text : shown)
@@ -527,7 +484,7 @@ TEST_F(LocalPlatform, TheTestPagesShowATestOnlyToTheStudentWhoseTokenTheyCarry)
     // The session outlives a restart of the platform, as the app keeps it.
     const ts::PlatformProcess restarted(build_tree::buildPath(QStringLiteral("bin/lindmar-platform")), {});
     EXPECT_EQ(
-        rawRequest(restarted.origin(), "GET", "/pages/test-attempt?testSeriesId=301&testId=7001" + student).status,
+        ts::rawRequest(restarted.origin(), "GET", "/pages/test-attempt?testSeriesId=301&testId=7001" + student).status,
         200);
 
     const QByteArray line = "GET /pages/test-attempt -> 404";
@@ -557,7 +514,7 @@ TEST(LocalPlatformBind, ListensOnTheLoopbackAddressAsked)
                                      {QStringLiteral("--bind"), QString::fromLatin1(address)});
         ASSERT_TRUE(platform.origin().startsWith(QLatin1StringView(origin)))
             << address << " " << platform.origin().toStdString();
-        const RawAnswer health = rawRequest(platform.origin(), "GET", "/health");
+        const ts::RawAnswer health = ts::rawRequest(platform.origin(), "GET", "/health");
         EXPECT_EQ(health.status, 200) << address;
     }
 }
@@ -571,7 +528,7 @@ TEST_F(LocalPlatform, SubmittedAttemptsAreServedBackAndMarkTheirTestsForTheirSes
 {
     const QByteArray student = "Authorization: Bearer attempts-student\r\n";
     const QByteArray other = "Authorization: Bearer attempts-other\r\n";
-    const auto body = [](const RawAnswer& answer) { return nlohmann::json::parse(answer.body.toStdString()); };
+    const auto body = [](const ts::RawAnswer& answer) { return nlohmann::json::parse(answer.body.toStdString()); };
     const auto attempted = [&](const QByteArray& session) {
         std::map<std::string, bool> shown;
         const nlohmann::json list =
@@ -587,20 +544,20 @@ TEST_F(LocalPlatform, SubmittedAttemptsAreServedBackAndMarkTheirTestsForTheirSes
     using Shown = std::map<std::string, bool>;
     EXPECT_EQ(attempted(student), (Shown{{"7401", false}, {"7402", true}}));
     EXPECT_EQ(latest("7401", student).status, 404);
-    const RawAnswer stored = latest("7402", student);
+    const ts::RawAnswer stored = latest("7402", student);
     ASSERT_EQ(stored.status, 200);
     EXPECT_EQ(body(stored)["data"]["test_attempt"]["answer_url"],
               platform->origin().toStdString() + "/documents/tests/sectional_mock_2_answers");
     EXPECT_EQ(body(stored)["data"]["test_attempt"]["user_id"], "58213");
 
-    const RawAnswer ended =
+    const ts::RawAnswer ended =
         request("POST", "/api/Test_Series/end_test_attemptv4", student + "Content-Type: application/json\r\n",
                 R"({"id": "7401", "answer": "https://answers.example/7401.json", "time_remaining": "600",)"
                 R"( "marks": "4"})");
     ASSERT_EQ(ended.status, 200);
     EXPECT_EQ(attempted(student), (Shown{{"7401", true}, {"7402", true}}));
     EXPECT_EQ(attempted(other), (Shown{{"7401", false}, {"7402", true}})) << "another student's list";
-    const RawAnswer own = latest("7401", student);
+    const ts::RawAnswer own = latest("7401", student);
     ASSERT_EQ(own.status, 200);
     EXPECT_EQ(body(own)["data"]["test_attempt"]["answer_url"], "https://answers.example/7401.json");
     EXPECT_EQ(body(own)["data"]["questions"], platform->origin().toStdString() + "/documents/tests/question_paper_en");
@@ -609,7 +566,7 @@ TEST_F(LocalPlatform, SubmittedAttemptsAreServedBackAndMarkTheirTestsForTheirSes
 
 TEST_F(LocalPlatform, QRPaymentSessionsDrawTheirCodeAndArePaidByTheControlCall)
 {
-    const auto body = [](const RawAnswer& answer) { return nlohmann::json::parse(answer.body.toStdString()); };
+    const auto body = [](const ts::RawAnswer& answer) { return nlohmann::json::parse(answer.body.toStdString()); };
     const auto create = [](const QByteArray& json) {
         return request("POST", "/api/post/createQRCodeForPayment", "Content-Type: application/json\r\n", json);
     };
@@ -618,7 +575,7 @@ TEST_F(LocalPlatform, QRPaymentSessionsDrawTheirCodeAndArePaidByTheControlCall)
             .at("data");
     };
 
-    const RawAnswer made = create(R"({"currency":"INR","userid":"58213","itemid":"202","notes":{"item_type":1}})");
+    const ts::RawAnswer made = create(R"({"currency":"INR","userid":"58213","itemid":"202","notes":{"item_type":1}})");
     ASSERT_EQ(made.status, 200);
     const nlohmann::json session = body(made).at("data");
     const std::string id = session.at("id");
@@ -630,7 +587,7 @@ TEST_F(LocalPlatform, QRPaymentSessionsDrawTheirCodeAndArePaidByTheControlCall)
     const std::string origin = platform->origin().toStdString();
     const std::string code = session.at("qr_code");
     ASSERT_EQ(code, origin + "/qr-codes/" + id + ".png");
-    const RawAnswer picture = request("GET", QByteArray::fromStdString(code.substr(origin.size())));
+    const ts::RawAnswer picture = request("GET", QByteArray::fromStdString(code.substr(origin.size())));
     ASSERT_EQ(picture.status, 200);
     EXPECT_EQ(QImage::fromData(picture.body, "PNG").size(), QSize(330, 330));
     EXPECT_EQ(request("GET", "/qr-codes/qr_unknown.png").status, 404);

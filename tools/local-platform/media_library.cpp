@@ -1,5 +1,6 @@
 #include "tools/local-platform/media_library.h"
 
+#include "tools/local-platform/cache_files.h"
 #include "tools/local-platform/replies.h"
 
 #include <QFile>
@@ -11,7 +12,6 @@
 #include <QPdfWriter>
 #include <QProcess>
 #include <QRegularExpression>
-#include <QStandardPaths>
 
 #include <cstdio>
 #include <map>
@@ -43,13 +43,144 @@ ts::FakeReply typedBody(int status, QByteArray content, const QByteArray& type)
     return reply.withHeader("Accept-Ranges", "bytes");
 }
 
+// Runs ffmpeg, whose last argument is the file it writes. A file it could not
+// finish is removed, so the media folder never lists it as made.
 void runFfmpeg(const QStringList& arguments)
 {
     QProcess ffmpeg;
     ffmpeg.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     ffmpeg.start(QStringLiteral("ffmpeg"), arguments);
-    if (!ffmpeg.waitForFinished(60'000) || ffmpeg.exitCode() != 0)
-        std::fprintf(stderr, "lindmar-platform: ffmpeg could not make the demo media; it stays missing\n");
+    if (ffmpeg.waitForFinished(60'000) && ffmpeg.exitStatus() == QProcess::NormalExit && ffmpeg.exitCode() == 0)
+        return;
+    ffmpeg.kill();
+    (void)ffmpeg.waitForFinished(5000);
+    (void)QFile::remove(arguments.last());
+    std::fprintf(stderr, "lindmar-platform: ffmpeg could not make the demo media; it stays missing\n");
+}
+
+void makePdf(const QDir& folder)
+{
+    const QString path = folder.filePath(QStringLiteral("demo.pdf"));
+    QPdfWriter writer(path);
+    writer.setPageSize(QPageSize(QPageSize::A4));
+    writer.setTitle(QStringLiteral("Lindmar demo notes"));
+    QPainter painter(&writer);
+    QFont font = painter.font();
+    font.setPointSize(20);
+    painter.setFont(font);
+    painter.drawText(QRect(0, 0, writer.width(), writer.height() / 4), Qt::AlignCenter,
+                     QStringLiteral("Quadratic Equations — Chapter Notes"));
+    font.setPointSize(12);
+    painter.setFont(font);
+    painter.drawText(QRect(0, writer.height() / 4, writer.width(), writer.height() / 2),
+                     Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap,
+                     QStringLiteral("ax² + bx + c = 0\n\nx = (−b ± √(b² − 4ac)) / 2a\n\nLindmar Classes"));
+}
+
+void makeVideo(const QDir& folder)
+{
+    const QString mp4 = folder.filePath(QStringLiteral("demo.mp4"));
+    const QString playlist = folder.filePath(QStringLiteral("hls/index.m3u8"));
+    const QString smallPlaylist = folder.filePath(QStringLiteral("hls/180p/index.m3u8"));
+    const QStringList source = {
+        QStringLiteral("-hide_banner"), QStringLiteral("-loglevel"),
+        QStringLiteral("error"),        QStringLiteral("-y"),
+        QStringLiteral("-f"),           QStringLiteral("lavfi"),
+        QStringLiteral("-i"),           QStringLiteral("testsrc2=size=640x360:rate=25:duration=6"),
+        QStringLiteral("-f"),           QStringLiteral("lavfi"),
+        QStringLiteral("-i"),           QStringLiteral("sine=frequency=440:duration=6"),
+        QStringLiteral("-c:v"),         QStringLiteral("libx264"),
+        QStringLiteral("-preset"),      QStringLiteral("veryfast"),
+        QStringLiteral("-pix_fmt"),     QStringLiteral("yuv420p"),
+        QStringLiteral("-c:a"),         QStringLiteral("aac")};
+    (void)folder.mkpath(QStringLiteral("hls/180p"));
+    const QStringList hls = {QStringLiteral("-f"),
+                             QStringLiteral("hls"),
+                             QStringLiteral("-hls_time"),
+                             QStringLiteral("2"),
+                             QStringLiteral("-hls_list_size"),
+                             QStringLiteral("0")};
+    runFfmpeg(source + QStringList{QStringLiteral("-movflags"), QStringLiteral("+faststart"), mp4});
+    runFfmpeg(source + hls + QStringList{playlist});
+    // The same stream in a second, smaller quality, and a master playlist
+    // offering both, as an adaptive stream does.
+    runFfmpeg(source + QStringList{QStringLiteral("-vf"), QStringLiteral("scale=320:180")} + hls +
+              QStringList{smallPlaylist});
+    QFile master(folder.filePath(QStringLiteral("hls/master.m3u8")));
+    if (master.open(QIODevice::WriteOnly))
+        master.write("#EXTM3U\n"
+                     "#EXT-X-STREAM-INF:BANDWIDTH=900000,RESOLUTION=640x360\nindex.m3u8\n"
+                     "#EXT-X-STREAM-INF:BANDWIDTH=300000,RESOLUTION=320x180\n180p/index.m3u8\n");
+}
+
+void makeShorts(const QDir& folder)
+{
+    // Two portrait clips of three seconds, each with a picture of its own so
+    // that the hand-over from one to the next shows.
+    const std::pair<const char*, const char*> shorts[] = {
+        {"short-1.mp4", "testsrc2=size=360x640:rate=25:duration=3"},
+        {"short-2.mp4", "smptebars=size=360x640:rate=25:duration=3"},
+    };
+    for (const auto& [name, picture] : shorts) {
+        runFfmpeg({QStringLiteral("-hide_banner"), QStringLiteral("-loglevel"), QStringLiteral("error"),
+                   QStringLiteral("-y"), QStringLiteral("-f"), QStringLiteral("lavfi"), QStringLiteral("-i"),
+                   QString::fromLatin1(picture), QStringLiteral("-c:v"), QStringLiteral("libx264"),
+                   QStringLiteral("-preset"), QStringLiteral("veryfast"), QStringLiteral("-pix_fmt"),
+                   QStringLiteral("yuv420p"), QStringLiteral("-movflags"), QStringLiteral("+faststart"),
+                   folder.filePath(QString::fromLatin1(name))});
+    }
+}
+
+void makeVoiceNote(const QDir& folder)
+{
+    // Four seconds of a falling tone, AAC in ".m4a" as the chat's recorder
+    // writes its notes.
+    const QString path = folder.filePath(QStringLiteral("voice-note.m4a"));
+    runFfmpeg({QStringLiteral("-hide_banner"), QStringLiteral("-loglevel"), QStringLiteral("error"),
+               QStringLiteral("-y"), QStringLiteral("-f"), QStringLiteral("lavfi"), QStringLiteral("-i"),
+               QStringLiteral("sine=frequency=330:duration=4"), QStringLiteral("-c:a"), QStringLiteral("aac"), path});
+}
+
+void makeBanners(const QDir& folder)
+{
+    // The dashboard slider's banners: 16:9 pictures with a heading each.
+    struct Banner {
+        const char* name;
+        QColor from;
+        QColor to;
+        const char* heading;
+        const char* line;
+    };
+    const Banner banners[] = {
+        {"banner-1.png", QColor(0xFA, 0x6F, 0x2C), QColor(0xC2, 0x41, 0x0C), "Foundation Batch 2027",
+         "Live classes, notes and weekly tests"},
+        {"banner-2.png", QColor(0x33, 0x6D, 0x93), QColor(0x56, 0xB9, 0xF9), "Test Pass",
+         "Every mock test in one pass"},
+        {"banner-3.png", QColor(0x2E, 0x7D, 0x32), QColor(0x81, 0xC7, 0x84), "Books and Notes",
+         "Printed study material, delivered"},
+    };
+    for (const Banner& banner : banners) {
+        const QString path = folder.filePath(QString::fromLatin1(banner.name));
+        QImage image(1280, 720, QImage::Format_RGB32);
+        QPainter painter(&image);
+        QLinearGradient fill(0, 0, image.width(), image.height());
+        fill.setColorAt(0, banner.from);
+        fill.setColorAt(1, banner.to);
+        painter.fillRect(image.rect(), fill);
+        painter.setPen(Qt::white);
+        QFont font = painter.font();
+        font.setPixelSize(80);
+        font.setBold(true);
+        painter.setFont(font);
+        painter.drawText(QRect(80, 180, 1120, 200), Qt::AlignLeft | Qt::AlignVCenter,
+                         QString::fromUtf8(banner.heading));
+        font.setPixelSize(48);
+        font.setBold(false);
+        painter.setFont(font);
+        painter.drawText(QRect(80, 400, 1120, 120), Qt::AlignLeft | Qt::AlignVCenter, QString::fromUtf8(banner.line));
+        painter.end();
+        image.save(path);
+    }
 }
 
 } // namespace
@@ -102,16 +233,25 @@ ts::FakeReply fileReply(const ts::RecordedRequest& request, const QByteArray& co
     return typedBody(200, content, type);
 }
 
-MediaLibrary::MediaLibrary()
-    : m_dir(QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation) +
-            QStringLiteral("/lindmar-platform/media"))
+MediaLibrary::MediaLibrary() : m_dir(platformCacheFolder() + QStringLiteral("/media"))
 {
-    QDir().mkpath(m_dir.filePath(QStringLiteral("hls/180p")));
-    makePdf();
-    makeVideo();
-    makeShorts();
-    makeVoiceNote();
-    makeBanners();
+    // The files the platform's answers name; the HLS segments come with
+    // their playlists.
+    const QStringList required = {QStringLiteral("demo.pdf"),        QStringLiteral("demo.mp4"),
+                                  QStringLiteral("hls/index.m3u8"),  QStringLiteral("hls/180p/index.m3u8"),
+                                  QStringLiteral("hls/master.m3u8"), QStringLiteral("short-1.mp4"),
+                                  QStringLiteral("short-2.mp4"),     QStringLiteral("voice-note.m4a"),
+                                  QStringLiteral("banner-1.png"),    QStringLiteral("banner-2.png"),
+                                  QStringLiteral("banner-3.png")};
+    if (!ensureCachedFolder(m_dir.path(), required, [](const QDir& folder) {
+            makePdf(folder);
+            makeVideo(folder);
+            makeShorts(folder);
+            makeVoiceNote(folder);
+            makeBanners(folder);
+        }))
+        std::fprintf(stderr, "lindmar-platform: the demo media are not all there; what is missing is made again at the "
+                             "next start\n");
 }
 
 ts::FakeReply MediaLibrary::serve(const ts::RecordedRequest& request) const
@@ -151,140 +291,6 @@ ts::FakeReply MediaLibrary::serveFont(const ts::RecordedRequest& request)
         return jsonMessage(404, QStringLiteral("No font named ") + name);
     // Web pages of any origin may use it, as they would a font service's.
     return typedBody(200, *content, "font/ttf").withHeader("Access-Control-Allow-Origin", "*");
-}
-
-void MediaLibrary::makePdf() const
-{
-    const QString path = m_dir.filePath(QStringLiteral("demo.pdf"));
-    if (QFile::exists(path))
-        return;
-    QPdfWriter writer(path);
-    writer.setPageSize(QPageSize(QPageSize::A4));
-    writer.setTitle(QStringLiteral("Lindmar demo notes"));
-    QPainter painter(&writer);
-    QFont font = painter.font();
-    font.setPointSize(20);
-    painter.setFont(font);
-    painter.drawText(QRect(0, 0, writer.width(), writer.height() / 4), Qt::AlignCenter,
-                     QStringLiteral("Quadratic Equations — Chapter Notes"));
-    font.setPointSize(12);
-    painter.setFont(font);
-    painter.drawText(QRect(0, writer.height() / 4, writer.width(), writer.height() / 2),
-                     Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap,
-                     QStringLiteral("ax² + bx + c = 0\n\nx = (−b ± √(b² − 4ac)) / 2a\n\nLindmar Classes"));
-}
-
-void MediaLibrary::makeVideo() const
-{
-    const QString mp4 = m_dir.filePath(QStringLiteral("demo.mp4"));
-    const QString playlist = m_dir.filePath(QStringLiteral("hls/index.m3u8"));
-    const QString smallPlaylist = m_dir.filePath(QStringLiteral("hls/180p/index.m3u8"));
-    const QStringList source = {
-        QStringLiteral("-hide_banner"), QStringLiteral("-loglevel"),
-        QStringLiteral("error"),        QStringLiteral("-y"),
-        QStringLiteral("-f"),           QStringLiteral("lavfi"),
-        QStringLiteral("-i"),           QStringLiteral("testsrc2=size=640x360:rate=25:duration=6"),
-        QStringLiteral("-f"),           QStringLiteral("lavfi"),
-        QStringLiteral("-i"),           QStringLiteral("sine=frequency=440:duration=6"),
-        QStringLiteral("-c:v"),         QStringLiteral("libx264"),
-        QStringLiteral("-pix_fmt"),     QStringLiteral("yuv420p"),
-        QStringLiteral("-c:a"),         QStringLiteral("aac")};
-    const QStringList hls = {QStringLiteral("-f"),
-                             QStringLiteral("hls"),
-                             QStringLiteral("-hls_time"),
-                             QStringLiteral("2"),
-                             QStringLiteral("-hls_list_size"),
-                             QStringLiteral("0")};
-    if (!QFile::exists(mp4))
-        runFfmpeg(source + QStringList{QStringLiteral("-movflags"), QStringLiteral("+faststart"), mp4});
-    if (!QFile::exists(playlist))
-        runFfmpeg(source + hls + QStringList{playlist});
-    // The same stream in a second, smaller quality, and a master playlist
-    // offering both, as an adaptive stream does.
-    if (!QFile::exists(smallPlaylist))
-        runFfmpeg(source + QStringList{QStringLiteral("-vf"), QStringLiteral("scale=320:180")} + hls +
-                  QStringList{smallPlaylist});
-    QFile master(m_dir.filePath(QStringLiteral("hls/master.m3u8")));
-    if (!master.exists() && master.open(QIODevice::WriteOnly))
-        master.write("#EXTM3U\n"
-                     "#EXT-X-STREAM-INF:BANDWIDTH=900000,RESOLUTION=640x360\nindex.m3u8\n"
-                     "#EXT-X-STREAM-INF:BANDWIDTH=300000,RESOLUTION=320x180\n180p/index.m3u8\n");
-}
-
-void MediaLibrary::makeShorts() const
-{
-    // Two portrait clips of three seconds, each with a picture of its own so
-    // that the hand-over from one to the next shows.
-    const std::pair<const char*, const char*> shorts[] = {
-        {"short-1.mp4", "testsrc2=size=360x640:rate=25:duration=3"},
-        {"short-2.mp4", "smptebars=size=360x640:rate=25:duration=3"},
-    };
-    for (const auto& [name, picture] : shorts) {
-        const QString path = m_dir.filePath(QString::fromLatin1(name));
-        if (QFile::exists(path))
-            continue;
-        runFfmpeg({QStringLiteral("-hide_banner"), QStringLiteral("-loglevel"), QStringLiteral("error"),
-                   QStringLiteral("-y"), QStringLiteral("-f"), QStringLiteral("lavfi"), QStringLiteral("-i"),
-                   QString::fromLatin1(picture), QStringLiteral("-c:v"), QStringLiteral("libx264"),
-                   QStringLiteral("-pix_fmt"), QStringLiteral("yuv420p"), QStringLiteral("-movflags"),
-                   QStringLiteral("+faststart"), path});
-    }
-}
-
-void MediaLibrary::makeVoiceNote() const
-{
-    // Four seconds of a falling tone, AAC in ".m4a" as the chat's recorder
-    // writes its notes.
-    const QString path = m_dir.filePath(QStringLiteral("voice-note.m4a"));
-    if (QFile::exists(path))
-        return;
-    runFfmpeg({QStringLiteral("-hide_banner"), QStringLiteral("-loglevel"), QStringLiteral("error"),
-               QStringLiteral("-y"), QStringLiteral("-f"), QStringLiteral("lavfi"), QStringLiteral("-i"),
-               QStringLiteral("sine=frequency=330:duration=4"), QStringLiteral("-c:a"), QStringLiteral("aac"), path});
-}
-
-void MediaLibrary::makeBanners() const
-{
-    // The dashboard slider's banners: 16:9 pictures with a heading each.
-    struct Banner {
-        const char* name;
-        QColor from;
-        QColor to;
-        const char* heading;
-        const char* line;
-    };
-    const Banner banners[] = {
-        {"banner-1.png", QColor(0xFA, 0x6F, 0x2C), QColor(0xC2, 0x41, 0x0C), "Foundation Batch 2027",
-         "Live classes, notes and weekly tests"},
-        {"banner-2.png", QColor(0x33, 0x6D, 0x93), QColor(0x56, 0xB9, 0xF9), "Test Pass",
-         "Every mock test in one pass"},
-        {"banner-3.png", QColor(0x2E, 0x7D, 0x32), QColor(0x81, 0xC7, 0x84), "Books and Notes",
-         "Printed study material, delivered"},
-    };
-    for (const Banner& banner : banners) {
-        const QString path = m_dir.filePath(QString::fromLatin1(banner.name));
-        if (QFile::exists(path))
-            continue;
-        QImage image(1280, 720, QImage::Format_RGB32);
-        QPainter painter(&image);
-        QLinearGradient fill(0, 0, image.width(), image.height());
-        fill.setColorAt(0, banner.from);
-        fill.setColorAt(1, banner.to);
-        painter.fillRect(image.rect(), fill);
-        painter.setPen(Qt::white);
-        QFont font = painter.font();
-        font.setPixelSize(80);
-        font.setBold(true);
-        painter.setFont(font);
-        painter.drawText(QRect(80, 180, 1120, 200), Qt::AlignLeft | Qt::AlignVCenter,
-                         QString::fromUtf8(banner.heading));
-        font.setPixelSize(48);
-        font.setBold(false);
-        painter.setFont(font);
-        painter.drawText(QRect(80, 400, 1120, 120), Qt::AlignLeft | Qt::AlignVCenter, QString::fromUtf8(banner.line));
-        painter.end();
-        image.save(path);
-    }
 }
 
 } // namespace platform_demo

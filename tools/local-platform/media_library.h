@@ -38,10 +38,12 @@ struct RangeAsk {
 // PLAYER_REFERAL_CODE, which the app's players send.
 inline constexpr QByteArrayView kMediaReferer("https://lindmar.example.com/");
 
-// The demo media, made once and kept in the user's cache folder: a short
-// MP4, two short portrait MP4s for the shorts feed, the same video as an HLS stream in two qualities with a master
-// playlist and a chat voice note in ".m4a" (all made with the ffmpeg program),
-// a PDF of chapter notes and the dashboard's banner pictures.
+// The demo media, made once and kept in the user's cache folder (a cached
+// folder of cache_files.h, checked at each start): a short MP4, two short
+// portrait MP4s for the shorts feed, the same video as an HLS stream in two
+// qualities with a master playlist and a chat voice note in ".m4a" (all made
+// with the ffmpeg program), a PDF of chapter notes and the dashboard's banner
+// pictures.
 class MediaLibrary {
 public:
     MediaLibrary();
@@ -57,11 +59,6 @@ public:
 private:
     // `name` relative to the media folder; nothing outside it.
     [[nodiscard]] std::optional<QByteArray> file(const QString& name) const;
-    void makePdf() const;
-    void makeVideo() const;
-    void makeShorts() const;
-    void makeVoiceNote() const;
-    void makeBanners() const;
 
     QDir m_dir;
 };

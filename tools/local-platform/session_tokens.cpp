@@ -1,12 +1,9 @@
 #include "tools/local-platform/session_tokens.h"
 
+#include "tools/local-platform/cache_files.h"
 #include "tools/local-platform/replies.h"
 
-#include <QDir>
-#include <QFile>
 #include <QMessageAuthenticationCode>
-#include <QRandomGenerator>
-#include <QStandardPaths>
 
 namespace platform_demo {
 namespace {
@@ -14,26 +11,6 @@ namespace {
 constexpr qsizetype kSessionKeyBytes = 32;
 constexpr int kSessionNonceBytes = 18;
 constexpr auto kSessionTokenEncoding = QByteArray::Base64UrlEncoding | QByteArray::OmitTrailingEquals;
-
-// The key of earlier runs, or a new one stored for later runs.
-QByteArray sessionKey()
-{
-    const QString folder =
-        QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation) + QStringLiteral("/lindmar-platform");
-    QFile file(folder + QStringLiteral("/session-key"));
-    if (file.open(QIODevice::ReadOnly)) {
-        const QByteArray stored = file.readAll();
-        file.close();
-        if (stored.size() == kSessionKeyBytes)
-            return stored;
-    }
-    QByteArray key(kSessionKeyBytes, Qt::Uninitialized);
-    QRandomGenerator::system()->generate(key.begin(), key.end());
-    if (QDir().mkpath(folder) &&
-        file.open(QIODevice::WriteOnly | QIODevice::Truncate, QFileDevice::ReadOwner | QFileDevice::WriteOwner))
-        file.write(key);
-    return key;
-}
 
 // Equal texts, in a time that does not tell how much of them matched.
 bool sameSignature(const QByteArray& left, const QByteArray& right)
@@ -48,7 +25,8 @@ bool sameSignature(const QByteArray& left, const QByteArray& right)
 
 } // namespace
 
-SessionTokens::SessionTokens() : m_key(sessionKey())
+SessionTokens::SessionTokens()
+    : m_key(cachedSecret(platformCacheFolder() + QStringLiteral("/session-key"), kSessionKeyBytes))
 {}
 
 QByteArray SessionTokens::signature(const QString& userId, const QByteArray& nonce) const
