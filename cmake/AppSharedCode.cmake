@@ -4,9 +4,10 @@
 # build folder and most of its link time. app_shared_code holds the static
 # libraries App is made of, whole and with their symbols visible. A program
 # still names the static libraries it uses, for their include paths and the
-# libraries they need, and links app_shared_code first: the linker then takes
-# every symbol of those libraries from it and nothing from their archives.
-# App, AppE2e and the modules keep their own static copy and one export each.
+# libraries they need, and has app_shared_code put first on its link line:
+# the linker then takes every symbol of those libraries from it and nothing
+# from their archives. App, AppE2e and the modules are libraries, not
+# programs: they keep their own static copy and one export each.
 
 # _lindmar_static_closure(<out> <item>...): the project's static libraries
 # among the link items and among everything they link, transitively.
@@ -53,4 +54,25 @@ function(lindmar_add_app_shared_code)
   # Calls within the library bind to its own functions, as they do in App,
   # and need no symbol lookup when a program starts.
   target_link_options(app_shared_code PRIVATE -Wl,-Bsymbolic-functions)
+endfunction()
+
+# lindmar_link_app_shared_code(<directory>...): every executable defined in
+# the directories or below them takes the app's code from app_shared_code;
+# called once they have all been added.
+function(lindmar_link_app_shared_code)
+  foreach(dir IN LISTS ARGN)
+    get_property(targets DIRECTORY ${dir} PROPERTY BUILDSYSTEM_TARGETS)
+    foreach(target IN LISTS targets)
+      get_target_property(type ${target} TYPE)
+      if(type STREQUAL "EXECUTABLE")
+        get_target_property(links ${target} LINK_LIBRARIES)
+        if(NOT links)
+          set(links "")
+        endif()
+        set_property(TARGET ${target} PROPERTY LINK_LIBRARIES app_shared_code ${links})
+      endif()
+    endforeach()
+    get_property(below DIRECTORY ${dir} PROPERTY SUBDIRECTORIES)
+    lindmar_link_app_shared_code(${below})
+  endforeach()
 endfunction()

@@ -24,8 +24,13 @@ endif()
 # - line tables only as debug information: backtraces and profiles keep file
 #   and line, objects and links shrink several times.
 # - mold links the many test executables in a fraction of ld's time.
+# - static libraries are thin archives: they name their objects rather than
+#   hold a copy, so a build folder keeps each object once. Nothing outside
+#   the build folder links them.
 set(CMAKE_UNITY_BUILD ON)
 set(CMAKE_UNITY_BUILD_BATCH_SIZE 8)
+set(CMAKE_CXX_ARCHIVE_CREATE "<CMAKE_AR> qcT <TARGET> <LINK_FLAGS> <OBJECTS>")
+set(CMAKE_CXX_ARCHIVE_APPEND "<CMAKE_AR> qT <TARGET> <LINK_FLAGS> <OBJECTS>")
 target_compile_options(lindmar_options INTERFACE $<$<CONFIG:RelWithDebInfo,Debug>:-g1>)
 # In a batch every source is an included file to GCC, so it reports the
 # coroutine frames of a source's own internal types as a header's type using

@@ -5,7 +5,7 @@
 function(lindmar_add_test name)
   cmake_parse_arguments(ARG "DISPLAY" "" "SOURCES;LIBS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
-  target_link_libraries(${name} PRIVATE app_shared_code lindmar_options test_support ${ARG_LIBS})
+  target_link_libraries(${name} PRIVATE lindmar_options test_support ${ARG_LIBS})
   lindmar_test_code(${name})
   add_test(NAME ${name} COMMAND ${name})
   if(ARG_DISPLAY)
