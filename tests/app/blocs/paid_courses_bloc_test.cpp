@@ -319,6 +319,9 @@ TEST_F(PaidCoursesBlocTest, AStoreThatDoesNotReadIsReportedAndTheFetchReplacesIt
     const ts::UncaughtErrors uncaught;
     PaidCoursesBloc bloc{NetworkHelper()};
     EXPECT_EQ(paidCoursesStatesAfter(bloc, {LoadAllCoursesCache{}}, 1), (PaidCoursesStates{AllCoursesLoading{}}));
+    // The read comes a turn after the loading state; a busy machine may take
+    // longer than the states' settling time for it.
+    (void)ts::waitFor([&uncaught] { return uncaught.count() > 0; });
     ASSERT_EQ(uncaught.count(), 1);
     EXPECT_EQ(uncaught.messages().front(), R"("[1].contents[0].livestream_links": missing (expected a list))");
 

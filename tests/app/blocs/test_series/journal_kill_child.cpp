@@ -242,6 +242,13 @@ int main(int argc, char* argv[])
     QFile report(arguments[2]);
     if (!report.open(QIODevice::Append))
         fail(1, QStringLiteral("cannot write the report file"));
+    // A step found written but not reported is reported now: were this run
+    // killed after its next write too, the check would find the journal two
+    // steps past the report.
+    if (step > reported) {
+        report.write("committed " + QByteArray::number(step) + '\n');
+        report.flush();
+    }
     for (;;) {
         ++step;
         for (const TestPaperEvent& event : stepEvents(step))
