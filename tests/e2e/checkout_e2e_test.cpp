@@ -93,7 +93,7 @@ protected:
     [[nodiscard]] ::testing::AssertionResult reachedThePaymentSheet()
     {
         if (!skipAnyTestPassOffer() || !shownNamed(QStringLiteral("IndividualPaymentDialog")))
-            return ::testing::AssertionFailure() << "the purchase reached no payment sheet";
+            return ::testing::AssertionFailure() << "no payment sheet showed";
         return ::testing::AssertionSuccess();
     }
 
@@ -334,8 +334,7 @@ TEST_F(E2eStartup, AnUnboughtFolderCourseIsBoughtInInstalments)
     // The overview's own "Buy Now" lies under the instalment screen.
     ASSERT_TRUE(
         ts::clickText(m_window->findChild<QWidget*>(QStringLiteral("InstallmentScreen")), QStringLiteral("Buy Now")));
-    ASSERT_TRUE(skipAnyTestPassOffer());
-    ASSERT_TRUE(shownNamed(QStringLiteral("IndividualPaymentDialog"))) << "the instalments reached no payment sheet";
+    ASSERT_TRUE(reachedThePaymentSheet()) << "the instalments reached no payment sheet";
     EXPECT_TRUE(waitForText(QStringLiteral("₹ 2500.0"), ts::TextMatch::Contains));
     settle();
     screenshot(QStringLiteral("177-installments-payment-sheet"));
@@ -369,8 +368,7 @@ TEST_F(E2eStartup, TheInvoicesListOpensAnInvoiceAndAnExtensionReachesTheSheet)
 
     ASSERT_TRUE(waitForText(QStringLiteral("Extend the purchase for 6 months")));
     ASSERT_TRUE(ts::clickText(m_window.get(), QStringLiteral("Extend the purchase for 6 months")));
-    ASSERT_TRUE(skipAnyTestPassOffer());
-    ASSERT_TRUE(shownNamed(QStringLiteral("IndividualPaymentDialog"))) << "the extension reached no payment sheet";
+    ASSERT_TRUE(reachedThePaymentSheet()) << "the extension reached no payment sheet";
     EXPECT_TRUE(waitForText(QStringLiteral("₹ 499.0"), ts::TextMatch::Contains));
     settle();
     screenshot(QStringLiteral("172-extension-payment-sheet"));

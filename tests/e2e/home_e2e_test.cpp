@@ -34,17 +34,7 @@ double e2eIconCoverage(const QImage& image, QRgb background)
 
 constexpr double kE2eIconMaxCoverage = 0.8;
 
-// The tab bars showing under `root`: their labels, and a tap on one.
-QStringList e2eTabLabels(QWidget* root)
-{
-    QStringList labels;
-    for (const QTabBar* bar : root->findChildren<QTabBar*>())
-        if (bar->isVisible())
-            for (int i = 0; i < bar->count(); ++i)
-                labels.push_back(bar->tabText(i));
-    return labels;
-}
-
+// Taps the tab labelled `label` on a tab bar showing under `root`.
 bool e2eTapTab(QWidget* root, const QString& label)
 {
     for (QTabBar* bar : root->findChildren<QTabBar*>())
@@ -175,13 +165,14 @@ TEST_F(E2eStartup, AGlobalSearchFindsACourseTheDrawerOpensAndMyZoneShowsItsTabs)
     ASSERT_TRUE(ts::waitFor([&] { return showsScreen(QStringLiteral("Search")); }, kStartTimeout));
     ASSERT_TRUE(ts::typeInto(m_window.get(), QStringLiteral("Search"), QStringLiteral("NEET")));
     QTest::keyClick(m_window->findChild<QLineEdit*>(QStringLiteral("searchField")), Qt::Key_Return);
-    const bool found = ts::waitFor([&] { return e2eTabLabels(m_window.get()).contains(QStringLiteral("Courses (2)")); },
-                                   kStartTimeout);
+    const bool found = ts::waitFor(
+        [&] { return ts::shownTabLabels(m_window.get()).contains(QStringLiteral("Courses (2)")); }, kStartTimeout);
     settle();
     screenshot(QStringLiteral("62-global-search"));
     ASSERT_TRUE(found) << "the search showed no course tab";
     // Equal counts keep the order Tests, Courses.
-    EXPECT_EQ(e2eTabLabels(m_window.get()), (QStringList{QStringLiteral("Tests (2)"), QStringLiteral("Courses (2)")}));
+    EXPECT_EQ(ts::shownTabLabels(m_window.get()),
+              (QStringList{QStringLiteral("Tests (2)"), QStringLiteral("Courses (2)")}));
     ASSERT_TRUE(e2eTapTab(m_window.get(), QStringLiteral("Courses (2)")));
     ASSERT_TRUE(waitForText(QStringLiteral("NEET Dropper Batch")));
     ASSERT_TRUE(ts::clickText(m_window.get(), QStringLiteral("NEET Dropper Batch")));
@@ -244,7 +235,7 @@ TEST_F(E2eStartup, AGlobalSearchFindsACourseTheDrawerOpensAndMyZoneShowsItsTabs)
         if (each->isVisible())
             zone = each;
     ASSERT_TRUE(zone);
-    EXPECT_EQ(e2eTabLabels(zone), (QStringList{QStringLiteral("Courses"), QStringLiteral("Tests")}));
+    EXPECT_EQ(ts::shownTabLabels(zone), (QStringList{QStringLiteral("Courses"), QStringLiteral("Tests")}));
     ASSERT_TRUE(e2eTapTab(zone, QStringLiteral("Tests")));
     settle();
     screenshot(QStringLiteral("66-my-zone-tests"));
