@@ -126,6 +126,8 @@ TEST_F(E2eStartup, AnAdminMessageWrittenIntoALiveClassesChatArrivesInItsPanel)
 {
     startApp();
     signInToHome();
+    // Tall, so the chat panel below the player shows a few messages.
+    m_window->resize(600, 900);
     openTheDoubtClinicInTheStandardPlayer();
     ASSERT_FALSE(HasFatalFailure());
     ASSERT_TRUE(waitForText(QStringLiteral("Keep your notebooks ready."))) << "the chat did not show";
@@ -138,7 +140,10 @@ TEST_F(E2eStartup, AnAdminMessageWrittenIntoALiveClassesChatArrivesInItsPanel)
     const bool arrived = ts::waitFor(
         [&] {
             QWidget* panel = visibleNamed(QStringLiteral("liveClassPanel"));
-            return panel && ts::findWidget(panel, QString::fromUtf8(message), ts::TextMatch::Contains);
+            const QWidget* shown =
+                panel ? ts::findWidget(panel, QString::fromUtf8(message), ts::TextMatch::Contains) : nullptr;
+            // On screen, not scrolled out of the panel's list.
+            return shown && !shown->visibleRegion().isEmpty();
         },
         5s);
     screenshot(QStringLiteral("145-live-chat-admin-message"));
