@@ -357,11 +357,11 @@ TEST_F(E2eStartup, TheInvoicesListOpensAnInvoiceAndAnExtensionReachesTheSheet)
     ASSERT_TRUE(ts::clickText(m_window.get(), QStringLiteral("View Invoice")));
     QWidget* invoice = webPageTitled(QStringLiteral("Invoice"));
     ASSERT_TRUE(invoice) << "the invoice page did not open";
-    settle();
-    screenshot(QStringLiteral("171-invoice-page"));
     // The purchase's item and what it came to, as the page shows them.
     EXPECT_TRUE(selectAllOf(invoice, QStringLiteral("JEE Main Complete Batch"))) << "the invoice names no item";
     EXPECT_TRUE(selectAllOf(invoice, QStringLiteral("Total\t₹ 2999.0"))) << "the invoice shows no total";
+    settle();
+    screenshot(QStringLiteral("171-invoice-page"));
     pressBack();
     const QPointer<QWidget> shownInvoice = invoice;
     ASSERT_TRUE(ts::waitFor([&] { return !shownInvoice || !shownInvoice->isVisible(); }, kStartTimeout));

@@ -214,15 +214,16 @@ bool E2eFixture::selectAllOf(QWidget* page, const QString& text)
 {
     return ts::waitFor(
         [&] {
-            if (page->property("selectedText").toString().contains(text))
-                return true;
             // The view's input widget may be made anew as the page loads,
             // and another page may have taken the focus: both are asked
             // again on every try.
             QWidget* content = page->focusProxy() ? page->focusProxy() : page;
             content->setFocus();
             QTest::keyClick(content, Qt::Key_A, Qt::ControlModifier);
-            return false;
+            // The selection comes back from the page's process, late on a
+            // busy machine: a second select before it does would start over.
+            return ts::waitFor([&] { return page->property("selectedText").toString().contains(text); },
+                               std::chrono::seconds(2));
         },
         kStartTimeout);
 }
