@@ -17,13 +17,21 @@ function(lindmar_add_test name)
   lindmar_test_timeout(${name} 300)
 endfunction()
 
-# lindmar_test_timeout(<test> <seconds>): the sanitized build runs several
-# times slower, so there a test gets four times as long.
+# lindmar_test_timeout(<test> <seconds>): the test's time limit, as
+# lindmar_test_seconds gives it for this build.
 function(lindmar_test_timeout test seconds)
+  lindmar_test_seconds(seconds ${seconds})
+  set_tests_properties(${test} PROPERTIES TIMEOUT ${seconds})
+endfunction()
+
+# lindmar_test_seconds(<out> <seconds>): the time a test of `seconds` gets in
+# this build, for tests registered as they are discovered: the sanitized build
+# runs several times slower, so there four times as long.
+function(lindmar_test_seconds out seconds)
   if(LINDMAR_SANITIZE)
     math(EXPR seconds "${seconds} * 4")
   endif()
-  set_tests_properties(${test} PROPERTIES TIMEOUT ${seconds})
+  set(${out} ${seconds} PARENT_SCOPE)
 endfunction()
 
 # lindmar_test_code(<target>): a target of test code. It shares the tests'

@@ -10,9 +10,13 @@
 // behave as in the app.
 int main(int argc, char* argv[])
 {
+    ::testing::InitGoogleTest(&argc, argv);
+    // A list of the tests needs no application: CTest asks for one as it
+    // starts, before any display is up.
+    if (GTEST_FLAG_GET(list_tests))
+        return RUN_ALL_TESTS();
     tk::prepareApplication();
     QApplication application(argc, argv);
-    ::testing::InitGoogleTest(&argc, argv);
     // A fake server's route runs on the event loop, where an exception it
     // throws fails the test that set the route.
     ts::FakeHttpServer::setHandlerFailureReporter([](const std::string& failure) { ADD_FAILURE() << failure; });

@@ -5,6 +5,7 @@
 #include <QLineEdit>
 #include <QMetaProperty>
 #include <QPlainTextEdit>
+#include <QTabBar>
 #include <QTest>
 #include <QTextDocumentFragment>
 #include <QTextEdit>
@@ -166,6 +167,16 @@ QToolButton* visibleToolButton(const QWidget* root, const QString& tip)
         if (button->isVisible() && button->toolTip() == tip)
             return button;
     return nullptr;
+}
+
+QStringList shownTabLabels(const QWidget* root)
+{
+    QStringList labels;
+    for (const QTabBar* bar : root->findChildren<QTabBar*>())
+        if (bar->isVisible())
+            for (int index = 0; index < bar->count(); ++index)
+                labels.push_back(bar->tabText(index));
+    return labels;
 }
 
 } // namespace ts

@@ -56,4 +56,7 @@ template<typename W = QWidget>
 // app bar's arrow); null when none is.
 [[nodiscard]] QToolButton* visibleToolButton(const QWidget* root, const QString& tip);
 
+// The labels of the tab bars showing under `root`, bar after bar.
+[[nodiscard]] QStringList shownTabLabels(const QWidget* root);
+
 } // namespace ts

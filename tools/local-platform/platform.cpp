@@ -190,6 +190,13 @@ void Platform::addRoutes()
             return m_paymentOrders.answer(RouteTable::apiEndpoint(request.path).value_or(QString()), request);
         });
     }
+    // The chats' notifications to the admins, kept for the control route;
+    // the answer is the endpoint's fixture.
+    m_routes.api(QStringLiteral("post/sendAdminNotification"), [this](Request request) {
+        if (!m_adminNotifications.record(request))
+            return jsonMessage(400, QStringLiteral("A JSON body with a message and its topic is required"));
+        return apiAnswer(QStringLiteral("post/sendAdminNotification"), request);
+    });
     // QR payment sessions, their code pictures and whether they are paid.
     m_routes.api(QStringLiteral("post/createQRCodeForPayment"),
                  [this](Request request) { return m_qrPayments.create(request); });
@@ -207,6 +214,8 @@ ts::FakeReply Platform::answer(const ts::RecordedRequest& request)
         return m_faults.control(request);
     if (request.path == u"/control/qr-paid")
         return m_qrPayments.control(request);
+    if (request.path == u"/control/admin-notifications")
+        return m_adminNotifications.control(request);
     return m_faults.apply(request, route(request));
 }
 

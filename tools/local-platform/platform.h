@@ -1,6 +1,7 @@
 #pragma once
 
 #include "tools/local-platform/account_routes.h"
+#include "tools/local-platform/admin_notifications.h"
 #include "tools/local-platform/auth_tokens.h"
 #include "tools/local-platform/faults.h"
 #include "tools/local-platform/fixtures.h"
@@ -65,6 +66,7 @@ private:
     VideoCompletion m_videoCompletion{m_fixtures};
     PaymentOrders m_paymentOrders;
     QRPayments m_qrPayments{m_origin};
+    AdminNotifications m_adminNotifications;
     GatewayPages m_gatewayPages{m_paymentOrders};
     ts::FakeDatabaseServer m_database;
     MediaLibrary m_media;

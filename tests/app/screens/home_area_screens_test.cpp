@@ -62,17 +62,6 @@ tk::Json historyEntry(const char* title, const char* duration, const char* posit
     return {{"videoData", video}, {"courseData", samples::courseJson()}, {"timestamp", "2026-12-01T10:00:00.000"}};
 }
 
-// The labels of the tab bars showing under `root`.
-QStringList shownTabLabels(QWidget* root)
-{
-    QStringList labels;
-    for (const QTabBar* bar : root->findChildren<QTabBar*>())
-        if (bar->isVisible())
-            for (int i = 0; i < bar->count(); ++i)
-                labels.push_back(bar->tabText(i));
-    return labels;
-}
-
 class HomeAreaScreens : public fixture::HomeTest {
 protected:
     void SetUp() override
@@ -343,8 +332,8 @@ TEST_F(HomeAreaScreens, AFailedSearchKeepsTheTextAndTheNextOneShowsTabs)
                                {"courses_with_folder", tk::Json::array({course, course})},
                                {"test_series", tk::Json::array({{{"id", "1"}, {"title", "Mock"}}})}}));
     search->performSearch();
-    ASSERT_TRUE(ts::waitFor([this] { return shownTabLabels(window()).size() == 2; }));
-    EXPECT_EQ(shownTabLabels(window()), (QStringList{u"Courses (2)"_s, u"Tests (1)"_s}));
+    ASSERT_TRUE(ts::waitFor([this] { return ts::shownTabLabels(window()).size() == 2; }));
+    EXPECT_EQ(ts::shownTabLabels(window()), (QStringList{u"Courses (2)"_s, u"Tests (1)"_s}));
     EXPECT_EQ(server.requestsTo(u"/api/get/search").back().json()["search_term"], "maths");
 }
 

@@ -6,7 +6,6 @@
 #include "app/models/notifications/push_notification.h"
 #include "app/storage/local_repo.h"
 #include "tests/e2e/driver/e2e_chat_stand_ins.h"
-#include "tests/e2e/driver/e2e_free_preview.h"
 #include "toolkit/async/uncaught_error.h"
 #include "toolkit/json/json.h"
 #include "toolkit/navigation/navigator_key.h"
@@ -19,7 +18,6 @@
 namespace {
 
 constexpr char kStoreNotifications[] = "store-notifications:";
-constexpr char kOpenFreePreview[] = "open-free-preview:";
 constexpr char kPickImage[] = "pick-image:";
 constexpr char kRecordVoice[] = "record-voice:";
 
@@ -37,10 +35,10 @@ void storeNotifications(QWidget* page, const char* json)
 
 // For the end-to-end tests, which drive App as Lindmar loads it, on the page
 // the app's navigator shows: what an outside actor this desktop lacks does (a
-// push message arriving, the institute changing its configuration), and the
-// screens the running app cannot reach yet, each command saying what replaces
-// it. Returns false for an unknown command, with no page shown, or when the
-// step failed.
+// push message arriving, the institute changing its configuration, the
+// student in a file dialog or at a microphone), and the one screen no click
+// of this flavor reaches, each command saying why it stays. Returns false for
+// an unknown command, with no page shown, or when the step failed.
 extern "C" Q_DECL_EXPORT bool lindmar_e2e_drive(const char* command)
 {
     QWidget* page = tk::rootNavigatorKey().currentContext();
@@ -75,13 +73,6 @@ extern "C" Q_DECL_EXPORT bool lindmar_e2e_drive(const char* command)
             // Stays: it stands for the microphone ("record-voice:" and the
             // path of what it would record), which this machine lacks.
             useE2eVoiceRecorder(QString::fromUtf8(command + std::strlen(kRecordVoice)));
-            done = true;
-        } else if (std::strncmp(command, kOpenFreePreview, std::strlen(kOpenFreePreview)) == 0) {
-            // A live player's free preview ("open-free-preview:" and the
-            // stream's address, see e2e_free_preview.h). Stays while its
-            // caller is a placeholder: the live-class player replaces it once
-            // it opens free-preview items.
-            openE2eFreePreview(page, command + std::strlen(kOpenFreePreview));
             done = true;
         } else if (std::strncmp(command, kStoreNotifications, std::strlen(kStoreNotifications)) == 0) {
             // Stays: it stands for a push message arriving
