@@ -75,4 +75,26 @@ TEST_F(LeaderBoardTest, TheLinkShowsOnlyForTheBooleanTrueAndTheDialogFollowsTheS
     EXPECT_TRUE(window()->findChild<PollLeaderBoardDialog*>());
 }
 
+TEST_F(LeaderBoardTest, ANameOtherStudentsWroteShowsAsWritten)
+{
+    auto* navigator = new tk::Navigator(window());
+    window()->layout()->addWidget(navigator);
+    auto* page = new QWidget;
+    auto* link = new PollLeaderBoard(QStringLiteral("L1"), page);
+    (void)navigator->push(tk::pageRoute(page));
+    const QString pictured = QStringLiteral(R"(<img/src="data:image/png;base64,iVBORw0KGgo=">)");
+    const QString bold = QStringLiteral("<b>Asha</b>");
+    put(kPollNode + QStringLiteral("/leaderboard"),
+        {{"user_41", entry(pictured.toUtf8().constData(), 9, 900)}, {"user_52", entry("<b>Asha</b>", 8, 900)}});
+    put(kPollNode + QStringLiteral("/enable_leaderboard"), true);
+    ASSERT_TRUE(ts::waitFor([link] { return !link->isHidden(); }));
+    link->openLeaderBoard();
+    auto* dialog = window()->findChild<PollLeaderBoardDialog*>();
+    ASSERT_TRUE(dialog);
+    ASSERT_TRUE(ts::waitFor([dialog] { return !dialog->cells().isEmpty(); }));
+    ASSERT_EQ(dialog->cells()[0].name, pictured);
+    EXPECT_TRUE(showsAsWritten(pictured));
+    EXPECT_TRUE(showsAsWritten(bold));
+}
+
 } // namespace
