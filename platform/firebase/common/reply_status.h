@@ -22,8 +22,10 @@ namespace firebase::http {
 // error, and it tells nothing of the chunk framing. So a body with a
 // Content-Length (and no content coding) must have exactly that many bytes,
 // and one without (chunked, or ended by the close) whose type is JSON must be
-// a whole JSON text: a cut one stops in the middle of its value. A cut that
-// leaves a text which is whole by itself (a bare number) cannot be seen.
+// a whole JSON text: a cut one stops in the middle of its value. A chunked
+// body of nothing is cut whatever its type (an unparsable first size line).
+// A cut that leaves a text which is whole by itself (a bare number) cannot be
+// seen.
 [[nodiscard]] bool bodyCutShort(const QNetworkReply& reply, QByteArrayView body);
 
 // Whether `contentType` names JSON: "application/json", "text/json" or any
