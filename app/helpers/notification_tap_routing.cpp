@@ -3,6 +3,7 @@
 #include "app/helpers/outside_id.h"
 #include "app/models/notifications/push_notification.h"
 #include "app/storage/local_repo.h"
+#include "platform/firebase/database/database_path.h"
 
 namespace {
 
@@ -57,7 +58,10 @@ std::optional<ScreenRequest> NotificationHelper::onNotificationTapped(const Push
     case NotificationType::liveClasses:
         return ScreenRequest{ScreenId::VideoTimetable, {QStringLiteral("Live")}};
     case NotificationType::groupChats:
-        if (!isWellFormedOutsideId(courseId) || notification.roomId.value_or(QString()).trimmed().isEmpty())
+        // A room's id may hold blanks, so it is held to what one database
+        // key may be: it can name no other node.
+        if (!isWellFormedOutsideId(courseId) || notification.roomId.value_or(QString()).trimmed().isEmpty() ||
+            !firebase::DatabasePath::keyProblem(*notification.roomId).isEmpty())
             return std::nullopt;
         return ScreenRequest{ScreenId::GroupChatByIdScreen,
                              {notificationIsFolderWise(notification), *notification.roomId, courseId}};

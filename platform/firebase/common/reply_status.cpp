@@ -58,6 +58,11 @@ bool bodyCutShort(const QNetworkReply& reply, QByteArrayView body)
     return isJsonMediaType(reply.rawHeader("Content-Type")) && endsInsideJson(body);
 }
 
+bool chunkedUntilClose(const QNetworkReply& reply)
+{
+    return isChunked(reply) && reply.rawHeader("Connection").toLower().contains("close");
+}
+
 bool isJsonMediaType(QByteArrayView contentType)
 {
     const qsizetype semicolon = contentType.indexOf(';');

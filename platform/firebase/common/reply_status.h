@@ -28,6 +28,12 @@ namespace firebase::http {
 // seen.
 [[nodiscard]] bool bodyCutShort(const QNetworkReply& reply, QByteArrayView body);
 
+// Whether `reply` came in chunks on a connection its server said it would
+// close ("Connection: close"). Qt 6.4 now and then takes the close as the end
+// of such a body though its last chunk never came, whatever was read before
+// it, so a body framed that way cannot be known to be whole.
+[[nodiscard]] bool chunkedUntilClose(const QNetworkReply& reply);
+
 // Whether `contentType` names JSON: "application/json", "text/json" or any
 // type ending in "+json", parameters ignored.
 [[nodiscard]] bool isJsonMediaType(QByteArrayView contentType);

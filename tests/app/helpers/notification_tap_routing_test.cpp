@@ -90,6 +90,16 @@ TEST_F(NotificationTapRouting, ACraftedIdOpensNothing)
                 << id.toStdString() << " as the course of type " << int(type);
         }
     }
+    // A room's id may hold blanks, never another node's path.
+    for (const QString& room : {QStringLiteral("r1/../admin"), QStringLiteral("r1.x"), QStringLiteral("r1\n")}) {
+        PushNotification notification = tapped(NotificationType::groupChats);
+        notification.roomId = room;
+        EXPECT_EQ(NotificationHelper::onNotificationTapped(notification), std::nullopt) << room.toStdString();
+    }
+    PushNotification spaced = tapped(NotificationType::groupChats);
+    spaced.roomId = QStringLiteral("Physics Doubts");
+    EXPECT_EQ(NotificationHelper::onNotificationTapped(spaced),
+              (ScreenRequest{ScreenId::GroupChatByIdScreen, {true, "Physics Doubts", "88"}}));
 }
 
 TEST_F(NotificationTapRouting, SignedOutEveryNotificationOpensTheWelcomeScreen)

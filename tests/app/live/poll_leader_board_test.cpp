@@ -36,15 +36,23 @@ TEST(PollLeaderBoardDialog, CellsGoByScoreThenByTheQuickerAnswer)
     EXPECT_EQ(PollLeaderBoardDialog::cellsFor({{"user_1", "not an entry"}}).value(0), (Cell{kNoName, kNoPoints}));
 }
 
-using LeaderBoardTest = PollTest;
+class LeaderBoardTest : public PollTest {
+protected:
+    // The leaderboard link of "L1" on a page of a navigator in the window.
+    PollLeaderBoard* showLink()
+    {
+        auto* navigator = new tk::Navigator(window());
+        window()->layout()->addWidget(navigator);
+        auto* page = new QWidget;
+        auto* link = new PollLeaderBoard(QStringLiteral("L1"), page);
+        (void)navigator->push(tk::pageRoute(page));
+        return link;
+    }
+};
 
 TEST_F(LeaderBoardTest, TheLinkShowsOnlyForTheBooleanTrueAndTheDialogFollowsTheScores)
 {
-    auto* navigator = new tk::Navigator(window());
-    window()->layout()->addWidget(navigator);
-    auto* page = new QWidget;
-    auto* link = new PollLeaderBoard(QStringLiteral("L1"), page);
-    (void)navigator->push(tk::pageRoute(page));
+    PollLeaderBoard* link = showLink();
     const QString node = kPollNode + QStringLiteral("/enable_leaderboard");
     for (const tk::Json& off : {tk::Json("true"), tk::Json(1), tk::Json(false), tk::Json()}) {
         SCOPED_TRACE(off.dump());
@@ -77,11 +85,7 @@ TEST_F(LeaderBoardTest, TheLinkShowsOnlyForTheBooleanTrueAndTheDialogFollowsTheS
 
 TEST_F(LeaderBoardTest, ANameOtherStudentsWroteShowsAsWritten)
 {
-    auto* navigator = new tk::Navigator(window());
-    window()->layout()->addWidget(navigator);
-    auto* page = new QWidget;
-    auto* link = new PollLeaderBoard(QStringLiteral("L1"), page);
-    (void)navigator->push(tk::pageRoute(page));
+    PollLeaderBoard* link = showLink();
     const QString pictured = QStringLiteral(R"(<img/src="data:image/png;base64,iVBORw0KGgo=">)");
     const QString bold = QStringLiteral("<b>Asha</b>");
     put(kPollNode + QStringLiteral("/leaderboard"),

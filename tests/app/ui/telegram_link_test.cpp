@@ -374,6 +374,21 @@ protected:
         (void)navigator->push(tk::pageRoute(page));
     }
 
+    // A banner on a course page over another, answered that its buyer is
+    // not verified, with the institute's site `site` cached; the banner,
+    // while it lasts, once the answer is in.
+    QPointer<TelegramLinkReminderWidget> answerUnverified(const QString& site)
+    {
+        ConfigurationModel configuration;
+        configuration.basicRemoteConfig.WEBSITE_DOMAIN_URL = site;
+        (void)LocalRepo().setConfiguration(configuration);
+        openCoursePageOverAnother();
+        answer({linkReady({{"invite_link", kLink.toStdString()}, {"is_pan_varified", false}})});
+        const QPointer<TelegramLinkReminderWidget> banner(showBanner());
+        EXPECT_TRUE(answered());
+        return banner;
+    }
+
     // The banner's one request has been answered.
     [[nodiscard]] bool answered(qsizetype requests = 1)
     {
@@ -465,14 +480,7 @@ TEST_F(TelegramBannerTest, ATapOpensTheLinkOutsideAndStoresNothing)
 
 TEST_F(TelegramBannerTest, AnUnverifiedBuyerLeavesThePageForTheInstitutesCoursePage)
 {
-    ConfigurationModel configuration;
-    configuration.basicRemoteConfig.WEBSITE_DOMAIN_URL = QStringLiteral("https://lindmar.example.com");
-    (void)LocalRepo().setConfiguration(configuration);
-    openCoursePageOverAnother();
-    answer({linkReady({{"invite_link", kLink.toStdString()}, {"is_pan_varified", false}})});
-    TelegramLinkReminderWidget* banner = showBanner();
-    const QPointer<TelegramLinkReminderWidget> guard(banner);
-    ASSERT_TRUE(answered());
+    const QPointer<TelegramLinkReminderWidget> guard = answerUnverified(QStringLiteral("https://lindmar.example.com"));
     EXPECT_FALSE(guard) << "the banner went with its page";
     EXPECT_EQ(routeNames(), QStringList{QStringLiteral("Below")}) << "the course page closed";
     EXPECT_EQ(opened, QStringList{QStringLiteral("https://lindmar.example.com/new-courses/9121/content")});
@@ -497,13 +505,7 @@ INSTANTIATE_TEST_SUITE_P(Links, TelegramBannerLinkSchemes, ::testing::ValuesIn(k
 
 TEST_F(TelegramBannerTest, AnInstituteSiteOverPlainHttpIsNotOpened)
 {
-    ConfigurationModel configuration;
-    configuration.basicRemoteConfig.WEBSITE_DOMAIN_URL = QStringLiteral("http://lindmar.example.com");
-    (void)LocalRepo().setConfiguration(configuration);
-    openCoursePageOverAnother();
-    answer({linkReady({{"invite_link", kLink.toStdString()}, {"is_pan_varified", false}})});
-    (void)showBanner();
-    ASSERT_TRUE(answered());
+    (void)answerUnverified(QStringLiteral("http://lindmar.example.com"));
     EXPECT_EQ(routeNames(), QStringList{QStringLiteral("Below")});
     EXPECT_TRUE(opened.isEmpty());
     EXPECT_EQ(snackBarText(), u"Could not open lindmar.example.com");
