@@ -233,6 +233,7 @@ TEST_F(CheckoutViewTest, BankPagesOpenInAnInAppWindowOtherSchemesAreRefusedAndOt
                           "});</script>"));
     openRazorpay(QStringLiteral("/gateway/razorpay.js"), {{"order_id", "order_1"}});
     ASSERT_TRUE(waitForTitle(QStringLiteral("razorpay open")));
+    ASSERT_TRUE(addressBar()) << "the checkout has no address bar";
     EXPECT_FALSE(addressBar()->isVisible()) << "the gateway's own page needs no address";
 
     (void)evaluate(QStringLiteral("window.open('/bank'); 1"));
@@ -245,8 +246,9 @@ TEST_F(CheckoutViewTest, BankPagesOpenInAnInAppWindowOtherSchemesAreRefusedAndOt
         kPageTimeout));
     ASSERT_TRUE(window);
     EXPECT_EQ(window->page()->profile(), view()->page()->profile()) << "the bank's window shares the checkout";
-    EXPECT_EQ(window->window()->findChild<QLabel*>(QStringLiteral("checkoutAddress"))->text(),
-              server.url(QStringLiteral("bank")).toString());
+    const QLabel* windowAddress = window->window()->findChild<QLabel*>(QStringLiteral("checkoutAddress"));
+    ASSERT_TRUE(windowAddress) << "the bank's window shows no address";
+    EXPECT_EQ(windowAddress->text(), server.url(QStringLiteral("bank")).toString());
 
     (void)evaluate(QStringLiteral("location.href = 'upi://pay?pa=demo@bank'; 1"));
     pause();
