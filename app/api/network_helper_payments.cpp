@@ -4,6 +4,8 @@
 #include "app/api/custom_network_exception.h"
 #include "app/api/custom_response_model.h"
 #include "app/api/endpoint.h"
+#include "app/api/transport_error.h"
+#include "app/helpers/outside_id.h"
 #include "app/models/accounts/sign_in_data.h"
 #include "app/models/payments/create_order_response_model.h"
 #include "app/models/payments/discount_data_model.h"
@@ -59,9 +61,13 @@ const Endpoint kGetTelegramLink{.label = QStringLiteral("getTelegramLink"),
                                 .path = QStringLiteral("telegram/fetchTelegramLink"),
                                 .plainResponse = true};
 
-// The gateway's order id kept inside its one path segment, whatever it holds.
+// The gateway's order id as its one path segment. An id of another form
+// ("..", or one a forged reply made up) is never sent: it could name
+// another path of the API.
 Endpoint orderPath(Endpoint endpoint, QString (*path)(const QString&), const QString& orderId)
 {
+    if (!isWellFormedOutsideId(orderId))
+        throw TransportError(QStringLiteral("refused order id: not of the form the gateways give"));
     endpoint.path = path(QString::fromLatin1(QUrl::toPercentEncoding(orderId)));
     return endpoint;
 }

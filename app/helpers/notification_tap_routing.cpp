@@ -1,7 +1,9 @@
 #include "app/helpers/notification_helper.h"
 
+#include "app/helpers/outside_id.h"
 #include "app/models/notifications/push_notification.h"
 #include "app/storage/local_repo.h"
+#include "platform/firebase/database/database_path.h"
 
 namespace {
 
@@ -10,9 +12,16 @@ bool notificationIsFolderWise(const PushNotification& notification)
     return notification.isFolderWise == u"1";
 }
 
+// An item id that names no item, or one of a form the platform never gives,
+// opens nothing.
+bool isOpenableItemId(const std::optional<QString>& value)
+{
+    return NotificationHelper::canRedirect(value) && isWellFormedOutsideId(*value);
+}
+
 std::optional<ScreenRequest> whenRedirectable(const std::optional<QString>& value, ScreenId screen)
 {
-    if (!NotificationHelper::canRedirect(value))
+    if (!isOpenableItemId(value))
         return std::nullopt;
     return ScreenRequest{screen, {*value}};
 }
@@ -49,13 +58,18 @@ std::optional<ScreenRequest> NotificationHelper::onNotificationTapped(const Push
     case NotificationType::liveClasses:
         return ScreenRequest{ScreenId::VideoTimetable, {QStringLiteral("Live")}};
     case NotificationType::groupChats:
-        if (courseId.trimmed().isEmpty() || notification.roomId.value_or(QString()).trimmed().isEmpty())
+        // A room's id may hold blanks, so it is held to what one database
+        // key may be: it can name no other node.
+        if (!isWellFormedOutsideId(courseId) || notification.roomId.value_or(QString()).trimmed().isEmpty() ||
+            !firebase::DatabasePath::keyProblem(*notification.roomId).isEmpty())
             return std::nullopt;
         return ScreenRequest{ScreenId::GroupChatByIdScreen,
                              {notificationIsFolderWise(notification), *notification.roomId, courseId}};
     case NotificationType::store:
         return ScreenRequest{.id = ScreenId::Store};
     case NotificationType::liveClassById:
+        if (!isOpenableItemId(notification.itemId) || (!courseId.isEmpty() && !isWellFormedOutsideId(courseId)))
+            return std::nullopt;
         // No player flag ("0"); opened from the history, not from a push
         // message. The purchase state is left out: the live-class page takes
         // it from the server's details of the class, never from the

@@ -11,6 +11,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
+#include <numeric>
 
 namespace {
 
@@ -67,12 +69,23 @@ double kickerBase(const CommonPaymentModel& model, double amount)
     return amount;
 }
 
-double sumOfAddOns(const CommonPaymentModel& model)
+// An amount a gateway can be asked for: finite, not negative, in whole
+// paise (the tolerance absorbs the binary rounding of decimal texts) and
+// below the gateways' limit.
+bool isPayableFigure(double value)
 {
-    double sum = 0;
+    if (!std::isfinite(value) || value < 0 || value > PaymentSheetFigures::kMaxPayableAmount)
+        return false;
+    const double paise = value * 100;
+    return std::abs(paise - std::round(paise)) < 1e-6;
+}
+
+QList<double> addOnPrices(const CommonPaymentModel& model)
+{
+    QList<double> prices;
     for (const UpsellItem& item : model.upsellItems.value_or(QList<UpsellItem>()))
-        sum += sheetNumberOr(valueText(item.price).value_or(QString()), 0);
-    return sum;
+        prices.append(sheetNumberOr(valueText(item.price).value_or(QString()), 0));
+    return prices;
 }
 
 // The coupon's deduction from `total`, before its cap; none when a number it
@@ -111,7 +124,9 @@ std::optional<PaymentSheetFigures> PaymentSheetFigures::of(const CommonPaymentMo
     figures.m_modelTestpassPrice = model.testpassPrice;
     figures.m_sellsTestpass = model.isTestpassSelected && !model.isTestpassDirectPurchase;
     figures.amount = *amount;
-    figures.addOns = sumOfAddOns(model);
+    const QList<double> addOns = addOnPrices(model);
+    figures.addOns = std::accumulate(addOns.begin(), addOns.end(), 0.0);
+    figures.m_addOnPricesPayable = std::all_of(addOns.begin(), addOns.end(), isPayableFigure);
     figures.hasAddOns = figures.addOns > 0;
 
     const std::optional<QString>& withoutGst = model.priceWithoutGst;
@@ -176,6 +191,12 @@ QString PaymentSheetFigures::applyCoupon(const DiscountDataModel& coupon)
     if (hasKicker)
         kicker = std::ceil(total * (m_kickerPercent / 100));
     return message;
+}
+
+bool PaymentSheetFigures::isPayable() const
+{
+    const double figures[] = {amount, kicker, zelPrice, addOns, testpassPrice, discount, total, shownTotal()};
+    return m_addOnPricesPayable && std::all_of(std::begin(figures), std::end(figures), isPayableFigure);
 }
 
 double PaymentSheetFigures::shownTotal() const

@@ -47,6 +47,9 @@ struct PaymentSheetLine final {
 // off. An amount that does not read leaves nothing to compute (of() is
 // empty).
 struct PaymentSheetFigures final {
+    // Below the largest single payment the gateways take.
+    static constexpr double kMaxPayableAmount = 10'000'000;
+
     double amount = 0;
     double priceWithoutGst = 0;
     double gst = 0;
@@ -79,6 +82,11 @@ struct PaymentSheetFigures final {
     [[nodiscard]] double shownTotal() const;
     // The free flag and the QR code look at the base alone.
     [[nodiscard]] bool isFree() const { return total == 0; }
+    // Whether every price, fee, add-on, the discount and both totals are
+    // amounts a gateway can take: finite, not negative, at most two decimals
+    // and at most kMaxPayableAmount. The sheet shows whatever the figures
+    // are; it hands on only a payable purchase.
+    [[nodiscard]] bool isPayable() const;
     // The breakdown; `showsDiscount` while a coupon is applied, `creditsUsed`
     // while credits are.
     [[nodiscard]] QList<PaymentSheetLine> lines(bool showsDiscount, std::optional<double> creditsUsed) const;
@@ -93,5 +101,8 @@ private:
     double m_modelTestpassPrice = 0;
     // A test pass is sold with the item, not bought on its own.
     bool m_sellsTestpass = false;
+    // Each add-on's price is payable by itself, so that one below zero
+    // cannot hide inside their sum.
+    bool m_addOnPricesPayable = true;
     bool m_showTestpass = true;
 };

@@ -3,6 +3,7 @@
 #include "app/api/network_helper.h"
 #include "app/config/screen_factories.h"
 #include "app/helpers/logging_helper.h"
+#include "app/helpers/outside_id.h"
 #include "app/models/accounts/sign_in_data.h"
 #include "app/models/live/course_live_data.h"
 #include "app/storage/local_repo.h"
@@ -27,6 +28,12 @@
 namespace {
 
 const ScreenRequest kHome{.id = ScreenId::Home};
+
+// The kinds whose id names the item to open.
+bool readsLinkId(const QString& kind)
+{
+    return kind == u"live" || kind == u"new-courses";
+}
 
 // The kinds whose screen depends on nothing else in the link.
 const QHash<QString, ScreenRequest>& screensByKind()
@@ -156,6 +163,12 @@ void UniversalLinkService::handleDeepLink(const QUrl& link)
     std::optional<QString> id;
     if (segments.size() > 1)
         id = segments[1];
+    // A crafted id opens nothing and asks nothing: the page on top (a
+    // running exam, say) stays.
+    if (id && readsLinkId(segments[0]) && !isWellFormedOutsideId(*id)) {
+        dLog(QStringLiteral("Deep link with a malformed id ignored: ") + segments[0]);
+        return;
+    }
     std::optional<QString> type;
     if (query.hasQueryItem(QStringLiteral("type")))
         type = query.queryItemValue(QStringLiteral("type"), QUrl::FullyDecoded);

@@ -64,9 +64,11 @@ void showConfirmation(QWidget* context, const QString& title, const QString& que
     column->setContentsMargins(24, 24, 24, 16);
     column->setSpacing(kSettingGap);
     auto* heading = new QLabel(title);
+    heading->setTextFormat(Qt::PlainText);
     heading->setStyleSheet(QStringLiteral("font-size: 20px; font-weight: bold;"));
     column->addWidget(heading);
     auto* text = new QLabel(question);
+    text->setTextFormat(Qt::PlainText);
     text->setWordWrap(true);
     column->addWidget(text);
     auto* buttons = new QHBoxLayout;

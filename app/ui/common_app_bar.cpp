@@ -75,6 +75,8 @@ QWidget* flavorLeading(const FlavorConfig& config)
 CommonAppBar::CommonAppBar(Properties properties, QWidget* parent)
     : QWidget(parent), m_leadingArea(new QWidget(this)), m_title(new QLabel(properties.titleText.value_or(QString())))
 {
+    // Titles are often the server's names (a course, a test): shown as written.
+    m_title->setTextFormat(Qt::PlainText);
     const FlavorConfig& config = FlavorConfig::instance();
     fillBackground(this, tk::toQColor(config.homeAppBarColor.value_or(tk::Color(0xFFFFFFFF))));
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);

@@ -38,6 +38,7 @@ QPushButton* actionSheetRow(const QString& title, QWidget* parent)
 QLabel* actionSheetText(const QString& text, const QColor& color, QWidget* parent)
 {
     auto* label = new QLabel(text, parent);
+    label->setTextFormat(Qt::PlainText);
     label->setStyleSheet(QStringLiteral("color: %1; font-size: 18px;").arg(color.name()));
     return label;
 }
@@ -53,6 +54,7 @@ PlayerActionSheet::PlayerActionSheet(const std::optional<QString>& title, const 
     column->setSpacing(0);
     if (title) {
         auto* heading = new QLabel(*title, this);
+        heading->setTextFormat(Qt::PlainText);
         heading->setAlignment(Qt::AlignCenter);
         heading->setMinimumHeight(44);
         heading->setStyleSheet(QStringLiteral("color: #424242; font-size: 18px; font-weight: 600;"));

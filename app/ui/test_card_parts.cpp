@@ -224,6 +224,7 @@ CardHead paperHead(const TestPDFData& test, const QString& status)
 QLabel* statusText(const QString& status)
 {
     auto* text = new QLabel(status);
+    text->setTextFormat(Qt::PlainText);
     text->setObjectName(QStringLiteral("testCardStatus"));
     tk::setThemeFont(text, kValueSize, QFont::Medium);
     setTextColor(text, kStatusColor);
@@ -233,6 +234,7 @@ QLabel* statusText(const QString& status)
 QWidget* liveBox(const QString& text)
 {
     auto* box = new QLabel(text);
+    box->setTextFormat(Qt::PlainText);
     box->setObjectName(QStringLiteral("testCardLiveBox"));
     tk::setThemeFont(box, kCaptionSize, QFont::Medium);
     box->setStyleSheet(

@@ -24,6 +24,7 @@ public:
         : m_still(new QLabel(title)), m_running(new MarqueeText(title, kChapterTitleStyle))
     {
         applyTextStyle(m_still, kChapterTitleStyle);
+        m_still->setTextFormat(Qt::PlainText);
         m_still->setMinimumWidth(0);
         m_still->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
         m_layers = new QStackedLayout(this);

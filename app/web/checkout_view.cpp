@@ -2,16 +2,18 @@
 
 #include "app/helpers/url_origin.h"
 #include "app/web/web_channel_library.h"
-#include "app/web/web_page_policy.h"
 #include "toolkit/async/uncaught_error.h"
+#include "toolkit/net/url_policy.h"
 
 #include <QFile>
-#include <QHostAddress>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QLabel>
 #include <QPointer>
 #include <QUrlQuery>
+#include <QVBoxLayout>
 #include <QWebChannel>
+#include <QWebEngineNewWindowRequest>
 #include <QWebEnginePage>
 #include <QWebEngineProfile>
 #include <QWebEngineScript>
@@ -36,12 +38,42 @@ QString bundledCheckoutPage()
     return QString::fromUtf8(page.readAll());
 }
 
-bool isAcceptedScriptAddress(const QUrl& script)
+// A blank page, as a gateway opens a window before it knows where the
+// window goes.
+bool isBlankAddress(const QUrl& url)
 {
-    const QString scheme = script.scheme().toLower();
-    if (script.host().isEmpty())
-        return false;
-    return scheme == u"https" || (scheme == u"http" && QHostAddress(script.host()).isLoopback());
+    return url.isEmpty() || url == QUrl(QStringLiteral("about:blank"));
+}
+
+// The address of the page a checkout shows, above it: a student about to
+// type a card's or a bank's details sees whose page it is. Query and
+// fragment stay out, as they may carry a session.
+class CheckoutAddressBar final : public QLabel {
+public:
+    CheckoutAddressBar()
+    {
+        setObjectName(QStringLiteral("checkoutAddress"));
+        setTextFormat(Qt::PlainText);
+        setTextInteractionFlags(Qt::TextSelectableByMouse);
+        setAttribute(Qt::WA_StyledBackground);
+        setStyleSheet(QStringLiteral("#checkoutAddress { background: #F1F3F4; color: #202124; padding: 6px 12px; "
+                                     "font-size: 13px; border-bottom: 1px solid #DADCE0; }"));
+    }
+
+    void showAddress(const QUrl& url)
+    {
+        setText(url.toDisplayString(QUrl::RemoveUserInfo | QUrl::RemoveQuery | QUrl::RemoveFragment));
+    }
+};
+
+// A column of the address bar over `view`, on `container`.
+void stackUnderAddress(QWidget* container, CheckoutAddressBar* address, QWidget* view)
+{
+    auto* column = new QVBoxLayout(container);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    column->addWidget(address);
+    column->addWidget(view, 1);
 }
 
 // One checkout's outcome: the first one given counts, later ones change
@@ -151,12 +183,24 @@ protected:
         // load of a data address.
         if (m_isMain && isMainFrame && type == NavigationTypeTyped && url.scheme() == u"data")
             return true;
-        return !url.isEmpty() && decideNavigation(url) == NavigationDecision::load;
+        // https only (a bank's page among them), plain http only on
+        // loopback: no other scheme, nor the app's own pages, ever loads
+        // here.
+        const bool allowed = tk::isAllowedUrl(url);
+        if (!m_isMain && isMainFrame)
+            settleWindow(allowed);
+        return allowed;
     }
 
-    QWebEnginePage* createWindow(WebWindowType type) override;
+    // Windows open through newWindowRequested, which knows the address.
+    QWebEnginePage* createWindow(WebWindowType) override { return nullptr; }
 
 private:
+    void openRequestedWindow(QWebEngineNewWindowRequest& request);
+    // A window shows once its page goes to an address it may load; one
+    // whose page is refused before that goes unseen.
+    void settleWindow(bool allowed);
+
     CheckoutOutcome* m_outcome;
     CheckoutView* m_view;
     bool m_isMain;
@@ -166,7 +210,7 @@ private:
 // lets them go page first: a profile must outlive its pages.
 class CheckoutView final : public QWebEngineView {
 public:
-    explicit CheckoutView(CheckoutViewOptions options)
+    CheckoutView(CheckoutViewOptions options, CheckoutAddressBar* address)
         : m_profile(new QWebEngineProfile), m_outcome(new CheckoutOutcome(std::move(options), this))
     {
         // No storage name: off the record, nothing of the payment on disk.
@@ -181,6 +225,14 @@ public:
         });
         connect(page, &QWebEnginePage::renderProcessTerminated, this,
                 [this] { m_outcome->finish(Outcome::error, QStringLiteral("The checkout page stopped")); });
+        // The gateway's own pages need no address; another site's (a
+        // bank's) shows it.
+        address->hide();
+        connect(page, &QWebEnginePage::urlChanged, address, [this, address](const QUrl& url) {
+            const bool foreign = !isSameOrigin(url, m_outcome->options().script) && tk::isAllowedUrl(url);
+            address->showAddress(url);
+            address->setVisible(foreign);
+        });
         auto* channel = new QWebChannel(page);
         channel->registerObject(kCheckoutBridgeName, new CheckoutBridge(m_outcome, page));
         page->setWebChannel(channel);
@@ -195,7 +247,7 @@ public:
 
     ~CheckoutView() override
     {
-        for (const QPointer<QWebEngineView>& window : m_windows)
+        for (const QPointer<QWidget>& window : m_windows)
             delete window.data();
         delete m_page;
         delete m_profile;
@@ -209,17 +261,22 @@ public:
     // page asks to and goes with the checkout at the latest.
     QWebEnginePage* openWindow()
     {
-        auto* window = new QWebEngineView;
+        auto* window = new QWidget;
+        window->setObjectName(QStringLiteral("checkoutWindow"));
         window->setAttribute(Qt::WA_DeleteOnClose);
         window->setWindowTitle(title());
         window->resize(kCheckoutWindowSize);
+        auto* view = new QWebEngineView;
+        auto* address = new CheckoutAddressBar;
+        stackUnderAddress(window, address, view);
         // The window's child, so it goes with the window, before the
         // profile.
         auto* page = new CheckoutPage(m_profile, m_outcome, this, false, window);
-        window->setPage(page);
+        view->setPage(page);
         connect(page, &QWebEnginePage::windowCloseRequested, window, &QWidget::close);
+        connect(page, &QWebEnginePage::urlChanged, address, &CheckoutAddressBar::showAddress);
+        // Shown once its page goes somewhere it may (CheckoutPage).
         m_windows.append(window);
-        window->show();
         return page;
     }
 
@@ -227,17 +284,36 @@ private:
     QWebEngineProfile* m_profile;
     CheckoutOutcome* m_outcome;
     QWebEnginePage* m_page = nullptr;
-    QList<QPointer<QWebEngineView>> m_windows;
+    QList<QPointer<QWidget>> m_windows;
 };
 
 CheckoutPage::CheckoutPage(QWebEngineProfile* profile, CheckoutOutcome* outcome, CheckoutView* view, bool isMain,
                            QObject* parent)
     : QWebEnginePage(profile, parent), m_outcome(outcome), m_view(view), m_isMain(isMain)
-{}
-
-QWebEnginePage* CheckoutPage::createWindow(WebWindowType)
 {
-    return m_view->openWindow();
+    connect(this, &QWebEnginePage::newWindowRequested, this,
+            [this](QWebEngineNewWindowRequest& request) { tk::guarded([&] { openRequestedWindow(request); }); });
+}
+
+void CheckoutPage::openRequestedWindow(QWebEngineNewWindowRequest& request)
+{
+    // Only an address the checkout may load opens a window; a blank one is
+    // a window the gateway is about to send somewhere, and shows only once
+    // it goes somewhere it may.
+    const QUrl target = request.requestedUrl();
+    if (isBlankAddress(target) || tk::isAllowedUrl(target))
+        request.openIn(m_view->openWindow());
+}
+
+void CheckoutPage::settleWindow(bool allowed)
+{
+    auto* window = qobject_cast<QWidget*>(parent());
+    if (!window || window->isVisible())
+        return;
+    if (allowed)
+        window->show();
+    else
+        window->deleteLater();
 }
 
 } // namespace
@@ -253,16 +329,20 @@ std::optional<QString> returnedOrderId(const QUrl& target, const QUrl& returnAdd
 
 QWidget* makeCheckoutView(CheckoutViewOptions options)
 {
-    if (!isAcceptedScriptAddress(options.script))
+    if (!tk::isAllowedUrl(options.script))
         throw std::runtime_error("the checkout script's address is not https");
     if (!QJsonDocument::fromJson(options.options.toUtf8()).isObject())
         throw std::runtime_error("the checkout's options are no JSON object");
     const QUrl origin =
         options.script.adjusted(QUrl::RemovePath | QUrl::RemoveQuery | QUrl::RemoveFragment | QUrl::RemoveUserInfo)
             .resolved(QUrl(QStringLiteral("/")));
-    auto* view = new CheckoutView(std::move(options));
+    auto* checkout = new QWidget;
+    auto* address = new CheckoutAddressBar;
+    auto* view = new CheckoutView(std::move(options), address);
+    stackUnderAddress(checkout, address, view);
     view->load(bundledCheckoutPage(), origin);
-    return view;
+    checkout->setFocusProxy(view);
+    return checkout;
 }
 
 #include "checkout_view.moc"

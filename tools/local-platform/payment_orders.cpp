@@ -58,14 +58,10 @@ ts::FakeReply PaymentOrders::create(const ts::RecordedRequest& request)
     const DemoOrderItem* demo = demoOrderItem(itemId);
     const std::string gateway = orderGateway(demo, request);
     const bool cashfree = gateway == "cashfree";
-    const Order order{.id = (cashfree ? QStringLiteral("CF_") : QStringLiteral("order_")) + randomToken(10),
-                      .userId = orderFormNumber(request, u"userid"),
-                      .itemId = itemId,
-                      .itemType = orderFormNumber(request, u"itemtype"),
-                      .status = QStringLiteral("PENDING"),
-                      .createdAt = QDateTime::currentDateTimeUtc().toString(Qt::ISODate),
-                      .paymentSessionId = cashfree ? QStringLiteral("session_") + randomToken(24) : QString()};
-    m_orders.insert(order.id, order);
+    Order& order =
+        keepNewOrder((cashfree ? QStringLiteral("CF_") : QStringLiteral("order_")) + randomToken(10), request);
+    if (cashfree)
+        order.paymentSessionId = QStringLiteral("session_") + randomToken(24);
 
     nlohmann::ordered_json reply = {
         {"status", 200}, {"message", "Order created"}, {"order_id", order.id.toStdString()}};
@@ -76,6 +72,20 @@ ts::FakeReply PaymentOrders::create(const ts::RecordedRequest& request)
     if (cashfree)
         reply["payment_session_id"] = order.paymentSessionId.toStdString();
     return ts::FakeReply::json(reply);
+}
+
+ts::FakeReply PaymentOrders::createSubscription(const ts::RecordedRequest& request)
+{
+    const QString itemId = request.formValue(u"itemid").value_or(QString());
+    if (itemId.isEmpty())
+        return jsonMessage(400, QStringLiteral("A subscription needs an itemid"));
+    const Order& order = keepNewOrder(QStringLiteral("sub_") + randomToken(14), request);
+    return ts::FakeReply::json(
+        {{"status", 200},
+         {"message", "Subscription created"},
+         {"subscription_id", order.id.toStdString()},
+         {"currency", request.formValue(u"currency").value_or(QStringLiteral("INR")).toStdString()},
+         {"gateway", "razorpay"}});
 }
 
 ts::FakeReply PaymentOrders::answer(const QString& endpoint, const ts::RecordedRequest& request)
@@ -114,6 +124,16 @@ QString PaymentOrders::cashfreeOrderOf(const QString& sessionId) const
             return order.id;
     }
     return {};
+}
+
+PaymentOrders::Order& PaymentOrders::keepNewOrder(const QString& id, const ts::RecordedRequest& request)
+{
+    return *m_orders.insert(id, Order{.id = id,
+                                      .userId = orderFormNumber(request, u"userid"),
+                                      .itemId = request.formValue(u"itemid").value_or(QString()),
+                                      .itemType = orderFormNumber(request, u"itemtype"),
+                                      .status = QStringLiteral("PENDING"),
+                                      .createdAt = QDateTime::currentDateTimeUtc().toString(Qt::ISODate)});
 }
 
 ts::FakeReply PaymentOrders::orderReply(const char* message, const Order& order)

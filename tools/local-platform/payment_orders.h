@@ -13,7 +13,9 @@ namespace platform_demo {
 // demo item (a Razorpay order for one, a Cashfree order with its payment
 // session for another; any other item through the gateway the form names);
 // "payments/orders/<id>/status" reports an order and ".../cancel" cancels
-// one whose payment did not go through. Orders start PENDING, the stand-in
+// one whose payment did not go through. "post/createSubscriptionForPayment"
+// makes a Razorpay subscription, kept and reported as an order under its
+// subscription id. Orders start PENDING, the stand-in
 // gateways (GatewayPages) mark them paid (PROCESSED) or FAILED, a paid one
 // cannot be cancelled (409), and all are kept while the platform runs.
 class PaymentOrders {
@@ -23,6 +25,8 @@ public:
     // The form's "itemid", "itemtype", "userid" and "gatewayType"; an order
     // without an item is refused (400).
     [[nodiscard]] ts::FakeReply create(const ts::RecordedRequest& request);
+    // The same form; the reply names the subscription in "subscription_id".
+    [[nodiscard]] ts::FakeReply createSubscription(const ts::RecordedRequest& request);
     // `endpoint` is "payments/orders/<id>/status" (GET) or ".../cancel"
     // (PUT). 404 for an order this run did not make.
     [[nodiscard]] ts::FakeReply answer(const QString& endpoint, const ts::RecordedRequest& request);
@@ -46,6 +50,8 @@ private:
         QString paymentSessionId;
     };
 
+    // A PENDING order of the form's user and item, kept under `id`.
+    Order& keepNewOrder(const QString& id, const ts::RecordedRequest& request);
     [[nodiscard]] static ts::FakeReply orderReply(const char* message, const Order& order);
 
     QHash<QString, Order> m_orders;

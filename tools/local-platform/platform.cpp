@@ -181,10 +181,12 @@ void Platform::addRoutes()
                                        : apiAnswer(QStringLiteral("get/test_titleV2"), request);
         return m_testAttempts.markAttempted(request, list);
     });
-    // Gateway orders and their state; the subscription order, the pending
-    // purchase and the coupon check are plain fixtures.
+    // Gateway orders, subscriptions and their state; the pending purchase
+    // and the coupon check are plain fixtures.
     m_routes.api(QStringLiteral("post/createorderv2"),
                  [this](Request request) { return m_paymentOrders.create(request); });
+    m_routes.api(QStringLiteral("post/createSubscriptionForPayment"),
+                 [this](Request request) { return m_paymentOrders.createSubscription(request); });
     for (const QStringView root : RouteTable::kApiRoots) {
         m_routes.prefix(root.toString() + PaymentOrders::kOrdersPrefix.toString(), [this](Request request) {
             return m_paymentOrders.answer(RouteTable::apiEndpoint(request.path).value_or(QString()), request);

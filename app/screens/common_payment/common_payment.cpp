@@ -245,18 +245,26 @@ QCoro::Task<> CommonPayment::confirmRazorpayPayment()
 {
     const QPointer<CommonPayment> self(this);
     m_page->setCurrentIndex(0);
-    const std::optional<QString> orderId = m_order->orderId;
-    // A subscription order has no order to ask about: the gateway's word
-    // stands, as it always has for subscriptions.
-    if (!orderId || orderId->isEmpty()) {
-        runSuccessSteps(false);
+    // The page's word is not the payment: the server is asked about the
+    // order, or about the subscription by its id, as the platform reports
+    // both under the order status.
+    const bool subscription = m_properties.paymentModel.subscriptionPlan.has_value();
+    const QString id = (subscription ? m_order->subscriptionId : m_order->orderId).value_or(QString());
+    if (id.isEmpty()) {
+        runStillConfirmingSteps();
         co_return;
     }
     for (int ask = 1;; ++ask) {
-        const QString id = *orderId;
-        const std::optional<PaymentStatus> status = co_await commonPaymentOrderStatus(id);
+        const QString asked = id;
+        const std::optional<PaymentStatus> status = co_await commonPaymentOrderStatus(asked);
         if (!self)
             co_return;
+        // A platform that keeps no status for a subscription leaves it to
+        // be confirmed: never called paid, never called failed.
+        if (!status && subscription) {
+            runStillConfirmingSteps();
+            co_return;
+        }
         if (!status || !(isPaidStatus(*status) || *status == PaymentStatus::pending)) {
             runFailureSteps();
             co_return;

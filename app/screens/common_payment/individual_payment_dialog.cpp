@@ -53,6 +53,10 @@ const QString kNoCreditsText = QStringLiteral("No credits available ! ");
 // Our own words: the sheet cannot price an item whose amount is no number.
 const QString kUnreadableAmountText =
     QStringLiteral("The price of this item could not be read, so it cannot be paid now. Please try again later.");
+// Our own words: a price no gateway could take (below zero, past two
+// decimals, too large) is never ordered.
+const QString kUnpayableAmountText =
+    QStringLiteral("The price of this item is not valid, so it cannot be paid now. Please try again later.");
 
 // The content scrolls once the window is too short for it, and asks for its
 // whole height until then.
@@ -412,6 +416,8 @@ QWidget* IndividualPaymentDialog::close()
 
 void IndividualPaymentDialog::payOnline()
 {
+    if (refusesUnpayableFigures())
+        return;
     const CommonPaymentModel copy = handOverCopy();
     const bool isFree = m_figures->isFree();
     const PaymentSheetOpeners openers = m_openers;
@@ -420,8 +426,18 @@ void IndividualPaymentDialog::payOnline()
     openers.checkout(navigator, copy, notes, isFree);
 }
 
+bool IndividualPaymentDialog::refusesUnpayableFigures()
+{
+    if (m_figures->isPayable())
+        return false;
+    UIHelper::showMessage(this, kUnpayableAmountText);
+    return true;
+}
+
 void IndividualPaymentDialog::scanQr()
 {
+    if (refusesUnpayableFigures())
+        return;
     const CommonPaymentModel copy = handOverCopy();
     const PaymentSheetOpeners openers = m_openers;
     const StoreNotes notes = m_storeNotes;

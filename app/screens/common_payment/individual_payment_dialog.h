@@ -72,6 +72,8 @@ private:
     void setCreditsUsed(bool use);
     void payOnline();
     void scanQr();
+    // Shows why when the figures are not payable; the sheet then stays.
+    bool refusesUnpayableFigures();
     // The copy the payment screens get: the credits used while they are.
     [[nodiscard]] CommonPaymentModel handOverCopy() const;
     // Closes the sheet; the navigator it was on, to open the next page on.

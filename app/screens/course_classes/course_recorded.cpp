@@ -41,6 +41,7 @@ QWidget* recordedRow(const CourseRecordData& item, const CourseRecorded::Propert
         row->setFixedHeight(80);
     } else {
         auto* title = new QLabel(courseText(item.title));
+        title->setTextFormat(Qt::PlainText);
         title->setObjectName(QStringLiteral("recordedTitle"));
         title->setWordWrap(true);
         row = title;

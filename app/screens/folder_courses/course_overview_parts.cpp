@@ -47,6 +47,7 @@ QWidget* demoVideo(const QString& videoUrl, const QString& thumbnail)
 QLabel* heading(const QString& text, int size)
 {
     auto* label = new QLabel(text);
+    label->setTextFormat(Qt::PlainText);
     label->setWordWrap(true);
     label->setStyleSheet(QStringLiteral("font-size: %1px; font-weight: bold; color: black;").arg(size));
     return label;
@@ -55,6 +56,7 @@ QLabel* heading(const QString& text, int size)
 QLabel* struckText(const QString& text)
 {
     auto* label = new QLabel(text);
+    label->setTextFormat(Qt::PlainText);
     label->setObjectName(QStringLiteral("overviewMrp"));
     QFont font = label->font();
     font.setStrikeOut(true);
@@ -66,6 +68,7 @@ QLabel* struckText(const QString& text)
 QLabel* pill(const QString& text, quint32 background)
 {
     auto* label = new QLabel(text);
+    label->setTextFormat(Qt::PlainText);
     label->setObjectName(QStringLiteral("overviewDiscount"));
     label->setStyleSheet(QStringLiteral("background: %1; color: white; border-radius: 10px; padding: 2px 8px; "
                                         "font-size: 13px;")

@@ -47,6 +47,7 @@ QString hexOf(tk::Color color)
 QWidget* sectionHeader(const QString& text)
 {
     auto* band = new QLabel(text);
+    band->setTextFormat(Qt::PlainText);
     band->setObjectName(QStringLiteral("overviewSectionHeader"));
     band->setStyleSheet(QStringLiteral("background: #165DFC; color: white; font-weight: bold; font-size: 16px; "
                                        "padding: 8px 12px; border-top-left-radius: 10px; "
@@ -115,6 +116,7 @@ QWidget* featureItem(const QString& text)
     row->setContentsMargins(0, 2, 0, 2);
     row->addWidget(new MaterialIconView(kFeatureDiamondIcon, 16, QColor(0xFFD4A017)));
     auto* label = new QLabel(text);
+    label->setTextFormat(Qt::PlainText);
     label->setWordWrap(true);
     label->setStyleSheet(QStringLiteral("font-size: 13px;"));
     row->addWidget(label, 1);
@@ -185,6 +187,7 @@ QWidget* HobvarinFolderCourseOverview::planBlock()
         auto* cardColumn = new QVBoxLayout(card);
         cardColumn->setContentsMargins(0, 0, 0, 0);
         auto* box = new QLabel(plan.name);
+        box->setTextFormat(Qt::PlainText);
         box->setObjectName(QStringLiteral("planBox"));
         box->setFixedSize(160, 80);
         box->setAlignment(Qt::AlignCenter);
@@ -211,6 +214,7 @@ QWidget* HobvarinFolderCourseOverview::planBlock()
     auto* featureColumn = new QVBoxLayout(features);
     featureColumn->setContentsMargins(0, 0, 0, 8);
     auto* title = new QLabel(plan->name + QStringLiteral(" includes"));
+    title->setTextFormat(Qt::PlainText);
     title->setObjectName(QStringLiteral("planIncludes"));
     title->setStyleSheet(QStringLiteral("color: white; font-weight: bold; font-size: 15px; padding: 8px 12px; "
                                         "border-top-left-radius: 10px; border-top-right-radius: 10px; "

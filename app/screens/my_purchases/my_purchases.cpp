@@ -43,6 +43,7 @@ QWidget* purchasesBody(const PurchasesState& state)
 {
     if (const auto* error = std::get_if<PurchasesError>(&state)) {
         auto* message = new QLabel(error->message);
+        message->setTextFormat(Qt::PlainText);
         message->setObjectName(QStringLiteral("purchasesError"));
         message->setAlignment(Qt::AlignCenter);
         message->setWordWrap(true);

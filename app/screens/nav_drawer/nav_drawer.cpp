@@ -53,6 +53,7 @@ QString drawerAppTitle()
 QLabel* drawerText(const QString& text, const QColor& colour, int size)
 {
     auto* label = new QLabel(text);
+    label->setTextFormat(Qt::PlainText);
     QFont font = label->font();
     font.setPixelSize(size);
     label->setFont(font);

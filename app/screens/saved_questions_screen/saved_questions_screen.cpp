@@ -54,6 +54,7 @@ QWidget* SavedQuestionsScreen::body(const SavedQuestionsState& state)
         return noData();
     if (const auto* error = std::get_if<SavedQuestionsError>(&state)) {
         auto* message = new QLabel(error->message);
+        message->setTextFormat(Qt::PlainText);
         message->setObjectName(QStringLiteral("savedQuestionsError"));
         message->setAlignment(Qt::AlignCenter);
         message->setWordWrap(true);

@@ -199,6 +199,7 @@ QWidget* clockLine(const QString& text, quint32 color, bool framed)
     auto* row = new QHBoxLayout(line);
     row->setContentsMargins(6, 3, 6, 3);
     auto* label = new QLabel(text);
+    label->setTextFormat(Qt::PlainText);
     label->setObjectName(QStringLiteral("classWhen"));
     styleWhen(label, color);
     row->addWidget(label, 1);
@@ -233,6 +234,7 @@ QWidget* title(const QString& text, int maxLines, bool bold)
 QLabel* greyText(const QString& text)
 {
     auto* label = new QLabel(text);
+    label->setTextFormat(Qt::PlainText);
     label->setObjectName(QStringLiteral("classDate"));
     label->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     applyTextStyle(label, {.color = tk::Color(kClassGrey), .fontSize = kClassTextSize});

@@ -25,6 +25,7 @@ AddOnSheet::AddOnSheet(const AllCourseData& course, Form form, QWidget* parent) 
     auto* column = purchase_sheet::sheetColumn(this, QStringLiteral("Get special discount on book(s)"));
     column->addWidget(new ImageBuilder({.imageUrl = courseText(image), .radius = 8, .aspectRatio = 16.0 / 9.0}));
     auto* name = new QLabel(courseText(title));
+    name->setTextFormat(Qt::PlainText);
     name->setObjectName(QStringLiteral("addOnTitle"));
     name->setWordWrap(true);
     applyTextStyle(name, {.fontSize = 16, .fontWeight = 600});

@@ -18,6 +18,7 @@ QVBoxLayout* sheetColumn(QWidget* sheet, const QString& title)
     if (title.isEmpty())
         return column;
     auto* heading = new QLabel(title);
+    heading->setTextFormat(Qt::PlainText);
     heading->setObjectName(QStringLiteral("sheetTitle"));
     heading->setWordWrap(true);
     applyTextStyle(heading, {.fontSize = 18, .fontWeight = 700});
@@ -45,6 +46,7 @@ RoundedTapBox::Look rowLook(bool chosen)
 QLabel* priceLabel(const QString& text, int size)
 {
     auto* label = new QLabel(text);
+    label->setTextFormat(Qt::PlainText);
     label->setObjectName(QStringLiteral("price"));
     applyTextStyle(label, {.fontSize = double(size), .fontWeight = 700});
     return label;
@@ -53,6 +55,7 @@ QLabel* priceLabel(const QString& text, int size)
 QLabel* struckPrice(const QString& text)
 {
     auto* label = new QLabel(text);
+    label->setTextFormat(Qt::PlainText);
     label->setObjectName(QStringLiteral("listPrice"));
     applyTextStyle(label, {.color = tk::Color(0xFF9E9E9E), .fontSize = 14});
     QFont font = label->font();
@@ -64,6 +67,7 @@ QLabel* struckPrice(const QString& text)
 QLabel* validityLabel(const QString& text)
 {
     auto* label = new QLabel(text);
+    label->setTextFormat(Qt::PlainText);
     label->setObjectName(QStringLiteral("validity"));
     applyTextStyle(label, {.color = tk::Color(0xFF2E7D32), .fontSize = 14, .fontWeight = 600});
     return label;

@@ -36,6 +36,8 @@ constexpr double kQuickPollOverlayWidth = 0.62;
 QLabel* quickPollQuestion(const QString& question, const QColor& color)
 {
     auto* label = new QLabel(question);
+    // The teacher's words, shown as written: never markup.
+    label->setTextFormat(Qt::PlainText);
     label->setObjectName(QStringLiteral("pollQuestion"));
     label->setWordWrap(true);
     label->setStyleSheet(QStringLiteral("color: %1; font-weight: 600; font-size: 14px;").arg(color.name()));

@@ -46,6 +46,8 @@ PollTileBase::PollTileBase(bool voted, bool selected, qint64 optionIndex, PollDa
 {
     setCursor(Qt::PointingHandCursor);
     const QString style = QStringLiteral("color: %1; font-weight: 600; font-size: 13px;").arg(textColor.name());
+    // An option's text comes from the database: shown as written.
+    m_text->setTextFormat(Qt::PlainText);
     m_text->setWordWrap(true);
     m_text->setStyleSheet(style);
     m_percent->setStyleSheet(style);

@@ -61,6 +61,8 @@ PollLeaderBoardDialog::Cell leaderBoardCell(const tk::Json& entry)
 QLabel* leaderBoardText(const QString& text, const QString& style)
 {
     auto* label = new QLabel(text);
+    // Names are written by the students' own clients: shown as written.
+    label->setTextFormat(Qt::PlainText);
     label->setStyleSheet(style);
     return label;
 }

@@ -4,9 +4,11 @@
 #include "app/helpers/ui_helper_links.h"
 #include "app/helpers/ui_helper_messages.h"
 #include "toolkit/json/format_error.h"
+#include "toolkit/net/url_policy.h"
 
 #include <QLabel>
 #include <QPixmap>
+#include <QUrl>
 
 namespace telegram_link {
 
@@ -24,6 +26,13 @@ QLabel* logo(int side)
 
 void openOutside(const QWidget* context, const QString& link)
 {
+    // The server writes these links: only a web page over https (or the
+    // demo's loopback http) leaves the app, never a link that starts a
+    // desktop program or goes out in the clear.
+    if (!tk::isAllowedUrl(QUrl(link))) {
+        UIHelper::showMessage(context, UIHelper::couldNotOpen(link));
+        return;
+    }
     try {
         UIHelper::openLinks(context, link);
     } catch (const tk::FormatError&) {

@@ -11,8 +11,10 @@ namespace telegram_link {
 // The Telegram logo, `side` logical pixels square.
 [[nodiscard]] QLabel* logo(int side);
 
-// Opens `link` outside the app; a link that cannot be opened, a text that is
-// no address included, shows UIHelper::couldNotOpen(link) near `context`.
+// Opens `link` outside the app when it is an https address (plain http
+// only to a loopback address, tk::isAllowedUrl); any other link, one that
+// cannot be opened and a text that is no address show
+// UIHelper::couldNotOpen(link) near `context`.
 void openOutside(const QWidget* context, const QString& link);
 
 } // namespace telegram_link

@@ -26,6 +26,11 @@ bool hasNoBody(const QNetworkReply& reply, int status)
            status == 204 || status == 304;
 }
 
+bool isChunked(const QNetworkReply& reply)
+{
+    return reply.rawHeader("Transfer-Encoding").toLower().contains("chunked");
+}
+
 } // namespace
 
 bool bodyCutShort(const QNetworkReply& reply, QByteArrayView body)
@@ -44,7 +49,18 @@ bool bodyCutShort(const QNetworkReply& reply, QByteArrayView body)
         const qlonglong announced = length.trimmed().toLongLong(&ok);
         return ok && announced >= 0 && body.size() != announced;
     }
+    // Qt reads a first chunk-size line it cannot parse as the last chunk and
+    // hands on no body at all. A chunked body that is really empty (a lone
+    // last chunk) cannot be told from that, so it counts as cut too: a server
+    // with nothing to say answers with a length of 0 or no body at all.
+    if (isChunked(reply) && body.isEmpty())
+        return true;
     return isJsonMediaType(reply.rawHeader("Content-Type")) && endsInsideJson(body);
+}
+
+bool chunkedUntilClose(const QNetworkReply& reply)
+{
+    return isChunked(reply) && reply.rawHeader("Connection").toLower().contains("close");
 }
 
 bool isJsonMediaType(QByteArrayView contentType)

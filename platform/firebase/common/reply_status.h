@@ -22,9 +22,17 @@ namespace firebase::http {
 // error, and it tells nothing of the chunk framing. So a body with a
 // Content-Length (and no content coding) must have exactly that many bytes,
 // and one without (chunked, or ended by the close) whose type is JSON must be
-// a whole JSON text: a cut one stops in the middle of its value. A cut that
-// leaves a text which is whole by itself (a bare number) cannot be seen.
+// a whole JSON text: a cut one stops in the middle of its value. A chunked
+// body of nothing is cut whatever its type (an unparsable first size line).
+// A cut that leaves a text which is whole by itself (a bare number) cannot be
+// seen.
 [[nodiscard]] bool bodyCutShort(const QNetworkReply& reply, QByteArrayView body);
+
+// Whether `reply` came in chunks on a connection its server said it would
+// close ("Connection: close"). Qt 6.4 now and then takes the close as the end
+// of such a body though its last chunk never came, whatever was read before
+// it, so a body framed that way cannot be known to be whole.
+[[nodiscard]] bool chunkedUntilClose(const QNetworkReply& reply);
 
 // Whether `contentType` names JSON: "application/json", "text/json" or any
 // type ending in "+json", parameters ignored.

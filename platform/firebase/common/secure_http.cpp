@@ -172,7 +172,10 @@ QCoro::Task<Response> send(QNetworkAccessManager* network, Request request, std:
         if (response.status == 0 || transferFailed(*reply)) {
             response = Response();
             response.failure = describeFailure(reply->error());
-        } else if (bodyCutShort(*reply, response.body)) {
+        } else if (bodyCutShort(*reply, response.body) || (response.status / 100 == 2 && chunkedUntilClose(*reply))) {
+            // The database's and the sign-in service's answers carry their
+            // length or stay on a kept connection; an answer whose end only a
+            // close marks may have lost its last chunks.
             response = Response();
             response.failure = QStringLiteral("no answer (the answer was cut off)");
         }

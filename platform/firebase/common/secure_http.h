@@ -94,7 +94,8 @@ struct Redirect {
 
 // Sends `request` and follows the redirects redirectOf allows. Never throws
 // for transport problems: they come back in Response::failure, and so does a
-// transfer that broke after the head or a body cut short of its framing
+// transfer that broke after the head, a body cut short of its framing and a
+// 2xx answer in chunks that ended with the connection (chunkedUntilClose)
 // (status 0: a cut body is never an answer).
 [[nodiscard]] QCoro::Task<Response> send(QNetworkAccessManager* network, Request request,
                                          std::chrono::milliseconds timeout = kTransferTimeout);

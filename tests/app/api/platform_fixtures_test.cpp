@@ -427,16 +427,22 @@ TEST_F(PlatformFixtures, TheHomeAreasListsAndTheSearchAreRead)
 
 } // namespace
 
-// The checkout's answers: the pending purchase, the address, the
-// subscription, the free purchase and the coupon check from files, the
-// gateway orders from the platform's order book.
+// The checkout's answers: the pending purchase, the address, the free
+// purchase and the coupon check from files, the gateway orders and
+// subscriptions from the platform's order book.
 TEST_F(PlatformFixtures, TheCheckoutsRepliesAreRead)
 {
     EXPECT_EQ(run(api.postPurchase({{"userid", "58213"}, {"itemid", "202"}, {"transactionid", "0"}})).data, 90412);
     EXPECT_EQ(run(api.savePaymentAddress({{"address", "12 MG Road"}, {"pincode", "411001"}})).data, 5521);
-    EXPECT_EQ(run(api.createOrder({{"userid", "58213"}, {"itemid", "204"}, {"subscription_plan_id", "plan_1"}}, true))
-                  .subscriptionId,
-              QStringLiteral("sub_LmDemo7Qx2Vb9K"));
+    const CreateOrderResponseModel subscription =
+        run(api.createOrder({{"userid", "58213"}, {"itemid", "204"}, {"subscription_plan_id", "plan_1"}}, true));
+    ASSERT_TRUE(subscription.subscriptionId);
+    EXPECT_TRUE(subscription.subscriptionId->startsWith(u"sub_")) << subscription.subscriptionId->toStdString();
+    EXPECT_FALSE(subscription.orderId);
+    // The platform reports a subscription under its id, as it does an order.
+    const PaymentStatusResponseModel subscribed = run(api.getPaymentStatus(*subscription.subscriptionId));
+    ASSERT_TRUE(subscribed.data);
+    EXPECT_EQ(subscribed.data->status, PaymentStatus::pending);
     EXPECT_TRUE(run(api.buyCourseForFree(QStringLiteral("206"), QStringLiteral("1"))));
     const DiscountDataModel coupon = run(
         api.applyDiscount({{"coupon_code", " new10"}, {"user_id", "58213"}, {"item_type", "1"}, {"item_id", "202"}}));

@@ -9,6 +9,7 @@
 #include <nlohmann/json.hpp>
 
 #include <functional>
+#include <tuple>
 
 namespace {
 
@@ -34,6 +35,12 @@ std::vector<BrokenTransfer> brokenTransfers()
         {"unparsable chunk size",
          {.headers = {{"Content-Type", "application/json"}, {"Transfer-Encoding", "chunked"}},
           .body = "e\r\n{\"status\":200,\r\nzz\r\n\"message\":\"sent\"}\r\n0\r\n\r\n"}},
+        // Qt reads an unparsable first size as the last chunk: no body at all.
+        {"unparsable first chunk size",
+         {.headers = {{"Content-Type", "application/json"}, {"Transfer-Encoding", "chunked"}},
+          .body = "zz\r\n{\"status\":200}\r\n0\r\n\r\n"}},
+        {"unparsable first chunk size, unlabelled",
+         {.headers = {{"Transfer-Encoding", "chunked"}}, .body = "zz\r\n{\"status\":200}\r\n0\r\n\r\n"}},
         // Qt now and then ends such a body without an error.
         {"chunked body closed before its last chunk",
          {.headers = {{"Content-Type", "application/json"}, {"Transfer-Encoding", "chunked"}, {"Connection", "close"}},
@@ -111,6 +118,28 @@ TEST_F(ReplyIntegrityTest, ACutOffTransferIsNoAnswerInBothClients)
     EXPECT_EQ(get(QStringLiteral("otp")).data["status"], 200);
     EXPECT_EQ(sessionExpiredCalls, 0);
 }
+
+// Each broken transfer on its own, and after a server that said nothing
+// until the client gave up on it.
+class ReplyIntegrityBrokenTransfers : public ReplyIntegrityTest,
+                                      public ::testing::WithParamInterface<std::tuple<int, bool>> {};
+
+TEST_P(ReplyIntegrityBrokenTransfers, AreNoAnswerAloneAndAfterAStalledServer)
+{
+    const auto [index, afterStall] = GetParam();
+    if (afterStall) {
+        server.on("*", "/api/silent", FakeReply::noAnswer());
+        expectNoAnswer([] { (void)get(QStringLiteral("silent")); }, "silent");
+    }
+    const BrokenTransfer broken = brokenTransfers().at(std::size_t(index));
+    server.on("*", "/api/otp", broken.reply);
+    expectNoAnswer([] { (void)get(QStringLiteral("otp")); }, broken.name);
+    expectNoAnswer([] { (void)ts::runTask(DoubtClient::shared().request(QStringLiteral("otp"), tk::Json::object())); },
+                   broken.name);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ReplyIntegrityBrokenTransfers,
+                         ::testing::Combine(::testing::Range(0, int(brokenTransfers().size())), ::testing::Bool()));
 
 TEST_F(ReplyIntegrityTest, AStalledServerTimesOutWithNoAnswer)
 {

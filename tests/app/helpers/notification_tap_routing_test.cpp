@@ -66,6 +66,42 @@ TEST_F(NotificationTapRouting, EachTypeOpensItsScreenWhenItHasWhatItNeeds)
         EXPECT_EQ(NotificationHelper::onNotificationTapped(c.notification), c.screen) << c.name;
 }
 
+TEST_F(NotificationTapRouting, ACraftedIdOpensNothing)
+{
+    signIn();
+    const QStringList crafted{QStringLiteral("../x"), QStringLiteral("12/../../admin"), QStringLiteral("%2F"),
+                              QString(300, u'7'),     QStringLiteral("12\n"),           QString()};
+    for (const QString& id : crafted) {
+        for (NotificationType type : {NotificationType::course, NotificationType::testSeries,
+                                      NotificationType::folderCourses, NotificationType::liveClassById}) {
+            PushNotification notification = tapped(type);
+            notification.itemId = id;
+            EXPECT_EQ(NotificationHelper::onNotificationTapped(notification), std::nullopt)
+                << id.toStdString() << " as the item of type " << int(type);
+        }
+        // A live class may have no course; a group chat without one already
+        // opened nothing.
+        for (NotificationType type : {NotificationType::liveClassById, NotificationType::groupChats}) {
+            if (id.isEmpty())
+                continue;
+            PushNotification notification = tapped(type);
+            notification.courseId = id;
+            EXPECT_EQ(NotificationHelper::onNotificationTapped(notification), std::nullopt)
+                << id.toStdString() << " as the course of type " << int(type);
+        }
+    }
+    // A room's id may hold blanks, never another node's path.
+    for (const QString& room : {QStringLiteral("r1/../admin"), QStringLiteral("r1.x"), QStringLiteral("r1\n")}) {
+        PushNotification notification = tapped(NotificationType::groupChats);
+        notification.roomId = room;
+        EXPECT_EQ(NotificationHelper::onNotificationTapped(notification), std::nullopt) << room.toStdString();
+    }
+    PushNotification spaced = tapped(NotificationType::groupChats);
+    spaced.roomId = QStringLiteral("Physics Doubts");
+    EXPECT_EQ(NotificationHelper::onNotificationTapped(spaced),
+              (ScreenRequest{ScreenId::GroupChatByIdScreen, {true, "Physics Doubts", "88"}}));
+}
+
 TEST_F(NotificationTapRouting, SignedOutEveryNotificationOpensTheWelcomeScreen)
 {
     for (NotificationType type : {NotificationType::course, NotificationType::doubts, NotificationType::liveTests})

@@ -201,6 +201,27 @@ TEST_F(UniversalLinkServiceTest, LinksThatNameNoScreenOpenNothing)
     EXPECT_EQ(recorded.takeOnly().id, ScreenId::Store);
 }
 
+// Ids a crafted link may carry: each is dropped before any request, and the
+// page on top (a running exam, say) stays where it is.
+TEST_F(UniversalLinkServiceTest, ACraftedIdAsksNothingAndLeavesThePageOnTop)
+{
+    signIn();
+    tk::Navigator& navigator = navigatorOnStart();
+    QSignalSpy handled(&startWithLink(os::appLinkScheme() + QStringLiteral("://lindmar")), &os::AppLinks::linkReceived);
+    const QStringList crafted{QStringLiteral("../x"), QStringLiteral("a%2Fb"), QString(300, u'7'),
+                              QStringLiteral("%0A"), QString()};
+    for (const QString& kind : {QStringLiteral("live/"), QStringLiteral("new-courses/")}) {
+        for (const QString& id : crafted)
+            handOver(appLink(kind + id));
+    }
+    ASSERT_TRUE(ts::waitFor([&] { return handled.size() == 2 * crafted.size(); }));
+    // A link that opens a screen: the only screen opened, once it is up.
+    handOver(appLink(QStringLiteral("books")));
+    ASSERT_TRUE(ts::waitFor([&] { return topScreen(navigator) == u"Store"; }));
+    EXPECT_EQ(recorded.takeOnly().id, ScreenId::Store);
+    EXPECT_EQ(server.requestCount(), 0);
+}
+
 TEST_F(UniversalLinkServiceTest, DropsLinksWhileItsKeyHasNoNavigatorAndListensOn)
 {
     signIn();

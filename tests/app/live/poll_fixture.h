@@ -6,6 +6,7 @@
 #include "tests/app/firebase/database_fixture.h"
 
 #include <QCoreApplication>
+#include <QLabel>
 #include <QVBoxLayout>
 #include <QWidget>
 
@@ -72,6 +73,22 @@ protected:
     }
 
     [[nodiscard]] QWidget* window() const { return m_window.get(); }
+
+    // Whether `text` shows under the window as written, in labels that take
+    // it as plain text only: markup in it is never laid out or fetched.
+    [[nodiscard]] ::testing::AssertionResult showsAsWritten(const QString& text) const
+    {
+        qsizetype shown = 0;
+        for (const QLabel* label : m_window->findChildren<QLabel*>()) {
+            if (label->text() != text)
+                continue;
+            if (label->textFormat() != Qt::PlainText)
+                return ::testing::AssertionFailure() << "a label takes it as markup: " << text.toStdString();
+            ++shown;
+        }
+        return shown > 0 ? ::testing::AssertionSuccess()
+                         : ::testing::AssertionFailure() << "not shown as written: " << text.toStdString();
+    }
 
 private:
     std::unique_ptr<QWidget> m_window;

@@ -36,15 +36,23 @@ TEST(PollLeaderBoardDialog, CellsGoByScoreThenByTheQuickerAnswer)
     EXPECT_EQ(PollLeaderBoardDialog::cellsFor({{"user_1", "not an entry"}}).value(0), (Cell{kNoName, kNoPoints}));
 }
 
-using LeaderBoardTest = PollTest;
+class LeaderBoardTest : public PollTest {
+protected:
+    // The leaderboard link of "L1" on a page of a navigator in the window.
+    PollLeaderBoard* showLink()
+    {
+        auto* navigator = new tk::Navigator(window());
+        window()->layout()->addWidget(navigator);
+        auto* page = new QWidget;
+        auto* link = new PollLeaderBoard(QStringLiteral("L1"), page);
+        (void)navigator->push(tk::pageRoute(page));
+        return link;
+    }
+};
 
 TEST_F(LeaderBoardTest, TheLinkShowsOnlyForTheBooleanTrueAndTheDialogFollowsTheScores)
 {
-    auto* navigator = new tk::Navigator(window());
-    window()->layout()->addWidget(navigator);
-    auto* page = new QWidget;
-    auto* link = new PollLeaderBoard(QStringLiteral("L1"), page);
-    (void)navigator->push(tk::pageRoute(page));
+    PollLeaderBoard* link = showLink();
     const QString node = kPollNode + QStringLiteral("/enable_leaderboard");
     for (const tk::Json& off : {tk::Json("true"), tk::Json(1), tk::Json(false), tk::Json()}) {
         SCOPED_TRACE(off.dump());
@@ -73,6 +81,24 @@ TEST_F(LeaderBoardTest, TheLinkShowsOnlyForTheBooleanTrueAndTheDialogFollowsTheS
     put(node, false);
     EXPECT_TRUE(ts::waitFor([link] { return link->isHidden(); }));
     EXPECT_TRUE(window()->findChild<PollLeaderBoardDialog*>());
+}
+
+TEST_F(LeaderBoardTest, ANameOtherStudentsWroteShowsAsWritten)
+{
+    PollLeaderBoard* link = showLink();
+    const QString pictured = QStringLiteral(R"(<img/src="data:image/png;base64,iVBORw0KGgo=">)");
+    const QString bold = QStringLiteral("<b>Asha</b>");
+    put(kPollNode + QStringLiteral("/leaderboard"),
+        {{"user_41", entry(pictured.toUtf8().constData(), 9, 900)}, {"user_52", entry("<b>Asha</b>", 8, 900)}});
+    put(kPollNode + QStringLiteral("/enable_leaderboard"), true);
+    ASSERT_TRUE(ts::waitFor([link] { return !link->isHidden(); }));
+    link->openLeaderBoard();
+    auto* dialog = window()->findChild<PollLeaderBoardDialog*>();
+    ASSERT_TRUE(dialog);
+    ASSERT_TRUE(ts::waitFor([dialog] { return !dialog->cells().isEmpty(); }));
+    ASSERT_EQ(dialog->cells()[0].name, pictured);
+    EXPECT_TRUE(showsAsWritten(pictured));
+    EXPECT_TRUE(showsAsWritten(bold));
 }
 
 } // namespace

@@ -67,6 +67,22 @@ TEST_F(PollTest, ThePanelShowsOnlyWhileTheQuestionAndItsCountsExist)
     EXPECT_TRUE(ts::waitFor([poll] { return !poll->shownPoll() && poll->isHidden(); }));
 }
 
+TEST_F(PollTest, TheQuestionAndItsOptionsShowAsWritten)
+{
+    const char* question = R"(<img src="file:///etc/hostname">Which is prime?)";
+    const char* options[] = {R"(<img src="data:image/png;base64,iVBORw0KGgo=">)", "<b>7</b>",
+                             R"(<a href="https://lindmar.example">9</a>)"};
+    startPoll({{"question", question},
+               {"options", {options[0], options[1], options[2]}},
+               {"totalOptions", 3},
+               {"pollId", "p1"}});
+    const Poll* poll = showPoll(false);
+    ASSERT_TRUE(showsPoll(poll));
+    EXPECT_TRUE(showsAsWritten(QString::fromUtf8(question)));
+    for (const char* option : options)
+        EXPECT_TRUE(showsAsWritten(QString::fromUtf8(option)));
+}
+
 TEST_F(PollTest, AnEmptyLiveIdShowsNothingAndWritesNothing)
 {
     startPoll();

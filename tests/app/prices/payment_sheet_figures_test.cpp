@@ -313,6 +313,49 @@ TEST(PaymentSheetFigures, AnAmountThatIsNoNumberLeavesNothingToCompute)
     EXPECT_EQ(spaced->lines(false, std::nullopt).constFirst().label, u"Physics");
 }
 
+TEST(PaymentSheetFigures, OnlyFiniteAmountsInWholePaiseWithinTheGatewaysLimitArePayable)
+{
+    const struct {
+        const char* name;
+        std::function<void(CommonPaymentModel&)> model;
+        // A coupon applied after set-up, when set.
+        std::optional<DiscountDataModel> coupon;
+        bool payable;
+    } cases[] = {
+        {"whole price", [](CommonPaymentModel&) {}, {}, true},
+        {"two decimals", [](CommonPaymentModel& m) { m.amount = "499.99"; }, {}, true},
+        {"free", [](CommonPaymentModel& m) { m.amount = "0"; }, {}, true},
+        {"at the limit", [](CommonPaymentModel& m) { m.amount = "10000000"; }, {}, true},
+        {"negative", [](CommonPaymentModel& m) { m.amount = "-499"; }, {}, false},
+        {"a paisa below zero", [](CommonPaymentModel& m) { m.amount = "-0.01"; }, {}, false},
+        {"three decimals", [](CommonPaymentModel& m) { m.amount = "499.999"; }, {}, false},
+        {"largest double", [](CommonPaymentModel& m) { m.amount = "1e308"; }, {}, false},
+        {"exponent", [](CommonPaymentModel& m) { m.amount = "1e22"; }, {}, false},
+        {"twenty nines", [](CommonPaymentModel& m) { m.amount = "99999999999999999999"; }, {}, false},
+        {"past the limit", [](CommonPaymentModel& m) { m.amount = "10000000.01"; }, {}, false},
+        {"negative add-on",
+         [](CommonPaymentModel& m) {
+             m.upsellItems = QList<UpsellItem>{addOn("-500"), addOn("500")};
+         },
+         {},
+         false},
+        {"huge fee", [](CommonPaymentModel& m) { m.zelPrice = "1e22"; }, {}, false},
+        {"coupon past the amount", [](CommonPaymentModel&) {}, sheetCoupon(nullptr, "1500"), false},
+        {"coupon below zero", [](CommonPaymentModel&) {}, sheetCoupon(nullptr, "-100"), false},
+        {"coupon of the amount", [](CommonPaymentModel&) {}, sheetCoupon(nullptr, "999"), true},
+    };
+    for (const auto& testCase : cases) {
+        SCOPED_TRACE(testCase.name);
+        CommonPaymentModel model = sheetModel(QStringLiteral("999"));
+        testCase.model(model);
+        std::optional<PaymentSheetFigures> figures = PaymentSheetFigures::of(model);
+        ASSERT_TRUE(figures);
+        if (testCase.coupon)
+            (void)figures->applyCoupon(*testCase.coupon);
+        EXPECT_EQ(figures->isPayable(), testCase.payable);
+    }
+}
+
 TEST(PaymentSheetFigures, TheSwitchesComeFromTheBasicAndTestPassSections)
 {
     EXPECT_EQ(PaymentSheetSwitches::of(ConfigurationModel{}), PaymentSheetSwitches{});

@@ -35,6 +35,7 @@ using Result = RazorpayCheckout::Result;
 const QString kOrderPath = QStringLiteral("/api/post/createorderv2");
 const QString kStatusPath = QStringLiteral("/api/payments/orders/order_1/status");
 const QString kCancelPath = QStringLiteral("/api/payments/orders/order_1/cancel");
+const QString kSubscriptionStatusPath = QStringLiteral("/api/payments/orders/sub_1/status");
 const QString kCashfreeStatusPath = QStringLiteral("/api/payments/orders/CF_1/status");
 const QString kCashfreeCancelPath = QStringLiteral("/api/payments/orders/CF_1/cancel");
 const QString kFailedDialog = QStringLiteral("Oops.. Payment Unsuccessful");
@@ -65,6 +66,13 @@ CommonPaymentModel coursePurchase()
     model.itemType = PaymentItemType::course;
     model.title = QStringLiteral("Physics");
     model.amount = QStringLiteral("499");
+    return model;
+}
+
+CommonPaymentModel subscriptionPurchase()
+{
+    CommonPaymentModel model = coursePurchase();
+    model.subscriptionPlan = SubscriptionPlan{.rzpPlanId = QStringLiteral("plan_9")};
     return model;
 }
 
@@ -258,11 +266,10 @@ TEST_F(CommonPaymentTest, RazorpayOpensWithTheOptionsAndNotesInOrder)
     EXPECT_TRUE(stored(local_repo_keys::kDiscountModel));
 }
 
-TEST_F(CommonPaymentTest, ASubscriptionOpensWithItsSubscriptionAndItsSuccessNeedsNoOrderState)
+TEST_F(CommonPaymentTest, ASubscriptionOpensWithItsSubscriptionAndItsSuccessIsAskedOfTheServer)
 {
-    CommonPaymentModel model = coursePurchase();
-    model.subscriptionPlan = SubscriptionPlan{.rzpPlanId = QStringLiteral("plan_9")};
-    ASSERT_TRUE(openRazorpay(model));
+    server.on("GET", kSubscriptionStatusPath, orderStatus("PROCESSED"));
+    ASSERT_TRUE(openRazorpay(subscriptionPurchase()));
     const nlohmann::ordered_json options =
         nlohmann::ordered_json::parse(gateways.razorpayOptions.front().toStdString());
     EXPECT_FALSE(options.contains("order_id"));
@@ -273,10 +280,57 @@ TEST_F(CommonPaymentTest, ASubscriptionOpensWithItsSubscriptionAndItsSuccessNeed
 
     gateways.reportRazorpay(Result::success);
     EXPECT_TRUE(ts::waitFor([&] { return routeNames() == QStringList{QStringLiteral("Home")}; }));
-    const QList<ts::RecordedRequest> sent = server.requests();
-    EXPECT_TRUE(std::none_of(sent.begin(), sent.end(),
-                             [](const ts::RecordedRequest& request) { return request.path.endsWith(u"/status"); }));
+    EXPECT_EQ(requests(kSubscriptionStatusPath), 1);
 }
+
+// A subscription's success as the page reports it, and what the server then
+// says of it: only a paid one runs the success steps.
+struct SubscriptionRoad {
+    const char* name;
+    FakeReply status;
+    // "failed" (the sheet under the failure dialog) or "confirming" (Home
+    // with the being-confirmed message).
+    const char* end;
+    qsizetype asks;
+};
+
+class CommonPaymentSubscriptionRoads : public CommonPaymentTest,
+                                       public ::testing::WithParamInterface<SubscriptionRoad> {};
+
+TEST_P(CommonPaymentSubscriptionRoads, AForgedSuccessIsNeverTakenAsPaid)
+{
+    const SubscriptionRoad& road = GetParam();
+    server.on("GET", kSubscriptionStatusPath, road.status);
+    CommonPaymentModel model = subscriptionPurchase();
+    model.showTelegramDialog = true;
+    ASSERT_TRUE(openRazorpay(model));
+    gateways.reportRazorpay(Result::success);
+    for (qsizetype asked = 1; asked < road.asks; ++asked) {
+        ASSERT_TRUE(ts::waitFor([&] { return requests(kSubscriptionStatusPath) == asked; }));
+        ASSERT_TRUE(ts::waitFor([&] { return clock.pendingTimersDueWithin(3000ms) > 0; }));
+        clock.advance(3000ms);
+    }
+    if (QString::fromLatin1(road.end) == u"failed") {
+        EXPECT_TRUE(shows(kFailedDialog));
+        EXPECT_EQ(routeNames().first(), u"SheetPage");
+    } else {
+        EXPECT_TRUE(ts::waitFor([&] { return routeNames() == QStringList{QStringLiteral("Home")}; }));
+        EXPECT_TRUE(
+            shows(QStringLiteral("Your payment is being confirmed. The purchase will show in your account shortly.")));
+    }
+    settle();
+    EXPECT_EQ(requests(kSubscriptionStatusPath), road.asks);
+    EXPECT_FALSE(ts::findWidget<QWidget>(navigator->window(), QStringLiteral("Generating telegram link...")));
+    EXPECT_TRUE(stored(local_repo_keys::kCart)) << "the success steps ran";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Roads, CommonPaymentSubscriptionRoads,
+    ::testing::Values(SubscriptionRoad{"Failed", orderStatus("FAILED"), "failed", 1},
+                      SubscriptionRoad{"Pending", orderStatus("PENDING"), "confirming", 4},
+                      SubscriptionRoad{"NoStatusKept", FakeReply::json({{"message", "No such order"}}, 404),
+                                       "confirming", 1}),
+    [](const ::testing::TestParamInfo<SubscriptionRoad>& info) { return std::string(info.param.name); });
 
 TEST_F(CommonPaymentTest, AStorePurchaseSavesItsAddressAndABookWithoutOneGoesStraightToTheOrder)
 {

@@ -146,6 +146,27 @@ TEST_F(PaymentSheetTest, AnAmountThatIsNoNumberShowsTheTitleAndNoPayment)
     EXPECT_TRUE(controls().isEmpty()) << controls().join(u'|').toStdString();
 }
 
+TEST_F(PaymentSheetTest, APriceNoGatewayCouldTakeIsNeverHandedOn)
+{
+    useConfiguration([](ConfigurationModel&) {});
+    for (const char* amount : {"-499", "-0.01", "1e308", "1e22", "99999999999999999999"}) {
+        SCOPED_TRACE(amount);
+        ASSERT_TRUE(openSheet(purchase(QString::fromLatin1(amount))));
+        for (const QString& button : {QStringLiteral("Pay Online"), QStringLiteral("Scan Qr")}) {
+            ASSERT_TRUE(ts::clickText(window(), button));
+            EXPECT_TRUE(ts::waitFor([this] {
+                return ts::showsText(window(), QStringLiteral("The price of this item is not valid"),
+                                     ts::TextMatch::Contains);
+            }));
+            EXPECT_TRUE(window()->findChild<IndividualPaymentDialog*>()) << "the sheet closed";
+            // The message's time on the fake clock, so the next one shows.
+            clock.advance(std::chrono::seconds(3));
+        }
+        closeSheet();
+    }
+    EXPECT_TRUE(opened.empty());
+}
+
 TEST_F(PaymentSheetTest, ACouponChosenOnTheItemsPageIsAppliedOnceAndAnOldCheckoutCouponIsDropped)
 {
     useConfiguration([](ConfigurationModel& c) { c.basicRemoteConfig.ENABLE_DISCOUNT = QStringLiteral("0"); });

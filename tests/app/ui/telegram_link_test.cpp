@@ -301,6 +301,46 @@ TEST_F(TelegramLinkTest, ALinkThatIsNoAddressShowsTheMessageInsteadOfFailing)
     EXPECT_TRUE(snackBarText().startsWith(u"Could not open ")) << snackBarText().toStdString();
 }
 
+// Invite links the server may send, and whether the desktop gets them.
+struct InviteLinkCase {
+    const char* name;
+    const char* link;
+    bool opens;
+    const char* refusal;
+};
+
+const InviteLinkCase kInviteLinkCases[] = {
+    {"Https", "https://t.me/+InviteAbc123", true, ""},
+    {"LoopbackHttp", "http://127.0.0.1:8080/invite", true, ""},
+    {"PlainHttp", "http://t.me/+InviteAbc123", false, "Could not open t.me"},
+    {"Zoom", "zoommtg://zoom.us/join?confno=1", false, "Could not open zoom.us"},
+    {"WhatsApp", "whatsapp://send?phone=919800000001", false, "Could not open send"},
+    {"Mail", "mailto:admin@lindmar.example", false, "Could not open mailto:"},
+    {"Phone", "tel:+919800000001", false, "Could not open tel:"},
+};
+
+std::string inviteLinkCaseName(const ::testing::TestParamInfo<InviteLinkCase>& info)
+{
+    return info.param.name;
+}
+
+class TelegramDialogLinkSchemes : public TelegramLinkTest, public ::testing::WithParamInterface<InviteLinkCase> {};
+
+TEST_P(TelegramDialogLinkSchemes, JoinOpensOnlyAWebLinkOverHttps)
+{
+    const InviteLinkCase& c = GetParam();
+    answer({linkReady({{"invite_link", c.link}})});
+    UIHelper::showTelegramLinkDialog(page, QStringLiteral("9121"), QStringLiteral("10"));
+    ASSERT_TRUE(advanceTo(5s, 1));
+    ASSERT_TRUE(dialogSettled());
+    ASSERT_TRUE(ts::clickText(dialog(), QStringLiteral("Join")));
+    EXPECT_EQ(opened, c.opens ? QStringList{QString::fromLatin1(c.link)} : QStringList());
+    if (!c.opens)
+        EXPECT_EQ(snackBarText(), QString::fromLatin1(c.refusal));
+}
+
+INSTANTIATE_TEST_SUITE_P(Links, TelegramDialogLinkSchemes, ::testing::ValuesIn(kInviteLinkCases), inviteLinkCaseName);
+
 TEST_F(TelegramLinkTest, ADialogThatHasGoneIgnoresALateAnswer)
 {
     answer({FakeReply(bodyStatus(409)).delayedBy(300ms)});
@@ -332,6 +372,21 @@ protected:
         page = new QWidget;
         page->setObjectName(QStringLiteral("CoursePage"));
         (void)navigator->push(tk::pageRoute(page));
+    }
+
+    // A banner on a course page over another, answered that its buyer is
+    // not verified, with the institute's site `site` cached; the banner,
+    // while it lasts, once the answer is in.
+    QPointer<TelegramLinkReminderWidget> answerUnverified(const QString& site)
+    {
+        ConfigurationModel configuration;
+        configuration.basicRemoteConfig.WEBSITE_DOMAIN_URL = site;
+        (void)LocalRepo().setConfiguration(configuration);
+        openCoursePageOverAnother();
+        answer({linkReady({{"invite_link", kLink.toStdString()}, {"is_pan_varified", false}})});
+        const QPointer<TelegramLinkReminderWidget> banner(showBanner());
+        EXPECT_TRUE(answered());
+        return banner;
     }
 
     // The banner's one request has been answered.
@@ -425,17 +480,35 @@ TEST_F(TelegramBannerTest, ATapOpensTheLinkOutsideAndStoresNothing)
 
 TEST_F(TelegramBannerTest, AnUnverifiedBuyerLeavesThePageForTheInstitutesCoursePage)
 {
-    ConfigurationModel configuration;
-    configuration.basicRemoteConfig.WEBSITE_DOMAIN_URL = QStringLiteral("https://lindmar.example.com");
-    (void)LocalRepo().setConfiguration(configuration);
-    openCoursePageOverAnother();
-    answer({linkReady({{"invite_link", kLink.toStdString()}, {"is_pan_varified", false}})});
-    TelegramLinkReminderWidget* banner = showBanner();
-    const QPointer<TelegramLinkReminderWidget> guard(banner);
-    ASSERT_TRUE(answered());
+    const QPointer<TelegramLinkReminderWidget> guard = answerUnverified(QStringLiteral("https://lindmar.example.com"));
     EXPECT_FALSE(guard) << "the banner went with its page";
     EXPECT_EQ(routeNames(), QStringList{QStringLiteral("Below")}) << "the course page closed";
     EXPECT_EQ(opened, QStringList{QStringLiteral("https://lindmar.example.com/new-courses/9121/content")});
+}
+
+class TelegramBannerLinkSchemes : public TelegramBannerTest, public ::testing::WithParamInterface<InviteLinkCase> {};
+
+TEST_P(TelegramBannerLinkSchemes, ATapOpensOnlyAWebLinkOverHttps)
+{
+    const InviteLinkCase& c = GetParam();
+    answer({linkReady({{"invite_link", c.link}})});
+    TelegramLinkReminderWidget* banner = showBanner();
+    ASSERT_TRUE(answered());
+    ASSERT_TRUE(banner->isVisible());
+    tap(banner->findChild<QWidget*>(QStringLiteral("telegramReminderStrip")));
+    EXPECT_EQ(opened, c.opens ? QStringList{QString::fromLatin1(c.link)} : QStringList());
+    if (!c.opens)
+        EXPECT_EQ(snackBarText(), QString::fromLatin1(c.refusal));
+}
+
+INSTANTIATE_TEST_SUITE_P(Links, TelegramBannerLinkSchemes, ::testing::ValuesIn(kInviteLinkCases), inviteLinkCaseName);
+
+TEST_F(TelegramBannerTest, AnInstituteSiteOverPlainHttpIsNotOpened)
+{
+    (void)answerUnverified(QStringLiteral("http://lindmar.example.com"));
+    EXPECT_EQ(routeNames(), QStringList{QStringLiteral("Below")});
+    EXPECT_TRUE(opened.isEmpty());
+    EXPECT_EQ(snackBarText(), u"Could not open lindmar.example.com");
 }
 
 TEST_F(TelegramBannerTest, AnUnverifiedBuyerWithoutACachedConfigurationOnlyLeavesThePage)

@@ -10,6 +10,7 @@
 #include "toolkit/json/json.h"
 
 #include <QApplication>
+#include <QLabel>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -121,6 +122,18 @@ protected:
     }
 
     [[nodiscard]] QWebEngineView* view() const { return host->findChild<QWebEngineView*>(); }
+    [[nodiscard]] QLabel* addressBar() const { return host->findChild<QLabel*>(QStringLiteral("checkoutAddress")); }
+
+    // The view of the in-app window a checkout opened; null while none is
+    // open.
+    [[nodiscard]] static QWebEngineView* checkoutWindow()
+    {
+        for (QWidget* window : QApplication::topLevelWidgets()) {
+            if (window->objectName() == u"checkoutWindow" && window->isVisible())
+                return window->findChild<QWebEngineView*>();
+        }
+        return nullptr;
+    }
 
     [[nodiscard]] bool waitForTitle(const QString& title) const
     {
@@ -147,6 +160,8 @@ protected:
     }
 
     QWidget* host = nullptr;
+    // A second origin on this machine, standing for a bank's site.
+    ts::FakeHttpServer bank;
     std::unique_ptr<payments::RazorpayCheckout> razorpay;
     std::unique_ptr<payments::CashfreeCheckout> cashfree;
     QList<Result> razorpayResults;
@@ -211,41 +226,86 @@ TEST_F(CheckoutViewTest, AClosedPageOrAScriptThatDoesNotLoadIsAnError)
 TEST_F(CheckoutViewTest, BankPagesOpenInAnInAppWindowOtherSchemesAreRefusedAndOtherOriginsGetNoBridge)
 {
     server.on("GET", QStringLiteral("/bank"), webtest::html("<!doctype html><title>Bank page</title>"));
-    const QByteArray foreign = "http://localhost:" + QByteArray::number(server.port()) + "/foreign";
-    server.on("GET", QStringLiteral("/foreign"),
-              webtest::html("<!doctype html><script>new QWebChannel(qt.webChannelTransport, function (channel) {"
-                            "  channel.objects.checkout.report('success', '');"
-                            "  channel.objects.checkout.setup(function (text) { document.title = 'foreign:' + text; });"
-                            "});</script>"));
+    bank.on("GET", QStringLiteral("/foreign"),
+            webtest::html("<!doctype html><script>new QWebChannel(qt.webChannelTransport, function (channel) {"
+                          "  channel.objects.checkout.report('success', '');"
+                          "  channel.objects.checkout.setup(function (text) { document.title = 'foreign:' + text; });"
+                          "});</script>"));
     openRazorpay(QStringLiteral("/gateway/razorpay.js"), {{"order_id", "order_1"}});
     ASSERT_TRUE(waitForTitle(QStringLiteral("razorpay open")));
+    ASSERT_TRUE(addressBar()) << "the checkout has no address bar";
+    EXPECT_FALSE(addressBar()->isVisible()) << "the gateway's own page needs no address";
 
     (void)evaluate(QStringLiteral("window.open('/bank'); 1"));
-    QWebEngineView* bank = nullptr;
+    QWebEngineView* window = nullptr;
     EXPECT_TRUE(ts::waitFor(
         [&] {
-            for (QWidget* window : QApplication::topLevelWidgets())
-                if (auto* web = qobject_cast<QWebEngineView*>(window); web && web->title() == u"Bank page")
-                    bank = web;
-            return bank != nullptr;
+            window = checkoutWindow();
+            return window && window->title() == u"Bank page";
         },
         kPageTimeout));
-    ASSERT_TRUE(bank);
-    EXPECT_EQ(bank->page()->profile(), view()->page()->profile()) << "the bank's window shares the checkout";
+    ASSERT_TRUE(window);
+    EXPECT_EQ(window->page()->profile(), view()->page()->profile()) << "the bank's window shares the checkout";
+    const QLabel* windowAddress = window->window()->findChild<QLabel*>(QStringLiteral("checkoutAddress"));
+    ASSERT_TRUE(windowAddress) << "the bank's window shows no address";
+    EXPECT_EQ(windowAddress->text(), server.url(QStringLiteral("bank")).toString());
 
     (void)evaluate(QStringLiteral("location.href = 'upi://pay?pa=demo@bank'; 1"));
     pause();
     EXPECT_EQ(view()->url().scheme(), u"http");
     EXPECT_TRUE(openedOutside.isEmpty());
 
-    (void)evaluate(QStringLiteral("location.href = '") + QString::fromLatin1(foreign) + QStringLiteral("'; 1"));
+    (void)evaluate(QStringLiteral("location.href = '") + bank.url(QStringLiteral("foreign")).toString() +
+                   QStringLiteral("'; 1"));
     ASSERT_TRUE(waitForTitle(QStringLiteral("foreign:")));
     EXPECT_TRUE(razorpayResults.isEmpty()) << "a page of another origin reached the bridge";
+    EXPECT_TRUE(addressBar()->isVisible()) << "another site's page shows its address";
+    EXPECT_EQ(addressBar()->text(), bank.url(QStringLiteral("foreign")).toString());
 
     // The window goes with the checkout.
-    const QPointer<QWebEngineView> kept(bank);
+    const QPointer<QWebEngineView> kept(window);
     razorpay.reset();
     EXPECT_TRUE(kept.isNull());
+}
+
+TEST_F(CheckoutViewTest, OnlyHttpsAndLoopbackHttpLoadAndARefusedAddressOpensNoWindow)
+{
+    // Plain http to a name stands for a foreign host over http: its requests
+    // would reach this server.
+    const QString clear = QStringLiteral("http://localhost:%1/").arg(server.port());
+    for (const char* path : {"/framed", "/popup", "/top"})
+        server.on("GET", QString::fromLatin1(path), webtest::html("<!doctype html><title>loaded</title>"));
+    bank.on("GET", QStringLiteral("/framed"), webtest::html("<!doctype html><title>framed</title>"));
+    openRazorpay(QStringLiteral("/gateway/razorpay.js"), {{"order_id", "order_1"}});
+    ASSERT_TRUE(waitForTitle(QStringLiteral("razorpay open")));
+    const QUrl gatewayPage = view()->url();
+
+    const QStringList refused{clear + QStringLiteral("top"), QStringLiteral("file:///etc/hostname"),
+                              QStringLiteral("data:text/html,<title>data</title>"),
+                              QStringLiteral("qrc:/checkout-pages/gateway_checkout.html"),
+                              QStringLiteral("lindmar://live/1")};
+    for (const QString& address : refused) {
+        SCOPED_TRACE(address.toStdString());
+        (void)evaluate(QStringLiteral("location.href = '%1'; 1").arg(address));
+        (void)evaluate(QStringLiteral("window.open('%1'); 1").arg(address));
+        (void)evaluate(QStringLiteral("{ const blank = window.open(''); blank.location.href = '%1'; } 1").arg(address));
+        pause();
+        EXPECT_EQ(view()->url(), gatewayPage);
+        EXPECT_EQ(view()->title(), u"razorpay open");
+        EXPECT_TRUE(ts::waitFor([&] { return checkoutWindow() == nullptr; })) << "a window stayed open";
+    }
+    (void)evaluate(QStringLiteral("const frame = document.createElement('iframe'); frame.src = '%1framed';"
+                                  "document.body.append(frame); 1")
+                       .arg(clear));
+    (void)evaluate(QStringLiteral("const other = document.createElement('iframe'); other.src = '%1';"
+                                  "document.body.append(other); 1")
+                       .arg(bank.url(QStringLiteral("framed")).toString()));
+    EXPECT_TRUE(ts::waitFor([&] { return bank.requestsTo(u"/framed").size() == 1; }, kPageTimeout));
+    pause();
+    for (const char* path : {"/framed", "/popup", "/top"})
+        EXPECT_TRUE(server.requestsTo(QString::fromLatin1(path)).isEmpty()) << path;
+    EXPECT_TRUE(openedOutside.isEmpty());
+    EXPECT_TRUE(razorpayResults.isEmpty());
 }
 
 TEST_F(CheckoutViewTest, CashfreeReturnsToTheReservedAddressForItsOwnOrderOnly)

@@ -16,6 +16,8 @@
 
 #include <cmath>
 #include <functional>
+#include <tuple>
+#include <vector>
 
 namespace firebase {
 namespace {
@@ -223,36 +225,69 @@ TEST_F(RestDatabaseTest, MapsFailuresToDatabaseErrors)
     }
 }
 
-TEST_F(RestDatabaseTest, AnAnswerCutOffAfterItsHeadIsANetworkError)
+// Answers whose transfer breaks after the head, each with its name.
+std::vector<std::pair<const char*, ts::FakeReply>> cutAnswers()
 {
     const ts::HttpHeaders chunked{{"Content-Type", "application/json; charset=utf-8"},
                                   {"Transfer-Encoding", "chunked"}};
     const ts::HttpHeaders chunkedThenClosed{
         {"Content-Type", "application/json; charset=utf-8"}, {"Transfer-Encoding", "chunked"}, {"Connection", "close"}};
-    const std::pair<const char*, ts::FakeReply> cases[] = {
+    return {
         // The value the cut leaves reads as a whole one.
         {"closed before the announced length",
          {.headers = {{"Content-Type", "application/json"}, {"Content-Length", "6"}, {"Connection", "close"}},
           .body = "12"}},
         // Qt reads a chunk size it cannot parse as the last chunk, without an error.
         {"unparsable chunk size", {.headers = chunked, .body = "7\r\n{\"a\":1,\r\nzz\r\n\"b\":2}\r\n0\r\n\r\n"}},
+        {"unparsable first chunk size", {.headers = chunked, .body = "zz\r\n{\"a\":1}\r\n0\r\n\r\n"}},
         {"chunked body closed before its last chunk", {.headers = chunkedThenClosed, .body = "7\r\n{\"a\":1,\r\n"}},
+        {"whole chunks closed before the last chunk", {.headers = chunkedThenClosed, .body = "7\r\n{\"a\":1}\r\n"}},
     };
-    for (const auto& [name, reply] : cases) {
-        server.http().on("*", "/cut.json", reply);
-        for (const bool write : {false, true}) {
-            try {
-                if (write)
-                    runTask(database.reference("cut").set(1));
-                else
-                    (void)runTask(database.reference("cut").get());
-                ADD_FAILURE() << name << (write ? ": write" : ": read") << " succeeded";
-            } catch (const DatabaseException& error) {
-                EXPECT_EQ(error.code(), "network-error") << name << (write ? ": write" : ": read");
-            }
+}
+
+// Reads and writes at "cut", answered with `reply`: each must fail as a
+// network error.
+void expectEveryCallCut(FirebaseDatabase& database, ts::FakeDatabaseServer& server, const char* name,
+                        const ts::FakeReply& reply)
+{
+    server.http().on("*", "/cut.json", reply);
+    for (const bool write : {false, true}) {
+        try {
+            if (write)
+                runTask(database.reference("cut").set(1));
+            else
+                (void)runTask(database.reference("cut").get());
+            ADD_FAILURE() << name << (write ? ": write" : ": read") << " succeeded";
+        } catch (const DatabaseException& error) {
+            EXPECT_EQ(error.code(), "network-error") << name << (write ? ": write" : ": read");
         }
     }
 }
+
+TEST_F(RestDatabaseTest, AnAnswerCutOffAfterItsHeadIsANetworkError)
+{
+    for (const auto& [name, reply] : cutAnswers())
+        expectEveryCallCut(database, server, name, reply);
+}
+
+// Each cut answer on a fresh client, and on one whose connection sat idle
+// after a whole answer: the reused connection must not make it whole.
+class RestDatabaseCutAnswers : public RestDatabaseTest, public ::testing::WithParamInterface<std::tuple<int, bool>> {};
+
+TEST_P(RestDatabaseCutAnswers, AreNetworkErrorsAloneAndAfterAnIdleConnection)
+{
+    const auto [index, afterIdle] = GetParam();
+    const auto [name, reply] = cutAnswers().at(std::size_t(index));
+    if (afterIdle) {
+        server.setValue("whole", 1);
+        EXPECT_EQ(runTask(database.reference("whole").get()).value(), 1);
+        (void)ts::waitFor([] { return false; }, 1000ms);
+    }
+    expectEveryCallCut(database, server, name, reply);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, RestDatabaseCutAnswers,
+                         ::testing::Combine(::testing::Range(0, int(cutAnswers().size())), ::testing::Bool()));
 
 TEST_F(RestDatabaseTest, ConcurrentTransactionsRetryOnPreconditionFailed)
 {

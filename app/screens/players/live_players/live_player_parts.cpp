@@ -90,6 +90,7 @@ QWidget* titleRow(const LiveVideoPlayerModel& model, const QString& liveId)
     auto* row = new QHBoxLayout(rowWidget);
     row->setContentsMargins(12, 4, 12, 4);
     auto* title = new QLabel(model.title.value_or(QString()));
+    title->setTextFormat(Qt::PlainText);
     title->setObjectName(QStringLiteral("liveClassTitle"));
     title->setWordWrap(true);
     row->addWidget(title, 1);

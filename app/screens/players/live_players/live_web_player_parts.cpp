@@ -110,6 +110,7 @@ QWidget* titleRow(const LiveVideoPlayerModel& live)
     auto* row = new QHBoxLayout(box);
     row->setContentsMargins(kLiveRowMargin, 0, kLiveRowMargin, 0);
     auto* title = new QLabel(live.title.value_or(QString()));
+    title->setTextFormat(Qt::PlainText);
     title->setObjectName(QStringLiteral("liveClassTitle"));
     title->setWordWrap(true);
     applyTextStyle(title, {.color = tk::Color(0xFF000000), .fontWeight = 700});

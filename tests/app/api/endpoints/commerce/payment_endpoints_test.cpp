@@ -2,6 +2,7 @@
 #include "tests/app/api/endpoints/commerce/commerce_samples.h"
 
 #include "app/api/custom_response_model.h"
+#include "app/api/transport_error.h"
 #include "app/models/accounts/sign_in_data.h"
 #include "app/models/payments/create_order_response_model.h"
 #include "app/models/payments/discount_data_model.h"
@@ -257,12 +258,18 @@ TEST_F(CommerceTest, OrdersGoToTheAppsOwnRootWhileALinkedTenantIsCurrent)
     EXPECT_EQ(server.requests().front().path, QStringLiteral("/api/post/createSubscriptionForPayment"));
 }
 
-TEST_F(CommerceTest, AnOrderIdStaysInsideItsPathSegment)
+TEST_F(CommerceTest, AnOrderIdOfAnotherFormIsNeverSent)
 {
     server.onPrefix("GET", "/api/payments/orders/", FakeReply::json(json(R"({"status":200})")));
+    server.onPrefix("PUT", "/api/payments/orders/", FakeReply::json(json(R"({"status":200})")));
+    for (const char* id : {"a/b?c", "..", "order_1/../../get/items", "%2F", "", "order\n1"}) {
+        SCOPED_TRACE(id);
+        EXPECT_THROW((void)ts::runTask(kApi.getPaymentStatus(QString::fromUtf8(id))), TransportError);
+        EXPECT_THROW((void)ts::runTask(kApi.cancelOrder(QString::fromUtf8(id))), TransportError);
+    }
+    EXPECT_EQ(server.requestCount(), 0);
 
-    (void)ts::runTask(kApi.getPaymentStatus(QStringLiteral("a/b?c")));
-
+    (void)ts::runTask(kApi.getPaymentStatus(QStringLiteral("order_Lm-7Qx2")));
     ASSERT_EQ(server.requestCount(), 1);
-    EXPECT_EQ(server.requests().front().target, QByteArray("/api/payments/orders/a%2Fb%3Fc/status"));
+    EXPECT_EQ(server.requests().front().target, QByteArray("/api/payments/orders/order_Lm-7Qx2/status"));
 }
