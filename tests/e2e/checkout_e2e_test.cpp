@@ -1,6 +1,6 @@
 // Checkout: the payment entry's offer and sheets, coupons, the stand-in
-// gateways' pages and the payment code, a course's plans, upsells and
-// instalments, a free claim, and the invoices.
+// gateways' pages and the payment code, a course's plans, subscriptions,
+// upsells and instalments, a free claim, and the invoices.
 
 #include "tests/e2e/e2e_fixture.h"
 
@@ -77,10 +77,12 @@ protected:
         return found;
     }
 
-    // The plan sheet a purchase opens with: its first plan, then "Proceed".
-    [[nodiscard]] ::testing::AssertionResult proceedWithTheFirstPlan()
+    // The plan sheet a purchase opens with, titled `sheet`: its first plan,
+    // then "Proceed".
+    [[nodiscard]] ::testing::AssertionResult
+    proceedWithTheFirstPlan(const QString& sheet = QStringLiteral("Choose Your Plan"))
     {
-        if (!waitForText(QStringLiteral("Choose Your Plan")))
+        if (!waitForText(sheet))
             return ::testing::AssertionFailure() << "the purchase did not start";
         QWidget* plan = firstShown(QStringLiteral("planRow"));
         if (!plan)
@@ -97,9 +99,32 @@ protected:
         return ::testing::AssertionSuccess();
     }
 
-    // The payment sheet's "Pay Online", and "Pay" in the stand-in gateway's
-    // page it opens, titled `page`, of which `shot` is a screenshot.
-    void payOnlineInTheGatewaysPage(const QString& page, const QString& shot)
+    // From Home, All Batches' `course`, its "View Details" and "Buy Now",
+    // and the first plan of its plan sheet, titled `sheet`, up to the
+    // payment sheet: the course offers no add-on.
+    [[nodiscard]] ::testing::AssertionResult
+    reachThePaymentSheetOf(const QString& course, const QString& sheet = QStringLiteral("Choose Your Plan"))
+    {
+        if (!openAllBatches() || !scrollUntilShown(course))
+            return ::testing::AssertionFailure() << "All Batches did not list " << course.toStdString();
+        if (::testing::AssertionResult tapped = tapOnCard(course, QStringLiteral("View Details")); !tapped)
+            return tapped;
+        if (!waitForText(QStringLiteral("Buy Now")))
+            return ::testing::AssertionFailure() << "the course page showed no Buy Now";
+        if (::testing::AssertionResult tapped = ts::clickText(m_window.get(), QStringLiteral("Buy Now")); !tapped)
+            return tapped;
+        if (::testing::AssertionResult proceeded = proceedWithTheFirstPlan(sheet); !proceeded)
+            return proceeded;
+        return reachedThePaymentSheet();
+    }
+
+    // The payment sheet's "Pay Online", and in the stand-in gateway's page it
+    // opens, titled `page`, of which `shot` is a screenshot, the button named
+    // by `button`'s letter, or with Enter the Pay the page focuses. With
+    // `order`, the page is first found to show it, by a selection that may
+    // take the focus off Pay.
+    void payOnlineInTheGatewaysPage(const QString& page, const QString& shot, const QString& order = {},
+                                    Qt::Key button = Qt::Key_Return)
     {
         ASSERT_TRUE(ts::clickText(m_window.get(), QStringLiteral("Pay Online")));
         ASSERT_TRUE(firstShown(QStringLiteral("CommonPayment"))) << "Pay Online opened no checkout";
@@ -107,8 +132,21 @@ protected:
         ASSERT_TRUE(gateway) << "the stand-in gateway's page did not open";
         settle();
         screenshot(shot);
-        QTest::keyClick(gateway->focusProxy() ? gateway->focusProxy() : gateway, Qt::Key_Return);
+        if (!order.isEmpty()) {
+            ASSERT_TRUE(selectAllOf(gateway, order)) << "the gateway's page does not show " << order.toStdString();
+        }
+        QTest::keyClick(gateway->focusProxy() ? gateway->focusProxy() : gateway, button);
         EXPECT_TRUE(platformLogged(QStringLiteral("POST /pages/gateway-result -> 200")));
+    }
+
+    // From Home, the course sold by subscription, its first plan and "Pay
+    // Online", whose stand-in Razorpay page shows the subscription and is
+    // left by `button`; `shot` is a screenshot of the page.
+    void settleTheSubscriptionInItsGatewaysPage(Qt::Key button, const QString& shot)
+    {
+        ASSERT_TRUE(reachThePaymentSheetOf(QStringLiteral("JEE Main 2027 — Revision Batch"),
+                                           QStringLiteral("Choose Your Subscription Plan")));
+        payOnlineInTheGatewaysPage(QStringLiteral("Demo Razorpay"), shot, QStringLiteral("Order sub_"), button);
     }
 };
 
@@ -383,15 +421,7 @@ TEST_F(E2eStartup, ACourseWithTelegramConnectShowsItsInviteLinkOncePaid)
 {
     startApp({}, ts::PlatformProcess::Log::Keep);
     signInToHome();
-    ASSERT_TRUE(openAllBatches());
-    const QString course = QStringLiteral("JEE Main 2026 — Foundation Batch");
-    ASSERT_TRUE(scrollUntilShown(course));
-    ASSERT_TRUE(tapOnCard(course, QStringLiteral("View Details")));
-    ASSERT_TRUE(waitForText(QStringLiteral("Buy Now")));
-    ASSERT_TRUE(ts::clickText(m_window.get(), QStringLiteral("Buy Now")));
-    ASSERT_TRUE(proceedWithTheFirstPlan());
-    // This course offers no add-on, so the plan leads to the payment sheet.
-    ASSERT_TRUE(reachedThePaymentSheet());
+    ASSERT_TRUE(reachThePaymentSheetOf(QStringLiteral("JEE Main 2026 — Foundation Batch")));
     payOnlineInTheGatewaysPage(QStringLiteral("Demo Cashfree"), QStringLiteral("178-telegram-course-cashfree-page"));
     ASSERT_FALSE(HasFatalFailure());
     EXPECT_TRUE(platformLogged(QStringLiteral("/status -> 200"))) << "the paid order's state was not asked";
@@ -419,6 +449,47 @@ TEST_F(E2eStartup, ACourseWithTelegramConnectShowsItsInviteLinkOncePaid)
     screenshot(QStringLiteral("182-telegram-dialog-closed-home"));
     ASSERT_TRUE(home) << "closing the dialog did not lead to the success screen";
     EXPECT_FALSE(visibleNamed(QStringLiteral("PostPaymentTelegramLinkDialog"))) << "the dialog stayed";
+}
+
+// A course sold by subscription, bought from All Batches through its
+// subscription plan sheet and the stand-in Razorpay page, which shows the
+// subscription: once paid there, the app asks the platform about the
+// subscription and only then goes to the success screen, which is Home in
+// this flavor.
+TEST_F(E2eStartup, APaidSubscriptionIsConfirmedByThePlatformBeforeTheSuccessScreen)
+{
+    startApp({}, ts::PlatformProcess::Log::Keep);
+    signInToHome();
+    settleTheSubscriptionInItsGatewaysPage(Qt::Key_P, QStringLiteral("183-subscription-razorpay-page"));
+    ASSERT_FALSE(HasFatalFailure());
+    const QRegularExpression statusAsked(QStringLiteral(R"(GET /\S*payments/orders/sub_[A-Za-z0-9_-]+/status -> 200)"));
+    EXPECT_TRUE(
+        ts::waitFor([&] { return statusAsked.match(QString::fromUtf8(m_platform->log())).hasMatch(); }, kStartTimeout))
+        << "the paid subscription was not asked about: " << m_platform->log().right(1500).toStdString();
+    const bool home = waitForText(QStringLiteral("Hello, Aarav Sharma"), ts::TextMatch::Contains);
+    settle();
+    screenshot(QStringLiteral("184-subscription-paid-home"));
+    ASSERT_TRUE(home) << "the paid subscription did not lead to the success screen";
+    EXPECT_FALSE(visibleNamed(QStringLiteral("CommonPayment"))) << "the checkout stayed";
+    EXPECT_FALSE(ts::showsText(m_window.get(), QStringLiteral("Oops.. Payment Unsuccessful")));
+}
+
+// The same subscription failed on the stand-in Razorpay page: the app says
+// the payment was unsuccessful over the course's page and never goes on to
+// the success screen.
+TEST_F(E2eStartup, AFailedSubscriptionShowsTheFailureAndNoSuccess)
+{
+    startApp({}, ts::PlatformProcess::Log::Keep);
+    signInToHome();
+    settleTheSubscriptionInItsGatewaysPage(Qt::Key_F, QStringLiteral("185-failing-subscription-razorpay-page"));
+    ASSERT_FALSE(HasFatalFailure());
+    const bool failed = waitForText(QStringLiteral("Oops.. Payment Unsuccessful"));
+    settle();
+    screenshot(QStringLiteral("186-subscription-payment-failed"));
+    ASSERT_TRUE(failed) << "the failed subscription was not said to be unsuccessful";
+    EXPECT_FALSE(ts::showsText(m_window.get(), QStringLiteral("Transaction Successful")));
+    EXPECT_FALSE(ts::showsText(m_window.get(), QStringLiteral("Hello, Aarav Sharma"), ts::TextMatch::Contains))
+        << "the failed subscription led to the success screen";
 }
 
 } // namespace
