@@ -16,6 +16,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QDirIterator>
 #include <QElapsedTimer>
@@ -164,10 +165,18 @@ protected:
     // Whether the page's whole text, as the user selects it, holds `text`.
     static bool selectAllOf(QWidget* page, const QString& text)
     {
+        // A selection comes back from the page's process some time after the
+        // keys: a try is sent at most every kSettle, as one sent on every
+        // wake of the wait would bury the answer under new selections where
+        // the page answers slowly (the sanitized build).
+        QDeadlineTimer nextTry(0);
         return ts::waitFor(
             [&] {
                 if (page->property("selectedText").toString().contains(text))
                     return true;
+                if (!nextTry.hasExpired())
+                    return false;
+                nextTry.setRemainingTime(kSettle);
                 // The view's input widget may be made anew as the page loads,
                 // and another page may have taken the focus: both are asked
                 // again on every try.
