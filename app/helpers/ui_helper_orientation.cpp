@@ -8,6 +8,7 @@
 #include <QWidget>
 
 #include <algorithm>
+#include <utility>
 
 namespace UIHelper {
 namespace {
@@ -66,14 +67,13 @@ void enterFullScreen()
     window->setWindowState(window->windowState() | Qt::WindowFullScreen);
 }
 
+// The window enterFullScreen took, not the navigator's: a screen leaving full
+// screen as it is destroyed may be going with its navigator.
 void exitFullScreen()
 {
     FullScreenEntry& entry = fullScreenEntry();
-    QWidget* window = appWindow();
-    if (!window || window != entry.window)
-        return;
-    entry.window = nullptr;
-    if (window->isFullScreen())
+    QWidget* window = std::exchange(entry.window, nullptr);
+    if (window && window->isFullScreen())
         window->setWindowState(entry.before);
 }
 

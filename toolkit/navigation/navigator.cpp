@@ -36,8 +36,15 @@ Navigator::Navigator(QWidget* parent, NavigatorKey* key) : QWidget(parent), m_ke
 }
 
 // Routes still on the stack go with their children; whoever awaits them is
-// never resumed, rather than resumed into a navigator being torn down.
-Navigator::~Navigator() = default;
+// never resumed, rather than resumed into a navigator being torn down. The
+// key lets go first: the routes and their pages go after this body, when
+// what is left of the navigator is a plain QWidget, so a page being destroyed
+// finds no navigator through the key rather than that remnant.
+Navigator::~Navigator()
+{
+    if (m_key)
+        m_key->m_navigator = nullptr;
+}
 
 NavigatorKey* Navigator::defaultKey()
 {

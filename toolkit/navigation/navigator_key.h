@@ -16,6 +16,8 @@ public:
     NavigatorKey() = default;
     Q_DISABLE_COPY_MOVE(NavigatorKey)
 
+    // The navigator the key names; null without one, and from the start of
+    // its navigator's destruction on.
     [[nodiscard]] Navigator* currentState() const;
     // The current route's content (the screen on top), the navigator itself
     // while its stack is empty, or null without a navigator.

@@ -22,6 +22,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -410,6 +411,38 @@ TEST_F(NavigatorTest, TheRootKeyReachesTheScreenOnTop)
     QWidget screenBeingMade;
     EXPECT_EQ(tk::Navigator::maybeOf(&screenBeingMade), &navigator());
     EXPECT_THROW(tk::Navigator second(nullptr), std::logic_error);
+}
+
+// What a page being destroyed with its navigator would find: the
+// navigator's own part is gone by then.
+class NavigatorFoundOnDestruction final : public QLabel {
+public:
+    NavigatorFoundOnDestruction(tk::Navigator** throughKey, tk::Navigator** above)
+        : m_throughKey(throughKey), m_above(above)
+    {}
+    ~NavigatorFoundOnDestruction() override
+    {
+        *m_throughKey = tk::rootNavigatorKey().currentState();
+        *m_above = tk::Navigator::maybeOf(this);
+    }
+    Q_DISABLE_COPY_MOVE(NavigatorFoundOnDestruction)
+
+private:
+    tk::Navigator** m_throughKey;
+    tk::Navigator** m_above;
+};
+
+TEST(Navigator, APageDestroyedWithItsNavigatorFindsNone)
+{
+    auto app = std::make_unique<ts::AppWindow>();
+    tk::Navigator* dying = &app->navigator();
+    tk::Navigator* throughKey = dying;
+    tk::Navigator* above = dying;
+    (void)app->navigator().push(tk::pageRoute(new NavigatorFoundOnDestruction(&throughKey, &above)));
+    app.reset();
+    EXPECT_EQ(throughKey, nullptr);
+    EXPECT_EQ(above, nullptr);
+    EXPECT_EQ(tk::rootNavigatorKey().currentState(), nullptr);
 }
 
 TEST(Navigator, WithoutOneThereIsNoneToFind)

@@ -78,8 +78,10 @@ ZelLivePlayer::ZelLivePlayer(LiveVideoPlayerModel live, QWidget* parent)
 
 ZelLivePlayer::~ZelLivePlayer()
 {
-    m_closing = true;
-    exitFullScreen();
+    // Judged on the window as the last layout measured it: the media query
+    // would ask the navigator above, which may be going with this screen.
+    if (!keepsFullScreen(m_screenClass, m_orientation.value_or(tk::Orientation::Portrait)))
+        giveBackFullScreen();
     if (m_frame)
         m_frame->release();
     live_web_player::removeViewer(m_liveId);
@@ -203,26 +205,31 @@ void ZelLivePlayer::enterFullScreen()
     layOut();
 }
 
+// A window the button made full screen may measure as a tablet now; the
+// button took it there, so it takes it back.
+bool ZelLivePlayer::keepsFullScreen(ScreenClass screenClass, tk::Orientation orientation) const
+{
+    return !m_windowFullScreen && screenClass == ScreenClass::tablet && orientation == tk::Orientation::Landscape;
+}
+
 void ZelLivePlayer::exitFullScreen()
 {
-    // A window the button made full screen may measure as a tablet now; the
-    // button took it there, so it takes it back.
-    if (!m_windowFullScreen && screenClass() == ScreenClass::tablet &&
-        tk::MediaQuery::of(this).orientation() == tk::Orientation::Landscape) {
-        // A screen that is closing has no one to ask.
-        if (!m_closing)
-            UIHelper::showMessage(this,
-                                  QStringLiteral("Kindly rotate your device to portrait mode to exit fullscreen"));
+    if (keepsFullScreen(screenClass(), tk::MediaQuery::of(this).orientation())) {
+        UIHelper::showMessage(this, QStringLiteral("Kindly rotate your device to portrait mode to exit fullscreen"));
         return;
     }
+    giveBackFullScreen();
+    layOut();
+}
+
+void ZelLivePlayer::giveBackFullScreen()
+{
     m_fullScreen = false;
     SystemUi::setEnabledOverlays({});
     SystemUi::setPreferredOrientations({});
     SystemUi::setPreferredOrientations({DeviceOrientation::portraitDown, DeviceOrientation::portraitUp});
     UIHelper::exitFullScreen();
     m_windowFullScreen = false;
-    if (!m_closing)
-        layOut();
 }
 
 void ZelLivePlayer::resizeEvent(QResizeEvent* event)
@@ -246,6 +253,7 @@ void ZelLivePlayer::layOut()
     const tk::MediaQueryData media = tk::MediaQuery::of(this);
     const ScreenClass type = ZelRecordedPlayer::screenClassOf(media.size);
     const tk::Orientation orientation = media.orientation();
+    m_screenClass = type;
     if (orientation != m_orientation) {
         m_orientation = orientation;
         // Only a turn changes the flag: a phone that left full screen by

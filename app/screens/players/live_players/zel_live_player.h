@@ -70,7 +70,10 @@ private:
     [[nodiscard]] QWidget* player();
     [[nodiscard]] ScreenClass screenClass() const;
     void enterFullScreen();
+    [[nodiscard]] bool keepsFullScreen(ScreenClass screenClass, tk::Orientation orientation) const;
     void exitFullScreen();
+    // The overlays, orientations and window state full screen took, given back.
+    void giveBackFullScreen();
     void setControlsShown(bool shown);
     // The layout pass: the flag after a turn, then what each layout shows.
     void layOut();
@@ -81,10 +84,11 @@ private:
     bool m_enableChat = false;
     bool m_fullScreen = false;
     bool m_controlsShown = false;
-    bool m_closing = false;
     // The button put the window into full screen.
     bool m_windowFullScreen = false;
+    // What the last layout measured.
     std::optional<tk::Orientation> m_orientation;
+    ScreenClass m_screenClass = ScreenClass::phone;
     std::unique_ptr<tk::Timer> m_controlsTimer;
     QPointer<QWidget> m_appBar;
     QPointer<QWidget> m_body;
