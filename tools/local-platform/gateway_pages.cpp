@@ -49,9 +49,16 @@ constexpr char kRazorpayScript[] = R"(
 window.Razorpay = function (options) {
   const handlers = {};
   this.on = function (event, handler) { handlers[event] = handler; };
-  this.open = function () {
+  // The sheet asks for what the order comes to, as the real one charges
+  // the order and not the options' amount.
+  this.open = async function () {
     const id = options.order_id || options.subscription_id || '';
-    demoGatewaySheet('Demo Razorpay', id, options.currency + ' ' + options.amount, [
+    let amount = '';
+    try {
+      const order = await (await fetch('/pages/gateway-order?order_id=' + encodeURIComponent(id))).json();
+      amount = order.amount === undefined ? '' : order.currency + ' ' + order.amount.toFixed(2);
+    } catch (error) {}
+    demoGatewaySheet('Demo Razorpay', id, amount, [
       ['Pay', () => demoGatewaySettle(id, 'paid', () => options.handler({
         razorpay_payment_id: 'pay_demo', razorpay_order_id: id, razorpay_signature: 'demo'}))],
       ['Fail', () => demoGatewaySettle(id, 'failed', () => handlers['payment.failed'] &&
@@ -103,16 +110,28 @@ void GatewayPages::addRoutes(RouteTable& routes)
         if (orderId.isEmpty())
             return htmlPage(404, "<title>Unknown session</title>", "<body>No such payment session</body>");
         const QByteArray order = scriptValue(orderId.toStdString());
+        const std::optional<double> amount = m_orders.amountOf(orderId);
+        const QByteArray shownAmount =
+            scriptValue(amount ? "INR " + QString::number(*amount, 'f', 2).toStdString() : std::string());
         const QByteArray back = scriptValue(request.queryValue(u"return").value_or(QString()).toStdString());
         return htmlPage(200, "<title>Demo Cashfree</title>",
                         "<body><script>" + QByteArray(kGatewaySheetScript) + "const orderId = " + order +
                             ";\nconst back = () => { location.href = " + back +
                             ".replace('{order_id}', encodeURIComponent(orderId)); };\n"
-                            "demoGatewaySheet('Demo Cashfree', orderId, '', [\n"
+                            "demoGatewaySheet('Demo Cashfree', orderId, " +
+                            shownAmount +
+                            ", [\n"
                             "  ['Pay', () => demoGatewaySettle(orderId, 'paid', back)],\n"
                             "  ['Fail', () => demoGatewaySettle(orderId, 'failed', back)],\n"
                             "  ['Close', back],\n"
                             "]);\n</script></body>");
+    });
+    // What an order comes to, for the stand-in Razorpay sheet.
+    routes.exact(QStringLiteral("/pages/gateway-order"), [this](Request request) {
+        const std::optional<double> amount = m_orders.amountOf(request.queryValue(u"order_id").value_or(QString()));
+        if (!amount)
+            return jsonMessage(404, QStringLiteral("No priced order of that id"));
+        return ts::FakeReply::json({{"currency", "INR"}, {"amount", *amount}});
     });
     routes.exact(QStringLiteral("/pages/gateway-result"), [this](Request request) {
         if (request.method != "POST")

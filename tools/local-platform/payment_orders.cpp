@@ -12,16 +12,15 @@
 namespace platform_demo {
 namespace {
 
-// The demo items sold through a named gateway, with their price.
+// The demo items sold through a named gateway.
 struct DemoOrderItem {
     QStringView itemId;
     const char* gateway;
-    int amount;
 };
 
 constexpr std::array kDemoOrderItems{
-    DemoOrderItem{u"202", "razorpay", 2999},
-    DemoOrderItem{u"203", "cashfree", 999},
+    DemoOrderItem{u"202", "razorpay"},
+    DemoOrderItem{u"203", "cashfree"},
 };
 
 const DemoOrderItem* demoOrderItem(const QString& itemId)
@@ -65,8 +64,8 @@ ts::FakeReply PaymentOrders::create(const ts::RecordedRequest& request)
 
     nlohmann::ordered_json reply = {
         {"status", 200}, {"message", "Order created"}, {"order_id", order.id.toStdString()}};
-    if (demo)
-        reply["amount"] = demo->amount;
+    if (order.amount)
+        reply["amount"] = *order.amount;
     reply["currency"] = request.formValue(u"currency").value_or(QStringLiteral("INR")).toStdString();
     reply["gateway"] = gateway;
     if (cashfree)
@@ -79,13 +78,15 @@ ts::FakeReply PaymentOrders::createSubscription(const ts::RecordedRequest& reque
     const QString itemId = request.formValue(u"itemid").value_or(QString());
     if (itemId.isEmpty())
         return jsonMessage(400, QStringLiteral("A subscription needs an itemid"));
-    const Order& order = keepNewOrder(QStringLiteral("sub_") + randomToken(14), request);
-    return ts::FakeReply::json(
-        {{"status", 200},
-         {"message", "Subscription created"},
-         {"subscription_id", order.id.toStdString()},
-         {"currency", request.formValue(u"currency").value_or(QStringLiteral("INR")).toStdString()},
-         {"gateway", "razorpay"}});
+    Order& order = keepNewOrder(QStringLiteral("sub_") + randomToken(14), request);
+    order.subscription = true;
+    nlohmann::ordered_json reply = {
+        {"status", 200}, {"message", "Subscription created"}, {"subscription_id", order.id.toStdString()}};
+    if (order.amount)
+        reply["amount"] = *order.amount;
+    reply["currency"] = request.formValue(u"currency").value_or(QStringLiteral("INR")).toStdString();
+    reply["gateway"] = "razorpay";
+    return ts::FakeReply::json(reply);
 }
 
 ts::FakeReply PaymentOrders::answer(const QString& endpoint, const ts::RecordedRequest& request)
@@ -114,6 +115,13 @@ bool PaymentOrders::settle(const QString& orderId, bool paid)
     if (found == m_orders.end() || found->status != u"PENDING")
         return false;
     found->status = paid ? QStringLiteral("PROCESSED") : QStringLiteral("FAILED");
+    if (paid) {
+        m_ledger.record({.itemId = found->itemId,
+                         .itemType = found->itemType,
+                         .installments = found->request.installmentNo.split(u',', Qt::SkipEmptyParts),
+                         .subscription = found->subscription,
+                         .transactionId = found->id});
+    }
     return true;
 }
 
@@ -126,6 +134,12 @@ QString PaymentOrders::cashfreeOrderOf(const QString& sessionId) const
     return {};
 }
 
+std::optional<double> PaymentOrders::amountOf(const QString& orderId) const
+{
+    const auto found = m_orders.find(orderId);
+    return found == m_orders.end() ? std::nullopt : found->amount;
+}
+
 PaymentOrders::Order& PaymentOrders::keepNewOrder(const QString& id, const ts::RecordedRequest& request)
 {
     return *m_orders.insert(id, Order{.id = id,
@@ -133,7 +147,9 @@ PaymentOrders::Order& PaymentOrders::keepNewOrder(const QString& id, const ts::R
                                       .itemId = request.formValue(u"itemid").value_or(QString()),
                                       .itemType = orderFormNumber(request, u"itemtype"),
                                       .status = QStringLiteral("PENDING"),
-                                      .createdAt = QDateTime::currentDateTimeUtc().toString(Qt::ISODate)});
+                                      .createdAt = QDateTime::currentDateTimeUtc().toString(Qt::ISODate),
+                                      .request = OrderRequest::fromForm(request),
+                                      .amount = m_pricing.amountOf(OrderRequest::fromForm(request))});
 }
 
 ts::FakeReply PaymentOrders::orderReply(const char* message, const Order& order)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "tools/local-platform/order_pricing.h"
+#include "tools/local-platform/purchase_ledger.h"
 #include "tools/loopback-http/fake_reply.h"
 #include "tools/loopback-http/recorded_request.h"
 
@@ -18,8 +20,12 @@ namespace platform_demo {
 // subscription id. Orders start PENDING, the stand-in
 // gateways (GatewayPages) mark them paid (PROCESSED) or FAILED, a paid one
 // cannot be cancelled (409), and all are kept while the platform runs.
+// An order's amount is what the catalogue prices its form at; a paid order
+// makes its item bought in the ledger.
 class PaymentOrders {
 public:
+    PaymentOrders(const OrderPricing& pricing, PurchaseLedger& ledger) : m_pricing(pricing), m_ledger(ledger) {}
+
     static constexpr QStringView kOrdersPrefix = u"payments/orders/";
 
     // The form's "itemid", "itemtype", "userid" and "gatewayType"; an order
@@ -36,6 +42,9 @@ public:
     bool settle(const QString& orderId, bool paid);
     // The Cashfree order of payment session `sessionId`; empty for none.
     [[nodiscard]] QString cashfreeOrderOf(const QString& sessionId) const;
+    // What order `orderId` comes to, as its gateway's page shows it; none
+    // for an order this run did not make or one the catalogue cannot price.
+    [[nodiscard]] std::optional<double> amountOf(const QString& orderId) const;
 
 private:
     struct Order {
@@ -48,12 +57,17 @@ private:
         QString createdAt;
         // Cashfree's payment session; empty for a Razorpay order.
         QString paymentSessionId;
+        OrderRequest request;
+        std::optional<double> amount;
+        bool subscription = false;
     };
 
     // A PENDING order of the form's user and item, kept under `id`.
     Order& keepNewOrder(const QString& id, const ts::RecordedRequest& request);
     [[nodiscard]] static ts::FakeReply orderReply(const char* message, const Order& order);
 
+    const OrderPricing& m_pricing;
+    PurchaseLedger& m_ledger;
     QHash<QString, Order> m_orders;
 };
 

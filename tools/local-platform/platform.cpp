@@ -199,6 +199,18 @@ void Platform::addRoutes()
             return jsonMessage(400, QStringLiteral("A JSON body with a message and its topic is required"));
         return apiAnswer(QStringLiteral("post/sendAdminNotification"), request);
     });
+    // A free claim and a cancelled subscription are kept in the ledger; the
+    // answers are the endpoints' fixtures.
+    m_routes.api(QStringLiteral("post/add_free_purchase"), [this](Request request) {
+        m_ledger.record({.itemId = request.formValue(u"item_id").value_or(QString()),
+                         .itemType = request.formValue(u"item_type").value_or(QString()).toLongLong(),
+                         .transactionId = QStringLiteral("free_") + randomToken(8)});
+        return apiAnswer(QStringLiteral("post/add_free_purchase"), request);
+    });
+    m_routes.api(QStringLiteral("ytsubscription/cancel-subscription"), [this](Request request) {
+        m_ledger.cancelSubscription(request);
+        return apiAnswer(QStringLiteral("ytsubscription/cancel-subscription"), request);
+    });
     // QR payment sessions, their code pictures and whether they are paid.
     m_routes.api(QStringLiteral("post/createQRCodeForPayment"),
                  [this](Request request) { return m_qrPayments.create(request); });
@@ -234,8 +246,10 @@ ts::FakeReply Platform::apiAnswer(const QString& endpoint, const ts::RecordedReq
 {
     if (std::optional<ts::FakeReply> reply = m_accounts.answer(endpoint, request))
         return *reply;
-    if (std::optional<ts::FakeReply> reply = m_fixtures.api(endpoint, request))
+    if (std::optional<ts::FakeReply> reply = m_fixtures.api(endpoint, request)) {
+        m_ledger.applyTo(endpoint, *reply);
         return *reply;
+    }
     return noFixture(request);
 }
 

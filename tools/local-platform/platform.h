@@ -8,8 +8,10 @@
 #include "tools/local-platform/folder_contents.h"
 #include "tools/local-platform/gateway_pages.h"
 #include "tools/local-platform/media_library.h"
+#include "tools/local-platform/order_pricing.h"
 #include "tools/local-platform/payment_orders.h"
 #include "tools/local-platform/picture_library.h"
+#include "tools/local-platform/purchase_ledger.h"
 #include "tools/local-platform/qr_payments.h"
 #include "tools/local-platform/route_table.h"
 #include "tools/local-platform/test_attempts.h"
@@ -64,8 +66,10 @@ private:
     FolderContents m_folderContents{m_fixtures};
     TestAttempts m_testAttempts{m_fixtures};
     VideoCompletion m_videoCompletion{m_fixtures};
-    PaymentOrders m_paymentOrders;
-    QRPayments m_qrPayments{m_origin};
+    OrderPricing m_pricing{m_fixtures};
+    PurchaseLedger m_ledger{m_pricing, m_origin};
+    PaymentOrders m_paymentOrders{m_pricing, m_ledger};
+    QRPayments m_qrPayments{m_origin, m_pricing, m_ledger};
     AdminNotifications m_adminNotifications;
     GatewayPages m_gatewayPages{m_paymentOrders};
     ts::FakeDatabaseServer m_database;

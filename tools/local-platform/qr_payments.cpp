@@ -10,6 +10,7 @@
 #include <nlohmann/json.hpp>
 
 #include <random>
+#include <utility>
 
 namespace platform_demo {
 namespace {
@@ -80,11 +81,12 @@ ts::FakeReply QRPayments::create(const ts::RecordedRequest& request)
     if (!itemId || itemId->empty())
         return jsonMessage(400, QStringLiteral("A QR payment needs an itemid"));
     const QString id = QStringLiteral("qr_") + randomToken(12);
-    m_sessions.insert(id, Session{.itemId = QString::fromStdString(*itemId)});
+    const Session& session = *m_sessions.insert(id, Session{.order = OrderRequest::fromJson(body)});
     const QString picture = m_origin + kPicturesPrefix + id + QStringLiteral(".png");
-    return ts::FakeReply::json({{"status", 200},
-                                {"message", "QR code created"},
-                                {"data", {{"qr_code", picture.toStdString()}, {"id", id.toStdString()}}}});
+    nlohmann::ordered_json data = {{"qr_code", picture.toStdString()}, {"id", id.toStdString()}};
+    if (const std::optional<double> amount = m_pricing.amountOf(session.order))
+        data["amount"] = *amount;
+    return ts::FakeReply::json({{"status", 200}, {"message", "QR code created"}, {"data", data}});
 }
 
 ts::FakeReply QRPayments::status(const ts::RecordedRequest& request) const
@@ -113,7 +115,12 @@ ts::FakeReply QRPayments::control(const ts::RecordedRequest& request)
         return jsonMessage(405, QStringLiteral("POST /control/qr-paid?qrCodeId=<id>"));
     if (session == m_sessions.end())
         return jsonMessage(404, QStringLiteral("No such QR code"));
-    session->paid = true;
+    if (!std::exchange(session->paid, true)) {
+        m_ledger.record({.itemId = session->order.itemId,
+                         .itemType = session->order.itemType,
+                         .installments = session->order.installmentNo.split(u',', Qt::SkipEmptyParts),
+                         .transactionId = session.key()});
+    }
     return ts::FakeReply::json({{"status", 200}, {"message", "Marked paid"}, {"data", true}});
 }
 

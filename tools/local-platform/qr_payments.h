@@ -1,5 +1,7 @@
 #pragma once
 
+#include "tools/local-platform/order_pricing.h"
+#include "tools/local-platform/purchase_ledger.h"
 #include "tools/loopback-http/fake_reply.h"
 #include "tools/loopback-http/recorded_request.h"
 
@@ -12,12 +14,16 @@ namespace platform_demo {
 // them. "post/createQRCodeForPayment" makes a session with its own code
 // picture at /qr-codes/<id>.png; "get/checkPaymentStatusForQRCode" answers
 // false until POST /control/qr-paid?qrCodeId=<id> says that the money of
-// the session has arrived. Sessions are kept while the platform runs.
+// the session has arrived, which makes its item bought in the ledger. The
+// session's "amount" is what the catalogue prices the body at. Sessions are
+// kept while the platform runs.
 class QRPayments {
 public:
     static constexpr QStringView kPicturesPrefix = u"/qr-codes/";
 
-    explicit QRPayments(QString origin) : m_origin(std::move(origin)) {}
+    QRPayments(QString origin, const OrderPricing& pricing, PurchaseLedger& ledger)
+        : m_origin(std::move(origin)), m_pricing(pricing), m_ledger(ledger)
+    {}
 
     // A JSON body with an "itemid"; a session without an item is refused
     // (400).
@@ -34,11 +40,13 @@ public:
 
 private:
     struct Session {
-        QString itemId;
+        OrderRequest order;
         bool paid = false;
     };
 
     QString m_origin;
+    const OrderPricing& m_pricing;
+    PurchaseLedger& m_ledger;
     QHash<QString, Session> m_sessions;
 };
 
