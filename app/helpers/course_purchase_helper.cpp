@@ -115,16 +115,20 @@ CommonPaymentModel createPaymentModel(const AllCourseData& course, const PlanCho
 }
 
 // The study material's discounted price added to the course amount and to
-// its price without GST.
+// its price without GST. A course without a price before GST ("-1", "0" or
+// empty) keeps none: adding the material to the "-1" would make up a price
+// before GST and show the difference as GST.
 RequestOptions withStudyMaterial(const AllCourseData& course, const PlanChoice& plan)
 {
     const QString discount = courseText(course.studyMaterial->discountPrice);
     const std::optional<QString> amount = purchase_numbers::sum(
         UIHelper::calculateAmountForCourse(course, plan.installments, plan.pricingPlan, plan.subscriptionPlan),
         discount);
-    const std::optional<QString> withoutGst = purchase_numbers::sum(
-        UIHelper::calculatePriceWithoutGstForCourse(course, plan.installments, plan.pricingPlan, plan.subscriptionPlan),
-        discount);
+    const QString courseWithoutGst =
+        UIHelper::calculatePriceWithoutGstForCourse(course, plan.installments, plan.pricingPlan, plan.subscriptionPlan);
+    const bool hasPriceWithoutGst = purchase_numbers::decimal(courseWithoutGst).value_or(0) > 0;
+    const std::optional<QString> withoutGst = hasPriceWithoutGst ? purchase_numbers::sum(courseWithoutGst, discount)
+                                                                 : std::optional<QString>(QStringLiteral("-1"));
     if (!amount || !withoutGst)
         throw tk::FormatError("expected numbers to add the study material", "study_material.discount_price");
     return {.isStudyMaterialSelected = true, .customAmount = amount, .customPriceWithoutGst = withoutGst};
@@ -172,7 +176,9 @@ QCoro::Task<> proceedToPayment(QPointer<const QWidget> page, AllCourseData cours
     }
     if (course.upsellItems && !course.upsellItems->isEmpty()) {
         const QWidget* context = page;
-        std::optional<QList<UpsellItem>> chosen = co_await ui.upsellSheet(context, course);
+        const QString amount =
+            UIHelper::calculateAmountForCourse(course, plan.installments, plan.pricingPlan, plan.subscriptionPlan);
+        std::optional<QList<UpsellItem>> chosen = co_await ui.upsellSheet(context, course, amount);
         if (!page || !chosen)
             co_return;
         ui.handOver(page,
@@ -282,8 +288,9 @@ CoursePurchaseHelper::Ui CoursePurchaseHelper::Ui::standard()
                 return sheetResult<PricingPlan>(context, [course] { return new PricingPlanSelector(course); });
             },
         .upsellSheet =
-            [](const QWidget* context, const AllCourseData& course) {
-                return sheetResult<QList<UpsellItem>>(context, [course] { return new UpsellSheet(course); });
+            [](const QWidget* context, const AllCourseData& course, const QString& amount) {
+                return sheetResult<QList<UpsellItem>>(context,
+                                                      [course, amount] { return new UpsellSheet(course, amount); });
             },
         .addOnSheet =
             [](const QWidget* context, const AllCourseData& course, AddOnSheet::Form form) {

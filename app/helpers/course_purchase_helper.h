@@ -36,9 +36,10 @@ public:
             subscriptionPlanSheet;
         std::function<QCoro::Task<std::optional<PricingPlan>>(const QWidget* context, const AllCourseData& course)>
             pricingPlanSheet;
-        // The chosen upsell items (possibly none), none when dismissed.
-        std::function<QCoro::Task<std::optional<QList<UpsellItem>>>(const QWidget* context,
-                                                                    const AllCourseData& course)>
+        // The chosen upsell items (possibly none), none when dismissed;
+        // `amount` is what the course costs with the plan chosen.
+        std::function<QCoro::Task<std::optional<QList<UpsellItem>>>(const QWidget* context, const AllCourseData& course,
+                                                                    const QString& amount)>
             upsellSheet;
         // The add-on sheet in `form`: "Skip" or "Add", none when dismissed.
         std::function<QCoro::Task<std::optional<AddOnSheet::Choice>>(

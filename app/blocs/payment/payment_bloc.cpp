@@ -6,6 +6,7 @@
 #include "app/helpers/logging_helper.h"
 #include "app/helpers/purchase_request_texts.h"
 #include "app/helpers/ui_helper_prices.h"
+#include "app/models/accounts/user_profile.h"
 #include "app/models/configuration/configuration_model.h"
 #include "app/models/payments/purchase_response_model.h"
 #include "app/storage/session_generation.h"
@@ -212,9 +213,19 @@ QCoro::Task<> checkPaymentCoupon(NetworkHelper api, LocalRepo repo, ApplyDiscoun
     emit(std::move(*next));
 }
 
-QCoro::Task<> applyPaymentCredits(ApplyCredits event, PaymentEmit emit)
+QCoro::Task<> applyPaymentCredits(LocalRepo repo, ApplyCredits event, PaymentEmit emit)
 {
     emit(Processing{});
+    // The balance is the stored profile's, which the app otherwise keeps
+    // only after an identity check: without one the profile is fetched and
+    // stored first. Without an answer there is no balance to use.
+    try {
+        const UserProfile profile = co_await repo.getUserProfileData();
+        (void)profile;
+    } catch (...) {
+        dLog(QStringLiteral("The profile with the credits could not be fetched: ") +
+             QString::fromStdString(tk::describeError(std::current_exception())));
+    }
     try {
         const double usable = UIHelper::getUsableCredits(event.amount);
         if (usable <= 0)
@@ -224,7 +235,6 @@ QCoro::Task<> applyPaymentCredits(ApplyCredits event, PaymentEmit emit)
     } catch (...) {
         emit(paymentErrorOf(std::current_exception()));
     }
-    co_return;
 }
 
 // A handler whose states follow at once.
@@ -259,7 +269,8 @@ PaymentBloc::PaymentBloc(NetworkHelper networkHelper, LocalRepo localRepo)
         return checkPreAppliedCoupons(std::move(event), std::move(emit));
     });
     on<ShowDiscount>([](ShowDiscount, Emit emit) { return emitPaymentStates(std::move(emit), {DiscountEnabled{}}); });
-    on<ApplyCredits>([](ApplyCredits event, Emit emit) { return applyPaymentCredits(event, std::move(emit)); });
+    on<ApplyCredits>(
+        [this](ApplyCredits event, Emit emit) { return applyPaymentCredits(m_localRepo, event, std::move(emit)); });
     on<RemoveCredits>([](RemoveCredits, Emit emit) {
         return emitPaymentStates(std::move(emit), {Processing{}, CreditsRemoved{}});
     });

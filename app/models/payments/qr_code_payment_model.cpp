@@ -6,5 +6,8 @@
 QRCodePaymentModel QRCodePaymentModel::fromJson(const tk::Json& json)
 {
     const tk::StrictReader read(json);
-    return {.qrCode = read.text("qr_code"), .id = read.text("id")};
+    std::optional<double> amount;
+    if (json.is_object() && json.contains("amount") && json.at("amount").is_number())
+        amount = json.at("amount").get<double>();
+    return {.qrCode = read.text("qr_code"), .id = read.text("id"), .amount = amount};
 }

@@ -15,6 +15,7 @@
 #include "app/storage/local_repo.h"
 #include "app/storage/local_repo_keys.h"
 #include "platform/payments/checkout_components.h"
+#include "toolkit/async/completer.h"
 #include "toolkit/async/detach.h"
 #include "toolkit/async/uncaught_error.h"
 #include "toolkit/navigation/navigator.h"
@@ -24,6 +25,7 @@
 #include "toolkit/widgets/bloc_listener.h"
 #include "toolkit/widgets/circular_progress_indicator.h"
 
+#include <QLabel>
 #include <QPointer>
 #include <QStackedWidget>
 #include <QTimer>
@@ -36,28 +38,46 @@ namespace {
 using namespace std::chrono_literals;
 
 // A payment the gateway called paid may take the server a moment to
-// record: its order is asked about this often, this far apart, before the
-// student is told it is still being confirmed.
+// record: its order is asked about this often, this far apart, each ask
+// given this long to be answered, before the student is told it is still
+// being confirmed. So every road ends within half a minute even when the
+// server does not answer at all.
 constexpr int kPaymentStatusAsks = 4;
-constexpr auto kPaymentStatusWait = 3s;
+constexpr auto kPaymentStatusWait = 2s;
+constexpr auto kPaymentStatusAnswerTime = 4s;
 
 const QString kTransactionSuccessful = QStringLiteral("Transaction Successful");
 const QString kPaymentBeingConfirmed =
     QStringLiteral("Your payment is being confirmed. The purchase will show in your account shortly.");
+const QString kConfirmingPayment = QStringLiteral("Confirming your payment…");
+const QString kServerNotAnswering =
+    QStringLiteral("The server is not answering yet. Your payment is safe; still checking…");
 
-// The order's state on the server; none when the request failed or its
-// reply did not read. A reply without data counts as pending.
-QCoro::Task<std::optional<PaymentStatus>> commonPaymentOrderStatus(QString orderId)
+// The order's state on the server; none when the request failed, its reply
+// did not read or it took longer than kPaymentStatusAnswerTime. A reply
+// without data counts as pending.
+QCoro::Task<> askOrderStatus(QString orderId, tk::Completer<std::optional<PaymentStatus>> answer)
 {
     try {
         const NetworkHelper api;
         const PaymentStatusResponseModel reply = co_await api.getPaymentStatus(std::move(orderId));
-        co_return reply.data ? reply.data->status : PaymentStatus::pending;
+        answer.complete(reply.data ? reply.data->status : PaymentStatus::pending);
     } catch (...) {
         dLog(QStringLiteral("The order's status could not be read: ") +
              QString::fromStdString(tk::describeError(std::current_exception())));
-        co_return std::nullopt;
+        answer.complete(std::nullopt);
     }
+}
+
+QCoro::Task<std::optional<PaymentStatus>> commonPaymentOrderStatus(QString orderId)
+{
+    tk::Completer<std::optional<PaymentStatus>> answer;
+    tk::detach(askOrderStatus(std::move(orderId), answer));
+    const std::unique_ptr<tk::Timer> giveUp =
+        tk::singleShot(kPaymentStatusAnswerTime, [answer]() mutable { answer.complete(std::nullopt); });
+    auto answered = answer.future();
+    std::optional<PaymentStatus> status = co_await answered;
+    co_return status;
 }
 
 bool isPaidStatus(PaymentStatus status)
@@ -96,7 +116,17 @@ CommonPayment::CommonPayment(Properties properties, QWidget* parent)
     white.setColor(QPalette::Window, Qt::white);
     m_page->setPalette(white);
     auto* busy = new QWidget;
-    (new QVBoxLayout(busy))->addWidget(new tk::CircularProgressIndicator, 0, Qt::AlignCenter);
+    auto* busyColumn = new QVBoxLayout(busy);
+    busyColumn->addStretch();
+    busyColumn->addWidget(new tk::CircularProgressIndicator, 0, Qt::AlignCenter);
+    m_confirming = new QLabel;
+    m_confirming->setObjectName(QStringLiteral("checkoutConfirming"));
+    m_confirming->setAlignment(Qt::AlignCenter);
+    m_confirming->setWordWrap(true);
+    m_confirming->hide();
+    busyColumn->addSpacing(16);
+    busyColumn->addWidget(m_confirming);
+    busyColumn->addStretch();
     m_page->addWidget(busy);
     m_gatewayHost->setObjectName(QStringLiteral("gatewayCheckout"));
     m_page->addWidget(m_gatewayHost);
@@ -182,7 +212,13 @@ void CommonPayment::openRazorpay(const std::optional<QString>& addressId)
             dLog(QStringLiteral("Razorpay checkout ended: ") + detail);
             switch (result) {
             case payments::RazorpayCheckout::Result::success:
-                end([this] { tk::detach(confirmRazorpayPayment()); });
+                end([this] {
+                    // The server reports a subscription by its id, as it
+                    // does an order.
+                    const bool subscription = m_properties.paymentModel.subscriptionPlan.has_value();
+                    tk::detach(confirmPayment(
+                        (subscription ? m_order->subscriptionId : m_order->orderId).value_or(QString()), false));
+                });
                 return;
             case payments::RazorpayCheckout::Result::error:
                 end([this] { runFailureSteps(); });
@@ -221,7 +257,7 @@ void CommonPayment::openCashfree()
         m_cashfree = payments::makeCashfreeCheckout();
         m_cashfree->setCallbacks(
             [this](const QString& returnedOrderId) {
-                end([this, returnedOrderId] { tk::detach(verifyCashfreePayment(returnedOrderId)); });
+                end([this, returnedOrderId] { tk::detach(confirmPayment(returnedOrderId, true)); });
             },
             [this](const payments::CashfreeCheckout::Error& error, const QString&) {
                 dLog(QStringLiteral("Cashfree checkout failed: ") + error.code + u' ' + error.message);
@@ -241,38 +277,35 @@ void CommonPayment::openCashfree()
     }
 }
 
-QCoro::Task<> CommonPayment::confirmRazorpayPayment()
+QCoro::Task<> CommonPayment::confirmPayment(QString id, bool pendingIsUnpaid)
 {
     const QPointer<CommonPayment> self(this);
     m_page->setCurrentIndex(0);
-    // The page's word is not the payment: the server is asked about the
-    // order, or about the subscription by its id, as the platform reports
-    // both under the order status.
-    const bool subscription = m_properties.paymentModel.subscriptionPlan.has_value();
-    const QString id = (subscription ? m_order->subscriptionId : m_order->orderId).value_or(QString());
+    showConfirming(kConfirmingPayment);
     if (id.isEmpty()) {
         runStillConfirmingSteps();
         co_return;
     }
+    // The gateway's word is not the payment: the server is asked. A status
+    // it calls failed ends on the failure road; no answer at all never
+    // does, as the gateway has taken the money: the student is told that
+    // the server is not answering, and in the end that the payment is
+    // being confirmed.
     for (int ask = 1;; ++ask) {
         const QString asked = id;
         const std::optional<PaymentStatus> status = co_await commonPaymentOrderStatus(asked);
         if (!self)
             co_return;
-        // A platform that keeps no status for a subscription leaves it to
-        // be confirmed: never called paid, never called failed.
-        if (!status && subscription) {
-            runStillConfirmingSteps();
+        if (status && isPaidStatus(*status)) {
+            runSuccessSteps(true);
             co_return;
         }
-        if (!status || !(isPaidStatus(*status) || *status == PaymentStatus::pending)) {
+        if (status && (*status != PaymentStatus::pending || pendingIsUnpaid)) {
             runFailureSteps();
             co_return;
         }
-        if (isPaidStatus(*status)) {
-            runSuccessSteps(false);
-            co_return;
-        }
+        if (!status)
+            showConfirming(kServerNotAnswering);
         if (ask == kPaymentStatusAsks) {
             runStillConfirmingSteps();
             co_return;
@@ -283,17 +316,10 @@ QCoro::Task<> CommonPayment::confirmRazorpayPayment()
     }
 }
 
-QCoro::Task<> CommonPayment::verifyCashfreePayment(QString orderId)
+void CommonPayment::showConfirming(const QString& text)
 {
-    const QPointer<CommonPayment> self(this);
-    m_page->setCurrentIndex(0);
-    const std::optional<PaymentStatus> status = co_await commonPaymentOrderStatus(std::move(orderId));
-    if (!self)
-        co_return;
-    if (status && isPaidStatus(*status))
-        runSuccessSteps(true);
-    else
-        runFailureSteps();
+    m_confirming->setText(text);
+    m_confirming->show();
 }
 
 QCoro::Task<bool> CommonPayment::willPop()

@@ -18,6 +18,7 @@
 #include <utility>
 
 class PaymentBloc;
+class QLabel;
 class QStackedWidget;
 namespace payments {
 class CashfreeCheckout;
@@ -59,8 +60,11 @@ private:
     void openCheckout(const CreateOrderResponseModel& order, const std::optional<QString>& addressId);
     void openRazorpay(const std::optional<QString>& addressId);
     void openCashfree();
-    QCoro::Task<> confirmRazorpayPayment();
-    QCoro::Task<> verifyCashfreePayment(QString orderId);
+    // A payment the gateway called paid counts once the server reports its
+    // order (or subscription, by `id`) paid. Cashfree returns to the app
+    // whatever the outcome, so there an order still pending was not paid.
+    QCoro::Task<> confirmPayment(QString id, bool pendingIsUnpaid);
+    void showConfirming(const QString& text);
     QCoro::Task<bool> willPop();
 
     // The roads a purchase ends on. Each runs once, on a turn of its own
@@ -89,5 +93,7 @@ private:
     // page is first shown.
     QStackedWidget* m_page;
     QWidget* m_gatewayHost;
+    // Under the busy indicator while a payment is confirmed.
+    QLabel* m_confirming;
     bool m_ended = false;
 };

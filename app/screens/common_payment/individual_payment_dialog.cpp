@@ -375,6 +375,11 @@ QWidget* IndividualPaymentDialog::paymentRow()
 void IndividualPaymentDialog::applyTypedCoupon()
 {
     const QString code = m_couponField ? m_couponField->text().toUpper() : QString();
+    // Nothing to check: the server is not asked about an empty code.
+    if (code.trimmed().isEmpty()) {
+        UIHelper::showMessage(this, QStringLiteral("Please enter a coupon code."));
+        return;
+    }
     m_bloc->add(ApplyDiscount{.couponCode = code,
                               .itemType = paymentItemTypeCode(m_model.itemType),
                               .itemId = m_model.itemId,

@@ -1,11 +1,16 @@
 #include "app/screens/common_payment/testpass_payment_dialog.h"
 
+#include "app/helpers/strings.h"
 #include "app/ui/image_builder.h"
 #include "app/ui/primary_button.h"
 #include "app/ui/secondary_button.h"
+#include "app/ui/text_style_apply.h"
 #include "toolkit/navigation/navigator.h"
+#include "toolkit/text/dart_text.h"
+#include "toolkit/text/number_parse.h"
 
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QResizeEvent>
 #include <QVBoxLayout>
 
@@ -55,6 +60,18 @@ TestpassPaymentDialog::TestpassPaymentDialog(const TestPassRemoteConfig& testPas
     column->setContentsMargins(0, 0, 0, kOfferPadding);
     column->setSpacing(kOfferPadding);
     column->addWidget(new TestpassOfferPicture(testPass.TEST_PASS_IMAGE), 1);
+    // The picture is the institute's; what the pass costs is said in words.
+    const std::optional<double> price =
+        testPass.TEST_PASS_PRICE ? tk::parseDouble(QStringView(*testPass.TEST_PASS_PRICE).trimmed()) : std::nullopt;
+    if (price) {
+        auto* offer =
+            new QLabel(QStringLiteral("Add the Test Pass for ") + Strings::rupeeSymbol() + u' ' + tk::dartText(*price));
+        offer->setObjectName(QStringLiteral("testpassOfferPrice"));
+        offer->setTextFormat(Qt::PlainText);
+        offer->setAlignment(Qt::AlignCenter);
+        applyTextStyle(offer, {.fontSize = 16, .fontWeight = 600});
+        column->addWidget(offer);
+    }
     auto* row = new QHBoxLayout;
     row->setContentsMargins(kOfferPadding, 0, kOfferPadding, 0);
     row->setSpacing(kOfferPadding);

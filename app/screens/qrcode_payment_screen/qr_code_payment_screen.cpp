@@ -3,6 +3,7 @@
 #include "app/blocs/qrcode_payment/qr_code_payment_bloc.h"
 #include "app/config/screen_factories.h"
 #include "app/helpers/page_route.h"
+#include "app/helpers/strings.h"
 #include "app/helpers/ui_helper_messages.h"
 #include "app/screens/qrcode_payment_screen/qr_code_picture.h"
 #include "app/screens/qrcode_payment_screen/qr_code_time_label.h"
@@ -16,6 +17,7 @@
 #include "toolkit/navigation/navigator.h"
 #include "toolkit/navigation/route.h"
 #include "toolkit/provider/provider_scope.h"
+#include "toolkit/text/dart_text.h"
 #include "toolkit/time/clock.h"
 #include "toolkit/widgets/bloc_builder.h"
 #include "toolkit/widgets/bloc_listener.h"
@@ -104,6 +106,15 @@ QWidget* QRCodePaymentScreen::sessionArea(const QRCodePaymentModel& session)
     auto* column = new QVBoxLayout(area);
     column->setContentsMargins(kQRPagePadding, kQRPagePadding, kQRPagePadding, kQRBottomGap);
     column->setSpacing(0);
+    if (session.amount) {
+        auto* amount = new QLabel(QStringLiteral("Amount to pay: ") + Strings::rupeeSymbol(m_purchase.currency) + u' ' +
+                                  tk::dartText(*session.amount));
+        amount->setObjectName(QStringLiteral("qrAmount"));
+        amount->setTextFormat(Qt::PlainText);
+        applyTextStyle(amount, {.fontSize = 18, .fontWeight = 600});
+        column->addWidget(amount, 0, Qt::AlignHCenter);
+        column->addSpacing(kQRPagePadding);
+    }
     m_noCodeText = noQRCodeText();
     column->addWidget(m_noCodeText, 1);
     if (!session.qrCode.isEmpty()) {

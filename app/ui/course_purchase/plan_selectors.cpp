@@ -2,6 +2,7 @@
 
 #include "app/helpers/purchase_numbers.h"
 #include "app/helpers/strings.h"
+#include "app/helpers/ui_helper_messages.h"
 #include "app/helpers/ui_helper_prices.h"
 #include "app/models/courses/all_course_data.h"
 #include "app/models/courses/course_text.h"
@@ -71,8 +72,12 @@ void PlanSelectorSheet::choose(int index)
 
 void PlanSelectorSheet::proceed()
 {
-    if (m_chosen >= 0)
-        closeWith(m_chosen);
+    // The sheet stays open; the student is told what it waits for.
+    if (m_chosen < 0) {
+        UIHelper::showMessage(this, QStringLiteral("Please choose a plan to proceed."));
+        return;
+    }
+    closeWith(m_chosen);
 }
 
 void PlanSelectorSheet::showChosen()

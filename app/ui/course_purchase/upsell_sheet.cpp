@@ -76,13 +76,11 @@ private:
 
 } // namespace
 
-UpsellSheet::UpsellSheet(const AllCourseData& course, QWidget* parent)
-    : QWidget(parent),
-      m_coursePrice(courseText(course.price)),
-      m_items(course.upsellItems.value_or(QList<UpsellItem>{}))
+UpsellSheet::UpsellSheet(const AllCourseData& course, QString coursePrice, QWidget* parent)
+    : QWidget(parent), m_coursePrice(std::move(coursePrice)), m_items(course.upsellItems.value_or(QList<UpsellItem>{}))
 {
     setObjectName(QStringLiteral("UpsellSheet"));
-    auto* column = purchase_sheet::sheetColumn(this);
+    auto* column = purchase_sheet::sheetColumn(this, QStringLiteral("Add more to your purchase"));
     m_list = new LazyList(
         m_items.size(), [this](int index) { return makeRow(index); }, Axis::Vertical, false);
     m_list->setObjectName(QStringLiteral("upsellList"));

@@ -12,8 +12,8 @@ struct AllCourseData;
 
 // The add-on courses offered before payment: one row per upsell item of the
 // course, none chosen at first; a tap on a row or its check box adds the
-// item to the chosen ones or takes it out again. "Total Amount:" is the
-// course's own price and the chosen items' prices; "Proceed to Payment"
+// item to the chosen ones or takes it out again. "Total Amount:" is what
+// the course costs with the plan chosen and the chosen items' prices; "Proceed to Payment"
 // closes the sheet with the chosen items (a QList<UpsellItem>, possibly
 // empty) as its result, and the sheet closed any other way has none.
 class UpsellSheet final : public QWidget {
@@ -24,12 +24,12 @@ public:
     // a row.
     static constexpr int kRowHeight = 84;
 
-    explicit UpsellSheet(const AllCourseData& course, QWidget* parent = nullptr);
+    // `coursePrice`: the course's amount with the plan chosen before.
+    UpsellSheet(const AllCourseData& course, QString coursePrice, QWidget* parent = nullptr);
     Q_DISABLE_COPY_MOVE(UpsellSheet)
 
-    // "₹" and `coursePrice` (the course's own "price", whatever plan was
-    // chosen) plus the chosen items' "price", as decimals, without decimal
-    // places. An item price that does not read as a number counts 0.
+    // "₹" and `coursePrice` plus the chosen items' "price", as decimals,
+    // without decimal places. An item price that does not read as a number counts 0.
     [[nodiscard]] static QString totalText(const QString& coursePrice, const QList<UpsellItem>& chosen);
 
     // In the order they were ticked.

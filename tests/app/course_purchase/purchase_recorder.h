@@ -41,7 +41,7 @@ public:
         ui.pricingPlanSheet = [this](const QWidget*, const AllCourseData&) {
             return answer(QStringLiteral("pricing"), m_script.pricingPlan);
         };
-        ui.upsellSheet = [this](const QWidget*, const AllCourseData&) {
+        ui.upsellSheet = [this](const QWidget*, const AllCourseData&, const QString&) {
             return answer(QStringLiteral("upsell"), m_script.upsellItems);
         };
         ui.addOnSheet = [this](const QWidget*, const AllCourseData&, AddOnSheet::Form form) {

@@ -113,15 +113,15 @@ TEST_F(PurchaseSheetsTest, ASubscriptionPlanThenTheUpsellTotalReachTheRequest)
     auto* upsell = openSheet<UpsellSheet>();
     ASSERT_TRUE(upsell);
     const auto total = [upsell] { return upsell->findChild<QLabel*>(QStringLiteral("upsellTotal"))->text(); };
-    // The course's own price, whatever the plan.
-    EXPECT_EQ(total(), QStringLiteral("₹2999"));
+    // The course's price with the plan chosen.
+    EXPECT_EQ(total(), QStringLiteral("₹1999"));
     const QList<QWidget*> rows = upsell->findChildren<QWidget*>(QStringLiteral("upsellRow"));
     ASSERT_EQ(rows.size(), 3);
     QTest::mouseClick(rows.at(2)->findChild<RoundedTapBox*>(), Qt::LeftButton);
     QTest::mouseClick(rows.at(0)->findChild<RoundedTapBox*>(), Qt::LeftButton);
-    EXPECT_EQ(total(), QStringLiteral("₹3798"));
+    EXPECT_EQ(total(), QStringLiteral("₹2798"));
     QTest::mouseClick(rows.at(2)->findChild<RoundedTapBox*>(), Qt::LeftButton);
-    EXPECT_EQ(total(), QStringLiteral("₹3498"));
+    EXPECT_EQ(total(), QStringLiteral("₹2498"));
     EXPECT_TRUE(rows.at(0)->findChild<QCheckBox*>()->isChecked());
     EXPECT_FALSE(rows.at(2)->findChild<QCheckBox*>()->isChecked());
     QTest::mouseClick(rows.at(1)->findChild<RoundedTapBox*>(), Qt::LeftButton);
