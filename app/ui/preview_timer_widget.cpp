@@ -3,6 +3,7 @@
 #include "app/api/network_helper.h"
 #include "app/helpers/folder_course_helper.h"
 #include "app/helpers/preview_manager.h"
+#include "app/helpers/ui_helper_messages.h"
 #include "app/ui/primary_button.h"
 #include "toolkit/async/detach.h"
 #include "toolkit/json/json.h"
@@ -192,8 +193,13 @@ QCoro::Task<> PreviewTimerWidget::onBuyNowTapped()
 {
     const QPointer<PreviewTimerWidget> self(this);
     co_await fetchCourseDataIfNeeded();
-    if (self && parentWidget())
-        openHeldCourse(this);
+    if (!self || !parentWidget())
+        co_return;
+    if (!m_course) {
+        UIHelper::showMessage(this, QStringLiteral("The course could not be opened right now. Please try again."));
+        co_return;
+    }
+    openHeldCourse(this);
 }
 
 void PreviewTimerWidget::openHeldCourse(const QWidget* context) const

@@ -132,7 +132,8 @@ int main(int argc, char* argv[])
     SheetWindow sheetSide;
     SheetWindow labelSide;
     const auto [sheetTime, labelTime] = bestOfInTurn(
-        kRuns, [&] { return sheetFrame(sheetSide, [&course] { return new UpsellSheet(course); }); },
+        kRuns,
+        [&] { return sheetFrame(sheetSide, [&course] { return new UpsellSheet(course, courseText(course.price)); }); },
         [&] { return sheetFrame(labelSide, [&] { return new LabelSheet(texts, heights); }); });
 
     std::printf("upsell sheet: %d items, window %dx%d\n", kItems, kWindow.width(), kWindow.height());

@@ -7,6 +7,7 @@
 #include <QClipboard>
 #include <QFrame>
 #include <QGuiApplication>
+#include <QLabel>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QPointer>
@@ -139,6 +140,45 @@ protected:
         EXPECT_TRUE(platformLogged(QStringLiteral("POST /pages/gateway-result -> 200")));
     }
 
+    // The payment sheet's breakdown as it shows: "label value" per line.
+    [[nodiscard]] QStringList sheetLines() const
+    {
+        QStringList lines;
+        for (const QWidget* line : m_window->findChildren<QWidget*>(QStringLiteral("paymentSheetLine"))) {
+            QStringList texts;
+            for (const QLabel* label : line->findChildren<QLabel*>())
+                texts.append(label->text());
+            if (line->isVisible())
+                lines.append(texts.join(u' '));
+        }
+        return lines;
+    }
+
+    // Once the sheet's "Total" reads `total` ("₹ 3752.0"): the amount the
+    // gateway's page must ask for ("INR 3752.00").
+    [[nodiscard]] std::optional<QString> gatewayAmountOnceTheSheetTotals(const QString& total)
+    {
+        const QString line = QStringLiteral("Total ") + total;
+        if (!ts::waitFor([&] { return sheetLines().contains(line); }, kStartTimeout)) {
+            ADD_FAILURE() << "the sheet shows " << sheetLines().join(QStringLiteral(" | ")).toStdString() << ", not "
+                          << line.toStdString();
+            return std::nullopt;
+        }
+        return QStringLiteral("INR ") + QString::number(total.section(u' ', -1).toDouble(), 'f', 2);
+    }
+
+    // From Home, All Batches' `course`, "View Details" and "Buy Now".
+    [[nodiscard]] ::testing::AssertionResult startBuyingFromAllBatches(const QString& course)
+    {
+        if (!openAllBatches() || !scrollUntilShown(course))
+            return ::testing::AssertionFailure() << "All Batches did not list " << course.toStdString();
+        if (::testing::AssertionResult tapped = tapOnCard(course, QStringLiteral("View Details")); !tapped)
+            return tapped;
+        if (!waitForText(QStringLiteral("Buy Now")))
+            return ::testing::AssertionFailure() << "the course page showed no Buy Now";
+        return ts::clickText(m_window.get(), QStringLiteral("Buy Now"));
+    }
+
     // From Home, the course sold by subscription, its first plan and "Pay
     // Online", whose stand-in Razorpay page shows the subscription and is
     // left by `button`; `shot` is a screenshot of the page.
@@ -262,29 +302,27 @@ TEST_F(E2eStartup, ATestSeriesIsPaidByItsPaymentCodeFromTheSheet)
     screenshot(QStringLiteral("133-qr-payment-paid-home"));
 }
 
-// A course with validity plans and upsell courses bought from All Batches:
-// "View Details", "Buy Now", a plan chosen in its sheet and an upsell course
-// ticked in the next lead to the payment sheet, whose "Pay Online" opens the
-// checkout; the stand-in Razorpay page takes the payment and the app goes
-// Home. There a free course of All Batches is claimed, which leads Home too.
-TEST_F(E2eStartup, AllBatchesBuysACourseThroughItsSheetsAndClaimsAFreeOne)
+// The crash course bought as a buyer would: a validity plan, an add-on
+// course, the NEW10 coupon, and Razorpay's page asking for the sheet's very
+// total. Once paid the app says so, shows the course's Telegram invite
+// link, and the course is in My Courses for the rest of the run.
+TEST_F(E2eStartup, APlanACouponAndAnAddOnArePaidAtTheSheetsTotalAndTheCourseIsBought)
 {
     startApp({}, ts::PlatformProcess::Log::Keep);
     signInToHome();
-    const QString home = QStringLiteral("Hello, Aarav Sharma");
-    ASSERT_TRUE(openAllBatches());
-    ASSERT_TRUE(ts::clickText(m_window.get(), QStringLiteral("View Details")));
-    ASSERT_TRUE(waitForText(QStringLiteral("Buy Now")));
-    ASSERT_TRUE(ts::clickText(m_window.get(), QStringLiteral("Buy Now")));
-
+    const QString course = QStringLiteral("JEE Main 2026 — Crash Course");
+    ASSERT_TRUE(startBuyingFromAllBatches(course));
     ASSERT_TRUE(waitForText(QStringLiteral("Choose Your Plan"))) << "the plan sheet did not open";
+    // Proceed with no plan says what is missing.
+    ASSERT_TRUE(ts::clickText(m_window.get(), QStringLiteral("Proceed")));
+    EXPECT_TRUE(waitForText(QStringLiteral("Please choose a plan to proceed.")));
     QWidget* plan = firstShown(QStringLiteral("planRow"));
     ASSERT_TRUE(plan);
     QTest::mouseClick(plan, Qt::LeftButton, {}, plan->rect().center());
     screenshot(QStringLiteral("140-purchase-plan-sheet"));
     ASSERT_TRUE(ts::clickText(m_window.get(), QStringLiteral("Proceed")));
 
-    ASSERT_TRUE(waitForText(QStringLiteral("Proceed to Payment"))) << "the upsell sheet did not open";
+    ASSERT_TRUE(waitForText(QStringLiteral("Add more to your purchase"))) << "the upsell sheet did not open";
     QWidget* upsellRow = firstShown(QStringLiteral("upsellRow"));
     // The row's tap target is its box.
     QWidget* upsell = upsellRow ? upsellRow->findChild<QFrame*>() : nullptr;
@@ -293,33 +331,105 @@ TEST_F(E2eStartup, AllBatchesBuysACourseThroughItsSheetsAndClaimsAFreeOne)
     EXPECT_TRUE(waitForText(QStringLiteral("₹3998")));
     screenshot(QStringLiteral("141-purchase-upsell-sheet"));
     ASSERT_TRUE(ts::clickText(m_window.get(), QStringLiteral("Proceed to Payment")));
+    ASSERT_TRUE(reachedThePaymentSheet());
 
-    // The payment entry may offer the test pass first.
-    if (QWidget* offer = firstShown(QStringLiteral("TestpassPaymentDialog"))) {
-        ASSERT_TRUE(ts::clickText(offer, QStringLiteral("Skip")));
-    }
-    ASSERT_TRUE(firstShown(QStringLiteral("IndividualPaymentDialog"))) << "the purchase reached no payment sheet";
+    ASSERT_TRUE(ts::clickText(m_window.get(), QStringLiteral("  Apply Coupon  ")));
+    ASSERT_TRUE(waitForText(QStringLiteral("Discount Coupon")));
+    // An empty code is not sent.
+    ASSERT_TRUE(ts::clickText(m_window.get(), QStringLiteral("Apply")));
+    EXPECT_TRUE(waitForText(QStringLiteral("Please enter a coupon code.")));
+    EXPECT_FALSE(m_platform->log().contains("GET /api/get/discount_coupon")) << "an empty code was sent";
+    ASSERT_TRUE(ts::typeInto(m_window.get(), QStringLiteral("Discount Coupon"), QStringLiteral("new10")));
+    ASSERT_TRUE(ts::clickText(m_window.get(), QStringLiteral("Apply")));
+    ASSERT_TRUE(waitForText(QStringLiteral("Coupon Applied Successfully - 10% off for new students")));
+    const std::optional<QString> amount = gatewayAmountOnceTheSheetTotals(QStringLiteral("₹ 3752.0"));
+    ASSERT_TRUE(amount);
+    EXPECT_EQ(sheetLines(), (QStringList{"Price ₹ 2541.0", "GST ₹ 458.0", "Discount -  ₹ 300.0",
+                                         "Internet Handling Fees + ₹ 54.0", "Add Ons + ₹ 999.0", "Total ₹ 3752.0"}));
     settle();
     screenshot(QStringLiteral("142-purchase-payment-sheet"));
-    payOnlineInTheGatewaysPage(QStringLiteral("Demo Razorpay"), QStringLiteral("143-purchase-razorpay-page"));
+    payOnlineInTheGatewaysPage(QStringLiteral("Demo Razorpay"), QStringLiteral("143-purchase-razorpay-page"), *amount);
     ASSERT_FALSE(HasFatalFailure());
-    ASSERT_TRUE(waitForText(home, ts::TextMatch::Contains)) << "the paid purchase did not lead Home";
-    screenshot(QStringLiteral("144-purchase-paid-home"));
 
+    ASSERT_TRUE(shownNamed(QStringLiteral("PostPaymentTelegramLinkDialog"))) << "no Telegram dialog after the payment";
+    EXPECT_TRUE(waitForText(QStringLiteral("Transaction Successful"))) << "the payment was not said to be successful";
+    ASSERT_TRUE(waitForText(QStringLiteral("https://t.me/+LindmarDemo202"))) << "the dialog showed no invite link";
+    screenshot(QStringLiteral("144-purchase-paid-telegram-dialog"));
+    QWidget* close = visibleNamed(QStringLiteral("telegramDialogClose"));
+    ASSERT_TRUE(close);
+    QTest::mouseClick(close, Qt::LeftButton, {}, close->rect().center());
+    ASSERT_TRUE(waitForText(QStringLiteral("Hello, Aarav Sharma"), ts::TextMatch::Contains));
+    ASSERT_TRUE(openTheMyCoursesTab(course)) << "the bought course is not in My Courses";
+    settle();
+    screenshot(QStringLiteral("145-purchase-in-my-courses"));
+}
+
+// A free course of All Batches is claimed with "Buy for Free", which leads
+// Home, and is in My Courses from then on.
+TEST_F(E2eStartup, AFreeCourseIsClaimedAndListedInMyCourses)
+{
+    startApp({}, ts::PlatformProcess::Log::Keep);
+    signInToHome();
+    const QString home = QStringLiteral("Hello, Aarav Sharma");
     ASSERT_TRUE(openAllBatches());
     ASSERT_TRUE(scrollUntilShown(QStringLiteral("Buy for Free")));
+    settle();
+    screenshot(QStringLiteral("146-free-course-card"));
     ASSERT_TRUE(ts::clickText(m_window.get(), QStringLiteral("Buy for Free")));
     EXPECT_TRUE(platformLogged(QStringLiteral("POST /api/post/add_free_purchase -> 200")));
-    const auto batchesShown = [this] {
-        for (const QTabBar* bar : m_window->findChildren<QTabBar*>())
-            for (int index = 0; bar->isVisible() && index < bar->count(); ++index)
-                if (bar->tabText(index) == u"All Batches")
-                    return true;
-        return false;
-    };
-    EXPECT_TRUE(ts::waitFor([&] { return !batchesShown(); }, kStartTimeout)) << "the claimed course's page stayed";
+    ASSERT_TRUE(waitForText(QStringLiteral("Transaction Successful")));
     ASSERT_TRUE(waitForText(home, ts::TextMatch::Contains)) << "the claimed course did not lead Home";
-    screenshot(QStringLiteral("145-free-course-claimed-home"));
+    screenshot(QStringLiteral("147-free-course-claimed-home"));
+    ASSERT_TRUE(openTheMyCoursesTab(QStringLiteral("JEE Main 2026 — Mock Marathon")))
+        << "the claimed course is not in My Courses";
+}
+
+// The notes course with its printed notes (the add-on sheet's "Add"),
+// through the institute's Cashfree page, which asks for the sheet's total.
+TEST_F(E2eStartup, TheNotesCourseWithItsPrintedNotesIsPaidThroughCashfreeAtTheSheetsTotal)
+{
+    startApp({}, ts::PlatformProcess::Log::Keep);
+    signInToHome();
+    ASSERT_TRUE(startBuyingFromAllBatches(QStringLiteral("JEE Main 2027 — Test Series & Notes")));
+    ASSERT_TRUE(waitForText(QStringLiteral("Get special discount on book(s)"))) << "the add-on sheet did not open";
+    settle();
+    screenshot(QStringLiteral("148-add-on-sheet"));
+    ASSERT_TRUE(ts::clickText(m_window.get(), QStringLiteral("Add")));
+    ASSERT_TRUE(reachedThePaymentSheet());
+    const std::optional<QString> amount = gatewayAmountOnceTheSheetTotals(QStringLiteral("₹ 1324.0"));
+    ASSERT_TRUE(amount);
+    EXPECT_EQ(sheetLines(),
+              (QStringList{"Price ₹ 1146.0", "GST ₹ 152.0", "Internet Handling Fees + ₹ 26.0", "Total ₹ 1324.0"}));
+    settle();
+    screenshot(QStringLiteral("149-notes-payment-sheet"));
+    payOnlineInTheGatewaysPage(QStringLiteral("Demo Cashfree"), QStringLiteral("150-notes-cashfree-page"), *amount);
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(waitForText(QStringLiteral("Transaction Successful")));
+    ASSERT_TRUE(waitForText(QStringLiteral("Hello, Aarav Sharma"), ts::TextMatch::Contains));
+    screenshot(QStringLiteral("151-notes-paid-home"));
+}
+
+// The student's referral credits on the notes course without its notes:
+// "Use Credits" takes the balance off, leaving the rest to pay, which is
+// what the gateway's page asks for.
+TEST_F(E2eStartup, ReferralCreditsComeOffTheTotalTheGatewayAsksFor)
+{
+    startApp({}, ts::PlatformProcess::Log::Keep);
+    signInToHome();
+    ASSERT_TRUE(startBuyingFromAllBatches(QStringLiteral("JEE Main 2027 — Test Series & Notes")));
+    ASSERT_TRUE(waitForText(QStringLiteral("Get special discount on book(s)")));
+    ASSERT_TRUE(ts::clickText(m_window.get(), QStringLiteral("Skip")));
+    ASSERT_TRUE(reachedThePaymentSheet());
+    ASSERT_TRUE(gatewayAmountOnceTheSheetTotals(QStringLiteral("₹ 1019.0")));
+    ASSERT_TRUE(ts::clickText(m_window.get(), QStringLiteral("Use Credits")));
+    const std::optional<QString> amount = gatewayAmountOnceTheSheetTotals(QStringLiteral("₹ 869.0"));
+    ASSERT_TRUE(amount) << "the credits did not come off";
+    EXPECT_TRUE(sheetLines().contains(QStringLiteral("Credits -  ₹ 150.0")));
+    settle();
+    screenshot(QStringLiteral("152-payment-sheet-credits"));
+    payOnlineInTheGatewaysPage(QStringLiteral("Demo Cashfree"), QStringLiteral("153-credits-cashfree-page"), *amount);
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(waitForText(QStringLiteral("Transaction Successful")));
 }
 
 // A course's featured coupon: its "Apply" on the course page leads through
@@ -348,10 +458,11 @@ TEST_F(E2eStartup, AFeaturedCouponReachesThePaymentSheetApplied)
 }
 
 // The dropper batch, not bought, is sold in instalments: its overview's
-// buy bar opens the instalments, where a run is chosen and bought.
+// buy bar opens the instalments, where "Buy Now" with none chosen asks for
+// one, and the first is paid at the sheet's total on Razorpay's page.
 TEST_F(E2eStartup, AnUnboughtFolderCourseIsBoughtInInstalments)
 {
-    startApp();
+    startApp({}, ts::PlatformProcess::Log::Keep);
     signInToHome();
     ASSERT_TRUE(tapTile(QStringLiteral("NEET 2027 Course")));
     ASSERT_TRUE(waitForText(QStringLiteral("NEET Dropper Batch")));
@@ -363,19 +474,48 @@ TEST_F(E2eStartup, AnUnboughtFolderCourseIsBoughtInInstalments)
     ASSERT_TRUE(ts::clickText(m_window.get(), QStringLiteral("Buy with EMI")));
     ASSERT_TRUE(waitForText(QStringLiteral("With Installment")));
     ASSERT_TRUE(waitForText(QStringLiteral("Installment No 3")));
+    QWidget* instalments = m_window->findChild<QWidget*>(QStringLiteral("InstallmentScreen"));
+    // The overview's own "Buy Now" lies under the instalment screen.
+    ASSERT_TRUE(ts::clickText(instalments, QStringLiteral("Buy Now")));
+    EXPECT_TRUE(waitForText(QStringLiteral("Please select at least one installment.")));
     const QList<QWidget*> cards = m_window->findChildren<QWidget*>(QStringLiteral("InstallmentCard"));
     ASSERT_EQ(cards.size(), 3);
-    for (QWidget* card : {cards.at(0), cards.at(1)})
-        QTest::mouseClick(card, Qt::LeftButton, {}, card->rect().center());
+    QTest::mouseClick(cards.at(0), Qt::LeftButton, {}, cards.at(0)->rect().center());
     settle();
-    screenshot(QStringLiteral("176-installments-run"));
-    // The overview's own "Buy Now" lies under the instalment screen.
-    ASSERT_TRUE(
-        ts::clickText(m_window->findChild<QWidget*>(QStringLiteral("InstallmentScreen")), QStringLiteral("Buy Now")));
-    ASSERT_TRUE(reachedThePaymentSheet()) << "the instalments reached no payment sheet";
-    EXPECT_TRUE(waitForText(QStringLiteral("₹ 2500.0"), ts::TextMatch::Contains));
+    screenshot(QStringLiteral("176-installments-first"));
+    ASSERT_TRUE(ts::clickText(instalments, QStringLiteral("Buy Now")));
+    ASSERT_TRUE(reachedThePaymentSheet()) << "the instalment reached no payment sheet";
+    const std::optional<QString> amount = gatewayAmountOnceTheSheetTotals(QStringLiteral("₹ 1530.0"));
+    ASSERT_TRUE(amount);
+    EXPECT_EQ(sheetLines(), (QStringList{"Price ₹ 1500.0", "Internet Handling Fees + ₹ 30.0", "Total ₹ 1530.0"}));
     settle();
     screenshot(QStringLiteral("177-installments-payment-sheet"));
+    payOnlineInTheGatewaysPage(QStringLiteral("Demo Razorpay"), QStringLiteral("177a-installment-razorpay-page"),
+                               *amount);
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(waitForText(QStringLiteral("Transaction Successful")));
+}
+
+// The Revision Batch's membership cancelled from the invoices: the app says
+// so and the row, where it stays in the list, shows when it ends.
+TEST_F(E2eStartup, AMembershipIsCancelledFromTheInvoicesAndItsRowSaysSo)
+{
+    startApp({}, ts::PlatformProcess::Log::Keep);
+    signInToHome();
+    ASSERT_TRUE(openFromDrawer(QStringLiteral("Invoices")));
+    ASSERT_TRUE(scrollUntilShown(QStringLiteral("JEE Main 2027 — Revision Batch")));
+    ASSERT_TRUE(scrollUntilShown(QStringLiteral("Cancel")));
+    settle();
+    screenshot(QStringLiteral("169-invoices-active-membership"));
+    ASSERT_TRUE(ts::clickText(m_window.get(), QStringLiteral("Cancel")));
+    EXPECT_TRUE(platformLogged(QStringLiteral("POST /api/ytsubscription/cancel-subscription -> 200")));
+    EXPECT_TRUE(waitForText(QStringLiteral("Your subscription has been cancelled.")));
+    ASSERT_TRUE(waitForText(QStringLiteral(" Subscription will end on 31 December 2026")))
+        << "the cancelled membership's row did not change";
+    EXPECT_TRUE(ts::showsText(m_window.get(), QStringLiteral("JEE Main 2027 — Revision Batch")))
+        << "the list did not stay at the row";
+    settle();
+    screenshot(QStringLiteral("169a-invoices-membership-cancelled"));
 }
 
 // The drawer's "Invoices" lists the demo student's purchases: an invoice

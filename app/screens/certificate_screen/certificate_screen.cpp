@@ -6,6 +6,7 @@
 #include "app/screens/custom_scaffold.h"
 #include "app/screens/my_web_view/my_web_view.h"
 #include "app/ui/material_icon_view.h"
+#include "app/ui/text_style_apply.h"
 #include "toolkit/async/detach.h"
 #include "toolkit/async/uncaught_error.h"
 #include "toolkit/navigation/navigator.h"
@@ -54,6 +55,26 @@ QWidget* downloadButton(std::function<void()> onPressed)
     return button;
 }
 
+// In place of a PDF, which the in-app page cannot draw and would leave
+// blank: what the certificate is and how to get it.
+QWidget* certificatePdfNote()
+{
+    auto* note = new QLabel(QStringLiteral("Your certificate is ready as a PDF document.\n"
+                                           "Use the download button to save it, then open it in your PDF viewer."));
+    note->setObjectName(QStringLiteral("certificatePdfNote"));
+    note->setTextFormat(Qt::PlainText);
+    note->setAlignment(Qt::AlignCenter);
+    note->setWordWrap(true);
+    note->setContentsMargins(24, 24, 24, 24);
+    applyTextStyle(note, {.fontSize = 16, .fontWeight = 500});
+    return note;
+}
+
+bool isPdfAddress(const QString& address)
+{
+    return QUrl(address).path().endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive);
+}
+
 } // namespace
 
 std::optional<QString> inAppWebAddress(const QString& field)
@@ -87,9 +108,12 @@ QWidget* CertificateScreen::build()
         });
         return new CustomScaffold({.body = new QWidget, .showAppBar = true});
     }
+    QWidget* download = downloadButton([this] { tk::detach(exportCertificate()); });
+    if (isPdfAddress(*address))
+        return new CustomScaffold({.body = certificatePdfNote(), .showAppBar = true, .floatingActionButton = download});
     return new CustomScaffold({.body = new MyWebView({.url = *address, .showAppBar = true}),
                                .showAppBar = false,
-                               .floatingActionButton = downloadButton([this] { tk::detach(exportCertificate()); })});
+                               .floatingActionButton = download});
 }
 
 QCoro::Task<> CertificateScreen::exportCertificate()

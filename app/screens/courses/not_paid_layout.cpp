@@ -28,8 +28,6 @@ NotPaidLayout::NotPaidLayout(const AllCourseData& course, QWidget* parent) : QWi
                                          TobrinetCourseHelper::viewCourse(this, course);
                                  },
                              .title = isFree ? QStringLiteral("Buy for Free") : QStringLiteral("View Demo")});
-    auto* buy = new PrimaryButton({.onPressed = [this, course] { course_actions::startPurchase(this, course); },
-                                   .title = Strings::buy(QStringLiteral(" Now"))});
 
     auto* row = new QHBoxLayout;
     row->setSpacing(course_style::kGap);
@@ -39,5 +37,10 @@ NotPaidLayout::NotPaidLayout(const AllCourseData& course, QWidget* parent) : QWi
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(course_style::kGap);
     column->addLayout(row);
-    column->addWidget(buy);
+    // A free course is claimed with "Buy for Free"; it has nothing to buy.
+    if (!isFree) {
+        column->addWidget(
+            new PrimaryButton({.onPressed = [this, course] { course_actions::startPurchase(this, course); },
+                               .title = Strings::buy(QStringLiteral(" Now"))}));
+    }
 }

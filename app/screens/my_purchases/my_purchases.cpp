@@ -12,6 +12,10 @@
 #include "toolkit/widgets/post_frame_callback.h"
 
 #include <QLabel>
+#include <QScrollBar>
+#include <QTimer>
+
+#include <memory>
 
 #include <utility>
 
@@ -24,9 +28,45 @@ QWidget* MyPurchases::build()
 {
     PurchasesBloc& bloc = tk::read<PurchasesBloc>(this);
     tk::addPostFrameCallback(this, [&bloc] { bloc.add(LoadPurchases{}); });
-    auto* content = new tk::BlocBuilder<PurchasesState>(
-        bloc, [](const PurchasesState& state, QWidget*) { return purchasesBody(state); });
+    auto* content = new tk::BlocBuilder<PurchasesState>(bloc, [this](const PurchasesState& state, QWidget*) {
+        QWidget* body = purchasesBody(state);
+        if (auto* list = qobject_cast<LazyList*>(body))
+            keepScrollOf(list);
+        return body;
+    });
     return new CustomScaffold({.body = content, .backgroundColor = tk::Color(0xFFFFFFFF), .title = m_title});
+}
+
+namespace {
+
+constexpr int kScrollRestoreTurns = 20;
+
+} // namespace
+
+void MyPurchases::keepScrollOf(LazyList* list)
+{
+    QScrollBar* bar = list->verticalScrollBar();
+    // The rows are made as the list scrolls, so the range grows on the way
+    // to the old place: a few turns bring it there.
+    const int target = m_scrollPosition;
+    if (target > 0) {
+        auto* turns = new QTimer(bar);
+        turns->setInterval(0);
+        auto turnsLeft = std::make_shared<int>(kScrollRestoreTurns);
+        connect(turns, &QTimer::timeout, bar, [bar, turns, target, turnsLeft] {
+            bar->setValue(target);
+            if (bar->value() >= target || --*turnsLeft <= 0) {
+                turns->stop();
+                turns->deleteLater();
+            }
+        });
+        turns->start();
+    }
+    connect(bar, &QScrollBar::valueChanged, this, [this, list](int value) {
+        // A list on its way out says nothing of where the student was.
+        if (list->isVisible())
+            m_scrollPosition = value;
+    });
 }
 
 QWidget* purchaseRow(const MyPurchaseDataModel& purchase)

@@ -5,13 +5,15 @@
 
 #include <QString>
 
+class LazyList;
 class ScreenFactories;
 
 // Everything the signed-in user has bought, one PurchasesCard each, under
 // the title the drawer gives. After its first frame the page asks the
 // app-wide purchases controller for the list once; it then follows the
 // controller: the spinner while a load runs, "No data" for an empty list,
-// the failure's text for a failed one.
+// the failure's text for a failed one. A list loaded again (after a
+// cancellation) opens where the student had scrolled to.
 class MyPurchases final : public tk::Screen {
     Q_OBJECT
 
@@ -25,7 +27,11 @@ protected:
     [[nodiscard]] QWidget* build() override;
 
 private:
+    // Follows `list`'s scroll position and puts a new list there.
+    void keepScrollOf(LazyList* list);
+
     QString m_title;
+    int m_scrollPosition = 0;
 };
 
 // What the page shows for `state`: the failure's text, "No data", the list

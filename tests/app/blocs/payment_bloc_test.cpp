@@ -6,6 +6,7 @@
 #include "tests/app/api/api_fixture.h"
 #include "tests/app/blocs/purchase_samples.h"
 #include "tests/app/blocs/states_after.h"
+#include "tests/app/models/accounts/account_samples.h"
 #include "tests/app/models/courses/course_samples.h"
 
 #include <QStringList>
@@ -414,7 +415,8 @@ TEST_F(PaymentBlocTest, CreditsKeepTenToPayAndTheSheetsSwitchesAnswerAtOnce)
         double amount;
         QStringList states;
     } cases[] = {
-        {nullptr, 100, {"Processing", "InsufficientCredits"}},
+        // No profile stored: it is fetched, with its balance.
+        {nullptr, 100, {"Processing", "CreditsApplied: 60 40"}},
         {"500", 10, {"Processing", "InsufficientCredits"}},
         {"500", 8, {"Processing", "InsufficientCredits"}},
         {"0", 100, {"Processing", "InsufficientCredits"}},
@@ -422,6 +424,9 @@ TEST_F(PaymentBlocTest, CreditsKeepTenToPayAndTheSheetsSwitchesAnswerAtOnce)
         {"30", 100, {"Processing", "CreditsApplied: 70 30"}},
         {"12.5", 100, {"Processing", R"(PaymentError: "refer_credits": expected a whole number of credits)"}},
     };
+    tk::Json profile = samples::userProfileJson();
+    profile["refer_credits"] = "40";
+    server.on("GET", "/api/get/get_user_dt", FakeReply::json({{"status", 200}, {"data", tk::Json::array({profile})}}));
     for (const auto& [credits, amount, states] : cases) {
         SCOPED_TRACE(credits ? credits : "no profile");
         if (credits)
@@ -431,7 +436,8 @@ TEST_F(PaymentBlocTest, CreditsKeepTenToPayAndTheSheetsSwitchesAnswerAtOnce)
     EXPECT_EQ(statesFor({RemoveCredits{}}, 2), (QStringList{"Processing", "CreditsRemoved"}));
     EXPECT_EQ(statesFor({ShowDiscount{}}, 1), QStringList{"DiscountEnabled"});
     EXPECT_EQ(statesFor({CreateCartOrder{}}, 1), QStringList{"PaymentError: A cart cannot be checked out"});
-    EXPECT_EQ(server.requestCount(), 0);
+    // Only the missing profile was asked for.
+    EXPECT_EQ(server.requestCount(), 1);
 }
 
 // A coupon check still waiting does not hold up a credits change sent after

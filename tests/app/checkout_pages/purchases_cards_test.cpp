@@ -7,12 +7,14 @@
 #include "app/helpers/security.h"
 #include "app/screens/certificate_screen/certificate_screen.h"
 #include "app/screens/my_purchases/my_purchases.h"
+#include "app/screens/my_web_view/my_web_view.h"
 #include "app/ui/no_data.h"
 #include "app/ui/purchases_card/purchases_card.h"
 #include "tests/app/checkout_pages/checkout_samples.h"
 #include "tests/app/screens/app_root_fixture.h"
 
 #include <QLabel>
+#include <QPushButton>
 #include <QVBoxLayout>
 
 #include <memory>
@@ -211,6 +213,21 @@ TEST_F(PurchasesCardsTest, ACertificatePageWhoseAddressFailsSaysSoAndCloses)
         EXPECT_TRUE(ts::waitFor([&] { return snackBarText() == u"Error opening certificate"; }));
         EXPECT_TRUE(ts::waitFor([&] { return routeNames() == QStringList{QStringLiteral("PurchasesPage")}; }));
     }
+}
+
+// A certificate sent as a PDF, which the in-app page cannot draw, says what
+// it is and keeps its download button instead of showing a blank page.
+TEST_F(PurchasesCardsTest, APdfCertificateSaysWhatItIsInsteadOfABlankPage)
+{
+    startPage();
+    auto* page = new CertificateScreen(Security::encryptField(QStringLiteral("https://lindmar.example/c/7001.PDF")));
+    (void)m_navigator->push(tk::pageRoute(page));
+    ASSERT_TRUE(ts::waitFor([&] {
+        return ts::showsText(page, QStringLiteral("Your certificate is ready as a PDF document."),
+                             ts::TextMatch::Contains);
+    }));
+    EXPECT_TRUE(page->findChild<QPushButton*>(QStringLiteral("certificateDownload")));
+    EXPECT_FALSE(page->findChild<MyWebView*>());
 }
 
 TEST_F(PurchasesCardsTest, ExtensionAndInstalmentPressesAreHandedOn)
