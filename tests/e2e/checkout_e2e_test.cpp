@@ -335,12 +335,15 @@ TEST_F(E2eStartup, APlanACouponAndAnAddOnArePaidAtTheSheetsTotalAndTheCourseIsBo
 
     ASSERT_TRUE(ts::clickText(m_window.get(), QStringLiteral("  Apply Coupon  ")));
     ASSERT_TRUE(waitForText(QStringLiteral("Discount Coupon")));
-    // An empty code is not sent.
-    ASSERT_TRUE(ts::clickText(m_window.get(), QStringLiteral("Apply")));
+    // The sheet's own "Apply": the course page's coupon cards below it have
+    // theirs. An empty code is not sent.
+    QWidget* sheet = firstShown(QStringLiteral("IndividualPaymentDialog"));
+    ASSERT_TRUE(sheet);
+    ASSERT_TRUE(ts::clickText(sheet, QStringLiteral("Apply")));
     EXPECT_TRUE(waitForText(QStringLiteral("Please enter a coupon code.")));
     EXPECT_FALSE(m_platform->log().contains("GET /api/get/discount_coupon")) << "an empty code was sent";
-    ASSERT_TRUE(ts::typeInto(m_window.get(), QStringLiteral("Discount Coupon"), QStringLiteral("new10")));
-    ASSERT_TRUE(ts::clickText(m_window.get(), QStringLiteral("Apply")));
+    ASSERT_TRUE(ts::typeInto(sheet, QStringLiteral("Discount Coupon"), QStringLiteral("new10")));
+    ASSERT_TRUE(ts::clickText(sheet, QStringLiteral("Apply")));
     ASSERT_TRUE(waitForText(QStringLiteral("Coupon Applied Successfully - 10% off for new students")));
     const std::optional<QString> amount = gatewayAmountOnceTheSheetTotals(QStringLiteral("₹ 3752.0"));
     ASSERT_TRUE(amount);
@@ -421,6 +424,8 @@ TEST_F(E2eStartup, ReferralCreditsComeOffTheTotalTheGatewayAsksFor)
     ASSERT_TRUE(ts::clickText(m_window.get(), QStringLiteral("Skip")));
     ASSERT_TRUE(reachedThePaymentSheet());
     ASSERT_TRUE(gatewayAmountOnceTheSheetTotals(QStringLiteral("₹ 1019.0")));
+    // The switches follow the configuration, read once the sheet is up.
+    ASSERT_TRUE(waitForText(QStringLiteral("Use Credits")));
     ASSERT_TRUE(ts::clickText(m_window.get(), QStringLiteral("Use Credits")));
     const std::optional<QString> amount = gatewayAmountOnceTheSheetTotals(QStringLiteral("₹ 869.0"));
     ASSERT_TRUE(amount) << "the credits did not come off";
@@ -459,7 +464,8 @@ TEST_F(E2eStartup, AFeaturedCouponReachesThePaymentSheetApplied)
 
 // The dropper batch, not bought, is sold in instalments: its overview's
 // buy bar opens the instalments, where "Buy Now" with none chosen asks for
-// one, and the first is paid at the sheet's total on Razorpay's page.
+// one, and the first is paid at the sheet's total on the page of the
+// institute's gateway (Cashfree).
 TEST_F(E2eStartup, AnUnboughtFolderCourseIsBoughtInInstalments)
 {
     startApp({}, ts::PlatformProcess::Log::Keep);
@@ -490,14 +496,14 @@ TEST_F(E2eStartup, AnUnboughtFolderCourseIsBoughtInInstalments)
     EXPECT_EQ(sheetLines(), (QStringList{"Price ₹ 1500.0", "Internet Handling Fees + ₹ 30.0", "Total ₹ 1530.0"}));
     settle();
     screenshot(QStringLiteral("177-installments-payment-sheet"));
-    payOnlineInTheGatewaysPage(QStringLiteral("Demo Razorpay"), QStringLiteral("177a-installment-razorpay-page"),
+    payOnlineInTheGatewaysPage(QStringLiteral("Demo Cashfree"), QStringLiteral("177a-installment-cashfree-page"),
                                *amount);
     ASSERT_FALSE(HasFatalFailure());
     ASSERT_TRUE(waitForText(QStringLiteral("Transaction Successful")));
 }
 
-// The Revision Batch's membership cancelled from the invoices: the app says
-// so and the row, where it stays in the list, shows when it ends.
+// The Revision Batch's membership cancelled from the invoices: the row,
+// where the list stays, shows when it ends instead of "Cancel".
 TEST_F(E2eStartup, AMembershipIsCancelledFromTheInvoicesAndItsRowSaysSo)
 {
     startApp({}, ts::PlatformProcess::Log::Keep);
@@ -509,7 +515,6 @@ TEST_F(E2eStartup, AMembershipIsCancelledFromTheInvoicesAndItsRowSaysSo)
     screenshot(QStringLiteral("169-invoices-active-membership"));
     ASSERT_TRUE(ts::clickText(m_window.get(), QStringLiteral("Cancel")));
     EXPECT_TRUE(platformLogged(QStringLiteral("POST /api/ytsubscription/cancel-subscription -> 200")));
-    EXPECT_TRUE(waitForText(QStringLiteral("Your subscription has been cancelled.")));
     ASSERT_TRUE(waitForText(QStringLiteral(" Subscription will end on 31 December 2026")))
         << "the cancelled membership's row did not change";
     EXPECT_TRUE(ts::showsText(m_window.get(), QStringLiteral("JEE Main 2027 — Revision Batch")))

@@ -20,13 +20,23 @@ function demoGatewaySheet(name, orderId, amount, actions) {
   title.textContent = name;
   const order = document.createElement('p');
   order.textContent = 'Order ' + orderId + (amount ? ' · ' + amount : '');
-  card.append(title, order);
+  const progress = document.createElement('p');
+  card.append(title, order, progress);
+  // One press counts, and says so while the gateway works on it.
+  let pressed = false;
+  const press = (label, action) => {
+    if (pressed) return;
+    pressed = true;
+    card.querySelectorAll('button').forEach((button) => { button.disabled = true; });
+    progress.textContent = label === 'Pay' ? 'Processing your payment…' : 'Please wait…';
+    action();
+  };
   for (const [label, action] of actions) {
     const button = document.createElement('button');
     button.textContent = label;
     button.id = 'demo-' + label.toLowerCase();
     button.style.cssText = 'margin:6px;padding:10px 20px;font-size:15px';
-    button.onclick = action;
+    button.onclick = () => press(label, action);
     card.append(button);
   }
   sheet.append(card);
@@ -35,7 +45,7 @@ function demoGatewaySheet(name, orderId, amount, actions) {
   card.querySelector('button').focus();
   document.addEventListener('keydown', (event) => {
     const action = actions.find(([label]) => label[0].toLowerCase() === event.key.toLowerCase());
-    if (action) action[1]();
+    if (action) press(action[0], action[1]);
   });
   document.title = name;
 }

@@ -129,16 +129,22 @@ void PurchaseLedger::applyTo(const QString& endpoint, ts::FakeReply& reply) cons
         }
         data = std::move(rows);
     } else if (endpoint == u"get/mycoursev2") {
+        // The latest purchase first, as the purchases list has it.
         QSet<QString> listed;
         for (const Json& course : data)
             listed.insert(ledgerText(course.value("id", Json())));
-        for (const Purchase& purchase : m_purchases) {
+        Json courses = Json::array();
+        for (qsizetype index = m_purchases.size() - 1; index >= 0; --index) {
+            const Purchase& purchase = m_purchases.at(index);
             Json course = m_pricing.itemRecord(purchase.itemId, purchase.itemType);
             if (!course.is_null() && !listed.contains(purchase.itemId)) {
                 listed.insert(purchase.itemId);
-                data.push_back(std::move(course));
+                courses.push_back(std::move(course));
             }
         }
+        for (Json& course : data)
+            courses.push_back(std::move(course));
+        data = std::move(courses);
     }
     markBought(data);
     reply.body = QByteArray::fromStdString(body.dump());

@@ -53,31 +53,41 @@ const QString kConfirmingPayment = QStringLiteral("Confirming your payment…");
 const QString kServerNotAnswering =
     QStringLiteral("The server is not answering yet. Your payment is safe; still checking…");
 
-// The order's state on the server; none when the request failed, its reply
-// did not read or it took longer than kPaymentStatusAnswerTime. A reply
-// without data counts as pending.
-QCoro::Task<> askOrderStatus(QString orderId, tk::Completer<std::optional<PaymentStatus>> answer)
+// What the server said of an order: `answered` is false when no reply came
+// within kPaymentStatusAnswerTime; an answer without a status is a failed
+// request or a reply that did not read. A reply without data counts as
+// pending.
+struct StatusAnswer {
+    bool answered = false;
+    std::optional<PaymentStatus> status;
+};
+
+QCoro::Task<> askOrderStatus(QString orderId, tk::Completer<StatusAnswer> answer)
 {
     try {
         const NetworkHelper api;
         const PaymentStatusResponseModel reply = co_await api.getPaymentStatus(std::move(orderId));
-        answer.complete(reply.data ? reply.data->status : PaymentStatus::pending);
+        answer.complete(
+            StatusAnswer{.answered = true, .status = reply.data ? reply.data->status : PaymentStatus::pending});
     } catch (...) {
         dLog(QStringLiteral("The order's status could not be read: ") +
              QString::fromStdString(tk::describeError(std::current_exception())));
-        answer.complete(std::nullopt);
+        answer.complete(StatusAnswer{.answered = true, .status = std::nullopt});
     }
 }
 
-QCoro::Task<std::optional<PaymentStatus>> commonPaymentOrderStatus(QString orderId)
+QCoro::Task<StatusAnswer> commonPaymentOrderStatus(QString orderId)
 {
-    tk::Completer<std::optional<PaymentStatus>> answer;
+    tk::Completer<StatusAnswer> answer;
     tk::detach(askOrderStatus(std::move(orderId), answer));
-    const std::unique_ptr<tk::Timer> giveUp =
-        tk::singleShot(kPaymentStatusAnswerTime, [answer]() mutable { answer.complete(std::nullopt); });
+    // The give-up completes on a turn of its own, so the timer is not
+    // destroyed from its own callback when the waiter ends.
+    const std::unique_ptr<tk::Timer> giveUp = tk::singleShot(kPaymentStatusAnswerTime, [answer] {
+        QTimer::singleShot(0, [answer]() mutable { answer.complete(StatusAnswer{}); });
+    });
     auto answered = answer.future();
-    std::optional<PaymentStatus> status = co_await answered;
-    co_return status;
+    StatusAnswer reply = co_await answered;
+    co_return reply;
 }
 
 bool isPaidStatus(PaymentStatus status)
@@ -286,26 +296,34 @@ QCoro::Task<> CommonPayment::confirmPayment(QString id, bool pendingIsUnpaid)
         runStillConfirmingSteps();
         co_return;
     }
-    // The gateway's word is not the payment: the server is asked. A status
-    // it calls failed ends on the failure road; no answer at all never
-    // does, as the gateway has taken the money: the student is told that
-    // the server is not answering, and in the end that the payment is
-    // being confirmed.
+    // The gateway's word is not the payment: the server is asked. While it
+    // does not answer the student is told so and it is asked again; when it
+    // never does, the payment is left being confirmed rather than failed, as
+    // the gateway may have taken the money. A platform that keeps no status
+    // for a subscription leaves it to be confirmed too.
+    const bool subscription = m_properties.paymentModel.subscriptionPlan.has_value();
     for (int ask = 1;; ++ask) {
         const QString asked = id;
-        const std::optional<PaymentStatus> status = co_await commonPaymentOrderStatus(asked);
+        const StatusAnswer answer = co_await commonPaymentOrderStatus(asked);
         if (!self)
             co_return;
-        if (status && isPaidStatus(*status)) {
-            runSuccessSteps(true);
-            co_return;
-        }
-        if (status && (*status != PaymentStatus::pending || pendingIsUnpaid)) {
-            runFailureSteps();
-            co_return;
-        }
-        if (!status)
+        const std::optional<PaymentStatus>& status = answer.status;
+        if (answer.answered) {
+            if (status && isPaidStatus(*status)) {
+                runSuccessSteps(true);
+                co_return;
+            }
+            if (!status && subscription) {
+                runStillConfirmingSteps();
+                co_return;
+            }
+            if (!status || *status != PaymentStatus::pending || pendingIsUnpaid) {
+                runFailureSteps();
+                co_return;
+            }
+        } else {
             showConfirming(kServerNotAnswering);
+        }
         if (ask == kPaymentStatusAsks) {
             runStillConfirmingSteps();
             co_return;

@@ -16,6 +16,7 @@
 #include "toolkit/navigation/route.h"
 #include "toolkit/time/animation.h"
 
+#include <QLabel>
 #include <QTest>
 #include <QVBoxLayout>
 
@@ -307,8 +308,8 @@ TEST_P(CommonPaymentSubscriptionRoads, AForgedSuccessIsNeverTakenAsPaid)
     gateways.reportRazorpay(Result::success);
     for (qsizetype asked = 1; asked < road.asks; ++asked) {
         ASSERT_TRUE(ts::waitFor([&] { return requests(kSubscriptionStatusPath) == asked; }));
-        ASSERT_TRUE(ts::waitFor([&] { return clock.pendingTimersDueWithin(3000ms) > 0; }));
-        clock.advance(3000ms);
+        ASSERT_TRUE(ts::waitFor([&] { return clock.pendingTimersDueWithin(2000ms) > 0; }));
+        clock.advance(2000ms);
     }
     if (QString::fromLatin1(road.end) == u"failed") {
         EXPECT_TRUE(shows(kFailedDialog));
@@ -372,13 +373,44 @@ TEST_F(CommonPaymentTest, APaymentTheServerStillHasPendingIsAskedAboutAgainThenL
     gateways.reportRazorpay(Result::success);
     for (qsizetype asked = 1; asked < 4; ++asked) {
         ASSERT_TRUE(ts::waitFor([&] { return requests(kStatusPath) == asked; }));
-        ASSERT_TRUE(ts::waitFor([&] { return clock.pendingTimersDueWithin(3000ms) > 0; }));
-        clock.advance(3000ms);
+        ASSERT_TRUE(ts::waitFor([&] { return clock.pendingTimersDueWithin(2000ms) > 0; }));
+        clock.advance(2000ms);
     }
     EXPECT_TRUE(ts::waitFor([&] { return routeNames() == QStringList{QStringLiteral("Home")}; }));
     EXPECT_TRUE(
         shows(QStringLiteral("Your payment is being confirmed. The purchase will show in your account shortly.")));
     EXPECT_EQ(requests(kStatusPath), 4);
+    EXPECT_EQ(requests(kCancelPath), 0);
+    EXPECT_FALSE(ts::findWidget<QWidget>(navigator->window(), kFailedDialog));
+}
+
+TEST_F(CommonPaymentTest, AServerThatDoesNotAnswerIsSaidSoAndThePaymentIsLeftBeingConfirmed)
+{
+    server.on("GET", kStatusPath, FakeReply::noAnswer());
+    ASSERT_TRUE(openRazorpay());
+    gateways.reportRazorpay(Result::success);
+    const auto confirming = [&] {
+        const auto* label = navigator->window()->findChild<QLabel*>(QStringLiteral("checkoutConfirming"));
+        return label && label->isVisible() ? label->text() : QString();
+    };
+    EXPECT_TRUE(ts::waitFor([&] { return confirming() == u"Confirming your payment…"; }));
+    ASSERT_TRUE(ts::waitFor([&] { return requests(kStatusPath) == 1; }));
+    ASSERT_TRUE(ts::waitFor([&] { return clock.pendingTimersDueWithin(4000ms) > 0; }));
+    clock.advance(4000ms);
+    EXPECT_TRUE(ts::waitFor(
+        [&] { return confirming() == u"The server is not answering yet. Your payment is safe; still checking…"; }));
+    const auto home = [&] { return routeNames() == QStringList{QStringLiteral("Home")}; };
+    for (qsizetype asked = 2; asked <= 4; ++asked) {
+        ASSERT_TRUE(ts::waitFor([&] { return clock.pendingTimersDueWithin(2000ms) > 0; }));
+        clock.advance(2000ms);
+        ASSERT_TRUE(ts::waitFor([&] { return requests(kStatusPath) == asked; }));
+        ASSERT_TRUE(ts::waitFor([&] { return clock.pendingTimersDueWithin(4000ms) > 0; }));
+        clock.advance(4000ms);
+    }
+    EXPECT_TRUE(ts::waitFor(home));
+    EXPECT_EQ(requests(kStatusPath), 4);
+    EXPECT_TRUE(
+        shows(QStringLiteral("Your payment is being confirmed. The purchase will show in your account shortly.")));
     EXPECT_EQ(requests(kCancelPath), 0);
     EXPECT_FALSE(ts::findWidget<QWidget>(navigator->window(), kFailedDialog));
 }
