@@ -263,7 +263,7 @@ TEST_F(LocalPlatform, GatewayOrdersNameTheirGatewayAndFollowTheirCancel)
     ASSERT_EQ(made.status, 200);
     const nlohmann::json razorpay = body(made);
     EXPECT_EQ(razorpay.at("gateway"), "razorpay");
-    EXPECT_EQ(razorpay.at("amount"), 2999);
+    EXPECT_EQ(razorpay.at("amount"), 3059) << "the course's 2999 and its 2 % handling fee";
     EXPECT_FALSE(razorpay.contains("payment_session_id"));
     const nlohmann::json cashfree = body(order("gatewayType=razorpay&currency=INR&userid=58213&itemid=203&itemtype=1"));
     EXPECT_EQ(cashfree.at("gateway"), "cashfree");

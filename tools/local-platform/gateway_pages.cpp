@@ -49,9 +49,15 @@ function demoGatewaySheet(name, orderId, amount, actions) {
   });
   document.title = name;
 }
+// A real gateway returns to the app whether or not the institute's server
+// has heard from it yet: the outcome is posted, and the sheet goes on once
+// it is taken or after a moment without an answer.
 function demoGatewaySettle(orderId, outcome, then) {
+  let done = false;
+  const goOn = () => { if (!done) { done = true; then(); } };
   fetch('/pages/gateway-result?order_id=' + encodeURIComponent(orderId) + '&outcome=' + outcome, {method: 'POST'})
-    .then(then, then);
+    .then(goOn, goOn);
+  setTimeout(goOn, 1500);
 }
 )";
 

@@ -5,15 +5,22 @@
 #include "app/helpers/course_purchase_helper.h"
 #include "app/models/configuration/configuration_model.h"
 #include "app/models/courses/all_course_data.h"
+#include "config/build_tree.h"
 #include "tests/app/api/api_fixture.h"
 #include "tests/app/course_purchase/purchase_recorder.h"
 #include "toolkit/text/dart_text.h"
+#include "toolkit/text/number_parse.h"
 
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
 #include <QWidget>
 
 #include <nlohmann/json.hpp>
 
 #include <functional>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -425,6 +432,62 @@ TEST_F(ApiTest, APurchaseWhosePageClosedDuringASheetHandsNothingOver)
     EXPECT_EQ(recorder.sheets, QStringList{QStringLiteral("pricing")});
     EXPECT_TRUE(recorder.handedOver.isEmpty());
     EXPECT_TRUE(recorder.messages.isEmpty());
+}
+
+} // namespace
+
+namespace {
+
+// Every course the demo platform sells, in whichever list it comes, in the
+// fixtures' files with its place.
+std::vector<std::pair<QString, tk::Json>> demoCoursesOnSale()
+{
+    std::vector<std::pair<QString, tk::Json>> found;
+    const std::function<void(const QString&, const tk::Json&)> walk = [&](const QString& file, const tk::Json& value) {
+        if (value.is_object()) {
+            if (value.contains("course_name") && value.contains("price") && value.value("is_paid", "") == "0") {
+                const std::optional<double> price =
+                    value["price"].is_string()
+                        ? tk::parseDouble(QString::fromStdString(value["price"].get<std::string>()))
+                        : std::nullopt;
+                if (price && *price > 0)
+                    found.emplace_back(file, value);
+            }
+            for (const auto& [key, child] : value.items())
+                walk(file, child);
+        } else if (value.is_array()) {
+            for (const tk::Json& child : value)
+                walk(file, child);
+        }
+    };
+    const QString root = build_tree::sourcePath(QStringLiteral("tools/local-platform/fixtures/api/get/"));
+    QDirIterator files(root, {QStringLiteral("*.json")}, QDir::Files, QDirIterator::Subdirectories);
+    while (files.hasNext()) {
+        QFile file(files.next());
+        if (!file.open(QIODevice::ReadOnly))
+            continue;
+        const tk::Json json = tk::Json::parse(file.readAll().toStdString(), nullptr, false);
+        if (!json.is_discarded())
+            walk(QDir(root).relativeFilePath(file.fileName()), json);
+    }
+    return found;
+}
+
+// A course the demo sells reaches the payment or its first sheet from
+// whichever list it was opened, never "its details are incomplete".
+TEST_F(ApiTest, EveryCourseTheDemoSellsCanBeBoughtFromEveryList)
+{
+    const std::vector<std::pair<QString, tk::Json>> courses = demoCoursesOnSale();
+    ASSERT_GT(courses.size(), 10U);
+    for (const auto& [file, json] : courses) {
+        SCOPED_TRACE(file.toStdString() + " " + json.value("id", std::string()));
+        auto* page = new QWidget;
+        ts::PurchaseRecorder recorder;
+        CoursePurchaseHelper::startPurchase(page, AllCourseData::fromJson(json));
+        EXPECT_TRUE(recorder.messages.isEmpty()) << recorder.messages.join(u'|').toStdString();
+        EXPECT_TRUE(!recorder.handedOver.isEmpty() || !recorder.sheets.isEmpty()) << "the purchase went nowhere";
+        delete page;
+    }
 }
 
 } // namespace
