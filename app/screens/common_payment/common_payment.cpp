@@ -21,6 +21,7 @@
 #include "toolkit/navigation/navigator.h"
 #include "toolkit/navigation/route.h"
 #include "toolkit/navigation/will_pop_scope.h"
+#include "toolkit/overlay/messenger.h"
 #include "toolkit/time/clock.h"
 #include "toolkit/widgets/bloc_listener.h"
 #include "toolkit/widgets/circular_progress_indicator.h"
@@ -45,6 +46,7 @@ using namespace std::chrono_literals;
 constexpr int kPaymentStatusAsks = 4;
 constexpr auto kPaymentStatusWait = 2s;
 constexpr auto kPaymentStatusAnswerTime = 4s;
+constexpr auto kBeingConfirmedShownFor = 8s;
 
 const QString kTransactionSuccessful = QStringLiteral("Transaction Successful");
 const QString kPaymentBeingConfirmed =
@@ -402,8 +404,11 @@ void CommonPayment::runStillConfirmingSteps()
     (void)LocalRepo().remove(local_repo_keys::kDiscountModel);
     tk::Navigator& navigator = tk::Navigator::of(this);
     moveTo(this, ScreenFactories::shared().make({ScreenId::Home}), {.clearRoute = true});
+    // Longer than a passing message: the student must not miss that the
+    // payment is not lost.
     if (navigator.currentRoute())
-        UIHelper::showMessage(navigator.currentRoute()->content(), kPaymentBeingConfirmed);
+        tk::Messenger::of(navigator.currentRoute()->content())
+            .showSnackBar({.text = kPaymentBeingConfirmed, .duration = kBeingConfirmedShownFor});
 }
 
 void CommonPayment::closeWithMessage(const QString& text, bool removeCoupon)
