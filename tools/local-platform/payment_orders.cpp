@@ -120,7 +120,8 @@ bool PaymentOrders::settle(const QString& orderId, bool paid)
                          .itemType = found->itemType,
                          .installments = found->request.installmentNo.split(u',', Qt::SkipEmptyParts),
                          .subscription = found->subscription,
-                         .transactionId = found->id});
+                         .transactionId = found->id,
+                         .amount = found->amount});
     }
     return true;
 }

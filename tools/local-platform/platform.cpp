@@ -109,6 +109,11 @@ void Platform::addRoutes()
         return m_fixtures.document(request.path.mid(QStringLiteral("/documents/").size())).value_or(noFixture(request));
     });
 
+    // The invoice of a purchase made while the platform runs.
+    m_routes.exact(QStringLiteral("/pages/purchase-invoice"), [this](Request request) {
+        return m_ledger.invoicePage(request).value_or(
+            htmlPage(404, "<title>Unknown invoice</title>", "<body>No such purchase</body>"));
+    });
     // The site's fixed pages: a test's instructions, which the instructions
     // reply names, and the policies the drawer links to.
     for (const QString& name : sitePageNames()) {

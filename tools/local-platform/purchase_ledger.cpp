@@ -1,8 +1,11 @@
 #include "tools/local-platform/purchase_ledger.h"
 
 #include "app/helpers/security.h"
+#include "tools/local-platform/replies.h"
 
 #include <QDateTime>
+
+#include <cmath>
 
 namespace platform_demo {
 namespace {
@@ -92,7 +95,9 @@ Json PurchaseLedger::purchaseRow(const Purchase& purchase, int number) const
     const QDateTime now = QDateTime::currentDateTime();
     const bool folder = purchase.itemType == 10;
     return {{"purchaseid", std::to_string(number)},
-            {"invoice_url", Security::encryptField(m_origin + QStringLiteral("/pages/invoice")).toStdString()},
+            {"invoice_url", Security::encryptField(m_origin + QStringLiteral("/pages/purchase-invoice?purchase=") +
+                                                   QString::number(number))
+                                .toStdString()},
             {"download_link", nullptr},
             {"transactionid", purchase.transactionId.toStdString()},
             {"datetime", ledgerTime(now)},
@@ -148,6 +153,32 @@ void PurchaseLedger::applyTo(const QString& endpoint, ts::FakeReply& reply) cons
     }
     markBought(data);
     reply.body = QByteArray::fromStdString(body.dump());
+}
+
+std::optional<ts::FakeReply> PurchaseLedger::invoicePage(const ts::RecordedRequest& request) const
+{
+    bool read = false;
+    const int index = request.queryValue(u"purchase").value_or(QString()).toInt(&read) - kFirstPurchaseNumber;
+    if (!read || index < 0 || index >= m_purchases.size())
+        return std::nullopt;
+    const Purchase& purchase = m_purchases.at(index);
+    const Json course = m_pricing.itemRecord(purchase.itemId, purchase.itemType);
+    const std::string title = course.is_object() ? ledgerText(course.value("course_name", Json())).toStdString()
+                                                 : purchase.itemId.toStdString();
+    const double total = purchase.amount.value_or(0);
+    const double beforeGst = std::round(total / 1.18 * 100) / 100;
+    const auto rupees = [](double value) -> QByteArray {
+        return QByteArray("&#8377; ") + QByteArray::number(value, 'f', 2);
+    };
+    const QByteArray number = QByteArray::number(kFirstPurchaseNumber + index);
+    return htmlPage(200, "<meta name=\"viewport\" content=\"width=device-width\"><title>Invoice</title>",
+                    "<body style=\"font-family: sans-serif; margin: 16px\"><h2>Tax Invoice</h2>"
+                    "<p>Lindmar Classes &middot; Invoice INV-" +
+                        number + " &middot; " + purchase.transactionId.toUtf8() +
+                        "</p><table cellpadding=\"6\"><tr><td>" +
+                        QString::fromStdString(title).toHtmlEscaped().toUtf8() + "</td><td>" + rupees(beforeGst) +
+                        "</td></tr><tr><td>GST 18%</td><td>" + rupees(total - beforeGst) +
+                        "</td></tr><tr><th>Total</th><th>" + rupees(total) + "</th></tr></table></body>");
 }
 
 } // namespace platform_demo

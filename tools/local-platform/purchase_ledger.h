@@ -8,6 +8,8 @@
 #include <QSet>
 #include <QString>
 
+#include <optional>
+
 namespace platform_demo {
 
 // What the student bought while the platform runs, as the institute's
@@ -27,6 +29,8 @@ public:
         QStringList installments;
         bool subscription = false;
         QString transactionId;
+        // What was paid; none for a free claim.
+        std::optional<double> amount;
     };
 
     void record(const Purchase& purchase);
@@ -34,6 +38,10 @@ public:
     void cancelSubscription(const ts::RecordedRequest& request);
     // The answer of API endpoint `endpoint` with this run's purchases in it.
     void applyTo(const QString& endpoint, ts::FakeReply& reply) const;
+    // The invoice page of this run's purchase "purchase" (its row's
+    // "purchaseid"): its item and what was paid, GST shown apart; none for
+    // another number.
+    [[nodiscard]] std::optional<ts::FakeReply> invoicePage(const ts::RecordedRequest& request) const;
 
 private:
     [[nodiscard]] bool isBought(const QString& itemId) const;

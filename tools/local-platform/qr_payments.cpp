@@ -119,7 +119,8 @@ ts::FakeReply QRPayments::control(const ts::RecordedRequest& request)
         m_ledger.record({.itemId = session->order.itemId,
                          .itemType = session->order.itemType,
                          .installments = session->order.installmentNo.split(u',', Qt::SkipEmptyParts),
-                         .transactionId = session.key()});
+                         .transactionId = session.key(),
+                         .amount = m_pricing.amountOf(session->order)});
     }
     return ts::FakeReply::json({{"status", 200}, {"message", "Marked paid"}, {"data", true}});
 }

@@ -10,6 +10,7 @@
 #include "app/api/network_helper.h"
 #include "app/helpers/payment_sheet_figures.h"
 #include "app/helpers/purchase_request_texts.h"
+#include "app/helpers/security.h"
 #include "app/models/courses/all_course_data.h"
 #include "app/models/courses/course_text.h"
 #include "app/models/courses/my_course_data.h"
@@ -256,6 +257,15 @@ TEST_F(PlatformPurchases, APaidOrderMakesItsCourseBoughtForTheRun)
     EXPECT_EQ(rows.front().itemid.value_or(QString()), QStringLiteral("202"));
     ASSERT_TRUE(rows.front().coursedt && !rows.front().coursedt->isEmpty());
     EXPECT_EQ(courseText(rows.front().coursedt->front().courseName), QStringLiteral("JEE Main 2026 — Crash Course"));
+    // Its invoice is of this purchase: the course and what the order came to.
+    QNetworkAccessManager network;
+    QNetworkReply* invoice =
+        network.get(QNetworkRequest(QUrl(Security::decrypt(rows.front().invoiceUrl.value_or(QString())))));
+    ASSERT_TRUE(ts::waitFor([invoice] { return invoice->isFinished(); }, std::chrono::seconds(10)));
+    const QString page = QString::fromUtf8(invoice->readAll());
+    invoice->deleteLater();
+    EXPECT_TRUE(page.contains(QStringLiteral("JEE Main 2026 — Crash Course"))) << page.toStdString();
+    EXPECT_TRUE(page.contains(QStringLiteral("<th>&#8377; 3059.00</th>"))) << page.toStdString();
 
     const auto statusOf = [&](const QList<MyPurchaseDataModel>& list, const char* itemId) {
         for (const MyPurchaseDataModel& row : list)
