@@ -28,6 +28,9 @@ Messenger::Messenger(Navigator* navigator) : QWidget(navigator), m_navigator(nav
     QPalette palette = m_label->palette();
     palette.setColor(QPalette::WindowText, kText);
     m_label->setPalette(palette);
+    // A bar carries no action: a press on it reaches what lies beneath, as
+    // the button the message is about often does.
+    setAttribute(Qt::WA_TransparentForMouseEvents);
     hide();
     navigator->installEventFilter(this);
     connect(navigator, &Navigator::stackChanged, this, [this] { restack(); });

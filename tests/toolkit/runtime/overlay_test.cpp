@@ -17,6 +17,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
+#include <QVBoxLayout>
 
 #include <gtest/gtest.h>
 
@@ -285,6 +286,33 @@ TEST_F(OverlayTest, ASnackBarStaysAbovePushedPagesAndUnderDialogs)
     EXPECT_EQ(&tk::Messenger::of(navigator().currentRoute()), &messenger);
     messenger.hideCurrentSnackBar();
     EXPECT_FALSE(messenger.currentSnackBar());
+}
+
+// A bar carries no action: a press where it lies reaches the page beneath,
+// such as the button the message is about.
+TEST_F(OverlayTest, APressOnASnackBarReachesTheButtonBeneathIt)
+{
+    ts::FakeClock clock;
+    auto* page = new QWidget;
+    auto* column = new QVBoxLayout(page);
+    column->addStretch();
+    auto* button = new QPushButton(QStringLiteral("Pay Now"));
+    column->addWidget(button);
+    int presses = 0;
+    QObject::connect(button, &QPushButton::clicked, [&presses] { ++presses; });
+    navigator().push(tk::pageRoute(page));
+    ASSERT_TRUE(ts::waitFor([&] { return button->isVisible(); }));
+    tk::Messenger& messenger = tk::Messenger::of(page);
+    messenger.showSnackBar({QStringLiteral("Please select at least one installment."), 2000ms});
+    ASSERT_TRUE(messenger.isVisible());
+    const QPoint centre = button->mapTo(&app.window(), button->rect().center());
+    ASSERT_TRUE(messenger.geometry().contains(messenger.parentWidget()->mapFrom(&app.window(), centre)))
+        << "the bar does not lie over the button";
+
+    QWidget* pressed = app.window().childAt(centre);
+    ASSERT_EQ(pressed, button);
+    QTest::mouseClick(pressed, Qt::LeftButton, {}, pressed->mapFrom(&app.window(), centre));
+    EXPECT_EQ(presses, 1);
 }
 
 TEST(CircularProgressIndicator, TurnsOnTheToolkitClockOnlyWhileShownAndAnimated)
