@@ -196,6 +196,23 @@ TEST_F(PreviewTimerTest, AFailedCourseFetchIsRetried)
     EXPECT_EQ(courseRequests, 2);
 }
 
+// "Buy now" opens the course over the player; a course that cannot be
+// fetched says so instead of doing nothing, and the next press asks again.
+TEST_F(PreviewTimerTest, BuyNowOpensTheCourseOrSaysItCannot)
+{
+    courseReply = ts::FakeReply::json({{"status", 500}, {"message", "down"}}, 500);
+    openPlayer();
+    ASSERT_TRUE(ts::clickText(window(), QStringLiteral("Buy now")));
+    EXPECT_TRUE(shows(QStringLiteral("The course could not be opened right now. Please try again.")));
+    EXPECT_EQ(courseRequests, 1);
+    EXPECT_EQ(routeNames().last(), QStringLiteral("LivePlayer"));
+
+    courseReply = ts::FakeReply::json(previewCourse());
+    ASSERT_TRUE(ts::clickText(window(), QStringLiteral("Buy now")));
+    EXPECT_TRUE(ts::waitFor([&] { return routeNames().size() == 3; })) << routeNames().join(u',').toStdString();
+    EXPECT_EQ(courseRequests, 2);
+}
+
 // Without a course id the key ends in "_default", no course is asked and the
 // expiry only closes the player; an allowance already spent closes it at once.
 TEST_F(PreviewTimerTest, WithoutACourseOrAllowanceThePlayerOnlyCloses)
