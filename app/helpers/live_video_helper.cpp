@@ -107,6 +107,9 @@ LiveVideoPlayerModel timeShiftModel(const CourseRecordData& details, const Cours
 LiveVideoPlayerModel streamModel(const CourseRecordData& details, const QString& link)
 {
     LiveVideoPlayerModel model = baseModel(details);
+    // The course too: a free preview's allowance is counted under it, as
+    // the access test reads it, and the preview bar's "Buy now" opens it.
+    model.courseId = modelText(details.courseId);
     model.url = link;
     return model;
 }

@@ -465,6 +465,7 @@ TEST_F(LiveFlowTest, TheBranchesOpenTheirScreenWithItsModel)
              ASSERT_EQ(o.opened.size(), 1);
              EXPECT_EQ(o.opened[0].screen.id, ScreenId::LiveRewindVideoPlayerScreen);
              EXPECT_EQ(o.model(), (LiveVideoPlayerModel{.id = QStringLiteral("9531"),
+                                                        .courseId = QStringLiteral("9201"),
                                                         .url = QStringLiteral("https://media.example/timeshift/1.m3u8"),
                                                         .title = QStringLiteral("Cell Division"),
                                                         .liveRewindEnable = QStringLiteral("1"),
@@ -476,6 +477,7 @@ TEST_F(LiveFlowTest, TheBranchesOpenTheirScreenWithItsModel)
              ASSERT_EQ(o.opened.size(), 1);
              EXPECT_EQ(o.opened[0].screen.id, ScreenId::LiveVideoPlayerScreen);
              EXPECT_EQ(o.model().url, kStream);
+             EXPECT_EQ(o.model().courseId, QStringLiteral("9201"));
              EXPECT_FALSE(o.opened[0].navigation.pushReplacement);
          }},
     };
