@@ -53,6 +53,13 @@ protected:
         return ::testing::AssertionSuccess();
     }
 
+    // The app on a platform whose log is kept, signed in and at Home.
+    void startSignedIn()
+    {
+        startApp({}, ts::PlatformProcess::Log::Keep);
+        signInToHome();
+    }
+
     // From Home, Home's "My Courses" tile and its "All Batches" tab, once it
     // lists the course sold through Razorpay.
     bool openAllBatches()
@@ -106,14 +113,8 @@ protected:
     [[nodiscard]] ::testing::AssertionResult
     reachThePaymentSheetOf(const QString& course, const QString& sheet = QStringLiteral("Choose Your Plan"))
     {
-        if (!openAllBatches() || !scrollUntilShown(course))
-            return ::testing::AssertionFailure() << "All Batches did not list " << course.toStdString();
-        if (::testing::AssertionResult tapped = tapOnCard(course, QStringLiteral("View Details")); !tapped)
-            return tapped;
-        if (!waitForText(QStringLiteral("Buy Now")))
-            return ::testing::AssertionFailure() << "the course page showed no Buy Now";
-        if (::testing::AssertionResult tapped = ts::clickText(m_window.get(), QStringLiteral("Buy Now")); !tapped)
-            return tapped;
+        if (::testing::AssertionResult started = startBuyingFromAllBatches(course); !started)
+            return started;
         if (::testing::AssertionResult proceeded = proceedWithTheFirstPlan(sheet); !proceeded)
             return proceeded;
         return reachedThePaymentSheet();
@@ -177,6 +178,26 @@ protected:
         if (!waitForText(QStringLiteral("Buy Now")))
             return ::testing::AssertionFailure() << "the course page showed no Buy Now";
         return ts::clickText(m_window.get(), QStringLiteral("Buy Now"));
+    }
+
+    // From Home, the notes course from All Batches to its payment sheet,
+    // with its printed notes added ("Add") or left out ("Skip") on the
+    // add-on sheet, pictured as `addOnShot` when one is named.
+    [[nodiscard]] ::testing::AssertionResult notesCourseSheetAfter(const QString& choice, const QString& addOnShot = {})
+    {
+        if (::testing::AssertionResult started =
+                startBuyingFromAllBatches(QStringLiteral("JEE Main 2027 — Test Series & Notes"));
+            !started)
+            return started;
+        if (!waitForText(QStringLiteral("Get special discount on book(s)")))
+            return ::testing::AssertionFailure() << "the add-on sheet did not open";
+        if (!addOnShot.isEmpty()) {
+            settle();
+            screenshot(addOnShot);
+        }
+        if (::testing::AssertionResult chosen = ts::clickText(m_window.get(), choice); !chosen)
+            return chosen;
+        return reachedThePaymentSheet();
     }
 
     // From Home, the course sold by subscription, its first plan and "Pay
@@ -261,8 +282,7 @@ TEST_F(E2eStartup, ATestSeriesIsBoughtThroughTheOfferTheSheetACouponAndTheGatewa
 // arrived, and the app says so and goes home.
 TEST_F(E2eStartup, ATestSeriesIsPaidByItsPaymentCodeFromTheSheet)
 {
-    startApp({}, ts::PlatformProcess::Log::Keep);
-    signInToHome();
+    startSignedIn();
     ASSERT_TRUE(openTheTestPassOffer());
     ASSERT_TRUE(ts::clickText(m_window.get(), QStringLiteral("Skip")));
     ASSERT_TRUE(shownNamed(QStringLiteral("IndividualPaymentDialog")));
@@ -308,8 +328,7 @@ TEST_F(E2eStartup, ATestSeriesIsPaidByItsPaymentCodeFromTheSheet)
 // link, and the course is in My Courses for the rest of the run.
 TEST_F(E2eStartup, APlanACouponAndAnAddOnArePaidAtTheSheetsTotalAndTheCourseIsBought)
 {
-    startApp({}, ts::PlatformProcess::Log::Keep);
-    signInToHome();
+    startSignedIn();
     const QString course = QStringLiteral("JEE Main 2026 — Crash Course");
     ASSERT_TRUE(startBuyingFromAllBatches(course));
     ASSERT_TRUE(waitForText(QStringLiteral("Choose Your Plan"))) << "the plan sheet did not open";
@@ -371,8 +390,7 @@ TEST_F(E2eStartup, APlanACouponAndAnAddOnArePaidAtTheSheetsTotalAndTheCourseIsBo
 // Home, and is in My Courses from then on.
 TEST_F(E2eStartup, AFreeCourseIsClaimedAndListedInMyCourses)
 {
-    startApp({}, ts::PlatformProcess::Log::Keep);
-    signInToHome();
+    startSignedIn();
     const QString home = QStringLiteral("Hello, Aarav Sharma");
     ASSERT_TRUE(openAllBatches());
     ASSERT_TRUE(scrollUntilShown(QStringLiteral("Buy for Free")));
@@ -391,14 +409,8 @@ TEST_F(E2eStartup, AFreeCourseIsClaimedAndListedInMyCourses)
 // through the institute's Cashfree page, which asks for the sheet's total.
 TEST_F(E2eStartup, TheNotesCourseWithItsPrintedNotesIsPaidThroughCashfreeAtTheSheetsTotal)
 {
-    startApp({}, ts::PlatformProcess::Log::Keep);
-    signInToHome();
-    ASSERT_TRUE(startBuyingFromAllBatches(QStringLiteral("JEE Main 2027 — Test Series & Notes")));
-    ASSERT_TRUE(waitForText(QStringLiteral("Get special discount on book(s)"))) << "the add-on sheet did not open";
-    settle();
-    screenshot(QStringLiteral("148-add-on-sheet"));
-    ASSERT_TRUE(ts::clickText(m_window.get(), QStringLiteral("Add")));
-    ASSERT_TRUE(reachedThePaymentSheet());
+    startSignedIn();
+    ASSERT_TRUE(notesCourseSheetAfter(QStringLiteral("Add"), QStringLiteral("148-add-on-sheet")));
     const std::optional<QString> amount = gatewayAmountOnceTheSheetTotals(QStringLiteral("₹ 1324.0"));
     ASSERT_TRUE(amount);
     EXPECT_EQ(sheetLines(),
@@ -417,12 +429,8 @@ TEST_F(E2eStartup, TheNotesCourseWithItsPrintedNotesIsPaidThroughCashfreeAtTheSh
 // what the gateway's page asks for.
 TEST_F(E2eStartup, ReferralCreditsComeOffTheTotalTheGatewayAsksFor)
 {
-    startApp({}, ts::PlatformProcess::Log::Keep);
-    signInToHome();
-    ASSERT_TRUE(startBuyingFromAllBatches(QStringLiteral("JEE Main 2027 — Test Series & Notes")));
-    ASSERT_TRUE(waitForText(QStringLiteral("Get special discount on book(s)")));
-    ASSERT_TRUE(ts::clickText(m_window.get(), QStringLiteral("Skip")));
-    ASSERT_TRUE(reachedThePaymentSheet());
+    startSignedIn();
+    ASSERT_TRUE(notesCourseSheetAfter(QStringLiteral("Skip")));
     ASSERT_TRUE(gatewayAmountOnceTheSheetTotals(QStringLiteral("₹ 1019.0")));
     // The switches follow the configuration, read once the sheet is up.
     ASSERT_TRUE(waitForText(QStringLiteral("Use Credits")));
@@ -441,8 +449,7 @@ TEST_F(E2eStartup, ReferralCreditsComeOffTheTotalTheGatewayAsksFor)
 // the purchase's sheets to the payment sheet with the coupon applied.
 TEST_F(E2eStartup, AFeaturedCouponReachesThePaymentSheetApplied)
 {
-    startApp({}, ts::PlatformProcess::Log::Keep);
-    signInToHome();
+    startSignedIn();
     ASSERT_TRUE(openAllBatches());
     ASSERT_TRUE(ts::clickText(m_window.get(), QStringLiteral("View Details")));
     ASSERT_TRUE(waitForText(QStringLiteral("NEW10"))) << "the course page showed no featured coupons";
@@ -468,8 +475,7 @@ TEST_F(E2eStartup, AFeaturedCouponReachesThePaymentSheetApplied)
 // institute's gateway (Cashfree).
 TEST_F(E2eStartup, AnUnboughtFolderCourseIsBoughtInInstalments)
 {
-    startApp({}, ts::PlatformProcess::Log::Keep);
-    signInToHome();
+    startSignedIn();
     ASSERT_TRUE(tapTile(QStringLiteral("NEET 2027 Course")));
     ASSERT_TRUE(waitForText(QStringLiteral("NEET Dropper Batch")));
     ASSERT_TRUE(ts::clickText(m_window.get(), QStringLiteral("NEET Dropper Batch")));
@@ -506,8 +512,7 @@ TEST_F(E2eStartup, AnUnboughtFolderCourseIsBoughtInInstalments)
 // where the list stays, shows when it ends instead of "Cancel".
 TEST_F(E2eStartup, AMembershipIsCancelledFromTheInvoicesAndItsRowSaysSo)
 {
-    startApp({}, ts::PlatformProcess::Log::Keep);
-    signInToHome();
+    startSignedIn();
     ASSERT_TRUE(openFromDrawer(QStringLiteral("Invoices")));
     ASSERT_TRUE(scrollUntilShown(QStringLiteral("JEE Main 2027 — Revision Batch")));
     ASSERT_TRUE(scrollUntilShown(QStringLiteral("Cancel")));
@@ -529,8 +534,7 @@ TEST_F(E2eStartup, AMembershipIsCancelledFromTheInvoicesAndItsRowSaysSo)
 // payment sheet.
 TEST_F(E2eStartup, TheInvoicesListOpensAnInvoiceAndAnExtensionReachesTheSheet)
 {
-    startApp({}, ts::PlatformProcess::Log::Keep);
-    signInToHome();
+    startSignedIn();
     ASSERT_TRUE(openFromDrawer(QStringLiteral("Invoices")));
     ASSERT_TRUE(waitForText(QStringLiteral("JEE Main Complete Batch"))) << "the purchases did not show";
     EXPECT_TRUE(platformLogged(QStringLiteral("GET /api/get/get_all_purchases")));
@@ -564,8 +568,7 @@ TEST_F(E2eStartup, TheInvoicesListOpensAnInvoiceAndAnExtensionReachesTheSheet)
 // to the success screen, which is Home in this flavor.
 TEST_F(E2eStartup, ACourseWithTelegramConnectShowsItsInviteLinkOncePaid)
 {
-    startApp({}, ts::PlatformProcess::Log::Keep);
-    signInToHome();
+    startSignedIn();
     ASSERT_TRUE(reachThePaymentSheetOf(QStringLiteral("JEE Main 2026 — Foundation Batch")));
     payOnlineInTheGatewaysPage(QStringLiteral("Demo Cashfree"), QStringLiteral("178-telegram-course-cashfree-page"));
     ASSERT_FALSE(HasFatalFailure());
@@ -603,8 +606,7 @@ TEST_F(E2eStartup, ACourseWithTelegramConnectShowsItsInviteLinkOncePaid)
 // this flavor.
 TEST_F(E2eStartup, APaidSubscriptionIsConfirmedByThePlatformBeforeTheSuccessScreen)
 {
-    startApp({}, ts::PlatformProcess::Log::Keep);
-    signInToHome();
+    startSignedIn();
     settleTheSubscriptionInItsGatewaysPage(Qt::Key_P, QStringLiteral("183-subscription-razorpay-page"));
     ASSERT_FALSE(HasFatalFailure());
     const QRegularExpression statusAsked(QStringLiteral(R"(GET /\S*payments/orders/sub_[A-Za-z0-9_-]+/status -> 200)"));
@@ -624,8 +626,7 @@ TEST_F(E2eStartup, APaidSubscriptionIsConfirmedByThePlatformBeforeTheSuccessScre
 // the success screen.
 TEST_F(E2eStartup, AFailedSubscriptionShowsTheFailureAndNoSuccess)
 {
-    startApp({}, ts::PlatformProcess::Log::Keep);
-    signInToHome();
+    startSignedIn();
     settleTheSubscriptionInItsGatewaysPage(Qt::Key_F, QStringLiteral("185-failing-subscription-razorpay-page"));
     ASSERT_FALSE(HasFatalFailure());
     const bool failed = waitForText(QStringLiteral("Oops.. Payment Unsuccessful"));

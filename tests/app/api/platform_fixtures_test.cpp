@@ -3,7 +3,7 @@
 // records refuse fails here, not as an empty screen in a demo.
 
 #include "config/build_tree.h"
-#include "tests/app/api/api_fixture.h"
+#include "tests/app/api/platform_api_fixture.h"
 #include "tests/support/platform_process.h"
 
 #include "app/api/challenge_token_source.h"
@@ -68,31 +68,8 @@
 
 namespace {
 
-class PlatformFixtures : public ApiTest {
+class PlatformFixtures : public PlatformApiTest {
 protected:
-    void SetUp() override
-    {
-        ApiTest::SetUp();
-        ASSERT_FALSE(platform->origin().isEmpty()) << "lindmar-platform did not start";
-        FlavorConfig& config = FlavorConfig::instance();
-        config.baseUrl = platform->origin() + QStringLiteral("/api/");
-        config.baseUrlAlias = config.baseUrl;
-        signIn(QStringLiteral("demo-token"), QStringLiteral("58213"));
-    }
-
-    static void SetUpTestSuite()
-    {
-        platform = std::make_unique<ts::PlatformProcess>(build_tree::buildPath(QStringLiteral("bin/lindmar-platform")),
-                                                         QStringList());
-    }
-    static void TearDownTestSuite() { platform.reset(); }
-
-    template<typename T>
-    static T run(QCoro::Task<T> task)
-    {
-        return ts::runTask(std::move(task), std::chrono::seconds(15));
-    }
-
     static QCoro::Task<bool> awaitStored(PushNotification notification)
     {
         co_return co_await LocalRepo().addNotification(std::move(notification));
@@ -105,9 +82,6 @@ protected:
             result.append(QString::fromStdString(record.title.get<std::string>()));
         return result;
     }
-
-    static inline std::unique_ptr<ts::PlatformProcess> platform;
-    NetworkHelper api;
 };
 
 TEST_F(PlatformFixtures, StartUpDocumentsAreRead)

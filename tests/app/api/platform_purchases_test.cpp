@@ -3,7 +3,7 @@
 // makes its course bought for the rest of the run. A platform of its own,
 // as what one test buys stays bought.
 #include "config/build_tree.h"
-#include "tests/app/api/api_fixture.h"
+#include "tests/app/api/platform_api_fixture.h"
 #include "tests/support/platform_process.h"
 
 #include "app/api/custom_response_model.h"
@@ -29,31 +29,8 @@
 
 namespace {
 
-class PlatformPurchases : public ApiTest {
+class PlatformPurchases : public PlatformApiTest {
 protected:
-    void SetUp() override
-    {
-        ApiTest::SetUp();
-        ASSERT_FALSE(platform->origin().isEmpty()) << "lindmar-platform did not start";
-        FlavorConfig& config = FlavorConfig::instance();
-        config.baseUrl = platform->origin() + QStringLiteral("/api/");
-        config.baseUrlAlias = config.baseUrl;
-        signIn(QStringLiteral("demo-token"), QStringLiteral("58213"));
-    }
-
-    static void SetUpTestSuite()
-    {
-        platform = std::make_unique<ts::PlatformProcess>(build_tree::buildPath(QStringLiteral("bin/lindmar-platform")),
-                                                         QStringList());
-    }
-    static void TearDownTestSuite() { platform.reset(); }
-
-    template<typename T>
-    static T run(QCoro::Task<T> task)
-    {
-        return ts::runTask(std::move(task), std::chrono::seconds(15));
-    }
-
     // The demo courses by id, the classic list's and the dropper batch's.
     [[nodiscard]] std::map<QString, AllCourseData> courses() const
     {
@@ -94,9 +71,6 @@ protected:
         EXPECT_EQ(reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(), 200);
         reply->deleteLater();
     }
-
-    static inline std::unique_ptr<ts::PlatformProcess> platform;
-    NetworkHelper api;
 };
 
 CommonPaymentModel courseModel(const AllCourseData& course, const QString& amount, const QString& withoutGst)
