@@ -110,6 +110,6 @@ int main(int argc, char* argv[])
             });
         std::printf("%d taps to the player: %.1f ms\n", kTaps, double(flowTime) / 1e6);
         std::printf("%d pairs of requests alone: %.1f ms\n", kTaps, double(requestsTime) / 1e6);
-        printRatio(double(flowTime) / double(requestsTime), 1.5);
+        printRatio(Ratio::of(flowTime, requestsTime), 1.5);
     });
 }
