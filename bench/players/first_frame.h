@@ -79,8 +79,8 @@ inline qint64 bare(QWidget& window, const QUrl& media, const player::PlayerOptio
 // which `atFirstFrame(screen)` may look at it. Returns the nanoseconds from
 // the making to that frame; the screen is popped and deleted when it returns.
 template<typename Make, typename PlayerOf, typename AtFirstFrame = void (*)(const QWidget&)>
-qint64 screen(tk::Navigator& navigator, Make make, PlayerOf playerOf,
-              AtFirstFrame atFirstFrame = [](const QWidget&) {})
+qint64 screen(
+    tk::Navigator& navigator, Make make, PlayerOf playerOf, AtFirstFrame atFirstFrame = [](const QWidget&) {})
 {
     QElapsedTimer timer;
     timer.start();

@@ -108,8 +108,8 @@ int main(int argc, char** argv)
         if (options.headers != QList<std::pair<QString, QString>>{{QStringLiteral("Referer"), kBenchReferer}})
             throw std::runtime_error("the screen would not send the configured Referer");
 
-        const auto [screen, bare] = warmedBestOfInTurn(
-            kRuns, screenFirstFrame, [&] { return first_frame::bare(bareWindow, stream, options); });
+        const auto [screen, bare] =
+            warmedBestOfInTurn(kRuns, screenFirstFrame, [&] { return first_frame::bare(bareWindow, stream, options); });
         std::printf("bare player to its first frame:        %.1f ms (best of %d)\n", double(bare) / 1e6, kRuns);
         std::printf("live player screen to its first frame: %.1f ms (best of %d)\n", double(screen) / 1e6, kRuns);
         printRatio(Ratio::of(screen, bare), 1.5, 3);

@@ -27,9 +27,8 @@ int main(int argc, char** argv)
         return WebPageSides{
             .screen =
                 [&windows, item] {
-                    return screenPageLoad(windows.navigator(), [&] {
-                        return new ZelRecordedPlayer({.videoData = item, .courseData = {}});
-                    });
+                    return screenPageLoad(windows.navigator(),
+                                          [&] { return new ZelRecordedPlayer({.videoData = item, .courseData = {}}); });
                 },
             .bare = [&windows, address] { return bareViewLoad(windows.bare(), address); },
         };
