@@ -13,6 +13,7 @@
 #include <QVBoxLayout>
 #include <QWidget>
 
+#include <algorithm>
 #include <functional>
 
 // What the list benchmarks hold a screen against: the same texts as plain
@@ -67,6 +68,50 @@ inline qint64 labelRowsFrame(QWidget& window, const QStringList& texts, const QL
     QCoreApplication::processEvents();
     return elapsed;
 }
+
+// Label rows in a window that stay between frames, as a list of cards
+// keeps its rows: each new set of texts keeps the rows before the first
+// text that changed, and makes the rest as they come into view.
+class KeptLabelRows {
+public:
+    // The rows go into `window`, which has a layout; hidden until shown.
+    explicit KeptLabelRows(QWidget& window) : m_window(window), m_list(labelRowList(m_texts, m_heights))
+    {
+        m_list->hide();
+        window.layout()->addWidget(m_list);
+    }
+
+    void setVisible(bool visible)
+    {
+        m_list->setVisible(visible);
+        QCoreApplication::processEvents();
+    }
+
+    // The time from taking `texts`, each row fixed to its height in
+    // `heights`, to their first painted frame at the scroll position
+    // `scroll`, in nanoseconds.
+    qint64 frame(const QStringList& texts, const QList<int>& heights, int scroll)
+    {
+        QElapsedTimer timer;
+        timer.start();
+        const qsizetype unchanged = std::ranges::mismatch(m_texts, texts).in1 - m_texts.begin();
+        m_texts = texts;
+        m_heights = heights;
+        m_list->resetItems(m_texts.size(), unchanged);
+        m_list->verticalScrollBar()->setValue(scroll);
+        paintFrame(m_window);
+        const qint64 elapsed = timer.nsecsElapsed();
+        if (m_list->builtCount() == 0)
+            qFatal("the list made no rows");
+        return elapsed;
+    }
+
+private:
+    QWidget& m_window;
+    QStringList m_texts;
+    QList<int> m_heights;
+    LazyList* m_list;
+};
 
 // Moves `list` to its end and lets it make the rows that brings near.
 inline void scrollListToEnd(LazyList& list)

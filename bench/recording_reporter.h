@@ -52,6 +52,6 @@ inline int runCompared(int& argc, char** argv, const ComparedSide& measured, con
     const double baselineTime = reporter.microseconds(baseline.benchmark);
     for (const auto& [side, time] : {std::pair{&measured, measuredTime}, std::pair{&baseline, baselineTime}})
         std::printf("%s: %.1f us per %s\n", side->label.c_str(), time, side->iteration.c_str());
-    printRatio(baselineTime > 0 ? measuredTime / baselineTime : 0.0, target);
+    printRatio(Ratio::of(measuredTime, baselineTime), target);
     return 0;
 }

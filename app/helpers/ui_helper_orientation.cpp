@@ -77,7 +77,7 @@ void exitFullScreen()
         window->setWindowState(entry.before);
 }
 
-void showAloneInFullScreen(bool fullScreen, std::initializer_list<QWidget*> around)
+void showAloneInFullScreen(bool fullScreen, const QList<QWidget*>& around)
 {
     for (QWidget* widget : around) {
         if (widget)

@@ -2,7 +2,7 @@
 
 #include "toolkit/media/screen_type.h"
 
-#include <initializer_list>
+#include <QList>
 
 class QWidget;
 
@@ -34,6 +34,6 @@ void enterFullScreen();
 void exitFullScreen();
 // A page's own full screen: the window enters or leaves it, and `around`
 // (the page's bars and texts beside its player) hides while it is in it.
-void showAloneInFullScreen(bool fullScreen, std::initializer_list<QWidget*> around);
+void showAloneInFullScreen(bool fullScreen, const QList<QWidget*>& around);
 
 } // namespace UIHelper

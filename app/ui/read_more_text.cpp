@@ -7,9 +7,9 @@
 #include <QFontMetrics>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QTextLayout>
 
 #include <algorithm>
+#include <limits>
 
 namespace {
 
@@ -24,33 +24,21 @@ const QString kCutEnd = QStringLiteral("… ");
 } // namespace
 
 ReadMoreText::ReadMoreText(QString text, const TextStyle& style, int trimLines, QColor toggleColour, QWidget* parent)
-    : QWidget(parent), m_text(std::move(text)), m_trimLines(std::max(1, trimLines)), m_toggleColour(toggleColour)
+    : QWidget(parent),
+      m_lines(std::move(text), std::numeric_limits<int>::max(), font()),
+      m_trimLines(std::max(1, trimLines)),
+      m_toggleColour(toggleColour)
 {
+    // The style's font reaches the lines through changeEvent.
     applyTextStyle(this, style);
     QSizePolicy policy(QSizePolicy::Preferred, QSizePolicy::Preferred);
     policy.setHeightForWidth(true);
     setSizePolicy(policy);
 }
 
-QStringList ReadMoreText::wrappedLines(int width) const
-{
-    QStringList lines;
-    QTextLayout layout(m_text, font());
-    QTextOption option;
-    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-    layout.setTextOption(option);
-    layout.beginLayout();
-    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
-        line.setLineWidth(width);
-        lines.append(m_text.mid(line.textStart(), line.textLength()).trimmed());
-    }
-    layout.endLayout();
-    return lines;
-}
-
 ReadMoreText::Shape ReadMoreText::makeShape(int width) const
 {
-    Shape shape{.width = width, .expanded = m_expanded, .lines = wrappedLines(width), .toggle = {}};
+    Shape shape{.width = width, .expanded = m_expanded, .lines = m_lines.at(width), .toggle = {}};
     if (shape.lines.size() <= m_trimLines)
         return shape;
     const QFontMetrics metrics(font());
@@ -114,7 +102,7 @@ int ReadMoreText::heightForWidth(int width) const
 
 QSize ReadMoreText::sizeHint() const
 {
-    const int natural = QFontMetrics(font()).horizontalAdvance(m_text);
+    const int natural = m_lines.naturalWidth();
     const int width = std::max(1, this->width() > 0 ? std::min(natural, this->width()) : natural);
     return {width, heightForWidth(width)};
 }
@@ -146,8 +134,10 @@ void ReadMoreText::paintEvent(QPaintEvent*)
 
 void ReadMoreText::changeEvent(QEvent* event)
 {
-    if (event->type() == QEvent::FontChange)
+    if (event->type() == QEvent::FontChange) {
+        m_lines.setFont(font());
         m_shapes.clear();
+    }
     QWidget::changeEvent(event);
 }
 

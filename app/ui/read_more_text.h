@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/config/style/text_style.h"
+#include "app/ui/elided_lines.h"
 
 #include <QColor>
 #include <QList>
@@ -24,7 +25,7 @@ public:
     ReadMoreText(QString text, const TextStyle& style, int trimLines, QColor toggleColour, QWidget* parent = nullptr);
     Q_DISABLE_COPY_MOVE(ReadMoreText)
 
-    [[nodiscard]] const QString& text() const { return m_text; }
+    [[nodiscard]] const QString& text() const { return m_lines.text(); }
     [[nodiscard]] bool isExpanded() const { return m_expanded; }
     // The lines drawn at the current width, the toggle's text included.
     [[nodiscard]] QStringList shownLines() const;
@@ -56,9 +57,9 @@ private:
 
     [[nodiscard]] Shape& shapeAt(int width) const;
     [[nodiscard]] Shape makeShape(int width) const;
-    [[nodiscard]] QStringList wrappedLines(int width) const;
 
-    QString m_text;
+    // The whole text's lines at each width, cut at no line.
+    ElidedLines m_lines;
     int m_trimLines;
     QColor m_toggleColour;
     bool m_expanded = false;

@@ -153,6 +153,6 @@ int main(int argc, char* argv[])
     std::printf("scrolled on to the end, %d px a step: tab %.1f ms, labels %.1f ms (%.2f times)\n", kScrollStep,
                 double(tabScrolledTime) / 1e6, double(labelsScrolledTime) / 1e6,
                 double(tabScrolledTime) / double(labelsScrolledTime));
-    printRatio(double(tabTime) / double(labelsTime), 3);
+    printRatio(Ratio::of(tabTime, labelsTime), 3);
     return 0;
 }

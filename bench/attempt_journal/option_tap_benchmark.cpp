@@ -82,6 +82,6 @@ int main(int argc, char* argv[])
     std::printf("tap: %.1f us per option tap on a %d-question paper, applied, announced and committed (%lld bytes)\n",
                 tap, kQuestions, static_cast<long long>(text.toUtf8().size()));
     std::printf("bare: %.1f us per write of the same text in one bare SQLite transaction\n", bare);
-    printRatio(bare > 0 ? tap / bare : 0.0, 2);
+    printRatio(Ratio::of(tap, bare), 2);
     return 0;
 }

@@ -119,7 +119,7 @@ int main(int argc, char* argv[])
 
     std::printf("bloc: %.0f events/s\n", perSecond(blocTime));
     std::printf("direct: %.0f emissions/s\n", perSecond(directTime));
-    printRatio(double(blocTime) / double(directTime), 5);
+    printRatio(Ratio::of(blocTime, directTime), 5);
     return 0;
 }
 

@@ -133,6 +133,6 @@ int main(int argc, char* argv[])
     std::printf("messages: %d in %d rows\n", kMessages, int(texts.size()));
     std::printf("chat list to first frame: %.2f ms\n", double(chat) / 1e6);
     std::printf("label rows: %.2f ms\n", double(labels) / 1e6);
-    printRatio(double(chat) / double(labels), 3);
+    printRatio(Ratio::of(chat, labels), 3);
     return 0;
 }

@@ -120,7 +120,7 @@ int main(int argc, char* argv[])
     std::printf("request and records alone: %.2f ms\n", double(load) / 1e6);
     std::printf("timetable: %.2f ms\n", double(timetable) / 1e6);
     std::printf("label rows: %.2f ms\n", double(labels) / 1e6);
-    printRatio(double(timetable) / double(labels), 3);
+    printRatio(Ratio::of(timetable, labels), 3);
     SharedStore::closeForTesting();
     return 0;
 }

@@ -139,7 +139,7 @@ int main(int argc, char* argv[])
     std::printf("upsell sheet: %d items, window %dx%d\n", kItems, kWindow.width(), kWindow.height());
     std::printf("upsell sheet to first frame: %.2f ms\n", double(sheetTime) / 1e6);
     std::printf("label rows sheet to first frame: %.2f ms\n", double(labelTime) / 1e6);
-    printRatio(double(sheetTime) / double(labelTime), kTarget, 3);
+    printRatio(Ratio::of(sheetTime, labelTime), kTarget, 3);
     SharedStore::closeForTesting();
     return 0;
 }

@@ -94,7 +94,7 @@ int main(int argc, char* argv[])
     std::printf("category filter: %.2f ms (%lld courses)\n", milliseconds(filterTime),
                 static_cast<long long>(filtered));
     std::printf("plain loop: %.2f ms (%lld courses)\n", milliseconds(loopTime), static_cast<long long>(looped));
-    printRatio(double(filterTime) / double(loopTime), 2);
+    printRatio(Ratio::of(filterTime, loopTime), 2);
     SharedStore::closeForTesting();
     return 0;
 }

@@ -78,6 +78,6 @@ int main(int argc, char** argv)
     std::printf("summaries: %.2f ms (%lld characters)\n", milliseconds(summaryTime),
                 static_cast<long long>(summaryLength));
     std::printf("libxml2 parse alone: %.2f ms\n", milliseconds(parseTime));
-    printRatio(double(summaryTime) / double(parseTime), 1.5);
+    printRatio(Ratio::of(summaryTime, parseTime), 1.5);
     return 0;
 }

@@ -116,6 +116,6 @@ int main(int argc, char* argv[])
 
     std::printf("next arrow: %.1f us per move on a %d-question paper\n", arrow, kQuestions);
     std::printf("bare switch: %.1f us per page switch with the same texts\n", bare);
-    printRatio(bare > 0 ? arrow / bare : 0.0, 3);
+    printRatio(Ratio::of(arrow, bare), 3);
     return 0;
 }

@@ -126,6 +126,6 @@ int main(int argc, char* argv[])
                 "update through the controller)\n",
                 examSecond, kQuestions);
     std::printf("bare: %.1f us per redraw of the same texts from a bare QTimer\n", bareRedraw);
-    printRatio(bareRedraw > 0 ? examSecond / bareRedraw : 0.0, 2);
+    printRatio(Ratio::of(examSecond, bareRedraw), 2);
     return 0;
 }

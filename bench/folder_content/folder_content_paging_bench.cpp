@@ -144,7 +144,7 @@ int main(int argc, char* argv[])
     std::printf("items: %d in pages of %d\n", kItems, kPage);
     std::printf("sub-folder list: %.2f ms\n", double(folderTime) / 1e6);
     std::printf("label rows: %.2f ms\n", double(labelTime) / 1e6);
-    printRatio(double(folderTime) / double(labelTime), 3);
+    printRatio(Ratio::of(folderTime, labelTime), 3);
     SharedStore::closeForTesting();
     return 0;
 }

@@ -116,7 +116,7 @@ int main(int argc, char* argv[])
     std::printf("level: %d entries, window %dx%d\n", kEntries, kWindow.width(), kWindow.height());
     std::printf("folder level to first frame: %.2f ms\n", double(screenTime) / 1e6);
     std::printf("label rows to first frame: %.2f ms\n", double(labelTime) / 1e6);
-    printRatio(double(screenTime) / double(labelTime), 3);
+    printRatio(Ratio::of(screenTime, labelTime), 3);
     SharedStore::closeForTesting();
     return 0;
 }

@@ -71,6 +71,6 @@ int main(int argc, char* argv[])
     std::printf("reply: %lld bytes, %d live classes\n", static_cast<long long>(reply.size()), kLiveClasses);
     std::printf("records: %.1f ms\n", double(recordsTime) / 1e6);
     std::printf("decode only: %.1f ms\n", double(decodeTime) / 1e6);
-    printRatio(double(recordsTime) / double(decodeTime), 3);
+    printRatio(Ratio::of(recordsTime, decodeTime), 3);
     return 0;
 }

@@ -1,9 +1,14 @@
 // What the live chat panel costs over bare rows when the institute's query
 // delivers a full page: 30 admin messages arriving in the Self Chats view
 // (timed from the query's new value handed to the panel), merged with a full
-// local copy of the student's own 100 messages and repainted, against the same 130 texts as QLabel rows in a LazyList,
-// each fixed to the height of the card it stands for, painted once in the same window and in turn. Each side keeps its
-// best round. The last lines are the ratio of the panel to the rows and its target.
+// local copy of the student's own 100 messages and repainted, against the
+// same 130 texts taken by QLabel rows in a LazyList that stays from round to
+// round, each row fixed to the height of the card it stands for. Both lists
+// keep the rows before the first message that changed, as the panel's does,
+// and both paint at the scroll position the panel's list is at. The sides
+// take turns in the same window after one round each; each keeps its best
+// round. The last lines are the ratio of the panel to the rows and its
+// target.
 
 #include "app/firebase/firebase_helper.h"
 #include "app/models/accounts/sign_in_data.h"
@@ -29,6 +34,7 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <QVBoxLayout>
 
@@ -37,7 +43,7 @@
 
 namespace {
 
-constexpr int kRuns = 7;
+constexpr int kRuns = 41;
 constexpr int kAdminPage = 30;
 const QSize kWindow(420, 900);
 const QString kChatKey = QStringLiteral("class_7731");
@@ -113,6 +119,11 @@ int main(int argc, char* argv[])
     auto* list = chats->findChild<LiveChatList*>();
 
     int round = 0;
+    // What the panel listed and where its list stood in its last round: the
+    // label rows' next round shows the same.
+    QStringList texts;
+    QList<int> heights;
+    int scroll = 0;
     const auto panelFrame = [&] {
         navigator->show();
         QCoreApplication::processEvents();
@@ -133,27 +144,30 @@ int main(int argc, char* argv[])
         const qint64 elapsed = timer.nsecsElapsed();
         if (list->messages().isEmpty())
             qFatal("the panel lists no messages");
+        texts.clear();
+        heights.clear();
+        const int width = list->viewport()->width();
+        for (const LiveCommentModel& message : list->messages()) {
+            texts.append(message.userComment);
+            heights.append(CommentCard(message, false, false).heightForWidth(width));
+        }
+        scroll = list->verticalScrollBar()->value();
+        navigator->hide();
         return elapsed;
     };
-    (void)panelFrame();
-    QStringList texts;
-    QList<int> heights;
-    const int width = list->viewport()->width();
-    for (const LiveCommentModel& message : list->messages()) {
-        texts.append(message.userComment);
-        heights.append(CommentCard(message, false, false).heightForWidth(width));
-    }
+    KeptLabelRows rows(window);
     const auto labelFrame = [&] {
-        navigator->hide();
-        QCoreApplication::processEvents();
-        return labelRowsFrame(window, texts, heights);
+        rows.setVisible(true);
+        const qint64 elapsed = rows.frame(texts, heights, scroll);
+        rows.setVisible(false);
+        return elapsed;
     };
-    const auto [panel, labels] = bestOfInTurn(kRuns, panelFrame, labelFrame);
+    const auto [panel, labels] = warmedBestOfInTurn(kRuns, panelFrame, labelFrame);
     std::printf("messages: %d admin + %d own written, %d listed\n", kAdminPage, int(LocalRepo::kLocalChatLimit),
                 int(delivered));
     std::printf("panel delivery and repaint: %.2f ms\n", double(panel) / 1e6);
     std::printf("label rows: %.2f ms\n", double(labels) / 1e6);
-    printRatio(double(panel) / double(labels), 2);
+    printRatio(Ratio::of(panel, labels), 2);
     delete navigator;
     SharedStore::closeForTesting();
     return 0;

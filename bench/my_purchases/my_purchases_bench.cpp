@@ -149,7 +149,7 @@ int main(int argc, char* argv[])
         std::printf("purchases: %d of four kinds, window %dx%d\n", kPurchases, kWindow.width(), kWindow.height());
         std::printf("purchase cards to first frame: %.2f ms\n", double(cardsTime) / 1e6);
         std::printf("label rows to first frame: %.2f ms\n", double(labelsTime) / 1e6);
-        printRatio(double(cardsTime) / double(labelsTime), kTarget, 3);
+        printRatio(Ratio::of(cardsTime, labelsTime), kTarget, 3);
         SharedStore::closeForTesting();
     });
 }

@@ -93,11 +93,11 @@ int main(int argc, char** argv)
         pipelineBest = std::min(pipelineBest, seconds([] { return pipelineLoop(kRequests); }));
     }
 
-    const double ratio = pipelineBest / bareBest;
+    const Ratio ratio = Ratio::of(pipelineBest, bareBest);
     std::printf("bare QNetworkAccessManager: %.0f requests/s\n", kRequests / bareBest);
     std::printf("request pipeline:           %.0f requests/s\n", kRequests / pipelineBest);
     std::printf("overhead per request: %.1f us (%.1f%%)\n", (pipelineBest - bareBest) / kRequests * 1e6,
-                (ratio - 1.0) * 100.0);
+                (ratio.value() - 1.0) * 100.0);
     printRatio(ratio, 1.25, 3);
     SharedStore::closeForTesting();
     return 0;

@@ -195,6 +195,6 @@ int main(int argc, char* argv[])
                 kWindow.width(), kWindow.height(), static_cast<long long>(texts.size()));
     std::printf("new result screen, first frame: %.1f ms\n", screenTime / 1e3);
     std::printf("bare labels and a pie: %.1f ms\n", bareTime / 1e3);
-    printRatio(screenTime / bareTime, 3);
+    printRatio(Ratio::of(screenTime, bareTime), 3);
     return 0;
 }

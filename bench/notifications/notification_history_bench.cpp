@@ -88,6 +88,6 @@ int main(int argc, char* argv[])
     std::printf("history: %d notifications, window %dx%d\n", kNotifications, kWindow.width(), kWindow.height());
     std::printf("cards to first frame: %.1f ms\n", double(cards) / 1e6);
     std::printf("plain labels to first frame: %.1f ms\n", double(labels) / 1e6);
-    printRatio(double(cards) / double(labels), 3);
+    printRatio(Ratio::of(cards, labels), 3);
     return 0;
 }

@@ -152,6 +152,6 @@ int main(int argc, char* argv[])
     std::printf("payment sheet: %.1f us from opening to the first painted frame (%lld rows)\n", sheetTime,
                 static_cast<long long>(rows.size()));
     std::printf("bare sheet: %.1f us for the same texts as QLabel rows of the same heights\n", bareTime);
-    printRatio(bareTime > 0 ? sheetTime / bareTime : 0.0, 2);
+    printRatio(Ratio::of(sheetTime, bareTime), 2);
     return 0;
 }

@@ -178,7 +178,7 @@ int main(int argc, char** argv)
         const double mpvMedian = median(mpvTimes);
         std::printf("player view to its first frame: %.1f ms (median of %d)\n", nativeMedian, kRuns);
         std::printf("mpv to its first frame:         %.1f ms (median of %d)\n", mpvMedian, kRuns);
-        printRatio(nativeMedian / mpvMedian, 1.5, 3);
+        printRatio(Ratio::of(nativeMedian, mpvMedian), 1.5, 3);
     } catch (const std::exception& failure) {
         std::fprintf(stderr, "first-frame benchmark failed: %s\n", failure.what());
         return 1;

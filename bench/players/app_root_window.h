@@ -5,8 +5,13 @@
 #include "toolkit/navigation/page_route.h"
 #include "toolkit/provider/provider_scope.h"
 
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QPointer>
 #include <QVBoxLayout>
 #include <QWidget>
+
+#include <stdexcept>
 
 // Fills `window` as the app's root does (the app-wide controllers' scope
 // around a navigator on a blank first page), shows it, and returns the
@@ -21,4 +26,22 @@ inline tk::Navigator& showAppRoot(QWidget& window)
     (void)navigator->push(tk::pageRoute(new QWidget));
     window.show();
     return *navigator;
+}
+
+// Pops `screen`, the top page of `navigator`, and runs the event loop until
+// it is deleted: it leaves after its transition, and until then it lives on
+// (its player plays, its page loads) and would weigh on whatever runs next.
+inline void popUntilGone(tk::Navigator& navigator, QWidget* screen)
+{
+    constexpr int kTimeoutMs = 30'000;
+    const QPointer<QWidget> leaving(screen);
+    navigator.pop();
+    QElapsedTimer timer;
+    timer.start();
+    while (leaving) {
+        if (timer.elapsed() > kTimeoutMs)
+            throw std::runtime_error("the popped screen was not deleted");
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    }
 }

@@ -94,6 +94,6 @@ int main(int argc, char** argv)
     });
 
     std::printf("controls: %.2f ms, bare widgets: %.2f ms for %d changes\n", controls / 1e6, baseline / 1e6, kChanges);
-    printRatio(double(controls) / double(baseline), 3);
+    printRatio(Ratio::of(controls, baseline), 3);
     return 0;
 }

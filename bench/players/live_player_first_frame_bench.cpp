@@ -1,15 +1,17 @@
 // How long the standard live player screen takes from its creation to the
 // first decoded frame of a local HLS stream served on loopback behind a
 // Referer check, against a bare player::Player with a video surface of its
-// own loading the same stream with the same Referer in the same run. A
-// configuration is cached (the screen waits for one) and the database is in
-// memory. Both run on the offscreen platform (libmpv's software renderer)
-// without sound, and both count the same moment: the player's first playback
-// (re)start, which libmpv reports once a frame is decoded and handed to the
-// output. Each side runs once to warm up, then kRuns times; the best runs
-// are compared. The last line printed is "ratio: <screen / bare player>"
-// (target: at most 1.5).
+// own, of the size of the screen's picture, loading the same stream with the
+// same request headers (the configured Referer, read as the screen reads it)
+// in the same run. A configuration is cached (the screen waits for one) and
+// the database is in memory. Both run on the offscreen platform (libmpv's
+// software renderer) without sound, and both count the same moment: the
+// player's first playback (re)start, which libmpv reports once a frame is
+// decoded and handed to the output. Each side runs once to warm up, then
+// kRuns times in turn; the best runs are compared. The last lines printed
+// are "ratio: <screen / bare player>" and its target (at most 1.5).
 
+#include "app/config/default_config.h"
 #include "app/config/flavor_config.h"
 #include "app/models/accounts/sign_in_data.h"
 #include "app/models/configuration/configuration_model.h"
@@ -21,15 +23,13 @@
 #include "bench/players/first_frame.h"
 #include "bench/players/offscreen_run.h"
 #include "bench/ratio_report.h"
-#include "platform/player/mpv_video_controller.h"
-#include "platform/player/player.h"
+#include "platform/player/player_options.h"
 #include "platform/player/video_player_host.h"
 #include "tests/app/config/in_memory_firebase.h"
 #include "tests/app/players/referer_stream.h"
 #include "tests/support/media/test_media.h"
 #include "toolkit/engine/application_setup.h"
 #include "toolkit/navigation/navigator.h"
-#include "toolkit/navigation/page_route.h"
 
 #include <QFileInfo>
 #include <QTemporaryDir>
@@ -43,23 +43,28 @@ constexpr int kRuns = 7;
 constexpr char kBenchReferer[] = "https://lindmar.example.com/";
 const ts::ClipSpec kLiveClip{10, QSize(1280, 720), 30};
 
-// The screen, pushed on the app's navigator with the app's controllers.
-void liveScreenFirstFrame(tk::Navigator& navigator, const QUrl& stream)
+LiveVideoPlayerScreen* liveScreen(const QUrl& stream)
 {
-    auto* screen = new LiveVideoPlayerScreen({.id = QStringLiteral("bench"),
-                                              .url = stream.toString(),
-                                              .title = QStringLiteral("Benchmark class"),
-                                              .liveRewindEnable = QStringLiteral("0"),
-                                              .recordingSchedule = QStringLiteral("bench_live")});
-    (void)navigator.push(tk::pageRoute(screen));
-    auto* host = screen->findChild<player::VideoPlayerHost*>();
-    auto* controller = host ? dynamic_cast<player::MpvVideoController*>(&host->controller()) : nullptr;
-    if (!controller || !controller->player())
-        throw std::runtime_error("the screen made no player");
-    first_frame::waitFor(*controller->player());
-    navigator.pop();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    QCoreApplication::processEvents();
+    return new LiveVideoPlayerScreen({.id = QStringLiteral("bench"),
+                                      .url = stream.toString(),
+                                      .title = QStringLiteral("Benchmark class"),
+                                      .liveRewindEnable = QStringLiteral("0"),
+                                      .recordingSchedule = QStringLiteral("bench_live")});
+}
+
+player::VideoController* controllerOf(const QWidget& screen)
+{
+    auto* host = screen.findChild<player::VideoPlayerHost*>();
+    return host ? &host->controller() : nullptr;
+}
+
+// The request headers the screen's player sends: the configured Referer.
+player::PlayerOptions screenRequestOptions()
+{
+    player::PlayerOptions options;
+    for (const auto& [name, value] : DefaultConfig::getRefererHeader())
+        options.headers.append({QString::fromLatin1(name), QString::fromLatin1(value)});
+    return options;
 }
 
 } // namespace
@@ -86,19 +91,27 @@ int main(int argc, char** argv)
 
         QWidget window;
         window.resize(640, 900);
-        tk::Navigator* navigator = &showAppRoot(window);
-
+        tk::Navigator& navigator = showAppRoot(window);
+        const auto firstFrame = [&](auto atFirstFrame) {
+            return first_frame::screen(
+                navigator, [&] { return liveScreen(stream); },
+                [](const QWidget& screen) { return first_frame::playerOf(controllerOf(screen)); }, atFirstFrame);
+        };
+        const auto screenFirstFrame = [&] { return firstFrame([](const QWidget&) {}); };
+        // The bare surface gets the size the screen gives its own.
+        QSize pictureSize;
+        (void)firstFrame([&](const QWidget& screen) { pictureSize = first_frame::surfaceSize(screen); });
         QWidget bareWindow;
-        bareWindow.resize(640, 360);
+        bareWindow.resize(pictureSize);
         bareWindow.show();
-        const player::PlayerOptions withReferer{.referer = {}, .headers = {{"Referer", kBenchReferer}}};
+        const player::PlayerOptions options = screenRequestOptions();
+        if (options.headers != QList<std::pair<QString, QString>>{{QStringLiteral("Referer"), kBenchReferer}})
+            throw std::runtime_error("the screen would not send the configured Referer");
 
-        first_frame::bare(bareWindow, stream, withReferer);
-        liveScreenFirstFrame(*navigator, stream);
-        const qint64 bare = bestOf(kRuns, [&] { first_frame::bare(bareWindow, stream, withReferer); });
-        const qint64 screen = bestOf(kRuns, [&] { liveScreenFirstFrame(*navigator, stream); });
-        std::printf("bare player to its first frame:       %.1f ms (best of %d)\n", double(bare) / 1e6, kRuns);
+        const auto [screen, bare] =
+            warmedBestOfInTurn(kRuns, screenFirstFrame, [&] { return first_frame::bare(bareWindow, stream, options); });
+        std::printf("bare player to its first frame:        %.1f ms (best of %d)\n", double(bare) / 1e6, kRuns);
         std::printf("live player screen to its first frame: %.1f ms (best of %d)\n", double(screen) / 1e6, kRuns);
-        printRatio(double(screen) / double(bare), 1.5, 3);
+        printRatio(Ratio::of(screen, bare), 1.5, 3);
     });
 }

@@ -5,7 +5,7 @@
 // offscreen platform (libmpv's software renderer) without sound, and both
 // count the same moment: the player's first playback (re)start, which libmpv
 // reports once a frame is decoded and handed to the output. Each side runs
-// once to warm up, then kRuns times; the best runs are compared. The last
+// once to warm up, then kRuns times in turn; the best runs are compared. The last
 // line printed is "ratio: <screen / bare player>" (target: at most 1.5).
 
 #include "app/config/flavor_config.h"
@@ -40,18 +40,12 @@ namespace {
 constexpr int kRuns = 7;
 const ts::ClipSpec kFirstFrameClip{10, QSize(1280, 720), 30};
 
-// The screen, pushed on the app's navigator with the app's controllers.
-void screenFirstFrame(tk::Navigator& navigator, const QUrl& stream)
+qint64 screenFirstFrame(tk::Navigator& navigator, const QUrl& stream)
 {
-    auto* screen = new RecordedVideoPlayer({.video = {.id = QStringLiteral("bench"), .url = stream.toString()}});
-    (void)navigator.push(tk::pageRoute(screen));
-    auto* controller = dynamic_cast<player::MpvVideoController*>(screen->controller());
-    if (!controller || !controller->player())
-        throw std::runtime_error("the screen made no player");
-    first_frame::waitFor(*controller->player());
-    navigator.pop();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    QCoreApplication::processEvents();
+    return first_frame::screen(
+        navigator,
+        [&] { return new RecordedVideoPlayer({.video = {.id = QStringLiteral("bench"), .url = stream.toString()}}); },
+        [](RecordedVideoPlayer& screen) { return first_frame::playerOf(screen.controller()); });
 }
 
 } // namespace
@@ -71,12 +65,11 @@ int main(int argc, char** argv)
         bareWindow.resize(640, 360);
         bareWindow.show();
 
-        first_frame::bare(bareWindow, stream);
-        screenFirstFrame(*navigator, stream);
-        const qint64 bare = bestOf(kRuns, [&] { first_frame::bare(bareWindow, stream); });
-        const qint64 screen = bestOf(kRuns, [&] { screenFirstFrame(*navigator, stream); });
+        const auto [screen, bare] = warmedBestOfInTurn(
+            kRuns, [&] { return screenFirstFrame(*navigator, stream); },
+            [&] { return first_frame::bare(bareWindow, stream); });
         std::printf("bare player to its first frame:          %.1f ms (best of %d)\n", double(bare) / 1e6, kRuns);
         std::printf("recorded player screen to its first frame: %.1f ms (best of %d)\n", double(screen) / 1e6, kRuns);
-        printRatio(double(screen) / double(bare), 1.5, 3);
+        printRatio(Ratio::of(screen, bare), 1.5, 3);
     });
 }

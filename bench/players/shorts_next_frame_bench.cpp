@@ -42,15 +42,6 @@ constexpr int kRuns = 7;
 // the runs.
 const ts::ClipSpec kShortClip{20, QSize(360, 640), 30};
 
-// The bare player to its first frame, in nanoseconds.
-qint64 bareFirstFrame(QWidget& window, const QUrl& clip)
-{
-    QElapsedTimer timer;
-    timer.start();
-    first_frame::bare(window, clip);
-    return timer.nsecsElapsed();
-}
-
 // One move of the pager to its next short, until that short's first frame.
 qint64 nextShortFirstFrame(ShortsPager& pager)
 {
@@ -61,10 +52,10 @@ qint64 nextShortFirstFrame(ShortsPager& pager)
     auto* page = qobject_cast<ShortsPlayer*>(pager.currentPageWidget());
     if (pager.page() != next || !page)
         throw std::runtime_error("the pager did not move on");
-    auto* controller = dynamic_cast<player::MpvVideoController*>(page->controller());
-    if (!controller || !controller->player())
+    player::Player* player = first_frame::playerOf(page->controller());
+    if (!player)
         throw std::runtime_error("the short made no player");
-    first_frame::waitFor(*controller->player());
+    first_frame::waitFor(*player);
     const qint64 elapsed = timer.nsecsElapsed();
     // The move's end releases the short that left.
     QEventLoop settle;
@@ -97,16 +88,13 @@ int main(int argc, char** argv)
         bareWindow.show();
         // The first page's player, made with the pager, is only the start.
         if (auto* first = qobject_cast<ShortsPlayer*>(pager->currentPageWidget()))
-            if (auto* controller = dynamic_cast<player::MpvVideoController*>(first->controller());
-                controller && controller->player())
-                first_frame::waitFor(*controller->player());
+            if (player::Player* player = first_frame::playerOf(first->controller()))
+                first_frame::waitFor(*player);
 
-        (void)bareFirstFrame(bareWindow, clip);
-        (void)nextShortFirstFrame(*pager);
-        const auto [bare, shorts] = bestOfInTurn(
-            kRuns, [&] { return bareFirstFrame(bareWindow, clip); }, [&] { return nextShortFirstFrame(*pager); });
+        const auto [bare, shorts] = warmedBestOfInTurn(
+            kRuns, [&] { return first_frame::bare(bareWindow, clip); }, [&] { return nextShortFirstFrame(*pager); });
         std::printf("bare player to its first frame:        %.1f ms (best of %d)\n", double(bare) / 1e6, kRuns);
         std::printf("move to the next short to its first frame: %.1f ms (best of %d)\n", double(shorts) / 1e6, kRuns);
-        printRatio(double(shorts) / double(bare), 1.5, 3);
+        printRatio(Ratio::of(shorts, bare), 1.5, 3);
     });
 }

@@ -160,6 +160,6 @@ int main(int argc, char** argv)
             [&] { return screenFirstFrame(*navigator, playlist); });
         std::printf("bare native view to its first frame:     %.1f ms (best of %d)\n", double(bare) / 1e6, kRuns);
         std::printf("native player screen to its first frame: %.1f ms (best of %d)\n", double(screen) / 1e6, kRuns);
-        printRatio(double(screen) / double(bare), 1.3, 3);
+        printRatio(Ratio::of(screen, bare), 1.3, 3);
     });
 }

@@ -129,6 +129,6 @@ int main(int argc, char* argv[])
                 "the label reached %s)\n",
                 tick, qPrintable(reached));
     std::printf("bare: %.1f us per QLabel::setText and repaint of the same text\n", bareLabel);
-    printRatio(bareLabel > 0 ? tick / bareLabel : 0.0, 1.5);
+    printRatio(Ratio::of(tick, bareLabel), 1.5);
     return 0;
 }

@@ -108,6 +108,6 @@ int main(int argc, char* argv[])
     std::printf("questions: %d, window %dx%d\n", kQuestions, kWindow.width(), kWindow.height());
     std::printf("saved-question cards: %.1f ms\n", double(cardsTime) / 1e6);
     std::printf("plain labels: %.1f ms\n", double(labelsTime) / 1e6);
-    printRatio(double(cardsTime) / double(labelsTime), 3);
+    printRatio(Ratio::of(cardsTime, labelsTime), 3);
     return 0;
 }

@@ -112,6 +112,6 @@ int main(int argc, char* argv[])
     std::printf("reply: %zu results, %lld bytes of text\n", results, static_cast<long long>(text.toUtf8().size()));
     std::printf("into SearchResponseModel: %.2f ms\n", double(modelTime) / 1e6);
     std::printf("into tk::Json alone: %.2f ms\n", double(jsonTime) / 1e6);
-    printRatio(double(modelTime) / double(jsonTime), 3);
+    printRatio(Ratio::of(modelTime, jsonTime), 3);
     return 0;
 }

@@ -195,8 +195,8 @@ int main(int argc, char** argv)
     }
     // The target is the first splash frame's; the later screens have none.
     if (localPlatform || cachedDashboard)
-        printRatioLine(lindmarMedian / bareMedian, 3);
+        printRatioLine(Ratio::of(lindmarMedian, bareMedian), 3);
     else
-        printRatio(lindmarMedian / bareMedian, 3, 3);
+        printRatio(Ratio::of(lindmarMedian, bareMedian), 3, 3);
     return 0;
 }

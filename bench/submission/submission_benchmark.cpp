@@ -139,6 +139,6 @@ int main(int argc, char* argv[])
     const double bare = bares[bares.size() / 2];
     std::printf("submission with journal commits: %.0f us (median of %d)\n", submission, kRounds);
     std::printf("three bare requests: %.0f us (median of %d)\n", bare, kRounds);
-    printRatio(submission / bare, 2);
+    printRatio(Ratio::of(submission, bare), 2);
     return 0;
 }

@@ -250,7 +250,7 @@ int main(int argc, char* argv[])
 
     std::vector<double> renderer;
     std::vector<double> bareTimes;
-    std::vector<double> ratios;
+    std::vector<Ratio> ratios;
     // What a round leaves to do (the other window's repaint after its
     // resize, pages going idle) is done before the next one starts.
     const auto timed = [](std::vector<double>& times, double milliseconds) {
@@ -265,7 +265,7 @@ int main(int argc, char* argv[])
             timed(bareTimes, bareRound(bare, round++));
             timed(renderer, questions->showPage(round++));
         }
-        ratios.push_back(renderer.back() / bareTimes.back());
+        ratios.push_back(Ratio::of(renderer.back(), bareTimes.back()));
     }
     std::printf("renderer, question and 4 options at final height: median %.1f ms over %d rounds\n", medianOf(renderer),
                 kRounds);
@@ -291,6 +291,6 @@ int main(int argc, char* argv[])
     // The pages go before their profile.
     questions.reset();
     clearWebProfileData();
-    printRatio(medianOf(ratios), 2);
+    printRatio(Ratio::medianOf(ratios), 2);
     return 0;
 }

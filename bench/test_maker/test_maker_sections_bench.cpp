@@ -98,7 +98,7 @@ int main(int argc, char* argv[])
     std::printf("sections: %d in pages of %d\n", kSections, kPage);
     std::printf("section chooser: %.2f ms\n", double(sectionsTime) / 1e6);
     std::printf("label rows: %.2f ms\n", double(labelTime) / 1e6);
-    printRatio(double(sectionsTime) / double(labelTime), 3);
+    printRatio(Ratio::of(sectionsTime, labelTime), 3);
     SharedStore::closeForTesting();
     return 0;
 }

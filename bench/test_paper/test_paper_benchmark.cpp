@@ -72,6 +72,6 @@ int main(int argc, char* argv[])
                 assembly, kQuestions, primary.size() + second.size() + sections.size());
     std::printf("parse: %.1f us per nlohmann::ordered_json::parse of the same bytes\n", parse);
     std::printf("checks: %lld sections, %zu elements\n", static_cast<long long>(assembled), parsed);
-    printRatio(parse > 0 ? assembly / parse : 0.0, 3);
+    printRatio(Ratio::of(assembly, parse), 3);
     return 0;
 }

@@ -65,6 +65,6 @@ int main(int argc, char** argv)
     std::printf("%d records, %lld bytes\n", kRecords, static_cast<long long>(text.size()));
     std::printf("TestPassResponse: %.3f ms\n", double(parsed) / 1e6);
     std::printf("tk::Json alone:   %.3f ms\n", double(json) / 1e6);
-    printRatio(double(parsed) / double(json), 3);
+    printRatio(Ratio::of(parsed, json), 3);
     return 0;
 }

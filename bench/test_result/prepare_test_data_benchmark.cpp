@@ -131,7 +131,7 @@ int main(int argc, char* argv[])
     }
     std::vector<double> scoringTimes;
     std::vector<double> loopTimes;
-    std::vector<double> ratios;
+    std::vector<Ratio> ratios;
     for (int repetition = 0; repetition < kRepetitions; ++repetition) {
         double bestScoring = std::numeric_limits<double>::max();
         double bestLoop = std::numeric_limits<double>::max();
@@ -140,7 +140,7 @@ int main(int argc, char* argv[])
         }
         scoringTimes.push_back(bestScoring);
         loopTimes.push_back(bestLoop);
-        ratios.push_back(bestScoring / bestLoop);
+        ratios.push_back(Ratio::of(bestScoring, bestLoop));
     }
     std::printf("scoring: %.1f us per prepareTestData of %d questions in two languages\n", median(scoringTimes),
                 kQuestions);
@@ -148,6 +148,6 @@ int main(int argc, char* argv[])
     std::printf("(medians over %d repetitions of the best of %d rounds)\n", kRepetitions, kRoundsPerRepetition);
     std::printf("checks: %.2f scored, %.2f bare, %lld seconds\n", scored / kAllRounds, bare / kAllRounds,
                 static_cast<long long>(seconds / kAllRounds));
-    printRatio(median(ratios), 3);
+    printRatio(Ratio::medianOf(ratios), 3);
     return 0;
 }

@@ -118,7 +118,7 @@ int main(int argc, char* argv[])
     std::printf("tests: %d\n", kTests);
     std::printf("MainTestTitle: %.2f ms\n", double(screenTime) / 1e6);
     std::printf("label rows: %.2f ms\n", double(labelTime) / 1e6);
-    printRatio(double(screenTime) / double(labelTime), 3);
+    printRatio(Ratio::of(screenTime, labelTime), 3);
     SharedStore::closeForTesting();
     return 0;
 }

@@ -130,6 +130,6 @@ int main(int argc, char* argv[])
                 kWindow.height());
     std::printf("tile grid to first frame: %.1f ms\n", double(grid) / 1e6);
     std::printf("plain labels to first frame: %.1f ms\n", double(labels) / 1e6);
-    printRatio(double(grid) / double(labels), 3);
+    printRatio(Ratio::of(grid, labels), 3);
     return 0;
 }

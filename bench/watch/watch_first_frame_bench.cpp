@@ -183,7 +183,7 @@ int main(int argc, char** argv)
             kRuns, [&] { return appRun(window); }, [&] { return bareRun(media); });
         std::printf("app: %.1f ms from Watch to the first frame, bare player: %.1f ms (best of %d each)\n",
                     double(app) / 1e6, double(bare) / 1e6, kRuns);
-        printRatio(double(app) / double(bare), kTarget);
+        printRatio(Ratio::of(app, bare), kTarget);
     } catch (const std::exception& failure) {
         std::fprintf(stderr, "watch first frame benchmark failed: %s\n", failure.what());
         return 1;

@@ -7,11 +7,14 @@
 #include <QWebEngineView>
 #include <QWidget>
 
+// A bare view asks nothing more of its page once it has loaded.
+inline constexpr auto kLoadIsEnough = [](QWebEngineView&) { return true; };
+
 // The baseline of the web benchmarks: a bare QWebEngineView made in
 // `window`, loading `page`. The nanoseconds until its load has finished and
 // `ready(view)` holds; the view is gone when it returns.
-template<typename Ready>
-qint64 bareViewLoad(QWidget& window, const QUrl& page, Ready ready)
+template<typename Ready = decltype(kLoadIsEnough)>
+qint64 bareViewLoad(QWidget& window, const QUrl& page, Ready ready = kLoadIsEnough)
 {
     QElapsedTimer timer;
     timer.start();

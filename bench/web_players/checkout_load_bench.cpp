@@ -102,7 +102,7 @@ int main(int argc, char** argv)
                     kRuns);
         std::printf("checkout open to the gateway's page loaded:      %.1f ms (best of %d)\n", double(checkout) / 1e6,
                     kRuns);
-        printRatio(double(checkout) / double(plain), 1.5, 3);
+        printRatio(Ratio::of(checkout, plain), 1.5, 3);
     } catch (const std::exception& failure) {
         std::fprintf(stderr, "checkout benchmark failed: %s\n", failure.what());
         return 1;

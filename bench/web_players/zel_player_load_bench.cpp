@@ -3,61 +3,34 @@
 // QWebEngineView loading the same local page in the same run. The page, a
 // video element on the demo clip, comes from a loopback server; no
 // configuration is cached, so no view-limit request is made. Each side runs
-// once to warm up, then kRuns times in turn; the best runs are compared. The
-// last lines printed are "ratio: <screen / bare view>" and its target (at most
-// 1.5).
+// once to warm up, then in turn; the best runs are compared. The last lines
+// printed are "ratio: <screen / bare view>" and its target (at most 1.5).
 
 #include "app/screens/players/zel_recorded_player.h"
-#include "bench/best_of.h"
-#include "bench/ratio_report.h"
 #include "bench/web_players/bare_view_load.h"
 #include "bench/web_players/screen_page_load.h"
-#include "bench/web_players/served_page_stage.h"
-#include "bench/web_players/web_page_wait.h"
-#include "toolkit/engine/application_setup.h"
-
-#include <QApplication>
-#include <QTimer>
-#include <QWebEngineView>
-
-#include <cstdio>
-#include <stdexcept>
-
-namespace {
-
-constexpr int kRuns = 7;
-
-qint64 screenLoad(tk::Navigator& navigator, const CourseRecordData& item)
-{
-    return screenPageLoad(navigator, [&] { return new ZelRecordedPlayer({.videoData = item, .courseData = {}}); });
-}
-
-} // namespace
+#include "bench/web_players/web_page_bench.h"
 
 int main(int argc, char** argv)
 {
-    tk::prepareApplication();
-    QApplication application(argc, argv);
-    try {
-        ServedPageStage stage(QStringLiteral("/hosted/player"), hostedVideoPage("Hosted"));
-        const QUrl& address = stage.address();
-
+    const WebPageBench bench{.name = "hosted player",
+                             .path = QStringLiteral("/hosted/player"),
+                             .html = hostedVideoPage("Hosted"),
+                             .bareHeight = 360,
+                             .screenTime = "hosted player screen to load finished"};
+    return runWebPageBench(argc, argv, bench, [](const QUrl& address, WebBenchWindows& windows) {
         CourseRecordData item;
         item.id = "bench";
         item.title = "Hosted lecture";
         item.videoPlayerUrl = address.toString().toStdString() + "?token=";
         item.videoPlayerToken = "bench";
-
-        WebBenchWindows windows(360);
-        const auto [screen, bare] = warmedBestOfInTurn(
-            kRuns, [&] { return screenLoad(windows.navigator(), item); },
-            [&] { return bareViewLoad(windows.bare(), address, [](QWebEngineView&) { return true; }); });
-        std::printf("bare QWebEngineView to load finished:     %.1f ms (best of %d)\n", double(bare) / 1e6, kRuns);
-        std::printf("hosted player screen to load finished:   %.1f ms (best of %d)\n", double(screen) / 1e6, kRuns);
-        printRatio(double(screen) / double(bare), 1.5, 3);
-    } catch (const std::exception& failure) {
-        std::fprintf(stderr, "hosted player benchmark failed: %s\n", failure.what());
-        return 1;
-    }
-    return 0;
+        return WebPageSides{
+            .screen =
+                [&windows, item] {
+                    return screenPageLoad(windows.navigator(),
+                                          [&] { return new ZelRecordedPlayer({.videoData = item, .courseData = {}}); });
+                },
+            .bare = [&windows, address] { return bareViewLoad(windows.bare(), address); },
+        };
+    });
 }

@@ -188,8 +188,10 @@ IndividualPaymentDialog::IndividualPaymentDialog(CommonPaymentModel paymentModel
     QTimer::singleShot(0, this, [this] { readConfiguration(); });
 
     // A coupon a sheet closed without paying left behind is not this
-    // purchase's.
-    (void)LocalRepo().remove(local_repo_keys::kDiscountModel);
+    // purchase's. The store's memory holds every key: only a coupon held
+    // there costs a write to the file.
+    if (LocalRepo::hasKey(local_repo_keys::kDiscountModel))
+        (void)LocalRepo().remove(local_repo_keys::kDiscountModel);
     m_bloc = std::make_unique<PaymentBloc>(NetworkHelper(), LocalRepo());
     m_listener =
         std::make_unique<tk::BlocListener<PaymentState>>(*m_bloc, [this](const PaymentState& state) { react(state); });

@@ -3,12 +3,8 @@
 #include "app/helpers/asset_helper_widgets.h"
 #include "app/helpers/ui_helper_full_screen.h"
 #include "app/helpers/ui_helper_orientation.h"
-#include "app/screens/players/full_screen_back.h"
 #include "app/ui/common_app_bar.h"
 #include "app/ui/text_style_apply.h"
-#include "app/web/web_library.h"
-#include "config/build_settings.h"
-#include "config/runtime_settings.h"
 
 #include <QLabel>
 #include <QRegularExpression>
@@ -20,8 +16,6 @@
 namespace {
 
 constexpr int kYoutubeTitleMargin = 12;
-const QString kYoutubeExitFullScreenScript = QStringLiteral("document.fullscreenElement && document.exitFullscreen()");
-const QString kYoutubePauseScript = QStringLiteral("window.player && window.player.pauseVideo && player.pauseVideo()");
 
 } // namespace
 
@@ -55,40 +49,18 @@ tk::Json PlayerOneYoutube::playerVars(const QUrl& origin)
 }
 
 PlayerOneYoutube::PlayerOneYoutube(Properties properties, QWidget* parent)
-    : tk::Screen(parent), m_properties(std::move(properties))
+    : tk::Screen(parent),
+      m_properties(std::move(properties)),
+      m_embed(this, m_properties.apiScript, m_properties.origin, [this] { sizePlayer(); })
 {
     setObjectName(QStringLiteral("PlayerOneYoutube"));
-    if (m_properties.apiScript.isEmpty())
-        m_properties.apiScript = QUrl(settings::embeddedPlayerApiUrl());
-    if (m_properties.origin.isEmpty())
-        m_properties.origin = QUrl(QString::fromUtf8(settings::kEmbeddedPlayerOrigin));
-    // The page leaves its full screen and tells so through fullScreenChanged.
-    leaveFullScreenOnBack(
-        this, [this] { return m_fullScreen; },
-        [this] { webLibrary().runScript(m_player, kYoutubeExitFullScreenScript, [](std::optional<QString>) {}); });
 }
 
-PlayerOneYoutube::~PlayerOneYoutube()
-{
-    if (m_fullScreen)
-        UIHelper::exitFullScreen();
-    if (m_player)
-        webLibrary().releaseAfterScript(m_player, kYoutubePauseScript);
-}
+PlayerOneYoutube::~PlayerOneYoutube() = default;
 
 QWidget* PlayerOneYoutube::build()
 {
-    m_player = webLibrary().makeEmbeddedPlayerView({
-        .videoId = getYouTubeVideoId(m_properties.link),
-        .playerVars = QString::fromStdString(playerVars(m_properties.origin).dump()),
-        .apiScript = m_properties.apiScript,
-        .origin = m_properties.origin,
-        .fullScreenChanged =
-            [self = QPointer(this)](bool fullScreen) {
-                if (self)
-                    self->setFullScreen(fullScreen);
-            },
-    });
+    m_player = m_embed.makeView(getYouTubeVideoId(m_properties.link), playerVars(m_embed.origin()));
     m_player->setObjectName(QStringLiteral("youtubePlayerView"));
 
     auto* page = new QWidget;
@@ -113,16 +85,9 @@ QWidget* PlayerOneYoutube::build()
     list->addWidget(title);
     list->addStretch();
     column->addWidget(content, 1);
+    m_embed.setPartsAround({m_appBar, m_title});
     sizePlayer();
     return page;
-}
-
-// The player's own full screen shows it alone, over the whole window.
-void PlayerOneYoutube::setFullScreen(bool fullScreen)
-{
-    m_fullScreen = fullScreen;
-    UIHelper::showAloneInFullScreen(fullScreen, {m_appBar, m_title});
-    sizePlayer();
 }
 
 void PlayerOneYoutube::resizeEvent(QResizeEvent* event)
@@ -135,7 +100,7 @@ void PlayerOneYoutube::sizePlayer()
 {
     if (!m_player)
         return;
-    if (m_fullScreen) {
+    if (m_embed.isFullScreen()) {
         m_player->setFixedHeight(height());
         return;
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/screens/players/embedded_youtube_view.h"
 #include "toolkit/json/json.h"
 #include "toolkit/widgets/screen.h"
 
@@ -47,11 +48,10 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
-    void setFullScreen(bool fullScreen);
     void sizePlayer();
 
     Properties m_properties;
-    bool m_fullScreen = false;
+    EmbeddedYoutubeView m_embed;
     QPointer<QWidget> m_player;
     QPointer<QWidget> m_appBar;
     QPointer<QWidget> m_title;

@@ -114,6 +114,11 @@ RecordedVideoPlayer::~RecordedVideoPlayer()
     reportClose();
 }
 
+player::VideoPlayerHost* RecordedVideoPlayer::host() const
+{
+    return m_host;
+}
+
 void RecordedVideoPlayer::reportClose()
 {
     // Read first: the position goes with the player.

@@ -81,7 +81,7 @@ public:
 
     // Null when no player could be made.
     [[nodiscard]] player::VideoController* controller() const { return m_controller.get(); }
-    [[nodiscard]] player::VideoPlayerHost* host() const { return m_host; }
+    [[nodiscard]] player::VideoPlayerHost* host() const;
     // The link now playing.
     [[nodiscard]] const QString& selectedQuality() const { return m_selectedQuality; }
 

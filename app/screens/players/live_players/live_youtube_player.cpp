@@ -6,13 +6,9 @@
 #include "app/helpers/ui_helper_orientation.h"
 #include "app/helpers/ui_helper_youtube.h"
 #include "app/screens/live_chats/live_chats.h"
-#include "app/screens/players/full_screen_back.h"
 #include "app/ui/hand_raise/hand_raise_request_widget.h"
 #include "app/ui/preview_timer_widget.h"
 #include "app/ui/text_style_apply.h"
-#include "app/web/web_library.h"
-#include "config/build_settings.h"
-#include "config/runtime_settings.h"
 #include "toolkit/json/json.h"
 
 #include <QHBoxLayout>
@@ -29,10 +25,6 @@ constexpr int kLiveYoutubeBoxHeight = 240;
 constexpr double kLiveYoutubeLandscapeShare = 1.5;
 constexpr int kLiveYoutubeMargin = 12;
 constexpr int kYoutubeLiveBadgeDot = 10;
-const QString kLiveYoutubeExitFullScreenScript =
-    QStringLiteral("document.fullscreenElement && document.exitFullscreen()");
-const QString kLiveYoutubePauseScript =
-    QStringLiteral("window.player && window.player.pauseVideo && player.pauseVideo()");
 
 // A red dot and "Live" in bold.
 QWidget* liveBadge()
@@ -67,27 +59,16 @@ tk::Json LiveYoutubePlayer::playerVars(const QUrl& origin)
 LiveYoutubePlayer::LiveYoutubePlayer(Properties properties, QWidget* parent)
     : tk::Screen(parent),
       m_properties(std::move(properties)),
-      m_youtubeVideoId(UIHelper::getVideoIdFromYoutubeUrl(m_properties.model.url.value_or(QString())))
+      m_youtubeVideoId(UIHelper::getVideoIdFromYoutubeUrl(m_properties.model.url.value_or(QString()))),
+      m_embed(this, m_properties.apiScript, m_properties.origin, [this] { sizePlayer(); })
 {
     setObjectName(QStringLiteral("LiveYoutubePlayer"));
-    if (m_properties.apiScript.isEmpty())
-        m_properties.apiScript = QUrl(settings::embeddedPlayerApiUrl());
-    if (m_properties.origin.isEmpty())
-        m_properties.origin = QUrl(QString::fromUtf8(settings::kEmbeddedPlayerOrigin));
     if (!liveId().isEmpty())
         FirebaseHelper().addLiveUser(liveId());
-    // The page leaves its full screen and tells so through fullScreenChanged.
-    leaveFullScreenOnBack(
-        this, [this] { return m_fullScreen; },
-        [this] { webLibrary().runScript(m_player, kLiveYoutubeExitFullScreenScript, [](std::optional<QString>) {}); });
 }
 
 LiveYoutubePlayer::~LiveYoutubePlayer()
 {
-    if (m_fullScreen)
-        UIHelper::exitFullScreen();
-    if (m_player)
-        webLibrary().releaseAfterScript(m_player, kLiveYoutubePauseScript);
     if (!liveId().isEmpty())
         FirebaseHelper().removeLiveUser(liveId());
 }
@@ -100,17 +81,7 @@ QString LiveYoutubePlayer::liveId() const
 QWidget* LiveYoutubePlayer::build()
 {
     const LiveVideoPlayerModel& model = m_properties.model;
-    m_player = webLibrary().makeEmbeddedPlayerView({
-        .videoId = m_youtubeVideoId,
-        .playerVars = QString::fromStdString(playerVars(m_properties.origin).dump()),
-        .apiScript = m_properties.apiScript,
-        .origin = m_properties.origin,
-        .fullScreenChanged =
-            [self = QPointer(this)](bool fullScreen) {
-                if (self)
-                    self->setFullScreen(fullScreen);
-            },
-    });
+    m_player = m_embed.makeView(m_youtubeVideoId, playerVars(m_embed.origin()));
     m_player->setObjectName(QStringLiteral("liveYoutubePlayerView"));
 
     auto* page = new QWidget;
@@ -160,16 +131,9 @@ QWidget* LiveYoutubePlayer::build()
     }
     m_belowPlayer = below;
     column->addWidget(below, 1);
+    m_embed.setPartsAround({m_appBar, m_belowPlayer});
     sizePlayer();
     return page;
-}
-
-// The player's own full screen shows it alone, over the whole window.
-void LiveYoutubePlayer::setFullScreen(bool fullScreen)
-{
-    m_fullScreen = fullScreen;
-    UIHelper::showAloneInFullScreen(fullScreen, {m_appBar, m_belowPlayer});
-    sizePlayer();
 }
 
 void LiveYoutubePlayer::resizeEvent(QResizeEvent* event)
@@ -182,7 +146,7 @@ void LiveYoutubePlayer::sizePlayer()
 {
     if (!m_player || !m_playerBox)
         return;
-    if (m_fullScreen) {
+    if (m_embed.isFullScreen()) {
         m_playerBox->setFixedHeight(height());
         m_player->setFixedSize(width(), height());
         return;

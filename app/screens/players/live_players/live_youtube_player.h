@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/models/live/live_video_player_model.h"
+#include "app/screens/players/embedded_youtube_view.h"
 #include "toolkit/json/json.h"
 #include "toolkit/widgets/screen.h"
 
@@ -51,12 +52,11 @@ protected:
 
 private:
     [[nodiscard]] QString liveId() const;
-    void setFullScreen(bool fullScreen);
     void sizePlayer();
 
     Properties m_properties;
     QString m_youtubeVideoId;
-    bool m_fullScreen = false;
+    EmbeddedYoutubeView m_embed;
     QPointer<QWidget> m_player;
     QPointer<QWidget> m_playerBox;
     QPointer<QWidget> m_belowPlayer;
