@@ -4,6 +4,7 @@
 
 #include "tests/e2e/e2e_fixture.h"
 
+#include <QApplication>
 #include <QDateTime>
 #include <QLabel>
 #include <QTest>
@@ -291,6 +292,105 @@ TEST_F(E2eStartup, AWebinarClassEndsWithItsMessageAndCloses)
     screenshot(QStringLiteral("151-webinar-ended"));
     EXPECT_TRUE(ts::waitFor([&] { return !m_window->findChild<QWidget*>(QStringLiteral("Webinar")); }, kStartTimeout))
         << "the webinar stayed open";
+}
+
+// A webinar class whose page the platform serves shows it within 10
+// seconds, not the spinner.
+TEST_F(E2eStartup, AWebinarClassShowsItsPageWithinTenSeconds)
+{
+    startApp({}, ts::PlatformProcess::Log::Keep);
+    signInToHome();
+    tapLiveClassOfTheDropperBatch(QStringLiteral("Live: Biotechnology Webinar"));
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(shownNamed(QStringLiteral("Webinar")));
+    const bool page = ts::waitFor(
+        [&] {
+            const QWidget* cover = m_window->findChild<QWidget*>(QStringLiteral("webinarCover"));
+            return cover && !cover->isVisible();
+        },
+        10s);
+    screenshot(QStringLiteral("155-webinar-page-served"));
+    ASSERT_TRUE(page) << "the webinar page did not show within 10 s";
+    EXPECT_TRUE(platformLogged(QStringLiteral("GET /pages/webinar-player -> 200")));
+}
+
+// A webinar class whose page is missing says so within 10 seconds instead
+// of spinning on, and back leaves it.
+TEST_F(E2eStartup, AWebinarClassWhosePageIsMissingSaysSoWithinTenSeconds)
+{
+    const QString fixtures =
+        fixturesWith(QStringLiteral("api/get/fetchVideoDetailsById/video_id=9538.json"),
+                     "/pages/webinar-player?webinarId=9538", "/pages/no-such-webinar?webinarId=9538");
+    ASSERT_FALSE(fixtures.isEmpty()) << "the fixtures could not be copied";
+    startApp({QStringLiteral("--fixtures"), fixtures});
+    signInToHome();
+    tapLiveClassOfTheDropperBatch(QStringLiteral("Live: Biotechnology Webinar"));
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(shownNamed(QStringLiteral("Webinar")));
+    const bool failure =
+        waitForText(QStringLiteral("The webinar page could not be opened. Go back and try again later."),
+                    ts::TextMatch::Exact, 10s);
+    screenshot(QStringLiteral("156-webinar-page-missing"));
+    EXPECT_TRUE(failure) << "a missing webinar page spun on";
+    pressBack();
+    EXPECT_TRUE(ts::waitFor([&] { return !m_window->findChild<QWidget*>(QStringLiteral("Webinar")); }, kStartTimeout));
+}
+
+// The hosted class in a 1280 by 860 window, wider than tall: it keeps its
+// back arrow, which leaves it, and Escape leaves it too, also once the
+// student has clicked into the hosted page, which then holds the keyboard.
+TEST_F(E2eStartup, AHostedLiveClassInAWideWindowIsLeftByEscapeAndByItsBackArrow)
+{
+    startApp();
+    signInToHome();
+    m_window->resize(1280, 860);
+    const QString hosted = QStringLiteral("Live: Photosynthesis in the Hosted Player");
+    // From Home the first time, from the class list it returns to after.
+    const auto openHosted = [&](bool fromHome) {
+        if (fromHome)
+            tapLiveClassOfTheDropperBatch(hosted);
+        else
+            ASSERT_TRUE(tapOnCard(hosted, QStringLiteral("Watch ")));
+        ASSERT_FALSE(HasFatalFailure());
+        ASSERT_TRUE(shownNamed(QStringLiteral("ZelLivePlayer")));
+        ASSERT_TRUE(ts::waitFor(
+            [&] {
+                const QWidget* cover = m_window->findChild<QWidget*>(QStringLiteral("zelLiveLoadingCover"));
+                return cover && !cover->isVisible();
+            },
+            kStartTimeout))
+            << "the hosted page did not finish loading";
+    };
+    const auto left = [&] {
+        return ts::waitFor([&] { return !m_window->findChild<QWidget*>(QStringLiteral("ZelLivePlayer")); },
+                           kStartTimeout) &&
+               waitForText(hosted);
+    };
+
+    openHosted(true);
+    ASSERT_FALSE(HasFatalFailure());
+    QWidget* page = shownWebPage();
+    ASSERT_TRUE(page);
+    // Twice: the first click shows the player's button, the second reaches the page.
+    QWidget* input = page->focusProxy() ? page->focusProxy() : page;
+    QTest::mouseClick(input, Qt::LeftButton, {}, input->rect().center());
+    QTest::mouseClick(input, Qt::LeftButton, {}, input->rect().center());
+    settle();
+    screenshot(QStringLiteral("125-hosted-live-player-wide"));
+    QWidget* focused = QApplication::focusWidget();
+    QTest::keyClick(focused ? focused : m_window.get(), Qt::Key_Escape);
+    EXPECT_TRUE(left()) << "Escape did not leave the hosted class";
+
+    openHosted(false);
+    ASSERT_FALSE(HasFatalFailure());
+    QWidget* back = nullptr;
+    for (auto* button : m_window->findChild<QWidget*>(QStringLiteral("ZelLivePlayer"))->findChildren<QWidget*>())
+        if (button->toolTip() == u"Back" && button->isVisible())
+            back = button;
+    ASSERT_TRUE(back) << "the hosted class shows no back arrow";
+    QTest::mouseClick(back, Qt::LeftButton, {}, back->rect().center());
+    EXPECT_TRUE(left()) << "the back arrow did not leave the hosted class";
+    screenshot(QStringLiteral("126-hosted-live-player-left"));
 }
 
 // A demo Zoom class without the outside meeting app switched on opens the
