@@ -294,6 +294,36 @@ TEST_F(E2eStartup, AWebinarClassEndsWithItsMessageAndCloses)
         << "the webinar stayed open";
 }
 
+// The doubt clinic's poll in a 1280 by 860 window: the student opens it,
+// reads its options and answers "2" by its text; the vote is counted and
+// the options show their shares.
+TEST_F(E2eStartup, APollIsAnsweredByReadingItsOptionText)
+{
+    startApp();
+    signInToHome();
+    m_window->resize(1280, 860);
+    openTheDoubtClinicInTheStandardPlayer();
+    ASSERT_FALSE(HasFatalFailure());
+    const QString question = QStringLiteral("Which of these is a root of x\u00b2 \u2212 5x + 6 = 0?");
+    ASSERT_TRUE(waitForText(question)) << "the class's poll did not show";
+    ASSERT_TRUE(ts::clickText(m_window.get(), question)) << "the poll did not open on its question";
+    for (const char* option : {"1", "2", "5", "6"})
+        EXPECT_TRUE(waitForText(QString::fromLatin1(option))) << "option " << option << " shows no text";
+    settle();
+    screenshot(QStringLiteral("145-live-poll-options"));
+    ASSERT_TRUE(ts::clickText(m_window.get(), QStringLiteral("2")));
+    EXPECT_TRUE(ts::waitFor(
+        [&] {
+            return platformGet(QStringLiteral("/db/data/live_quick_polls/class_7731/active_poll_answer/option_1.json"))
+                       .trimmed() == "12";
+        },
+        kStartTimeout))
+        << "the vote for \"2\" was not counted";
+    // 12 of the 21 votes.
+    EXPECT_TRUE(waitForText(QStringLiteral("57 %"))) << "the options did not show their shares";
+    screenshot(QStringLiteral("146-live-poll-answered"));
+}
+
 // A webinar class whose page the platform serves shows it within 10
 // seconds, not the spinner.
 TEST_F(E2eStartup, AWebinarClassShowsItsPageWithinTenSeconds)
