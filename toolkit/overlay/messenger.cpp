@@ -28,6 +28,9 @@ Messenger::Messenger(Navigator* navigator) : QWidget(navigator), m_navigator(nav
     QPalette palette = m_label->palette();
     palette.setColor(QPalette::WindowText, kText);
     m_label->setPalette(palette);
+    // A bar only tells: the field or button it lies over still takes the
+    // student's presses.
+    setAttribute(Qt::WA_TransparentForMouseEvents);
     hide();
     navigator->installEventFilter(this);
     connect(navigator, &Navigator::stackChanged, this, [this] { restack(); });
@@ -43,6 +46,16 @@ Messenger& Messenger::of(const QWidget* context)
 
 void Messenger::showSnackBar(SnackBar bar)
 {
+    // The same message again, as a button pressed over and over gives, is
+    // not queued behind itself: the bar on screen starts its time again, or
+    // the one waiting keeps its place.
+    if (m_current && m_current->text == bar.text) {
+        m_current->duration = bar.duration;
+        m_timer = singleShot(m_current->duration, [this] { hideCurrentSnackBar(); });
+        return;
+    }
+    if (std::any_of(m_queue.begin(), m_queue.end(), [&](const SnackBar& queued) { return queued.text == bar.text; }))
+        return;
     m_queue.push_back(std::move(bar));
     if (!m_current)
         showNext();
