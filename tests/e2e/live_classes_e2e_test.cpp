@@ -27,6 +27,18 @@ protected:
         ASSERT_TRUE(tapOnCard(title, QStringLiteral("Watch ")));
     }
 
+    // Whether the loading cover named `name` comes and then goes within
+    // `timeout`, as a page that has loaded takes it away.
+    bool coverLeaves(const QString& name, std::chrono::milliseconds timeout = kStartTimeout)
+    {
+        return ts::waitFor(
+            [&] {
+                const QWidget* cover = m_window->findChild<QWidget*>(name);
+                return cover && !cover->isVisible();
+            },
+            timeout);
+    }
+
     // From Home, the dropper batch's live doubt clinic, through its quality
     // sheet's 720p into the standard live player.
     void openTheDoubtClinicInTheStandardPlayer()
@@ -185,12 +197,7 @@ TEST_F(E2eStartup, AHostedLiveClassPlaysInTheHostedPlayerWithItsChat)
         ts::waitFor([&] { return m_window->findChild<QWidget*>(QStringLiteral("ZelLivePlayer")); }, kStartTimeout));
     ASSERT_TRUE(platformLogged(QStringLiteral("GET /pages/hosted-player -> 200")))
         << "the hosted page was not loaded with the class's cookie";
-    const bool loaded = ts::waitFor(
-        [&] {
-            QWidget* cover = m_window->findChild<QWidget*>(QStringLiteral("zelLiveLoadingCover"));
-            return cover && !cover->isVisible();
-        },
-        kStartTimeout);
+    const bool loaded = coverLeaves(QStringLiteral("zelLiveLoadingCover"));
     ASSERT_TRUE(loaded) << "the hosted page did not finish loading";
     QWidget* hostedPage = shownWebPage();
     ASSERT_TRUE(hostedPage) << "the hosted player shows no page";
@@ -222,12 +229,7 @@ TEST_F(E2eStartup, ATimeshiftLiveClassPlaysInTheEmbedPlayerWithItsChat)
     ASSERT_TRUE(
         ts::waitFor([&] { return m_window->findChild<QWidget*>(QStringLiteral("NewLivePlayer")); }, kStartTimeout));
     ASSERT_TRUE(platformLogged(QStringLiteral("GET /pages/embed-player -> 200")));
-    const bool loaded = ts::waitFor(
-        [&] {
-            QWidget* cover = m_window->findChild<QWidget*>(QStringLiteral("newLiveLoadingCover"));
-            return cover && !cover->isVisible();
-        },
-        kStartTimeout);
+    const bool loaded = coverLeaves(QStringLiteral("newLiveLoadingCover"));
     ASSERT_TRUE(loaded) << "the embed page did not finish loading";
     QWidget* embedPage = shownWebPage();
     ASSERT_TRUE(embedPage) << "the embed player shows no page";
@@ -275,13 +277,7 @@ TEST_F(E2eStartup, AWebinarClassEndsWithItsMessageAndCloses)
     ASSERT_FALSE(HasFatalFailure());
     QWidget* page = webPageTitled(QStringLiteral("Demo webinar"));
     ASSERT_TRUE(page) << "the webinar page did not open";
-    ASSERT_TRUE(ts::waitFor(
-        [&] {
-            const QWidget* cover = m_window->findChild<QWidget*>(QStringLiteral("webinarCover"));
-            return cover && !cover->isVisible();
-        },
-        kStartTimeout))
-        << "the loading cover stayed";
+    ASSERT_TRUE(coverLeaves(QStringLiteral("webinarCover"))) << "the loading cover stayed";
     EXPECT_TRUE(selectAllOf(page, QStringLiteral("Watching: Demo Student")));
     screenshot(QStringLiteral("150-webinar-page"));
 
@@ -333,12 +329,7 @@ TEST_F(E2eStartup, AWebinarClassShowsItsPageWithinTenSeconds)
     tapLiveClassOfTheDropperBatch(QStringLiteral("Live: Biotechnology Webinar"));
     ASSERT_FALSE(HasFatalFailure());
     ASSERT_TRUE(shownNamed(QStringLiteral("Webinar")));
-    const bool page = ts::waitFor(
-        [&] {
-            const QWidget* cover = m_window->findChild<QWidget*>(QStringLiteral("webinarCover"));
-            return cover && !cover->isVisible();
-        },
-        10s);
+    const bool page = coverLeaves(QStringLiteral("webinarCover"), 10s);
     screenshot(QStringLiteral("155-webinar-page-served"));
     ASSERT_TRUE(page) << "the webinar page did not show within 10 s";
     EXPECT_TRUE(platformLogged(QStringLiteral("GET /pages/webinar-player -> 200")));
@@ -383,13 +374,7 @@ TEST_F(E2eStartup, AHostedLiveClassInAWideWindowIsLeftByEscapeAndByItsBackArrow)
             ASSERT_TRUE(tapOnCard(hosted, QStringLiteral("Watch ")));
         ASSERT_FALSE(HasFatalFailure());
         ASSERT_TRUE(shownNamed(QStringLiteral("ZelLivePlayer")));
-        ASSERT_TRUE(ts::waitFor(
-            [&] {
-                const QWidget* cover = m_window->findChild<QWidget*>(QStringLiteral("zelLiveLoadingCover"));
-                return cover && !cover->isVisible();
-            },
-            kStartTimeout))
-            << "the hosted page did not finish loading";
+        ASSERT_TRUE(coverLeaves(QStringLiteral("zelLiveLoadingCover"))) << "the hosted page did not finish loading";
     };
     const auto left = [&] {
         return ts::waitFor([&] { return !m_window->findChild<QWidget*>(QStringLiteral("ZelLivePlayer")); },
