@@ -1,5 +1,6 @@
 #include "app/api/network_helper.h"
 
+#include "app/api/custom_network_exception.h"
 #include "app/api/endpoint.h"
 #include "app/config/api_root_switch.h"
 #include "app/models/tests/test_pass_data.h"
@@ -101,6 +102,10 @@ QCoro::Task<TestTitleResponseModel> NetworkHelper::getTestSeries(tk::Json querie
 QCoro::Task<TestTitleData> NetworkHelper::getTestTitleById(tk::Json queries) const
 {
     const tk::Json body = co_await callEndpoint(kGetTestTitleById, std::move(queries));
+    // No test, and the server says why ("Test not found"): that is the error.
+    if (body.is_object() && body.contains("data") && body["data"].is_null() && body.contains("message") &&
+        body["message"].is_string() && !body["message"].get<std::string>().empty())
+        throw CustomException(body["message"]);
     co_return endpoint_result::modelFromData<TestTitleData>(body);
 }
 

@@ -195,6 +195,36 @@ protected:
             << "the box shows " << shownTypedAnswer().toStdString();
     }
 
+    // From Home, the sectional series' first mock through its pre-test
+    // questions and instructions to its question 1, with screenshots of each
+    // when `shots`.
+    void startSectionalMock1(bool shots)
+    {
+        ASSERT_TRUE(openTheSectionalMocks());
+        ASSERT_TRUE(tapOnCard(QStringLiteral("Sectional Mock 1"), QStringLiteral("Attempt")));
+
+        ASSERT_TRUE(waitForText(QStringLiteral("Before You Begin"))) << "the series asks the pre-test questions";
+        for (const char* field : {"District", "Category", "Gender"}) {
+            auto* box = m_window->findChild<QComboBox*>(QString::fromLatin1(field));
+            ASSERT_TRUE(box) << field;
+            box->setCurrentIndex(1);
+        }
+        if (shots)
+            screenshot(QStringLiteral("50-pretest-sheet"));
+        ASSERT_TRUE(ts::clickText(m_window.get(), QStringLiteral("Continue")));
+
+        ASSERT_TRUE(waitForText(QStringLiteral("Agree and Continue"))) << "the instructions are not shown";
+        EXPECT_TRUE(ts::showsText(m_window.get(), QStringLiteral("Duration: 50")));
+        (void)ts::waitFor([] { return false; }, 3s);
+        if (shots)
+            screenshot(QStringLiteral("51-test-instructions"));
+        ASSERT_TRUE(ts::clickText(m_window.get(), QStringLiteral("Agree and Continue")));
+
+        ASSERT_TRUE(waitForText(QStringLiteral("Save & Next"))) << "the exam does not open";
+        ASSERT_TRUE(waitForText(QStringLiteral("Question: 1/5"), ts::TextMatch::Contains));
+        EXPECT_TRUE(examShowsQuestion(QStringLiteral("What is 12 × 3?"))) << "the exam shows no question text";
+    }
+
     // Esc in a running timed test asks before it leaves with the exit
     // dialog's `question`; its "NO" keeps the test where it was.
     [[nodiscard]] ::testing::AssertionResult escAsksBeforeLeavingTheExam(const QString& shot, const QString& question)
@@ -266,27 +296,8 @@ TEST_F(E2eStartup, ATestCardLeadsThroughTheGateTheSheetAndTheInstructionsIntoThe
     ASSERT_TRUE(useThePlatformsNetworkTime()) << "the platform names no network-time server";
     signInToHome();
 
-    ASSERT_TRUE(openTheSectionalMocks());
-    ASSERT_TRUE(tapOnCard(QStringLiteral("Sectional Mock 1"), QStringLiteral("Attempt")));
-
-    ASSERT_TRUE(waitForText(QStringLiteral("Before You Begin"))) << "the series asks the pre-test questions";
-    for (const char* field : {"District", "Category", "Gender"}) {
-        auto* box = m_window->findChild<QComboBox*>(QString::fromLatin1(field));
-        ASSERT_TRUE(box) << field;
-        box->setCurrentIndex(1);
-    }
-    screenshot(QStringLiteral("50-pretest-sheet"));
-    ASSERT_TRUE(ts::clickText(m_window.get(), QStringLiteral("Continue")));
-
-    ASSERT_TRUE(waitForText(QStringLiteral("Agree and Continue"))) << "the instructions are not shown";
-    EXPECT_TRUE(ts::showsText(m_window.get(), QStringLiteral("Duration: 50")));
-    (void)ts::waitFor([] { return false; }, 3s);
-    screenshot(QStringLiteral("51-test-instructions"));
-    ASSERT_TRUE(ts::clickText(m_window.get(), QStringLiteral("Agree and Continue")));
-
-    ASSERT_TRUE(waitForText(QStringLiteral("Save & Next"))) << "the exam does not open";
-    ASSERT_TRUE(waitForText(QStringLiteral("Question: 1/5"), ts::TextMatch::Contains));
-    EXPECT_TRUE(examShowsQuestion(QStringLiteral("What is 12 × 3?"))) << "the exam shows no question text";
+    startSectionalMock1(true);
+    ASSERT_FALSE(HasFatalFailure());
     QWidget* tile = visibleNamed(QStringLiteral("QuestionOptionTile"));
     ASSERT_TRUE(tile) << "the question shows no options";
     QTest::mouseClick(tile, Qt::LeftButton);
@@ -489,7 +500,7 @@ TEST_F(E2eStartup, TheTypedAnswersOfAComposedTestTakeKeysAtOnce)
         ASSERT_TRUE(ts::clickText(m_window.get(), QStringLiteral("Save & Next")));
     ASSERT_TRUE(waitForText(QStringLiteral("Question: 5/5")));
     EXPECT_TRUE(ts::showsText(m_window.get(), QStringLiteral("English Language")));
-    typeTheAnswer(QStringLiteral("12"), QStringLiteral("102-typed-answer-question-5"));
+    typeTheAnswer(QStringLiteral("5"), QStringLiteral("102-typed-answer-question-5"));
     ASSERT_FALSE(HasFatalFailure());
 
     // Back on question 3 its saved answer shows again.
@@ -503,6 +514,32 @@ TEST_F(E2eStartup, TheTypedAnswersOfAComposedTestTakeKeysAtOnce)
     EXPECT_TRUE(ts::waitFor([&] { return shownTypedAnswer() == u"42"; }, kStartTimeout))
         << "question 3 shows " << shownTypedAnswer().toStdString();
     screenshot(QStringLiteral("103-typed-answer-kept"));
+}
+
+// The sectional mock is a CTET test, whose typed answers take letters:
+// past the first section, submitted from the exam's menu, question 5 takes
+// the plural of "child" typed key by key.
+TEST_F(E2eStartup, ATypedAnswerOfLettersIsGivenByKeys)
+{
+    startApp();
+    ASSERT_TRUE(useThePlatformsNetworkTime()) << "the platform names no network-time server";
+    signInToHome();
+    startSectionalMock1(false);
+    ASSERT_FALSE(HasFatalFailure());
+    auto* menu = m_window->findChild<QWidget*>(QStringLiteral("ExamMenu"));
+    ASSERT_TRUE(menu);
+    QTest::mouseClick(menu, Qt::LeftButton);
+    ASSERT_TRUE(waitForText(QStringLiteral("Submit Section")));
+    QWidget* submitSection = visibleNamed(QStringLiteral("submitSection"));
+    ASSERT_TRUE(submitSection);
+    QTest::mouseClick(submitSection, Qt::LeftButton, {}, submitSection->rect().center());
+    ASSERT_TRUE(waitForText(QStringLiteral("Are you sure you want to submit this section?")));
+    ASSERT_TRUE(ts::clickText(m_window.get(), QStringLiteral("YES")));
+    ASSERT_TRUE(waitForText(QStringLiteral("Question: 4/5"), ts::TextMatch::Contains));
+    ASSERT_TRUE(ts::clickText(m_window.get(), QStringLiteral("Save & Next")));
+    ASSERT_TRUE(waitForText(QStringLiteral("Question: 5/5"), ts::TextMatch::Contains));
+    EXPECT_TRUE(examShowsQuestion(QStringLiteral("Type the plural of child.")));
+    typeTheAnswer(QStringLiteral("children"), QStringLiteral("57-exam-typed-letters"));
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 
 #include "tests/e2e/e2e_fixture.h"
 
+#include <QApplication>
 #include <QDateTime>
 #include <QLabel>
 #include <QTest>
@@ -24,6 +25,18 @@ protected:
         ASSERT_TRUE(waitForText(QStringLiteral("Description")));
         ASSERT_TRUE(ts::clickText(m_window.get(), QStringLiteral("Live")));
         ASSERT_TRUE(tapOnCard(title, QStringLiteral("Watch ")));
+    }
+
+    // Whether the loading cover named `name` comes and then goes within
+    // `timeout`, as a page that has loaded takes it away.
+    bool coverLeaves(const QString& name, std::chrono::milliseconds timeout = kStartTimeout)
+    {
+        return ts::waitFor(
+            [&] {
+                const QWidget* cover = m_window->findChild<QWidget*>(name);
+                return cover && !cover->isVisible();
+            },
+            timeout);
     }
 
     // From Home, the dropper batch's live doubt clinic, through its quality
@@ -184,12 +197,7 @@ TEST_F(E2eStartup, AHostedLiveClassPlaysInTheHostedPlayerWithItsChat)
         ts::waitFor([&] { return m_window->findChild<QWidget*>(QStringLiteral("ZelLivePlayer")); }, kStartTimeout));
     ASSERT_TRUE(platformLogged(QStringLiteral("GET /pages/hosted-player -> 200")))
         << "the hosted page was not loaded with the class's cookie";
-    const bool loaded = ts::waitFor(
-        [&] {
-            QWidget* cover = m_window->findChild<QWidget*>(QStringLiteral("zelLiveLoadingCover"));
-            return cover && !cover->isVisible();
-        },
-        kStartTimeout);
+    const bool loaded = coverLeaves(QStringLiteral("zelLiveLoadingCover"));
     ASSERT_TRUE(loaded) << "the hosted page did not finish loading";
     QWidget* hostedPage = shownWebPage();
     ASSERT_TRUE(hostedPage) << "the hosted player shows no page";
@@ -221,12 +229,7 @@ TEST_F(E2eStartup, ATimeshiftLiveClassPlaysInTheEmbedPlayerWithItsChat)
     ASSERT_TRUE(
         ts::waitFor([&] { return m_window->findChild<QWidget*>(QStringLiteral("NewLivePlayer")); }, kStartTimeout));
     ASSERT_TRUE(platformLogged(QStringLiteral("GET /pages/embed-player -> 200")));
-    const bool loaded = ts::waitFor(
-        [&] {
-            QWidget* cover = m_window->findChild<QWidget*>(QStringLiteral("newLiveLoadingCover"));
-            return cover && !cover->isVisible();
-        },
-        kStartTimeout);
+    const bool loaded = coverLeaves(QStringLiteral("newLiveLoadingCover"));
     ASSERT_TRUE(loaded) << "the embed page did not finish loading";
     QWidget* embedPage = shownWebPage();
     ASSERT_TRUE(embedPage) << "the embed player shows no page";
@@ -274,13 +277,7 @@ TEST_F(E2eStartup, AWebinarClassEndsWithItsMessageAndCloses)
     ASSERT_FALSE(HasFatalFailure());
     QWidget* page = webPageTitled(QStringLiteral("Demo webinar"));
     ASSERT_TRUE(page) << "the webinar page did not open";
-    ASSERT_TRUE(ts::waitFor(
-        [&] {
-            const QWidget* cover = m_window->findChild<QWidget*>(QStringLiteral("webinarCover"));
-            return cover && !cover->isVisible();
-        },
-        kStartTimeout))
-        << "the loading cover stayed";
+    ASSERT_TRUE(coverLeaves(QStringLiteral("webinarCover"))) << "the loading cover stayed";
     EXPECT_TRUE(selectAllOf(page, QStringLiteral("Watching: Demo Student")));
     screenshot(QStringLiteral("150-webinar-page"));
 
@@ -291,6 +288,124 @@ TEST_F(E2eStartup, AWebinarClassEndsWithItsMessageAndCloses)
     screenshot(QStringLiteral("151-webinar-ended"));
     EXPECT_TRUE(ts::waitFor([&] { return !m_window->findChild<QWidget*>(QStringLiteral("Webinar")); }, kStartTimeout))
         << "the webinar stayed open";
+}
+
+// The doubt clinic's poll in a 1280 by 860 window: the student opens it,
+// reads its options and answers "2" by its text; the vote is counted and
+// the options show their shares.
+TEST_F(E2eStartup, APollIsAnsweredByReadingItsOptionText)
+{
+    startApp();
+    signInToHome();
+    m_window->resize(1280, 860);
+    openTheDoubtClinicInTheStandardPlayer();
+    ASSERT_FALSE(HasFatalFailure());
+    const QString question = QStringLiteral("Which of these is a root of x\u00b2 \u2212 5x + 6 = 0?");
+    ASSERT_TRUE(waitForText(question)) << "the class's poll did not show";
+    ASSERT_TRUE(ts::clickText(m_window.get(), question)) << "the poll did not open on its question";
+    for (const char* option : {"1", "2", "5", "6"})
+        EXPECT_TRUE(waitForText(QString::fromLatin1(option))) << "option " << option << " shows no text";
+    settle();
+    screenshot(QStringLiteral("145-live-poll-options"));
+    ASSERT_TRUE(ts::clickText(m_window.get(), QStringLiteral("2")));
+    EXPECT_TRUE(ts::waitFor(
+        [&] {
+            return platformGet(QStringLiteral("/db/data/live_quick_polls/class_7731/active_poll_answer/option_1.json"))
+                       .trimmed() == "12";
+        },
+        kStartTimeout))
+        << "the vote for \"2\" was not counted";
+    // 12 of the 21 votes.
+    EXPECT_TRUE(waitForText(QStringLiteral("57 %"))) << "the options did not show their shares";
+    screenshot(QStringLiteral("146-live-poll-answered"));
+}
+
+// A webinar class whose page the platform serves shows it within 10
+// seconds, not the spinner.
+TEST_F(E2eStartup, AWebinarClassShowsItsPageWithinTenSeconds)
+{
+    startApp({}, ts::PlatformProcess::Log::Keep);
+    signInToHome();
+    tapLiveClassOfTheDropperBatch(QStringLiteral("Live: Biotechnology Webinar"));
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(shownNamed(QStringLiteral("Webinar")));
+    const bool page = coverLeaves(QStringLiteral("webinarCover"), 10s);
+    screenshot(QStringLiteral("155-webinar-page-served"));
+    ASSERT_TRUE(page) << "the webinar page did not show within 10 s";
+    EXPECT_TRUE(platformLogged(QStringLiteral("GET /pages/webinar-player -> 200")));
+}
+
+// A webinar class whose page is missing says so within 10 seconds instead
+// of spinning on, and back leaves it.
+TEST_F(E2eStartup, AWebinarClassWhosePageIsMissingSaysSoWithinTenSeconds)
+{
+    const QString fixtures =
+        fixturesWith(QStringLiteral("api/get/fetchVideoDetailsById/video_id=9538.json"),
+                     "/pages/webinar-player?webinarId=9538", "/pages/no-such-webinar?webinarId=9538");
+    ASSERT_FALSE(fixtures.isEmpty()) << "the fixtures could not be copied";
+    startApp({QStringLiteral("--fixtures"), fixtures});
+    signInToHome();
+    tapLiveClassOfTheDropperBatch(QStringLiteral("Live: Biotechnology Webinar"));
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(shownNamed(QStringLiteral("Webinar")));
+    const bool failure =
+        waitForText(QStringLiteral("The webinar page could not be opened. Go back and try again later."),
+                    ts::TextMatch::Exact, 10s);
+    screenshot(QStringLiteral("156-webinar-page-missing"));
+    EXPECT_TRUE(failure) << "a missing webinar page spun on";
+    pressBack();
+    EXPECT_TRUE(ts::waitFor([&] { return !m_window->findChild<QWidget*>(QStringLiteral("Webinar")); }, kStartTimeout));
+}
+
+// The hosted class in a 1280 by 860 window, wider than tall: it keeps its
+// back arrow, which leaves it, and Escape leaves it too, also once the
+// student has clicked into the hosted page, which then holds the keyboard.
+TEST_F(E2eStartup, AHostedLiveClassInAWideWindowIsLeftByEscapeAndByItsBackArrow)
+{
+    startApp();
+    signInToHome();
+    m_window->resize(1280, 860);
+    const QString hosted = QStringLiteral("Live: Photosynthesis in the Hosted Player");
+    // From Home the first time, from the class list it returns to after.
+    const auto openHosted = [&](bool fromHome) {
+        if (fromHome)
+            tapLiveClassOfTheDropperBatch(hosted);
+        else
+            ASSERT_TRUE(tapOnCard(hosted, QStringLiteral("Watch ")));
+        ASSERT_FALSE(HasFatalFailure());
+        ASSERT_TRUE(shownNamed(QStringLiteral("ZelLivePlayer")));
+        ASSERT_TRUE(coverLeaves(QStringLiteral("zelLiveLoadingCover"))) << "the hosted page did not finish loading";
+    };
+    const auto left = [&] {
+        return ts::waitFor([&] { return !m_window->findChild<QWidget*>(QStringLiteral("ZelLivePlayer")); },
+                           kStartTimeout) &&
+               waitForText(hosted);
+    };
+
+    openHosted(true);
+    ASSERT_FALSE(HasFatalFailure());
+    QWidget* page = shownWebPage();
+    ASSERT_TRUE(page);
+    // Twice: the first click shows the player's button, the second reaches the page.
+    QWidget* input = page->focusProxy() ? page->focusProxy() : page;
+    QTest::mouseClick(input, Qt::LeftButton, {}, input->rect().center());
+    QTest::mouseClick(input, Qt::LeftButton, {}, input->rect().center());
+    settle();
+    screenshot(QStringLiteral("125-hosted-live-player-wide"));
+    QWidget* focused = QApplication::focusWidget();
+    QTest::keyClick(focused ? focused : m_window.get(), Qt::Key_Escape);
+    EXPECT_TRUE(left()) << "Escape did not leave the hosted class";
+
+    openHosted(false);
+    ASSERT_FALSE(HasFatalFailure());
+    QWidget* back = nullptr;
+    for (auto* button : m_window->findChild<QWidget*>(QStringLiteral("ZelLivePlayer"))->findChildren<QWidget*>())
+        if (button->toolTip() == u"Back" && button->isVisible())
+            back = button;
+    ASSERT_TRUE(back) << "the hosted class shows no back arrow";
+    QTest::mouseClick(back, Qt::LeftButton, {}, back->rect().center());
+    EXPECT_TRUE(left()) << "the back arrow did not leave the hosted class";
+    screenshot(QStringLiteral("126-hosted-live-player-left"));
 }
 
 // A demo Zoom class without the outside meeting app switched on opens the

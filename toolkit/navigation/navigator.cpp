@@ -285,7 +285,22 @@ bool Navigator::isBackEvent(QObject* watched, QEvent* event) const
         return false;
     }
     const auto* widget = qobject_cast<const QWidget*>(watched);
-    return widget && (widget == this || isAncestorOf(widget));
+    if (!widget)
+        return false;
+    if (widget == this || isAncestorOf(widget))
+        return true;
+    // An embedded native view (a web page) keeps the keyboard without a
+    // focus widget, so its keys go to the window itself: the window's
+    // outermost navigator takes them, or the page would have no way back.
+    return widget->isWindow() && widget == window() && isOutermost();
+}
+
+bool Navigator::isOutermost() const
+{
+    for (const QWidget* above = parentWidget(); above; above = above->parentWidget())
+        if (qobject_cast<const Navigator*>(above))
+            return false;
+    return true;
 }
 
 bool Navigator::isCoveredKeyEvent(QObject* watched, QEvent* event) const

@@ -107,6 +107,8 @@ private:
     void updateVisibility();
     void focusCurrent();
     [[nodiscard]] bool isBackEvent(QObject* watched, QEvent* event) const;
+    // No navigator holds this one.
+    [[nodiscard]] bool isOutermost() const;
     // A key meant for a widget in a route of this navigator below the current one.
     [[nodiscard]] bool isCoveredKeyEvent(QObject* watched, QEvent* event) const;
 

@@ -46,6 +46,16 @@ Messenger& Messenger::of(const QWidget* context)
 
 void Messenger::showSnackBar(SnackBar bar)
 {
+    // The same message again, as a button pressed over and over gives, is
+    // not queued behind itself: the bar on screen starts its time again, or
+    // the one waiting keeps its place.
+    if (m_current && m_current->text == bar.text) {
+        m_current->duration = bar.duration;
+        m_timer = singleShot(m_current->duration, [this] { hideCurrentSnackBar(); });
+        return;
+    }
+    if (std::any_of(m_queue.begin(), m_queue.end(), [&](const SnackBar& queued) { return queued.text == bar.text; }))
+        return;
     m_queue.push_back(std::move(bar));
     if (!m_current)
         showNext();

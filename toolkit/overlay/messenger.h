@@ -23,7 +23,9 @@ struct SnackBar {
 
 // Shows snack bars along the bottom of a navigator's pages, one at a time:
 // each stays for its duration on the toolkit clock, then the next queued one
-// comes. Bars stay above pages pushed meanwhile, under dialogs and sheets.
+// comes; a text already on screen or waiting is not queued again. Bars stay
+// above pages pushed meanwhile, under dialogs and sheets, and let presses
+// through to what they cover.
 class Messenger final : public QWidget {
     Q_OBJECT
 

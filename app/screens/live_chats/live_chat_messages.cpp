@@ -8,6 +8,7 @@
 #include "toolkit/text/number_parse.h"
 
 #include <algorithm>
+#include <cmath>
 #include <exception>
 
 namespace live_chat {
@@ -21,7 +22,21 @@ std::optional<qint64> postedAtMs(const LiveCommentModel& message)
 {
     if (message.postedAt.is_number_integer())
         return message.postedAt.get<qint64>();
-    return tk::parseInteger(tk::dartText(message.postedAt));
+    // The institute's side writes some times as decimals (1.7e12, or
+    // "1700000000000.0"): the same instant, not the epoch.
+    const auto wholeMs = [](double ms) -> std::optional<qint64> {
+        if (!std::isfinite(ms) || std::abs(ms) > 9.0e15)
+            return std::nullopt;
+        return qint64(std::trunc(ms));
+    };
+    if (message.postedAt.is_number())
+        return wholeMs(message.postedAt.get<double>());
+    const QString text = tk::dartText(message.postedAt);
+    if (const std::optional<qint64> whole = tk::parseInteger(text))
+        return whole;
+    if (const std::optional<double> decimal = tk::parseDouble(text))
+        return wholeMs(*decimal);
+    return std::nullopt;
 }
 
 QList<LiveCommentModel> commentsIn(const firebase::DataSnapshot& snapshot, const QString& errorPrefix)

@@ -23,9 +23,9 @@ enum class ChatView { SelfChats, AllChats };
 
 [[nodiscard]] QString viewTitle(ChatView view);
 
-// The message's "postedAt" as milliseconds since the epoch, read as the
-// integer its text spells; none for anything else (a fraction, a word, the
-// server-timestamp placeholder).
+// The message's "postedAt" as milliseconds since the epoch: a whole number
+// or its text, or a decimal one or its text cut to whole milliseconds; none
+// for anything else (a word, the server-timestamp placeholder).
 [[nodiscard]] std::optional<qint64> postedAtMs(const LiveCommentModel& message);
 
 // Every child of `snapshot` that reads as a message, in the snapshot's

@@ -30,8 +30,11 @@ LiveChats::LiveChats(Properties properties, QWidget* parent)
                                    .sheetInput = properties.sheetInput}))
 {
     setObjectName(QStringLiteral("LiveChats"));
-    if (properties.onPlayer)
+    if (properties.onPlayer) {
         setAttribute(Qt::WA_TranslucentBackground);
+        connect(m_panel, &LiveChatsWidget::pressableAreaChanged, this,
+                [this](const QRegion& area) { setMask(area.translated(m_panel->pos())); });
+    }
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
     column->addWidget(m_panel);

@@ -21,6 +21,8 @@
 #include "toolkit/time/clock.h"
 #include "toolkit/widgets/child_slot.h"
 
+#include <algorithm>
+
 #include <QComboBox>
 #include <QEvent>
 #include <QFrame>
@@ -256,11 +258,18 @@ void LiveChatsWidget::placeOnPlayerParts()
     const int columnWidth = int(screen.width() * kPlayerColumnWidth);
     m_list->setFixedHeight(int(screen.height() * kPlayerListHeight));
     m_playerColumn->setGeometry(area.right() + 1 - columnWidth, area.top(), columnWidth, area.height());
-    // A closed chat covers only its toggle: the video takes every other tap.
-    if (m_open)
-        clearMask();
-    else
-        setMask(QRegion(m_toggle->geometry(), QRegion::Ellipse));
+    // The chat covers only what it draws: the video and its own controls
+    // take every other press.
+    QRegion pressable;
+    if (m_open) {
+        QRect column = m_playerColumn->geometry();
+        column.setHeight(std::min(column.height(), m_playerColumn->sizeHint().height()));
+        pressable = QRegion(m_openControls->geometry()) + QRegion(column);
+    } else {
+        pressable = QRegion(m_toggle->geometry(), QRegion::Ellipse);
+    }
+    setMask(pressable);
+    Q_EMIT pressableAreaChanged(pressable);
 }
 
 void LiveChatsWidget::resizeEvent(QResizeEvent* event)

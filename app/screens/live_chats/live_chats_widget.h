@@ -86,6 +86,9 @@ public:
 Q_SIGNALS:
     // Every combined list, oldest first, until the panel goes.
     void messagesEmitted(const QList<LiveCommentModel>& messages);
+    // On the player: the parts a press may reach, in the panel's own
+    // coordinates; the player beneath takes every other press.
+    void pressableAreaChanged(const QRegion& area);
 
 protected:
     void resizeEvent(QResizeEvent* event) override;

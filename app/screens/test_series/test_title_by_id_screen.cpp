@@ -1,5 +1,6 @@
 #include "app/screens/test_series/test_title_by_id_screen.h"
 
+#include "app/api/custom_network_exception.h"
 #include "app/api/network_helper.h"
 #include "app/helpers/logging_helper.h"
 #include "app/main/route_observer.h"
@@ -15,6 +16,7 @@
 #include "toolkit/navigation/route_observer.h"
 #include "toolkit/widgets/child_slot.h"
 
+#include <QLabel>
 #include <QPointer>
 #include <QVBoxLayout>
 
@@ -59,19 +61,32 @@ QCoro::Task<> TestTitleByIdScreen::showFetched(quint64 fetch)
     tk::Json query = {{"start", "-1"}, {"id", m_testId}, {"userid", m_userId}};
     std::optional<TestTitleData> test;
     bool failed = false;
+    std::optional<QString> serverSays;
     try {
         const NetworkHelper api;
         test = co_await api.getTestTitleById(std::move(query));
         // The card hands the series id on as a text.
         if (!tk::isKind(test->testSeriesId, tk::JsonKind::Text))
             throw std::runtime_error("test_series_id is not a text");
+    } catch (const CustomException& refusal) {
+        failed = true;
+        serverSays = refusal.toString();
+        dLog(kTestByIdFailure + u' ' + *serverSays);
     } catch (...) {
         failed = true;
         dLog(kTestByIdFailure + u' ' + QString::fromStdString(tk::describeError(std::current_exception())));
     }
     if (!self || fetch != m_fetches)
         co_return;
-    if (failed) {
+    if (failed && serverSays) {
+        // A known refusal is told as the server put it, not as "Uh Oh!".
+        auto* told = new QLabel(*serverSays);
+        told->setObjectName(QStringLiteral("testByIdRefusal"));
+        told->setTextFormat(Qt::PlainText);
+        told->setAlignment(Qt::AlignCenter);
+        told->setWordWrap(true);
+        m_content->setChild(told);
+    } else if (failed) {
         m_content->setChild(new Offline);
     } else {
         auto* page = new QWidget;

@@ -10,6 +10,7 @@
 #include "toolkit/time/clock.h"
 
 #include <QGridLayout>
+#include <QLabel>
 #include <QVBoxLayout>
 
 #include <chrono>
@@ -21,6 +22,8 @@ using namespace std::chrono_literals;
 
 // The page draws itself a little after its load has finished.
 constexpr auto kWebinarCoverDelay = 3s;
+// A service silent this long is not coming: the student is told so.
+constexpr auto kWebinarSilence = 10s;
 const QString kWebinarExitFullScreenScript = QStringLiteral("document.fullscreenElement && document.exitFullscreen()");
 
 QWidget* webinarCover()
@@ -36,6 +39,9 @@ QWidget* webinarCover()
 }
 
 } // namespace
+
+const QString Webinar::kPageFailure =
+    QStringLiteral("The webinar page could not be opened. Go back and try again later.");
 
 Webinar::Webinar(QString link, QWidget* parent) : tk::Screen(parent), m_link(QUrl(link))
 {
@@ -86,6 +92,10 @@ QWidget* Webinar::build()
     m_webView->setObjectName(QStringLiteral("webinarView"));
     m_cover = webinarCover();
     m_cover->setVisible(m_isLoading);
+    m_silenceTimer = tk::singleShot(kWebinarSilence, [self] {
+        if (self)
+            self->showPageFailure();
+    });
 
     auto* page = new QWidget;
     auto* column = new QVBoxLayout(page);
@@ -103,17 +113,34 @@ QWidget* Webinar::build()
     return page;
 }
 
-// A failed load keeps the cover, as a page that never loads does; back
-// still leaves.
+// A failed load keeps the cover with the failure's text; back still leaves.
 void Webinar::pageLoaded(bool ok)
 {
-    if (!ok || !m_isLoading || m_coverTimer)
+    m_silenceTimer.reset();
+    if (!ok) {
+        showPageFailure();
+        return;
+    }
+    if (!m_isLoading || m_coverTimer)
         return;
     m_coverTimer = tk::singleShot(kWebinarCoverDelay, [this] {
         m_isLoading = false;
         if (m_cover)
             m_cover->hide();
     });
+}
+
+void Webinar::showPageFailure()
+{
+    m_silenceTimer.reset();
+    if (!m_isLoading || m_coverTimer || !m_cover || m_cover->findChild<QLabel*>(QStringLiteral("webinarFailure")))
+        return;
+    delete m_cover->findChild<Loading*>();
+    auto* text = new QLabel(kPageFailure);
+    text->setObjectName(QStringLiteral("webinarFailure"));
+    text->setAlignment(Qt::AlignCenter);
+    text->setWordWrap(true);
+    m_cover->layout()->addWidget(text);
 }
 
 void Webinar::webinarMessage(const QString& type)

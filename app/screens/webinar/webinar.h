@@ -17,7 +17,8 @@ class Timer;
 // page first finished loading. The page's first webinar message (left,
 // removed, open in another tab, ended) leaves full screen, tells the student
 // and closes the screen; later ones change nothing. The page's own full
-// screen is the window's, without the app bar.
+// screen is the window's, without the app bar. A page that fails to load,
+// or has not loaded in 10 seconds, leaves its failure text on the cover.
 class Webinar final : public tk::Screen {
     Q_OBJECT
 
@@ -28,6 +29,7 @@ public:
 
     // What the student is told for a message of `type`.
     [[nodiscard]] static QString messageFor(const QString& type);
+    static const QString kPageFailure;
 
     [[nodiscard]] bool isLoading() const { return m_isLoading; }
     // The QWebEngineView; null until the page has been built.
@@ -38,6 +40,7 @@ protected:
 
 private:
     void pageLoaded(bool ok);
+    void showPageFailure();
     void webinarMessage(const QString& type);
     void setFullScreen(bool fullScreen);
 
@@ -46,6 +49,7 @@ private:
     bool m_handled = false;
     bool m_fullScreen = false;
     std::unique_ptr<tk::Timer> m_coverTimer;
+    std::unique_ptr<tk::Timer> m_silenceTimer;
     QPointer<QWidget> m_webView;
     QPointer<QWidget> m_cover;
     QPointer<QWidget> m_appBar;

@@ -56,6 +56,10 @@ public:
     [[nodiscard]] std::optional<qint64> shownChoice() const { return m_choice; }
     [[nodiscard]] bool isExpanded() const { return m_expanded; }
     [[nodiscard]] const QList<PollOptionsTile*>& optionTiles() const { return m_tiles; }
+    // Its wrapped question would make its layout's full height its least in
+    // a column (a column takes such a height as given): the poll may shrink
+    // to its options' single lines instead, when its panel is short.
+    [[nodiscard]] bool hasHeightForWidth() const override { return false; }
     // When the shown poll arrived, in milliseconds since the epoch: the
     // start of the student's answering time.
     [[nodiscard]] qint64 startTimeMs() const { return m_startTimeMs; }

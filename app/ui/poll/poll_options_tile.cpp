@@ -10,7 +10,9 @@ PollOptionsTile::PollOptionsTile(bool voted, bool selected, bool isOverlay, qint
       m_isOverlay(isOverlay)
 {
     setObjectName(QStringLiteral("PollOptionsTile"));
-    setSizePolicy(isOverlay ? QSizePolicy::Fixed : QSizePolicy::Expanding, QSizePolicy::Fixed);
+    // Its share of the window when there is room, down to one line of text
+    // when its panel is short.
+    setSizePolicy(isOverlay ? QSizePolicy::Fixed : QSizePolicy::Expanding, QSizePolicy::Maximum);
 }
 
 PollOptionsTile::Look PollOptionsTile::look() const

@@ -12,10 +12,14 @@
 #include <QPainter>
 #include <QPainterPath>
 
+#include <algorithm>
+
 namespace {
 
 constexpr MaterialIcon kPollTileCheckIcon{0xE86C}; // check_circle
 constexpr qreal kPollTileRadius = 8;
+// Room above and below a squeezed tile's one line, inside its border.
+constexpr int kPollTileLinePadding = 4;
 
 } // namespace
 
@@ -58,6 +62,13 @@ PollTileBase::PollTileBase(bool voted, bool selected, qint64 optionIndex, PollDa
     row->addWidget(m_check);
     row->addWidget(m_percent);
     showState();
+}
+
+QSize PollTileBase::minimumSizeHint() const
+{
+    const QMargins margins = layout()->contentsMargins();
+    const int line = std::max(m_text->fontMetrics().lineSpacing(), m_check->sizeHint().height());
+    return {QWidget::minimumSizeHint().width(), line + margins.top() + margins.bottom() + 2 * kPollTileLinePadding};
 }
 
 void PollTileBase::setState(bool voted, bool selected, PollData poll)

@@ -34,6 +34,8 @@ public:
     // The tile's height is its kind's share of the window, not what its
     // wrapped text would take.
     [[nodiscard]] bool hasHeightForWidth() const override { return false; }
+    // However little room its panel has, a tile keeps one line of its text.
+    [[nodiscard]] QSize minimumSizeHint() const override;
 
 Q_SIGNALS:
     void tapped(qint64 optionIndex);

@@ -438,6 +438,29 @@ TEST_F(LiveChatsTest, NothingIsEmittedOnceThePanelIsGone)
     EXPECT_EQ(count, 0);
 }
 
+// The institute's side writes times as whole numbers, texts and decimals:
+// each is its instant, so the newest pinned message and the order hold
+// across the forms.
+TEST(LiveChatTimes, EveryFormOfATimeSortsByItsInstant)
+{
+    const auto at = [](tk::Json postedAt, const char* comment) {
+        return LiveCommentModel{.pinstatus = QStringLiteral("1"),
+                                .postedAt = std::move(postedAt),
+                                .userComment = QString::fromLatin1(comment),
+                                .userId = QStringLiteral("-1"),
+                                .userName = QStringLiteral("Admin")};
+    };
+    const QList<LiveCommentModel> pinned = {at(1'700'000'000'000, "whole"), at("1700000000500", "text"),
+                                            at(1.7000000009e12, "decimal"), at("1700000000700.0", "decimal text"),
+                                            at("soon", "word")};
+    EXPECT_EQ(live_chat::postedAtMs(pinned[2]), 1'700'000'000'900);
+    EXPECT_EQ(live_chat::postedAtMs(pinned[3]), 1'700'000'000'700);
+    EXPECT_FALSE(live_chat::postedAtMs(pinned[4]));
+    EXPECT_EQ(live_chat::newestPinned(pinned)->userComment, QStringLiteral("decimal"));
+    EXPECT_EQ(commentsOf(live_chat::combinedMessages(pinned, {})),
+              (QStringList{"word", "whole", "text", "decimal text", "decimal"}));
+}
+
 TEST(CommentCard, ShowsTheSenderAndTimeAndCutsStudentTextsToFiveLines)
 {
     const qint64 at = QDateTime(QDate(2026, 12, 17), QTime(17, 7)).toMSecsSinceEpoch();

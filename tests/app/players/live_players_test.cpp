@@ -18,6 +18,7 @@
 #include "app/ui/hand_raise/hand_raise_request_widget.h"
 #include "app/ui/loading.h"
 #include "app/ui/poll/poll.h"
+#include "app/ui/poll/poll_options_tile.h"
 #include "app/ui/preview_timer_widget.h"
 #include "platform/firebase/database/database_reference.h"
 #include "platform/player/system_ui.h"
@@ -334,3 +335,43 @@ TEST_F(LivePlayersTest, TheRewindPlayerSwitchesToItsBlackFullScreenPage)
 }
 
 } // namespace
+
+// In a 1280 by 860 window, with a pinned message above the chat, the
+// standard player's docked poll opens with every option a line of its text
+// high, never a sliver.
+TEST_F(LivePlayersTest, AWideWindowOpensTheDockedPollWithItsOptionsReadable)
+{
+    QWidget* screen = open(ScreenId::LiveVideoPlayerScreen, liveClass());
+    screen->window()->resize(1280, 860);
+    ts::runTask(FirebaseHelper().staticDatabaseReference().child(QStringLiteral("chat_switcher/L1")).set(true));
+    const firebase::DatabaseReference database = FirebaseHelper().staticDatabaseReference();
+    ts::runTask(database.child(QStringLiteral("adminMessages/L1/pinned"))
+                    .set(tk::Json::parse(R"({"pinstatus": "1", "postedAt": 1700000000000,
+        "userComment": "Keep your notebooks ready.", "userId": "-1", "userName": "Admin"})")));
+    ts::runTask(database.child(QStringLiteral("data/live_quick_polls/L1"))
+                    .set(tk::Json::parse(R"({"active_poll": {"question": "Which gas do plants give off?",
+        "options": ["Oxygen", "Nitrogen", "Carbon dioxide", "Helium"], "totalOptions": 4},
+        "active_poll_answer": {"option_0": 0, "option_1": 0, "option_2": 0, "option_3": 0}})")));
+    ASSERT_TRUE(shows(QStringLiteral("Which gas do plants give off?")));
+    // The docked poll opens on its header.
+    (void)ts::waitFor([] { return false; }, std::chrono::milliseconds(200));
+    QWidget* header = nullptr;
+    for (QWidget* each : screen->findChildren<QWidget*>(QStringLiteral("pollHeader")))
+        if (each->isVisibleTo(screen->window()))
+            header = each;
+    ASSERT_TRUE(header);
+    QTest::mouseClick(header, Qt::LeftButton, {}, header->rect().center());
+    ASSERT_TRUE(ts::waitFor([screen] { return shown<PollOptionsTile>(screen).size() == 4; }));
+    EXPECT_TRUE(shows(QStringLiteral("Keep your notebooks ready.")));
+    (void)ts::waitFor([] { return false; }, std::chrono::milliseconds(200));
+    captureWindow(QStringLiteral("live-player-wide-poll"));
+    EXPECT_TRUE(shows(QStringLiteral("Carbon dioxide")));
+    const QList<PollOptionsTile*> tiles = shown<PollOptionsTile>(screen);
+    for (PollOptionsTile* tile : tiles) {
+        SCOPED_TRACE(tile->optionText().toStdString());
+        const auto* text = tile->findChild<QLabel*>();
+        ASSERT_TRUE(text);
+        EXPECT_GE(tile->height(), text->fontMetrics().height() + 8) << "a sliver of an option";
+        EXPECT_GE(text->height(), text->fontMetrics().height());
+    }
+}

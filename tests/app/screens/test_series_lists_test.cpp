@@ -432,4 +432,14 @@ TEST_F(TestSeriesLists, ATestByIdIsFetchedAgainWhenThePageOverItCloses)
     EXPECT_FALSE(ts::showsText(window(), QStringLiteral("down")));
 }
 
+TEST_F(TestSeriesLists, AMissingTestSaysWhatTheServerSaidNotUhOh)
+{
+    // As the platform answers for a test it no longer offers.
+    server.on("GET", "/api/get/test_title_by_id",
+              FakeReply::json({{"status", 200}, {"message", "Test not found"}, {"data", nullptr}}));
+    TestHelper::openTest(m_navigator, true, QStringLiteral("7999"), QStringLiteral("thumb.png"));
+    ASSERT_TRUE(ts::waitFor([this] { return ts::showsText(window(), QStringLiteral("Test not found")); }));
+    EXPECT_EQ(topPage()->findChild<Offline*>(), nullptr) << "a known refusal is not \"Uh Oh!\"";
+}
+
 } // namespace

@@ -12,6 +12,7 @@
 #include "tests/app/video/video_parts_fixture.h"
 #include "tests/support/fake_clock.h"
 
+#include <QLabel>
 #include <QPushButton>
 #include <QTest>
 #include <QToolButton>
@@ -30,6 +31,7 @@ constexpr QSize kPhoneTurned(760, 420);
 constexpr QSize kTablet(800, 1100);
 constexpr QSize kTabletTurned(1100, 800);
 constexpr QSize kDesktop(1600, 1000);
+constexpr QSize kLaptop(1280, 860);
 
 const QString kRotateToExit = QStringLiteral("Kindly rotate your device to portrait mode to exit fullscreen");
 const QString kRotateToEnter = QStringLiteral("Kindly rotate your device to landscape mode to enable fullscreen");
@@ -139,9 +141,9 @@ TEST_F(LiveWebPlayerLayoutsTest, TheHostedPlayerShowsTheChatBelowOrThePollAndCha
         bool appBar;
     };
     const Case cases[] = {
-        {"phone", kPhone, false, false, true},         {"phone turned", kPhoneTurned, true, true, false},
-        {"tablet", kTablet, false, false, true},       {"tablet turned", kTabletTurned, true, true, false},
-        {"wide desktop", kDesktop, true, true, false},
+        {"phone", kPhone, false, false, true},        {"phone turned", kPhoneTurned, true, true, true},
+        {"tablet", kTablet, false, false, true},      {"tablet turned", kTabletTurned, true, true, true},
+        {"wide desktop", kDesktop, true, true, true}, {"laptop", kLaptop, true, true, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -213,6 +215,7 @@ TEST_F(LiveWebPlayerLayoutsTest, ATapShowsTheFullScreenButtonForFiveSecondsAndIt
     turn(kPhone);
     turn(kPhoneTurned);
     ASSERT_TRUE(chatOverPlayer(player, "zelLiveFrame"));
+    part(player, "zelLiveLoadingCover")->hide(); // as the page's load does
     clock.advance(5s);
     ASSERT_FALSE(player->controlsShown());
     QWidget* frame = part(player, "zelLiveFrame");
@@ -221,6 +224,38 @@ TEST_F(LiveWebPlayerLayoutsTest, ATapShowsTheFullScreenButtonForFiveSecondsAndIt
     ASSERT_TRUE(under);
     QTest::mouseClick(under, Qt::LeftButton, {}, under->mapFrom(window(), middle));
     EXPECT_TRUE(player->controlsShown());
+}
+
+// A wide window is no turned phone: the hosted class keeps its back arrow,
+// Escape leaves it, and the chat over the player leaves the player's own
+// button and page their presses.
+TEST_F(LiveWebPlayerLayoutsTest, AWideWindowLeavesTheHostedClassByItsBackArrowOrEscape)
+{
+    showPage({new QLabel(QStringLiteral("The course's live classes"))});
+    auto* player = open<ZelLivePlayer>(kLaptop);
+    ASSERT_TRUE(player->inLandscapeMode());
+    ASSERT_TRUE(appBarShown(player));
+    QToolButton* back = nullptr;
+    for (auto* button : player->findChildren<QToolButton*>())
+        if (button->toolTip() == u"Back" && button->isVisibleTo(player))
+            back = button;
+    ASSERT_TRUE(back);
+    back->click();
+    settle();
+    EXPECT_FALSE(window()->findChild<ZelLivePlayer*>()) << "the back arrow did not leave";
+
+    player = open<ZelLivePlayer>(kLaptop);
+    QTest::keyClick(window(), Qt::Key_Escape);
+    settle();
+    EXPECT_FALSE(window()->findChild<ZelLivePlayer*>()) << "Escape did not leave";
+
+    player = open<ZelLivePlayer>(kLaptop);
+    ASSERT_TRUE(chatOverPlayer(player, "zelLiveFrame"));
+    part(player, "zelLiveLoadingCover")->hide(); // as the page's load does
+    player->handleVideoControlsVisibility();
+    auto* button = part<QToolButton>(player, "zelLiveFullScreenButton");
+    const QPoint centre = button->mapTo(window(), button->rect().center());
+    EXPECT_EQ(window()->childAt(centre), button) << "the chat over the player takes the button's presses";
 }
 
 TEST_F(LiveWebPlayerLayoutsTest, OnATabletTheButtonOnlyAsksToTurnTheDevice)

@@ -119,8 +119,9 @@ parent.postMessage({type: 'webinar-user-kicked'}, '*');
 }
 
 // The cover goes 3 seconds after the first finished load; a page that does
-// not load keeps it, and back still leaves.
-TEST_F(WebinarTest, TheCoverLeavesThreeSecondsAfterTheLoadAndAFailedLoadKeepsIt)
+// not load, or a service silent for 10 seconds, leaves the failure's text
+// on it, and back still leaves.
+TEST_F(WebinarTest, TheCoverLeavesThreeSecondsAfterTheLoadAndAFailedLoadSaysSo)
 {
     ts::FakeClock clock;
     Webinar* screen = openWebinar(QStringLiteral("/webinar"));
@@ -146,8 +147,20 @@ TEST_F(WebinarTest, TheCoverLeavesThreeSecondsAfterTheLoadAndAFailedLoadKeepsIt)
     EXPECT_FALSE(finished.first().first().toBool());
     clock.advance(5s);
     EXPECT_TRUE(failed->isLoading());
+    EXPECT_TRUE(shows(Webinar::kPageFailure)) << "a failed load spins on";
     app.navigator().back();
     EXPECT_TRUE(closes(failed));
+
+    server.on("GET", "/silent", ts::FakeReply::noAnswer());
+    const QPointer<Webinar> silent = new Webinar(server.url(QStringLiteral("/silent")).toString());
+    (void)app.navigator().push(tk::pageRoute(silent.data()));
+    (void)ts::waitFor([] { return false; }, 300ms);
+    clock.advance(9900ms);
+    EXPECT_FALSE(ts::showsText(&app.window(), Webinar::kPageFailure));
+    clock.advance(100ms);
+    EXPECT_TRUE(shows(Webinar::kPageFailure)) << "a silent service spins on";
+    app.navigator().back();
+    EXPECT_TRUE(closes(silent));
 }
 
 // The page's own full screen fills the window and hides the app bar, and

@@ -180,6 +180,11 @@ TEST_F(NavigatorTest, BackKeysAndTheMouseBackButtonPopTheCurrentRoute)
         // The only route stays.
         c.act(navigator().currentRoute()->content());
         EXPECT_EQ(stack(), std::vector<QString>{"Home"});
+
+        // A web page that keeps the keyboard leaves them to the window.
+        pushPages({"Details"});
+        c.act(navigator().window());
+        EXPECT_EQ(stack(), std::vector<QString>{"Home"});
         navigator().pop();
     }
 }

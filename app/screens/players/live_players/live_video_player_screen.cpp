@@ -186,7 +186,11 @@ QWidget* LiveVideoPlayerScreen::build()
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
     auto* player = new live_video_player::LiveVideoPlayerWidget(m_model);
-    column->addWidget(new AspectRatioBox(live_video_player::kLivePlayerAspectRatio, player));
+    // In a wide window the picture's full height would leave the class's
+    // panel no room: the picture yields down to what the panel needs.
+    auto* box = new AspectRatioBox(live_video_player::kLivePlayerAspectRatio, player);
+    box->setYields(true);
+    column->addWidget(box);
     m_panel = live_player::classPanel(m_model, player->controller());
     column->addWidget(m_panel, 1);
     return new CustomScaffold({.body = page, .safeArea = false});

@@ -3,6 +3,7 @@
 #include "app/helpers/asset_helper_widgets.h"
 #include "app/helpers/ui_helper_messages.h"
 #include "app/helpers/ui_helper_orientation.h"
+#include "app/screens/players/full_screen_back.h"
 #include "app/screens/players/live_players/live_web_player_frame.h"
 #include "app/screens/players/live_players/live_web_player_parts.h"
 #include "app/ui/common_app_bar.h"
@@ -72,6 +73,9 @@ ZelLivePlayer::ZelLivePlayer(LiveVideoPlayerModel live, QWidget* parent)
     : tk::Screen(parent), m_live(std::move(live)), m_liveId(live_web_player::liveId(m_live))
 {
     setObjectName(QStringLiteral("ZelLivePlayer"));
+    // The full screen the button made is left first; otherwise back leaves.
+    leaveFullScreenOnBack(
+        this, [this] { return m_windowFullScreen; }, [this] { exitFullScreen(); });
     m_enableChat = !m_liveId.isEmpty();
     live_web_player::addViewer(m_liveId);
 }
@@ -239,15 +243,6 @@ void ZelLivePlayer::resizeEvent(QResizeEvent* event)
         layOut();
 }
 
-// The chat over the player covers all of it: a press that no part of the
-// chat takes is a tap on the player.
-bool ZelLivePlayer::eventFilter(QObject* watched, QEvent* event)
-{
-    if (watched == m_chatOverlay && event->type() == QEvent::MouseButtonPress && !m_controlsShown)
-        handleVideoControlsVisibility();
-    return tk::Screen::eventFilter(watched, event);
-}
-
 void ZelLivePlayer::layOut()
 {
     const tk::MediaQueryData media = tk::MediaQuery::of(this);
@@ -261,8 +256,9 @@ void ZelLivePlayer::layOut()
         m_fullScreen = live_web_player::fullScreenAfterLayout(type, orientation, m_fullScreen);
     }
     const bool landscapeMode = isLandscapeMode(type, orientation, m_fullScreen);
-    // A window wider than tall has an empty app bar of no height.
-    m_appBar->setVisible(orientation != tk::Orientation::Landscape);
+    // A desktop window wider than tall is no turned phone: it keeps its back
+    // arrow, which only the button's own full screen takes away.
+    m_appBar->setVisible(!m_windowFullScreen);
     setBackground(m_frame, m_fullScreen ? Qt::black : Qt::white);
     m_playerBox->setAspectRatio(playerAspectRatio(type, m_fullScreen));
     m_chatPanel->setVisible(!landscapeMode);
@@ -296,7 +292,6 @@ void ZelLivePlayer::placeOverlays(bool landscapeMode)
     }
     if (m_enableChat && !m_chatOverlay) {
         m_chatOverlay = live_web_player::chatOverlay(m_live);
-        m_chatOverlay->installEventFilter(this);
         m_frame->addLayer(m_chatOverlay);
     }
     if (m_previewTimer)

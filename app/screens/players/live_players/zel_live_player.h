@@ -64,7 +64,6 @@ public:
 protected:
     [[nodiscard]] QWidget* build() override;
     void resizeEvent(QResizeEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     [[nodiscard]] QWidget* player();
