@@ -238,6 +238,8 @@ TEST_F(HomeEndpointsTest, ABadSocialLinksFileFailsAndStoresNothing)
         {FakeReply::json(tk::Json::array({{{"url", "x"}, {"position", 1}}})), "[0].type"},
         {FakeReply::json(tk::Json::array(), 201), " Created"},
         {FakeReply::drop(), "Some error occured"},
+        {FakeReply::jsonText("[{\"type\": \"EMAIL\","), "?"},
+        {FakeReply::json({{"message", "down"}}, 500), "?"},
     };
     for (const auto& [reply, expected] : cases) {
         server.on("GET", file(), reply);
