@@ -75,6 +75,9 @@ protected:
         const int row = box->findText(issue);
         if (row < 0)
             return ::testing::AssertionFailure() << "no issue " << issue.toStdString();
+        // The list takes no click in its first moments, as a person's
+        // release of the click that opened it must not choose.
+        settle();
         const QModelIndex entry = list->model()->index(row, 0);
         QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(entry).center());
         return box->currentText() == issue
@@ -130,7 +133,7 @@ TEST_F(E2eStartup, TheDashboardShowsTheFollowUsRowAndTheTestimonialsAndOpensACha
 // dashboard has loaded the institute's WhatsApp link.
 TEST_F(E2eStartup, TheHelpFormRefusesABadEmailThenSubmitsTheIssue)
 {
-    startApp();
+    startApp({}, ts::PlatformProcess::Log::Keep);
     signInToHome();
     ASSERT_TRUE(scrollUntilShown(QStringLiteral("Follow us")));
     ASSERT_TRUE(openFromDrawer(QStringLiteral("Help & Feedback")));
@@ -161,7 +164,7 @@ TEST_F(E2eStartup, TheHelpFormRefusesABadEmailThenSubmitsTheIssue)
 // three stars and a review are sent and the form starts afresh.
 TEST_F(E2eStartup, ATestimonialWithThreeStarsIsPosted)
 {
-    startApp();
+    startApp({}, ts::PlatformProcess::Log::Keep);
     signInToHome();
     ASSERT_TRUE(openFromDrawer(QStringLiteral("Write a Testimonial")));
     ASSERT_TRUE(waitForText(QStringLiteral("Write your review")));

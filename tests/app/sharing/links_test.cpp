@@ -155,7 +155,7 @@ TEST_F(LinksTest, ServerWrittenSocialLinksLeaveOnlyOverHttps)
         {SocialLinkType::web, QStringLiteral("file:///etc/passwd"), "Could not open file:", false},
         {SocialLinkType::telegram, QStringLiteral("javascript:alert(1)"), "Could not open javascript:", false},
         {SocialLinkType::youtube, QStringLiteral("tel:+919876543210"), "Could not open tel:", false},
-        {SocialLinkType::linkedin, QStringLiteral("http://[::1"), "Could not open link", false},
+        {SocialLinkType::linkedin, QStringLiteral("http://[::1"), "Could not open http:", false},
         {SocialLinkType::whatsapp, QStringLiteral("https://wa.me/919800000000"), nullptr, true},
         {SocialLinkType::whatsapp, QStringLiteral("http://chat.lindmar.invalid/"), nullptr, false},
         {SocialLinkType::email, QStringLiteral("office+help@lindmar.invalid"), nullptr, true},
