@@ -1,6 +1,5 @@
 #include "app/screens/social_links/social_media_widget.h"
 
-#include "app/blocs/dashboard/dashboard_bloc.h"
 #include "app/config/default_config.h"
 #include "app/config/flavor_config.h"
 #include "app/helpers/asset_image.h"
@@ -8,12 +7,12 @@
 #include "app/helpers/ui_helper_links.h"
 #include "app/helpers/ui_helper_messages.h"
 #include "app/models/community/social_link_model.h"
+#include "app/screens/dashboard/dashboard_section.h"
 #include "app/storage/local_repo.h"
 #include "app/ui/text_style_apply.h"
 #include "toolkit/async/uncaught_error.h"
 #include "toolkit/json/format_error.h"
 #include "toolkit/provider/provider_scope.h"
-#include "toolkit/widgets/bloc_builder.h"
 
 #include <QFrame>
 #include <QHBoxLayout>
@@ -111,18 +110,9 @@ SocialMediaWidget::SocialMediaWidget(bool onDashboard, QWidget* parent) : QWidge
         layout->addWidget(socialLinksWidget(false));
         return;
     }
-    // Shown once the dashboard has loaded the links and its switch is on;
-    // the states that follow leave it as it is.
-    layout->addWidget(new tk::BlocBuilder<DashboardState>(
-        tk::read<DashboardBloc>(this),
-        [](const DashboardState& state, QWidget* current) -> QWidget* {
-            if (std::holds_alternative<ShowSocialMedia>(state))
-                return socialLinksWidget(true);
-            return current ? current : emptySocialBox();
-        },
-        [](const DashboardState&, const DashboardState& current) {
-            return std::holds_alternative<ShowSocialMedia>(current);
-        }));
+    // Shown once the dashboard has loaded the links and its switch is on.
+    layout->addWidget(dashboardSectionFor<ShowSocialMedia>(
+        tk::read<DashboardBloc>(this), [](const ShowSocialMedia&) { return socialLinksWidget(true); }));
 }
 
 QWidget* SocialMediaWidget::socialLinksWidget(bool onDashboard)

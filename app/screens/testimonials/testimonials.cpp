@@ -1,18 +1,17 @@
 #include "app/screens/testimonials/testimonials.h"
 
-#include "app/blocs/dashboard/dashboard_bloc.h"
 #include "app/config/flavor_config.h"
 #include "app/config/screen_factories.h"
 #include "app/helpers/app_colors.h"
 #include "app/helpers/page_route.h"
 #include "app/helpers/style_helper.h"
+#include "app/screens/dashboard/dashboard_section.h"
 #include "app/ui/carousel.h"
 #include "app/ui/testimonial_card.h"
 #include "app/ui/text_style_apply.h"
 #include "toolkit/async/uncaught_error.h"
 #include "toolkit/color/qcolor.h"
 #include "toolkit/provider/provider_scope.h"
-#include "toolkit/widgets/bloc_builder.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -83,18 +82,8 @@ Testimonials::Testimonials(QWidget* parent) : QWidget(parent)
     column->setSpacing(0);
     if (testimonialHeaderShown())
         column->addWidget(testimonialsHeader(this));
-    column->addWidget(new tk::BlocBuilder<DashboardState>(
-        tk::read<DashboardBloc>(this),
-        [](const DashboardState& state, QWidget* current) -> QWidget* {
-            if (const auto* loaded = std::get_if<TestimonialsLoaded>(&state))
-                return testimonialCarousel(loaded->testimonials);
-            if (current)
-                return current;
-            auto* none = new QWidget;
-            none->setFixedHeight(0);
-            return none;
-        },
-        [](const DashboardState&, const DashboardState& current) {
-            return std::holds_alternative<TestimonialsLoaded>(current);
+    column->addWidget(
+        dashboardSectionFor<TestimonialsLoaded>(tk::read<DashboardBloc>(this), [](const TestimonialsLoaded& loaded) {
+            return testimonialCarousel(loaded.testimonials);
         }));
 }
