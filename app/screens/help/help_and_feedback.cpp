@@ -16,6 +16,7 @@
 #include "app/ui/secondary_button.h"
 #include "toolkit/async/detach.h"
 #include "toolkit/json/format_error.h"
+#include "toolkit/media/theme.h"
 #include "toolkit/provider/provider_scope.h"
 #include "toolkit/widgets/bloc_listener.h"
 
@@ -23,6 +24,7 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QScrollArea>
+#include <QStyledItemDelegate>
 #include <QVBoxLayout>
 
 namespace {
@@ -31,6 +33,7 @@ constexpr int kHelpPadding = 16;
 constexpr int kHelpGap = 12;
 constexpr int kHelpPhoneLength = 10;
 constexpr int kHelpReasonLines = 5;
+constexpr double kIssueTextSize = 15;
 constexpr int kHelpSupportIconSize = 24;
 const QString kSelectIssue = QStringLiteral("Select Issue");
 
@@ -51,10 +54,17 @@ public:
         setObjectName(QStringLiteral("helpIssue"));
         setAccessibleName(QStringLiteral("Issue"));
         addItems(HelpAndFeedback::issueList());
-        setStyleSheet(QStringLiteral("QComboBox { background: transparent; color: #212121; font-size: 15px; "
+        setStyleSheet(QStringLiteral("QComboBox { background: transparent; color: #212121; "
                                      "border: 1px solid #D4D4D4; border-radius: 8px; padding: 14px 12px; }"
                                      "QComboBox:focus { border-color: #843CD3; }"
-                                     "QComboBox::drop-down { border: none; width: 36px; }"));
+                                     "QComboBox::drop-down { border: none; width: 36px; }"
+                                     "QComboBox QAbstractItemView { background: white; color: #212121; "
+                                     "border: 1px solid #D4D4D4; selection-background-color: #EEEEEE; "
+                                     "selection-color: #212121; outline: none; }"
+                                     "QComboBox QAbstractItemView::item { min-height: 40px; padding: 0 12px; }"));
+        // The style's own delegate would not take the item rule above.
+        setItemDelegate(new QStyledItemDelegate(this));
+        tk::setThemeFont(this, kIssueTextSize);
     }
 
 protected:
