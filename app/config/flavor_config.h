@@ -68,6 +68,7 @@
 #include <QList>
 #include <QMap>
 #include <QString>
+#include <QStringList>
 #include <QVariantList>
 #include <QVariantMap>
 
@@ -372,7 +373,8 @@ public:
     std::optional<ProductOrderConfig> productorderconfig;
 
     // Community and support.
-    std::optional<QList<ScreenPart>> customHelpIssues;
+    // Extra entries of the help form's issue list, each its own value.
+    std::optional<QStringList> customHelpIssues;
     std::optional<bool> showSocialLinksTitle;
     std::optional<TextStyle> socialLinksTitleTextStyle;
     std::optional<CrossAxisAlignment> socialLinksWidgetDashboardAlignment;

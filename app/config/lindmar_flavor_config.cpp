@@ -376,7 +376,7 @@ FlavorConfig::FlavorConfig(Tables tables)
     productorderconfig =
         ProductOrderConfig{.position1 = QStringLiteral("Post Office"), .position2 = false, .position3 = false};
 
-    customHelpIssues = QList<ScreenPart>();
+    customHelpIssues = QStringList();
     showSocialLinksTitle = true;
     showTestimonialCardBackground = false;
     enableNewUIInWriteTestimonial = false;

@@ -34,9 +34,6 @@ constexpr ScreenId kPlaceholderScreens[] = {
     ScreenId::Store,
     // Opened by the home screen's bottom bar and the dashboard's banners.
     ScreenId::ProductInfoById,
-    // Sections of the dashboard.
-    ScreenId::Testimonials,
-    ScreenId::SocialMediaWidget,
     // Opened by the home tiles.
     ScreenId::CounsellingPage,
     ScreenId::Audio,
@@ -57,8 +54,6 @@ constexpr ScreenId kPlaceholderScreens[] = {
     ScreenId::UseAiWidget,
     ScreenId::QuizQuestionsPage,
     // What the side drawer opens of the community pages.
-    ScreenId::WriteTestimonial,
-    ScreenId::HelpAndFeedback,
     ScreenId::ReferAndEarnScreen,
     // The notes PDF tile the global search lists.
     ScreenId::Notes2PdfTile,

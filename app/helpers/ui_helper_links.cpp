@@ -19,6 +19,7 @@
 #include "toolkit/async/uncaught_error.h"
 #include "toolkit/json/format_error.h"
 #include "toolkit/navigation/route.h"
+#include "toolkit/net/url_policy.h"
 #include "toolkit/overlay/dialog_route.h"
 
 #include <QHBoxLayout>
@@ -131,6 +132,19 @@ void openLinks(const QWidget* context, const QString& url)
     openOrTell(context, parseUri(url), couldNotOpen(url));
 }
 
+void openServerLink(const QWidget* context, const QString& link)
+{
+    if (!tk::isAllowedUrl(QUrl(link))) {
+        showMessage(context, couldNotOpen(link));
+        return;
+    }
+    try {
+        openLinks(context, link);
+    } catch (const tk::FormatError&) {
+        showMessage(context, couldNotOpen(link));
+    }
+}
+
 QString couldNotOpen(const QString& address)
 {
     const QUrl url(address);
@@ -184,7 +198,8 @@ void openSocialLinks(const QWidget* context, const SocialLinkModel& link)
         openEmail(context, *link.url);
         return;
     case SocialLinkType::whatsapp:
-        openWhatsapp(*link.url);
+        if (!link.url->startsWith(u"http") || tk::isAllowedUrl(QUrl(*link.url)))
+            openWhatsapp(*link.url);
         return;
     case SocialLinkType::facebook:
     case SocialLinkType::instagram:
@@ -195,7 +210,7 @@ void openSocialLinks(const QWidget* context, const SocialLinkModel& link)
     case SocialLinkType::youtube:
         break;
     }
-    openLinks(context, *link.url);
+    openServerLink(context, *link.url);
 }
 
 void openStoreListing()

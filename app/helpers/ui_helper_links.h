@@ -19,6 +19,12 @@ namespace UIHelper {
 // open it. Throws tk::FormatError when the text is not a URI.
 void openLinks(const QWidget* context, const QString& url);
 
+// Opens a link the server wrote: only a web page over https (plain http to a
+// loopback address) leaves the app, never one that starts a desktop program
+// or goes out in the clear; any other, and a text that is no URI, shows
+// couldNotOpen(link).
+void openServerLink(const QWidget* context, const QString& link);
+
 // "Could not open " and what the user may see of `address`: its host, or
 // its scheme when it has none ("javascript:"), else "link". Never its path
 // or query, which may carry a one-time token.
@@ -40,7 +46,9 @@ void openWhatsapp(const QString& phoneNumberOrLink);
 void openEmail(const QWidget* context, const QString& email);
 
 // Opens `link` by its kind: phone links dial, e-mail links write, WhatsApp
-// links chat, every other kind opens as a web link. Throws
+// links chat, every other kind opens as a web link through openServerLink.
+// A WhatsApp chat given as a link opens only under the same rule, and a
+// refused one shows nothing, as a chat that fails to open does. Throws
 // std::invalid_argument for a link without a URL.
 void openSocialLinks(const QWidget* context, const SocialLinkModel& link);
 

@@ -18,6 +18,7 @@
 #include "app/blocs/free_courses/free_courses_bloc.h"
 #include "app/blocs/free_paid_course/free_paid_course_bloc.h"
 #include "app/blocs/hand_raise/hand_raise_bloc.h"
+#include "app/blocs/help/help_bloc.h"
 #include "app/blocs/instructors/instructors_bloc.h"
 #include "app/blocs/live_test_titles/live_test_titles_bloc.h"
 #include "app/blocs/mock_test/mock_test_bloc.h"
@@ -46,6 +47,7 @@
 #include "app/blocs/test_series/translate_question/translation_question_bloc.h"
 #include "app/blocs/test_terms/test_terms_bloc.h"
 #include "app/blocs/test_titles/test_title_bloc.h"
+#include "app/blocs/testimonials/testimonial_bloc.h"
 #include "app/blocs/testpass/testpass_bloc.h"
 #include "app/blocs/testpass_purchase/test_pass_purchase_bloc.h"
 #include "app/blocs/timetable_video/timetable_video_bloc.h"
@@ -165,4 +167,6 @@ void provideFeatureControllers(tk::ProviderScope& scope)
     scope.provide<FeaturedDiscountCouponsBloc>(withApiClient<FeaturedDiscountCouponsBloc>(api));
     scope.provide<PurchasesBloc>(withApiClient<PurchasesBloc>(api));
     scope.provide<CartBloc>([] { return std::make_unique<CartBloc>(); });
+    scope.provide<HelpBloc>(withApiClient<HelpBloc>(api));
+    scope.provide<TestimonialBloc>(withApiClient<TestimonialBloc>(api));
 }

@@ -10,6 +10,7 @@
 #include "app/screens/account_screens.h"
 #include "app/screens/chat_screen/chat_screen.h"
 #include "app/screens/common_payment/web_gateway_checkouts.h"
+#include "app/screens/community_screens.h"
 #include "app/screens/course_classes/course_class_screens.h"
 #include "app/screens/courses/course_screens.h"
 #include "app/screens/folder_courses/folder_content_screens.h"
@@ -69,6 +70,7 @@ void registerScreens(ScreenFactories& factories)
     addMyPurchasesScreens(factories);
     addChatScreen(factories);
     addGroupChatScreens(factories);
+    addCommunityScreens(factories);
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 
 #include <QEasingCurve>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -40,8 +41,11 @@ Carousel::~Carousel() = default;
 
 int Carousel::heightForWidth(int width) const
 {
-    if (m_properties.landscapeHeight && UIHelper::getOrientation(this) == tk::Orientation::Landscape)
-        return *m_properties.landscapeHeight;
+    const std::optional<int> fixed = UIHelper::getOrientation(this) == tk::Orientation::Landscape
+                                         ? m_properties.landscapeHeight
+                                         : m_properties.portraitHeight;
+    if (fixed)
+        return *fixed;
     return int(std::lround(width / m_properties.aspectRatio));
 }
 
@@ -83,15 +87,17 @@ void Carousel::placePages(double offset)
         double distance = std::fmod(index - m_current - offset + count, double(count));
         if (distance > count / 2.0)
             distance -= count;
-        if (std::abs(distance) >= 1.0) {
+        const double scale = 1.0 - m_properties.enlargeFactor * std::min(std::abs(distance), 1.0);
+        const double slotWidth = width() * m_properties.viewportFraction;
+        const int pageWidth = int(std::lround(slotWidth * scale));
+        const int pageHeight = int(std::lround(height() * scale));
+        const int left = int(std::lround(distance * slotWidth + (width() - pageWidth) / 2.0));
+        const QRect placed(left, (height() - pageHeight) / 2, pageWidth, pageHeight);
+        if (!placed.intersects(rect())) {
             page->hide();
             continue;
         }
-        const double scale = 1.0 - m_properties.enlargeFactor * std::abs(distance);
-        const int pageWidth = int(std::lround(width() * scale));
-        const int pageHeight = int(std::lround(height() * scale));
-        const int left = int(std::lround(distance * width() + (width() - pageWidth) / 2.0));
-        page->setGeometry(left, (height() - pageHeight) / 2, pageWidth, pageHeight);
+        page->setGeometry(placed);
         page->show();
     }
 }

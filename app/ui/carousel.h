@@ -14,11 +14,13 @@ class Timer;
 } // namespace tk
 
 // A row of pages shown one at a time that slides by itself to the next page,
-// wrapping from the last to the first, on the toolkit clock. The page in the
-// middle of the view is full size; a page sliding in or out shrinks by
-// `enlargeFactor` times its distance from the middle. The first page shows
-// first. Its height follows its width at `aspectRatio`, or is
-// `landscapeHeight` while its window is wider than high.
+// wrapping from the last to the first, on the toolkit clock. Each page is
+// `viewportFraction` of the view's width, so below 1 its neighbours show at
+// the sides. The page in the middle of the view is full size; a page sliding
+// in or out shrinks by `enlargeFactor` times its distance from the middle.
+// The first page shows first. Its height follows its width at `aspectRatio`,
+// or is `landscapeHeight` while its window is wider than high and
+// `portraitHeight` otherwise.
 class Carousel final : public QWidget {
     Q_OBJECT
 
@@ -30,6 +32,9 @@ public:
         // Width over height.
         double aspectRatio = 16.0 / 9.0;
         std::optional<int> landscapeHeight;
+        std::optional<int> portraitHeight;
+        // Of the view's width, above 0 and at most 1.
+        double viewportFraction = 1.0;
     };
 
     // Takes the pages over.

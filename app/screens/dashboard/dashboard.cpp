@@ -38,9 +38,9 @@ constexpr int kSocialLinksGap = 10;
 // Of the window's height.
 constexpr double kReviewBannerHeight = 0.23;
 
-QWidget* dashboardSection(ScreenId id)
+QWidget* dashboardSection(ScreenId id, QVariantList arguments = {})
 {
-    return ScreenFactories::shared().make({.id = id, .arguments = {}});
+    return ScreenFactories::shared().make({.id = id, .arguments = std::move(arguments)});
 }
 
 // The flavor's fixed banner, shown instead of the slider in review mode.
@@ -150,7 +150,8 @@ QWidget* Dashboard::content()
         if (!review)
             column->addWidget(dashboardSection(ScreenId::Testimonials));
         column->addSpacing(kSocialLinksGap);
-        column->addWidget(dashboardSection(ScreenId::SocialMediaWidget));
+        // Its dashboard form.
+        column->addWidget(dashboardSection(ScreenId::SocialMediaWidget, {true}));
         column->addSpacing(kSocialLinksGap);
     }
 #ifdef LINDMAR_NOTIFICATION_TESTING_PAGE

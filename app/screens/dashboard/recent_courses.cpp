@@ -1,11 +1,10 @@
 #include "app/screens/dashboard/recent_courses.h"
 
-#include "app/blocs/dashboard/dashboard_bloc.h"
 #include "app/helpers/style_helper.h"
 #include "app/screens/courses/course_widgets.h"
+#include "app/screens/dashboard/dashboard_section.h"
 #include "app/ui/tiles/horizontal_courses_card.h"
 #include "toolkit/provider/provider_scope.h"
-#include "toolkit/widgets/bloc_builder.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -56,19 +55,8 @@ RecentCourses::RecentCourses(QWidget* parent) : QWidget(parent)
     setObjectName(QStringLiteral("RecentCourses"));
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    DashboardBloc& bloc = tk::read<DashboardBloc>(this);
-    layout->addWidget(new tk::BlocBuilder<DashboardState>(
-        bloc,
-        [](const DashboardState& state, QWidget* current) -> QWidget* {
-            if (const auto* loaded = std::get_if<RecentCoursesLoaded>(&state))
-                return recentCoursesStrip(loaded->courses);
-            if (current)
-                return current;
-            auto* none = new QWidget;
-            none->setFixedHeight(0);
-            return none;
-        },
-        [](const DashboardState&, const DashboardState& current) {
-            return std::holds_alternative<RecentCoursesLoaded>(current);
+    layout->addWidget(
+        dashboardSectionFor<RecentCoursesLoaded>(tk::read<DashboardBloc>(this), [](const RecentCoursesLoaded& loaded) {
+            return recentCoursesStrip(loaded.courses);
         }));
 }

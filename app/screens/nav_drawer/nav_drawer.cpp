@@ -120,10 +120,7 @@ void NavDrawer::rebuild()
     scroll->setWidget(list);
     m_rows->addWidget(scroll, 1);
 
-    auto* divider = new QFrame;
-    divider->setFrameShape(QFrame::HLine);
-    divider->setStyleSheet(QStringLiteral("color: #FFE0E0E0;"));
-    m_rows->addWidget(divider);
+    // Its drawer form, which draws the divider above it.
     m_rows->addWidget(ScreenFactories::shared().make({ScreenId::SocialMediaWidget, {}}));
 }
 

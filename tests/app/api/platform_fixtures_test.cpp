@@ -11,6 +11,7 @@
 #include "app/api/custom_response_model.h"
 #include "app/api/network_helper.h"
 #include "app/helpers/security.h"
+#include "app/models/community/social_link_model.h"
 #include "app/models/community/testimonial_data.h"
 #include "app/models/configuration/configuration_model.h"
 #include "app/models/configuration/remote_firebase_data.h"
@@ -89,7 +90,11 @@ TEST_F(PlatformFixtures, StartUpDocumentsAreRead)
     const ConfigurationModel configuration = run(api.getConfiguration());
     EXPECT_TRUE(configuration.discountEnabled);
     EXPECT_TRUE(run(api.getAppSettings()));
-    EXPECT_FALSE(run(api.getSocialLinkJson()).isEmpty());
+    const QList<SocialLinkModel> links = run(api.getSocialLinkJson());
+    ASSERT_EQ(links.size(), 5);
+    // The e-mail link is the bare address the mail composer is given.
+    EXPECT_EQ(links.back().type, SocialLinkType::email);
+    EXPECT_EQ(links.back().url, QStringLiteral("support@lindmar.example.com"));
     const RemoteFirebaseData firebase = run(api.getClientFirebaseDetails(tk::Json::object()));
     EXPECT_FALSE(firebase.databaseURL.isEmpty());
     EXPECT_EQ(run(api.getMyCourse(tk::Json::object())).size(), 2);
@@ -114,6 +119,15 @@ TEST_F(PlatformFixtures, TheDashboardsListsAndBannersAreRead)
     EXPECT_TRUE(banners.front().imageLink.endsWith(QStringLiteral("/media/banner-1.png")));
     EXPECT_EQ(run(api.getQuizTitlesDetails()).size(), 3);
     EXPECT_EQ(run(api.getTestimonials()).size(), 2);
+    tk::Json help = {{"email", "a@lindmar.example.com"},
+                     {"issue", "Others"},
+                     {"reason", "x"},
+                     {"phone", "9876543210"},
+                     {"username", "A"},
+                     {"photo", ""}};
+    EXPECT_EQ(run(api.postHelp(std::move(help))).status, 200);
+    tk::Json testimonial = {{"user_id", "58213"}, {"rating", "3.0"}, {"testimonial", "Good"}};
+    run(api.addTestimonials(std::move(testimonial)));
     EXPECT_EQ(run(api.getRecentCourses()).size(), 3);
     EXPECT_FALSE(run(api.getCourseCategories()).isEmpty());
 }

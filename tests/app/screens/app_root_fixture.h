@@ -7,6 +7,7 @@
 #include "app/main/feature_controllers.h"
 #include "app/screens/account_screens.h"
 #include "app/screens/chat_screen/chat_screen.h"
+#include "app/screens/community_screens.h"
 #include "app/screens/course_classes/course_class_screens.h"
 #include "app/screens/folder_courses/folder_course_screens.h"
 #include "app/screens/group_chat/group_chat_rooms.h"
@@ -74,6 +75,7 @@ inline FlavorConfig& flavor()
         addLiveClassRedirectionScreen(ScreenFactories::shared());
         addChatScreen(ScreenFactories::shared());
         addGroupChatScreens(ScreenFactories::shared());
+        addCommunityScreens(ScreenFactories::shared());
         tk::setAnimationsEnabled(false);
         return made;
     }();

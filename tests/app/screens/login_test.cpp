@@ -123,7 +123,9 @@ TEST_F(LoginTest, APasswordLoginOpensHomeWithEveryEarlierPageRemoved)
     ASSERT_TRUE(ts::clickText(window(), QStringLiteral("Login")));
     ASSERT_TRUE(ts::waitFor([this] { return stack() == QStringList{QStringLiteral("Home")}; }))
         << stack().join(u' ').toStdString();
-    EXPECT_TRUE(shows(QStringLiteral("Coming soon"))) << "Home is a placeholder so far";
+    EXPECT_TRUE(ts::waitFor([this] {
+        return ts::findWidget(window(), QStringLiteral("Hello, "), ts::TextMatch::Contains);
+    })) << "Home's dashboard greets the user";
     EXPECT_EQ(LocalRepo().getUserId(), QStringLiteral("41"));
 }
 

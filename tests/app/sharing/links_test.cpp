@@ -138,6 +138,39 @@ TEST_F(LinksTest, SocialLinksOpenByTheirKind)
                  std::invalid_argument);
 }
 
+// The server writes the social links: their web pages and WhatsApp chat
+// links leave the app only over https (plain http to a loopback address).
+TEST_F(LinksTest, ServerWrittenSocialLinksLeaveOnlyOverHttps)
+{
+    const struct {
+        SocialLinkType type;
+        QString url;
+        const char* refusal; // nullptr: it leaves the app, or a WhatsApp chat fails silently
+        bool opens;
+    } cases[] = {
+        {SocialLinkType::facebook, QStringLiteral("https://fb.lindmar.invalid/page"), nullptr, true},
+        {SocialLinkType::web, QStringLiteral("http://127.0.0.1:8080/about"), nullptr, true},
+        {SocialLinkType::instagram, QStringLiteral("http://insta.lindmar.invalid/x?token=f00d"),
+         "Could not open insta.lindmar.invalid", false},
+        {SocialLinkType::web, QStringLiteral("file:///etc/passwd"), "Could not open file:", false},
+        {SocialLinkType::telegram, QStringLiteral("javascript:alert(1)"), "Could not open javascript:", false},
+        {SocialLinkType::youtube, QStringLiteral("tel:+919876543210"), "Could not open tel:", false},
+        {SocialLinkType::linkedin, QStringLiteral("http://[::1"), "Could not open http:", false},
+        {SocialLinkType::whatsapp, QStringLiteral("https://wa.me/919800000000"), nullptr, true},
+        {SocialLinkType::whatsapp, QStringLiteral("http://chat.lindmar.invalid/"), nullptr, false},
+        {SocialLinkType::email, QStringLiteral("office+help@lindmar.invalid"), nullptr, true},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.url.toStdString());
+        UIHelper::openSocialLinks(page(), SocialLinkModel{.type = each.type, .url = each.url});
+        EXPECT_EQ(takeOpened().size(), each.opens ? 1 : 0);
+        EXPECT_EQ(takeMessage(), each.refusal ? std::optional(QString::fromUtf8(each.refusal)) : std::nullopt);
+    }
+    UIHelper::openSocialLinks(
+        page(), SocialLinkModel{.type = SocialLinkType::email, .url = QStringLiteral("a b@lindmar.invalid")});
+    EXPECT_EQ(takeOpened(), QStringList{QStringLiteral("mailto:a%20b@lindmar.invalid?subject=Add%20Your%20Subject")});
+}
+
 TEST_F(LinksTest, TheStoreListingIsTheStorePageOfTheFlavorsStoreId)
 {
     config().appId = QStringLiteral("1234567890");

@@ -1,5 +1,6 @@
 #include "app/screens/players/live_players/live_rewind_video_player_screen.h"
 
+#include "app/models/configuration/configuration_model.h"
 #include "app/screens/custom_scaffold.h"
 #include "app/storage/local_repo.h"
 #include "app/ui/av_player/av_player_controls.h"

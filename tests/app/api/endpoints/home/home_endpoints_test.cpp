@@ -238,6 +238,9 @@ TEST_F(HomeEndpointsTest, ABadSocialLinksFileFailsAndStoresNothing)
         {FakeReply::json(tk::Json::array({{{"url", "x"}, {"position", 1}}})), "[0].type"},
         {FakeReply::json(tk::Json::array(), 201), " Created"},
         {FakeReply::drop(), "Some error occured"},
+        // A file cut short is a lost answer; a server error shows its message.
+        {FakeReply::jsonText("[{\"type\": \"EMAIL\","), "Some error occured"},
+        {FakeReply::json({{"message", "down"}}, 500), "down"},
     };
     for (const auto& [reply, expected] : cases) {
         server.on("GET", file(), reply);
