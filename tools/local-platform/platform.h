@@ -8,6 +8,7 @@
 #include "tools/local-platform/folder_contents.h"
 #include "tools/local-platform/gateway_pages.h"
 #include "tools/local-platform/media_library.h"
+#include "tools/local-platform/omr_attempts.h"
 #include "tools/local-platform/payment_orders.h"
 #include "tools/local-platform/picture_library.h"
 #include "tools/local-platform/qr_payments.h"
@@ -63,6 +64,7 @@ private:
     FixtureStore m_fixtures;
     FolderContents m_folderContents{m_fixtures};
     TestAttempts m_testAttempts{m_fixtures};
+    OmrAttempts m_omrAttempts{m_fixtures};
     VideoCompletion m_videoCompletion{m_fixtures};
     PaymentOrders m_paymentOrders;
     QRPayments m_qrPayments{m_origin};
