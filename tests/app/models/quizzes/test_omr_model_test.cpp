@@ -107,6 +107,9 @@ TEST(TestOmrModel, EveryKeyIsWrittenInItsOrderWithNullsAndAbsentOrNullReadAlike)
 {
     TestOmrModel model = fromCatalogue(catalogueTest());
     model.initialize();
+    // Every optional key none.
+    model.type.reset();
+    model.showSolutions.reset();
     const tk::Json map = model.toMap();
     std::vector<std::string> keys;
     for (const auto& [key, value] : map.items())
@@ -191,7 +194,7 @@ TEST(TestOmrModel, MarksAreRealsTheSheetFallsBackAndDatesKeepTheirInstant)
         tk::Json marked = map;
         marked["positiveMarks"] = mark.stored;
         const TestOmrModel read = TestOmrModel::fromMap(marked);
-        EXPECT_EQ(read.positiveMarks, mark.read) << tk::dumpJson(mark.stored);
+        EXPECT_EQ(read.positiveMarks, mark.read) << tk::dumpJson(mark.stored).toStdString();
         EXPECT_EQ(tk::dumpJson(read.toMap()["positiveMarks"]), mark.written);
     }
 
