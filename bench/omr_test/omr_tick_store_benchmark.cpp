@@ -10,6 +10,7 @@
 #include "app/storage/local_repo.h"
 #include "app/storage/local_repo_keys.h"
 #include "app/storage/shared_store.h"
+#include "bench/bare_sqlite_write.h"
 #include "bench/ratio_report.h"
 #include "bench/test_paper/attempt_bench.h"
 #include "toolkit/engine/application_setup.h"
@@ -17,9 +18,6 @@
 #include <QCoreApplication>
 #include <QJsonArray>
 #include <QJsonDocument>
-#include <QSqlDatabase>
-#include <QSqlError>
-#include <QSqlQuery>
 #include <QTemporaryDir>
 
 #include <qcoro/qcorotask.h>
@@ -99,25 +97,11 @@ int main(int argc, char* argv[])
     // The list as the store writes it: the JSON array of the records' texts.
     const QString text =
         QString::fromUtf8(QJsonDocument(QJsonArray::fromStringList(stored)).toJson(QJsonDocument::Compact));
-    double bare = 0;
-    {
-        QSqlDatabase database = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("bare"));
-        database.setDatabaseName(folder.filePath(QStringLiteral("bare.sqlite")));
-        QSqlQuery query(database);
-        if (!database.open() || !query.exec(QStringLiteral("CREATE TABLE entries (key TEXT PRIMARY KEY, value)"))) {
-            std::fprintf(stderr, "no bare database: %s\n", qPrintable(database.lastError().text()));
-            return 1;
-        }
-        bare = bench::medianMicroseconds(kRounds, [&](int) {
-            database.transaction();
-            query.prepare(QStringLiteral("INSERT OR REPLACE INTO entries (key, value) VALUES (?, ?)"));
-            query.addBindValue(local_repo_keys::kOmrTestData);
-            query.addBindValue(text);
-            query.exec();
-            database.commit();
-        });
-    }
-    QSqlDatabase::removeDatabase(QStringLiteral("bare"));
+    const std::optional<double> bareWrite = bench::bareWriteMicroseconds(folder.filePath(QStringLiteral("bare.sqlite")),
+                                                                         local_repo_keys::kOmrTestData, text, kRounds);
+    if (!bareWrite)
+        return 1;
+    const double bare = *bareWrite;
 
     std::printf("tick: %.1f us per tick's store of one attempt among %d of %d questions, in the file (%lld bytes)\n",
                 tick, kAttempts, kQuestions, static_cast<long long>(text.toUtf8().size()));

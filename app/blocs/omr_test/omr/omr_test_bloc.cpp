@@ -41,6 +41,11 @@ tk::Json omrStartBody(const TestOmrModel& record)
             {"answer", QString()}};
 }
 
+tk::Json omrReattemptBody(const TestOmrModel& record)
+{
+    return {{"test_id", record.testSeriesId}, {"user_id", LocalRepo().getUserId()}};
+}
+
 // The positions at which the sheet's letter is the key's: answers and key
 // entries pair by position, whatever a row's state, and a position the key
 // has no entry for matches nothing.
@@ -131,13 +136,19 @@ QString omrFailureText(const std::exception_ptr& error)
 OmrTestBloc::OmrTestBloc(NetworkHelper networkHelper, const OmrQuestionTimes& times)
     : Bloc(OmrTestInitial{}), m_networkHelper(std::move(networkHelper)), m_times(times)
 {
-    on<StartTest>([this](StartTest event, Emit emit) { return startTest(std::move(event), std::move(emit)); });
+    on<StartTest>([this](StartTest event, Emit emit) {
+        // The key is fetched from there at submission, also after a restart.
+        if (!event.solutionUrl.isEmpty())
+            event.record->solutionUrl = event.solutionUrl;
+        return openAfresh(std::move(event.record), &NetworkHelper::startOmrTest, omrStartBody, std::move(emit));
+    });
     on<ResumeTest>([this](ResumeTest event, Emit emit) -> QCoro::Task<> {
         open(event.record, emit);
         co_return;
     });
-    on<ReattemptTest>(
-        [this](ReattemptTest event, Emit emit) { return reattemptTest(std::move(event), std::move(emit)); });
+    on<ReattemptTest>([this](ReattemptTest event, Emit emit) {
+        return openAfresh(std::move(event.record), &NetworkHelper::reattemptOmrTest, omrReattemptBody, std::move(emit));
+    });
     on<ViewResult>([](ViewResult event, Emit emit) -> QCoro::Task<> {
         emit(QuestionLoaded{.record = event.record, .position = 0});
         co_return;
@@ -183,58 +194,29 @@ void OmrTestBloc::open(const SharedTestOmrModel& record, Emit& emit)
     emit(QuestionLoaded{.record = record, .position = 0});
 }
 
-void OmrTestBloc::openAfresh(const SharedTestOmrModel& record, Emit& emit)
-{
-    record->initialize();
-    // A submission of the attempt before this one is over; this one gets its
-    // own.
-    (void)LocalRepo().removeOmrSubmission(record->id);
-    (void)LocalRepo().updateTestOmrModelById(*record);
-    open(record, emit);
-}
-
-void OmrTestBloc::failOpening(Emit& emit)
-{
-    const QString message = omrFailureText(std::current_exception());
-    dLog(QStringLiteral("The OMR attempt could not start: ") + message);
-    if (!emit.isDone())
-        emit(OmrTestError{.message = message});
-}
-
-QCoro::Task<> OmrTestBloc::startTest(StartTest event, Emit emit)
+QCoro::Task<> OmrTestBloc::openAfresh(SharedTestOmrModel record, OmrOpening request,
+                                      tk::Json (*bodyOf)(const TestOmrModel&), Emit emit)
 {
     m_openAttempt.reset();
     emit(LoadingOmr{});
     const NetworkHelper api = m_networkHelper;
     const SessionFence session;
     try {
-        tk::Json body = omrStartBody(*event.record);
-        (void)co_await api.startOmrTest(std::move(body));
+        tk::Json body = bodyOf(*record);
+        (void)co_await (api.*request)(std::move(body));
         if (emit.isDone() || !session.holds())
             co_return;
-        // The key is fetched from there at submission, also after a restart.
-        if (!event.solutionUrl.isEmpty())
-            event.record->solutionUrl = event.solutionUrl;
-        openAfresh(event.record, emit);
+        record->initialize();
+        // A submission of the attempt before this one is over; this one gets
+        // its own.
+        (void)LocalRepo().removeOmrSubmission(record->id);
+        (void)LocalRepo().updateTestOmrModelById(*record);
+        open(record, emit);
     } catch (...) {
-        failOpening(emit);
-    }
-}
-
-QCoro::Task<> OmrTestBloc::reattemptTest(ReattemptTest event, Emit emit)
-{
-    m_openAttempt.reset();
-    emit(LoadingOmr{});
-    const NetworkHelper api = m_networkHelper;
-    const SessionFence session;
-    try {
-        tk::Json body = {{"test_id", event.record->testSeriesId}, {"user_id", LocalRepo().getUserId()}};
-        (void)co_await api.reattemptOmrTest(std::move(body));
-        if (emit.isDone() || !session.holds())
-            co_return;
-        openAfresh(event.record, emit);
-    } catch (...) {
-        failOpening(emit);
+        const QString message = omrFailureText(std::current_exception());
+        dLog(QStringLiteral("The OMR attempt could not start: ") + message);
+        if (!emit.isDone())
+            emit(OmrTestError{.message = message});
     }
 }
 

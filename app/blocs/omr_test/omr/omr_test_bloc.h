@@ -35,15 +35,16 @@ public:
 private:
     using Emit = tk::Emitter<OmrTestState>;
 
-    QCoro::Task<> startTest(StartTest event, Emit emit);
-    QCoro::Task<> reattemptTest(ReattemptTest event, Emit emit);
+    // The start or reattempt request of NetworkHelper.
+    using OmrOpening = QCoro::Task<bool> (NetworkHelper::*)(tk::Json) const;
+
+    // Sends `request` with the body `bodyOf` makes of `record` and, once the
+    // server took it, opens the attempt afresh: a new sheet, stored, at its
+    // first question. A failure is emitted as OmrTestError.
+    QCoro::Task<> openAfresh(SharedTestOmrModel record, OmrOpening request, tk::Json (*bodyOf)(const TestOmrModel&),
+                             Emit emit);
     QCoro::Task<> submitTest(SubmitTest event, Emit emit);
-    // A new sheet for `record`, stored, and the attempt opened at its first
-    // question.
-    void openAfresh(const SharedTestOmrModel& record, Emit& emit);
     void open(const SharedTestOmrModel& record, Emit& emit);
-    // Called in a catch block: the start's failure, logged and emitted.
-    void failOpening(Emit& emit);
 
     NetworkHelper m_networkHelper;
     const OmrQuestionTimes& m_times;
