@@ -7,6 +7,7 @@
 // upload.
 
 #include "config/build_tree.h"
+#include "tests/support/group_process.h"
 #include "tests/support/platform_process.h"
 #include "tests/support/raw_request.h"
 #include "tests/support/wait.h"
@@ -15,16 +16,10 @@
 #include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
-#include <QScopeGuard>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
-
-#include <csignal>
-
-#include <sys/types.h>
-#include <unistd.h>
 
 namespace {
 
@@ -69,18 +64,10 @@ TEST_F(OmrSubmissionKill, ASubmissionKilledAfterItsUploadIsResumedAndEndedOnce)
     ASSERT_EQ(ts::rawRequest(platform.origin(), "POST", "/control/fault?path=tests/omr_practice_paper_1_key&kind=slow")
                   .status,
               200);
-    QProcess first;
+    ts::GroupProcess first;
     first.setProcessEnvironment(environment);
-    first.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    // A group of its own, as the app's kill step does.
-    first.setChildProcessModifier([] { (void)::setpgid(0, 0); });
     first.start(probe(), {platform.origin(), QStringLiteral("start")});
     ASSERT_TRUE(first.waitForStarted(10000));
-    const auto killFirst = qScopeGuard([&first] {
-        if (first.state() != QProcess::NotRunning)
-            (void)::kill(-pid_t(first.processId()), SIGKILL);
-        (void)first.waitForFinished(10000);
-    });
     QByteArray output;
     static const QRegularExpression heldLine(QStringLiteral(R"(^held (\S+)$)"), QRegularExpression::MultilineOption);
     QRegularExpressionMatch held;
@@ -94,8 +81,7 @@ TEST_F(OmrSubmissionKill, ASubmissionKilledAfterItsUploadIsResumedAndEndedOnce)
     ASSERT_TRUE(held.hasMatch()) << "the submission did not reach its upload:\n" << output.toStdString();
     const QString uploaded = held.captured(1);
 
-    ASSERT_EQ(::kill(-pid_t(first.processId()), SIGKILL), 0);
-    ASSERT_TRUE(first.waitForFinished(10000));
+    ASSERT_TRUE(first.killGroup());
     EXPECT_EQ(first.exitStatus(), QProcess::CrashExit);
     EXPECT_EQ(platformLines(QStringLiteral("^omr attempt recorded")), 0);
     ASSERT_EQ(ts::rawRequest(platform.origin(), "DELETE", "/control/fault").status, 200);
