@@ -1,6 +1,6 @@
 // The probe of omr_submission_kill_test: runs the OMR attempt's controllers
-// against the demo platform at <origin> on the store in $XDG_DATA_HOME, as
-// the exam screens drive them.
+// against the demo platform at <origin> on the app's store in
+// $XDG_DATA_HOME, as the exam screens drive them.
 //
 //   omr_submission_probe <origin> start    starts test 7102, marks every
 //       answer, lets the countdown store a tick and submits; once the answer
@@ -22,7 +22,6 @@
 #include "app/models/tests/test_pdf_data.h"
 #include "app/storage/local_repo.h"
 #include "app/storage/local_repo_keys.h"
-#include "app/storage/shared_store.h"
 #include "platform/os/package_info.h"
 #include "toolkit/async/completer.h"
 #include "toolkit/async/detach.h"
@@ -138,7 +137,8 @@ QCoro::Task<> resume(Controllers& controllers)
     if (const auto* failed = std::get_if<OmrSubmissionFailed>(&outcome))
         probeFails(2, failed->message);
     say(QStringLiteral("submitted"));
-    std::_Exit(0);
+    // Returns from the event loop, so the store saves what is pending.
+    QCoreApplication::exit(0);
 }
 
 } // namespace
@@ -149,18 +149,21 @@ int main(int argc, char* argv[])
     const QStringList arguments = application.arguments();
     if (arguments.size() != 3 || (arguments[2] != u"start" && arguments[2] != u"resume"))
         probeFails(1, QStringLiteral("usage: omr_submission_probe <origin> start|resume"));
-    const QString dataHome = qEnvironmentVariable("XDG_DATA_HOME");
-    if (dataHome.isEmpty())
+    if (qEnvironmentVariableIsEmpty("XDG_DATA_HOME"))
         probeFails(1, QStringLiteral("XDG_DATA_HOME names the data folder"));
+    // The app's own store in that folder.
+    QCoreApplication::setApplicationName(QStringLiteral("Lindmar"));
     os::PackageInfo::setSourceForTesting([] { return os::PackageInfo{.version = QStringLiteral("2.10.1")}; });
     FlavorConfig& config = FlavorConfig::create({});
     config.baseUrl = arguments[1] + QStringLiteral("/api/");
     config.baseUrlAlias = config.baseUrl;
     config.alias = QStringLiteral("lindmar");
-    SharedStore::useFileForTesting(dataHome + QStringLiteral("/preferences.sqlite"));
-    // The demo student's session, as a sign-in leaves it.
-    (void)LocalRepo::writeText(local_repo_keys::kAuthorization, QStringLiteral("omr-probe-session"));
-    (void)LocalRepo::writeText(local_repo_keys::kUserId, QStringLiteral("58213"));
+    // The demo student's session, as a sign-in leaves it, unless the app has
+    // signed in there.
+    if (LocalRepo().getUserId().isEmpty()) {
+        (void)LocalRepo::writeText(local_repo_keys::kAuthorization, QStringLiteral("omr-probe-session"));
+        (void)LocalRepo::writeText(local_repo_keys::kUserId, QStringLiteral("58213"));
+    }
     const auto controllers = std::make_unique<Controllers>();
     tk::detach(arguments[2] == u"start" ? start(*controllers) : resume(*controllers));
     return application.exec();
