@@ -57,13 +57,9 @@ QString uploadFolder(const QString& testSeriesId, const QString& testId, const Q
            testId + QLatin1Char('/') + stamp + QLatin1Char('/');
 }
 
-QCoro::Task<QString> createAndUploadJsonFile(BucketFileUploadHelper::ShowMessage showMessage, AttemptJournal& journal,
-                                             TestSubmissionRecord record)
+QCoro::Task<QString> uploadAnswerFile(BucketFileUploadHelper::ShowMessage showMessage, QString text, QString folder,
+                                      QString stamp)
 {
-    if (record.answerUrl)
-        co_return *record.answerUrl;
-    const QString stamp = QString::number(tk::now().toMSecsSinceEpoch());
-    const QString folder = uploadFolder(record.testSeriesId, record.testId, stamp);
     // The user's own cache folder, not the shared temporary one: the file
     // holds the answers. QTemporaryFile makes it readable by its owner only
     // and removes it when it goes.
@@ -71,12 +67,25 @@ QCoro::Task<QString> createAndUploadJsonFile(BucketFileUploadHelper::ShowMessage
     if (!QDir().mkpath(cache))
         throw std::runtime_error("the answer file's folder cannot be made");
     QTemporaryFile file(cache + QLatin1Char('/') + stamp + QStringLiteral("-XXXXXX.json"));
-    if (!file.open() || file.write(record.answerFile.toUtf8()) < 0 || !file.flush())
+    if (!file.open() || file.write(text.toUtf8()) < 0 || !file.flush())
         throw std::runtime_error("the answer file cannot be written");
     file.close();
     QString path = file.fileName();
-    const QString url =
+    QString url =
         co_await BucketFileUploadHelper::uploadFile(std::move(showMessage), std::move(path), Mime::json, folder);
+    co_return url;
+}
+
+QCoro::Task<QString> createAndUploadJsonFile(BucketFileUploadHelper::ShowMessage showMessage, AttemptJournal& journal,
+                                             TestSubmissionRecord record)
+{
+    if (record.answerUrl)
+        co_return *record.answerUrl;
+    QString stamp = QString::number(tk::now().toMSecsSinceEpoch());
+    QString folder = uploadFolder(record.testSeriesId, record.testId, stamp);
+    QString text = record.answerFile;
+    const QString url =
+        co_await uploadAnswerFile(std::move(showMessage), std::move(text), std::move(folder), std::move(stamp));
     record.answerUrl = url;
     journal.recordSubmission(record);
     (void)co_await journal.commit();

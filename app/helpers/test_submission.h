@@ -35,11 +35,16 @@ namespace test_submission {
 // move the file out of its folder.
 [[nodiscard]] QString uploadFolder(const QString& testSeriesId, const QString& testId, const QString& stamp);
 
+// Uploads `text` as an answer file into the storage `folder` and gives its
+// address. The file is written owner-only to the user's cache folder, named
+// after `stamp`, uploaded with BucketFileUploadHelper::uploadFile and
+// deleted. Throws what the upload throws.
+[[nodiscard]] QCoro::Task<QString> uploadAnswerFile(BucketFileUploadHelper::ShowMessage showMessage, QString text,
+                                                    QString folder, QString stamp);
+
 // The address of `record`'s uploaded answer file: the one it names, or a new
-// upload, committed to the journal before it is given. The file is written
-// owner-only to the user's cache folder, uploaded with
-// BucketFileUploadHelper::uploadFile and deleted. Throws what the upload
-// throws.
+// upload (uploadAnswerFile), committed to the journal before it is given.
+// Throws what the upload throws.
 [[nodiscard]] QCoro::Task<QString> createAndUploadJsonFile(BucketFileUploadHelper::ShowMessage showMessage,
                                                            AttemptJournal& journal, TestSubmissionRecord record);
 

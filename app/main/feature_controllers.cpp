@@ -23,6 +23,9 @@
 #include "app/blocs/live_test_titles/live_test_titles_bloc.h"
 #include "app/blocs/mock_test/mock_test_bloc.h"
 #include "app/blocs/notification/notification_bloc.h"
+#include "app/blocs/omr_test/omr/omr_test_bloc.h"
+#include "app/blocs/omr_test/omr_test_timer/omr_question_times.h"
+#include "app/blocs/omr_test/omr_test_timer/omr_test_timer_bloc.h"
 #include "app/blocs/on_player_controls/on_player_controls_bloc.h"
 #include "app/blocs/orlenby_dashboard/orlenby_dashboard_bloc.h"
 #include "app/blocs/otp_authentication/otp_authentication_bloc.h"
@@ -169,4 +172,12 @@ void provideFeatureControllers(tk::ProviderScope& scope)
     scope.provide<CartBloc>([] { return std::make_unique<CartBloc>(); });
     scope.provide<HelpBloc>(withApiClient<HelpBloc>(api));
     scope.provide<TestimonialBloc>(withApiClient<TestimonialBloc>(api));
+    // The OMR attempt and its countdown share the seconds per question, made
+    // first and so outliving them.
+    scope.provide<OmrQuestionTimes>([] { return std::make_unique<OmrQuestionTimes>(); });
+    scope.provide<OmrTestBloc>(
+        [&scope, api] { return std::make_unique<OmrTestBloc>(api, *scope.find<OmrQuestionTimes>()); });
+    scope.provide<OmrTestTimerBloc>([&scope] {
+        return std::make_unique<OmrTestTimerBloc>(*scope.find<OmrTestBloc>(), *scope.find<OmrQuestionTimes>());
+    });
 }

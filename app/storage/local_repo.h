@@ -28,6 +28,7 @@ struct LiveCommentModel;
 struct PollData;
 struct PretestData;
 struct PushNotification;
+struct OmrSubmissionRecord;
 struct TestOmrModel;
 struct TestOmrSolutionModel;
 struct TestAttemptJournal;
@@ -233,18 +234,28 @@ public:
     [[nodiscard]] std::optional<qint64> getVideoWatchTime(const QString& videoId) const;
     // Waits; a colliding id is not stored (false).
     Persisted setVideoWatchTime(const QString& videoId, qint64 seconds) const;
-    // The OMR attempts on this device, each read with TestOmrModel::fromJson.
+    // The OMR attempts on this device, read with TestOmrModel::fromJson in
+    // stored order. One that does not read is logged and left out (its text
+    // stays stored).
     [[nodiscard]] QList<TestOmrModel> getTestOMRModelsList() const;
     // Applies.
     Persisted saveTestOMRModelsList(const QList<TestOmrModel>& models) const;
     // Applies: every stored attempt with the model's id goes and the model is
-    // appended last.
+    // appended last. The other attempts' texts are written back as they were
+    // read, unreadable ones too, so a write serialises the one model only.
     Persisted updateTestOmrModelById(const TestOmrModel& model) const;
-    // The first stored attempt with that id.
+    // The first stored attempt with that id that reads.
     [[nodiscard]] std::optional<TestOmrModel> getTestOmrModelById(const QString& testId) const;
     // Waits, with the store's success flag.
     Persisted setOmrTestSolution(const TestOmrSolutionModel& solution, const QString& testId) const;
     [[nodiscard]] std::optional<TestOmrSolutionModel> getOmrTestSolution(const QString& testId) const;
+    // The OMR submission of the test begun on this device and not yet taken
+    // by the server; none when there is none or it does not read (logged).
+    [[nodiscard]] std::optional<OmrSubmissionRecord> getOmrSubmission(const QString& testId) const;
+    // Waits.
+    Persisted setOmrSubmission(const OmrSubmissionRecord& submission) const;
+    // Waits.
+    Persisted removeOmrSubmission(const QString& testId) const;
     // Waits: appends the id to the course's list unless it is there already,
     // in which case nothing is written.
     Persisted markSubjectiveTestAttempted(const QString& courseId, const QString& testTitleId) const;

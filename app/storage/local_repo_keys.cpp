@@ -7,6 +7,7 @@ namespace local_repo_keys {
 namespace {
 
 const QString kOmrResultPrefix = QStringLiteral("OMR_RESULT-");
+const QString kOmrSubmissionPrefix = QStringLiteral("OMR_SUBMISSION-");
 const QString kPretestDataPrefix = QStringLiteral("PRETEST_DATA_");
 const QString kSubjectiveTestHistoryPrefix = QStringLiteral("Subjective_Test_History_");
 const QString kCourseVideoHistoryPrefix = QStringLiteral("Video_History_");
@@ -21,11 +22,19 @@ const QString kUnreadableTestAttemptJournalPrefix = QStringLiteral("UNREADABLE_"
 
 const QStringList& prefixes()
 {
-    static const QStringList all = {
-        kOmrResultPrefix,          kPretestDataPrefix,        kSubjectiveTestHistoryPrefix,
-        kCourseVideoHistoryPrefix, kPollVotePrefix,           kTelegramConnectPrefix,
-        kAppliedCouponPrefix,      kLocalChatMessagesPrefix,  kGroupChatTopicsPrefix,
-        kFreePreviewPrefix,        kTestAttemptJournalPrefix, kUnreadableTestAttemptJournalPrefix};
+    static const QStringList all = {kOmrResultPrefix,
+                                    kOmrSubmissionPrefix,
+                                    kPretestDataPrefix,
+                                    kSubjectiveTestHistoryPrefix,
+                                    kCourseVideoHistoryPrefix,
+                                    kPollVotePrefix,
+                                    kTelegramConnectPrefix,
+                                    kAppliedCouponPrefix,
+                                    kLocalChatMessagesPrefix,
+                                    kGroupChatTopicsPrefix,
+                                    kFreePreviewPrefix,
+                                    kTestAttemptJournalPrefix,
+                                    kUnreadableTestAttemptJournalPrefix};
     return all;
 }
 
@@ -92,6 +101,11 @@ const QStringList& fixedKeys()
 QString omrResult(const QString& testId)
 {
     return kOmrResultPrefix + testId;
+}
+
+QString omrSubmission(const QString& testId)
+{
+    return kOmrSubmissionPrefix + testId;
 }
 
 QString pretestData(const QString& testId)

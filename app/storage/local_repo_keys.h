@@ -85,6 +85,7 @@ inline const QString kOrlenbyDashboardCourses =
 
 // Keys made of a fixed prefix and an id, the id inserted as given.
 [[nodiscard]] QString omrResult(const QString& testId);               // text: JSON of TestOmrSolutionModel
+[[nodiscard]] QString omrSubmission(const QString& testId);           // text: JSON of OmrSubmissionRecord
 [[nodiscard]] QString pretestData(const QString& testId);             // text: JSON of PretestData
 [[nodiscard]] QString subjectiveTestHistory(const QString& courseId); // list of texts: test title ids
 [[nodiscard]] QString courseVideoHistory(const QString& courseId);    // list of texts: completed video ids

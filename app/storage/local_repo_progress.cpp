@@ -3,8 +3,6 @@
 #include "app/api/network_helper.h"
 #include "app/helpers/logging_helper.h"
 #include "app/models/live/poll_data.h"
-#include "app/models/quizzes/test_omr_model.h"
-#include "app/models/quizzes/test_omr_solution_model.h"
 #include "app/models/tests/pretest_data.h"
 #include "app/models/tests/test_title_data.h"
 #include "app/models/video/video_history_data.h"
@@ -22,16 +20,6 @@ namespace {
 QStringList textList(const QString& key)
 {
     return LocalRepo::readOptTextList(key).value_or(QStringList());
-}
-
-QStringList omrTexts(const QList<TestOmrModel>& models)
-{
-    QStringList texts;
-    texts.reserve(models.size());
-    for (const TestOmrModel& model : models) {
-        texts.append(model.toJson());
-    }
-    return texts;
 }
 
 } // namespace
@@ -89,50 +77,6 @@ LocalRepo::Persisted LocalRepo::setVideoWatchTime(const QString& videoId, qint64
 {
     const std::optional<QString> key = keys::bareId(videoId);
     return key ? writeInteger(*key, seconds) : settled(false);
-}
-
-QList<TestOmrModel> LocalRepo::getTestOMRModelsList() const
-{
-    QList<TestOmrModel> models;
-    for (const QString& text : textList(keys::kOmrTestData)) {
-        models.append(TestOmrModel::fromJson(text));
-    }
-    return models;
-}
-
-LocalRepo::Persisted LocalRepo::saveTestOMRModelsList(const QList<TestOmrModel>& models) const
-{
-    return writeTextList(keys::kOmrTestData, omrTexts(models));
-}
-
-// Read, changed and written back without suspending: on the one UI thread no
-// other operation comes in between, so two quick updates cannot lose one.
-LocalRepo::Persisted LocalRepo::updateTestOmrModelById(const TestOmrModel& model) const
-{
-    QList<TestOmrModel> models = getTestOMRModelsList();
-    models.removeIf([&model](const TestOmrModel& stored) { return stored.id == model.id; });
-    models.append(model);
-    return saveTestOMRModelsList(models);
-}
-
-std::optional<TestOmrModel> LocalRepo::getTestOmrModelById(const QString& testId) const
-{
-    for (TestOmrModel& model : getTestOMRModelsList()) {
-        if (model.id == testId) {
-            return std::move(model);
-        }
-    }
-    return std::nullopt;
-}
-
-LocalRepo::Persisted LocalRepo::setOmrTestSolution(const TestOmrSolutionModel& solution, const QString& testId) const
-{
-    return writeRecord(keys::omrResult(testId), solution);
-}
-
-std::optional<TestOmrSolutionModel> LocalRepo::getOmrTestSolution(const QString& testId) const
-{
-    return readRecord(keys::omrResult(testId), &TestOmrSolutionModel::fromJson);
 }
 
 LocalRepo::Persisted LocalRepo::markSubjectiveTestAttempted(const QString& courseId, const QString& testTitleId) const

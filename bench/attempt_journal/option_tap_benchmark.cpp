@@ -11,14 +11,12 @@
 #include "app/models/tests/test_attempt_journal.h"
 #include "app/storage/local_repo.h"
 #include "app/storage/local_repo_keys.h"
+#include "bench/bare_sqlite_write.h"
 #include "bench/ratio_report.h"
 #include "bench/test_paper/attempt_bench.h"
 #include "toolkit/engine/application_setup.h"
 
 #include <QCoreApplication>
-#include <QSqlDatabase>
-#include <QSqlError>
-#include <QSqlQuery>
 #include <QTemporaryDir>
 
 #include <cstdio>
@@ -59,25 +57,11 @@ int main(int argc, char* argv[])
 
     const QString key = local_repo_keys::testAttemptJournal(QStringLiteral("41"), QStringLiteral("301"));
     const QString text = LocalRepo::readText(key);
-    double bare = 0;
-    {
-        QSqlDatabase database = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("bare"));
-        database.setDatabaseName(folder.filePath(QStringLiteral("bare.sqlite")));
-        QSqlQuery query(database);
-        if (!database.open() || !query.exec(QStringLiteral("CREATE TABLE entries (key TEXT PRIMARY KEY, value)"))) {
-            std::fprintf(stderr, "no bare database: %s\n", qPrintable(database.lastError().text()));
-            return 1;
-        }
-        bare = bench::medianMicroseconds(kRounds, [&](int) {
-            database.transaction();
-            query.prepare(QStringLiteral("INSERT OR REPLACE INTO entries (key, value) VALUES (?, ?)"));
-            query.addBindValue(key);
-            query.addBindValue(text);
-            query.exec();
-            database.commit();
-        });
-    }
-    QSqlDatabase::removeDatabase(QStringLiteral("bare"));
+    const std::optional<double> bareWrite =
+        bench::bareWriteMicroseconds(folder.filePath(QStringLiteral("bare.sqlite")), key, text, kRounds);
+    if (!bareWrite)
+        return 1;
+    const double bare = *bareWrite;
 
     std::printf("tap: %.1f us per option tap on a %d-question paper, applied, announced and committed (%lld bytes)\n",
                 tap, kQuestions, static_cast<long long>(text.toUtf8().size()));

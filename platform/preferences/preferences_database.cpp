@@ -76,6 +76,57 @@ QString nonNull(const QString& text)
     return text.isNull() ? QStringLiteral("") : text;
 }
 
+// The JSON array of `texts`, written straight from the texts: a list may
+// hold large ones (stored records), which building a QJsonDocument first
+// would copy twice over. QJsonDocument reads it back.
+QString jsonTextArray(const QStringList& texts)
+{
+    qsizetype size = 2;
+    for (const QString& text : texts)
+        size += text.size() + 3;
+    QString json;
+    json.reserve(size + size / 8);
+    json.append(u'[');
+    for (qsizetype index = 0; index < texts.size(); ++index) {
+        if (index > 0)
+            json.append(u',');
+        json.append(u'"');
+        for (const QChar c : texts[index]) {
+            switch (c.unicode()) {
+            case u'"':
+                json.append(u"\\\"");
+                break;
+            case u'\\':
+                json.append(u"\\\\");
+                break;
+            case u'\n':
+                json.append(u"\\n");
+                break;
+            case u'\r':
+                json.append(u"\\r");
+                break;
+            case u'\t':
+                json.append(u"\\t");
+                break;
+            case u'\b':
+                json.append(u"\\b");
+                break;
+            case u'\f':
+                json.append(u"\\f");
+                break;
+            default:
+                if (c.unicode() < 0x20)
+                    json.append(QStringLiteral("\\u%1").arg(c.unicode(), 4, 16, QLatin1Char('0')));
+                else
+                    json.append(c);
+            }
+        }
+        json.append(u'"');
+    }
+    json.append(u']');
+    return json;
+}
+
 // Texts as SQLite text, bools and integers as SQLite integers, a list of texts
 // as the text of a JSON array.
 QVariant storedValue(const Value& value)
@@ -88,8 +139,7 @@ QVariant storedValue(const Value& value)
     case ValueKind::Integer:
         return qlonglong{std::get<qint64>(value)};
     case ValueKind::TextList:
-        return QString::fromUtf8(
-            QJsonDocument(QJsonArray::fromStringList(std::get<QStringList>(value))).toJson(QJsonDocument::Compact));
+        return jsonTextArray(std::get<QStringList>(value));
     }
     return {};
 }

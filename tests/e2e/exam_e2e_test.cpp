@@ -3,6 +3,7 @@
 // maker's composed test.
 
 #include "tests/e2e/e2e_fixture.h"
+#include "tests/support/group_process.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -17,7 +18,6 @@
 #include <QPlainTextEdit>
 #include <QProcess>
 #include <QRegularExpression>
-#include <QScopeGuard>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSqlDatabase>
@@ -26,12 +26,8 @@
 #include <QTextBrowser>
 #include <QToolButton>
 
-#include <csignal>
 #include <cstdio>
 #include <cstdlib>
-
-#include <sys/types.h>
-#include <unistd.h>
 
 namespace {
 
@@ -352,22 +348,15 @@ TEST_F(E2eStartup, ATestCardLeadsThroughTheGateTheSheetAndTheInstructionsIntoThe
 // same answers, and the time the app was down has come off the countdown.
 TEST_F(E2eStartup, AnExamKilledHardResumesWithItsAnswersAndItsDowntimeCounted)
 {
-    QProcess first;
+    // A group of its own, so the kill takes its platform and web processes too.
+    ts::GroupProcess first;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QString::fromLatin1(kHoldInTheExam), QStringLiteral("1"));
     first.setProcessEnvironment(environment);
-    first.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    // A group of its own, so the kill takes its platform and web processes too.
-    first.setChildProcessModifier([] { (void)::setpgid(0, 0); });
     first.start(QCoreApplication::applicationFilePath(),
                 {QStringLiteral(
                     "--gtest_filter=E2eStartup.ATestCardLeadsThroughTheGateTheSheetAndTheInstructionsIntoTheExam")});
     ASSERT_TRUE(first.waitForStarted(10000));
-    const auto killFirst = qScopeGuard([&first] {
-        if (first.state() != QProcess::NotRunning)
-            (void)::kill(-pid_t(first.processId()), SIGKILL);
-        (void)first.waitForFinished(10000);
-    });
     QByteArray output;
     static const QRegularExpression heldLine(QString::fromLatin1(kHeldLine) +
                                              QStringLiteral(R"(home=(\S+) countdown=(-?\d+) counts=(.*))"));
@@ -387,10 +376,9 @@ TEST_F(E2eStartup, AnExamKilledHardResumesWithItsAnswersAndItsDowntimeCounted)
     ASSERT_TRUE(heldCounts.contains(u' ') && !heldCounts.contains(u'?'))
         << "no side panel: " << heldCounts.toStdString();
 
-    ASSERT_EQ(::kill(-pid_t(first.processId()), SIGKILL), 0);
     QElapsedTimer down;
     down.start();
-    ASSERT_TRUE(first.waitForFinished(10000));
+    ASSERT_TRUE(first.killGroup());
     EXPECT_EQ(first.exitStatus(), QProcess::CrashExit);
     // The killed app's data folders become this step's.
     const QDir killedHome(held.captured(1));

@@ -564,6 +564,41 @@ TEST_F(LocalPlatform, SubmittedAttemptsAreServedBackAndMarkTheirTestsForTheirSes
     EXPECT_EQ(latest("7401", other).status, 404);
 }
 
+// The OMR routes check their bodies and keep each session's submitted
+// attempts, which the attempt check counts against the test's limit (2).
+TEST_F(LocalPlatform, OmrAttemptsAreAllowedUntilTheTestsLimitForTheirSessionOnly)
+{
+    const QByteArray student = "Authorization: Bearer omr-student\r\nContent-Type: application/json\r\n";
+    const QByteArray other = "Authorization: Bearer omr-other\r\n";
+    const auto check = [](const QByteArray& session) {
+        return request("GET", "/api/test_omr/check_test_attempts?test_id=7102&user_id=58213", session).status;
+    };
+    EXPECT_EQ(request("POST", "/api/test_omr/start_test", student,
+                      R"({"test_id":"301","user_id":"58213","time_remaining":"10800","answer":""})")
+                  .status,
+              200);
+    EXPECT_EQ(request("POST", "/api/test_omr/reattempt_test", student, R"({"test_id":"301","user_id":"58213"})").status,
+              200);
+    for (const char* body : {R"({"test_id":301,"user_id":"58213"})", "not json"})
+        EXPECT_EQ(request("POST", "/api/test_omr/reattempt_test", student, body).status, 400) << body;
+    EXPECT_EQ(request("POST", "/api/test_omr/end_test_attemptv4", student, R"({"id":"7102","marks":"3"})").status, 400);
+
+    const QByteArray end =
+        R"({"id":"7102","time_remaining":"0","answer":"https://answers.example/1.json","marks":"3"})";
+    for (int submitted = 0; submitted < 2; ++submitted) {
+        EXPECT_EQ(check(student), 200) << submitted;
+        EXPECT_EQ(request("POST", "/api/test_omr/end_test_attemptv4", student, end).status, 200);
+    }
+    EXPECT_EQ(check(student), 404);
+    EXPECT_EQ(check(other), 200) << "another student's attempts";
+    EXPECT_TRUE(ts::waitFor([] { return platform->log().contains("omr attempt recorded: test 7102 marks 3"); }));
+
+    const ts::RawAnswer test = request("GET", "/api/get/test_pdf_by_id?id=7102&userid=58213", other);
+    ASSERT_EQ(test.status, 200);
+    EXPECT_EQ(nlohmann::json::parse(test.body.toStdString())["data"]["solution_url"],
+              platform->origin().toStdString() + "/documents/tests/omr_practice_paper_1_key");
+}
+
 TEST_F(LocalPlatform, QRPaymentSessionsDrawTheirCodeAndArePaidByTheControlCall)
 {
     const auto body = [](const ts::RawAnswer& answer) { return nlohmann::json::parse(answer.body.toStdString()); };

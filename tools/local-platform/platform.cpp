@@ -179,6 +179,15 @@ void Platform::addRoutes()
                  [this](Request request) { return m_testAttempts.end(request); });
     m_routes.api(QStringLiteral("Test_Series/test_attempt_with_urls"),
                  [this](Request request) { return m_testAttempts.withUrls(request); });
+    // The OMR tests' attempts.
+    m_routes.api(QStringLiteral("test_omr/check_test_attempts"),
+                 [this](Request request) { return m_omrAttempts.check(request); });
+    m_routes.api(QStringLiteral("test_omr/start_test"),
+                 [this](Request request) { return m_omrAttempts.start(request); });
+    m_routes.api(QStringLiteral("test_omr/reattempt_test"),
+                 [this](Request request) { return m_omrAttempts.reattempt(request); });
+    m_routes.api(QStringLiteral("test_omr/end_test_attemptv4"),
+                 [this](Request request) { return m_omrAttempts.end(request); });
     // A series' tests, with those the student has attempted marked so.
     m_routes.api(QStringLiteral("get/test_titleV2"), [this](Request request) {
         const ts::FakeReply list = request.path.startsWith(u"/test-pass/")

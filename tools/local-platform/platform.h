@@ -8,6 +8,7 @@
 #include "tools/local-platform/folder_contents.h"
 #include "tools/local-platform/gateway_pages.h"
 #include "tools/local-platform/media_library.h"
+#include "tools/local-platform/omr_attempts.h"
 #include "tools/local-platform/order_pricing.h"
 #include "tools/local-platform/payment_orders.h"
 #include "tools/local-platform/picture_library.h"
@@ -65,6 +66,7 @@ private:
     FixtureStore m_fixtures;
     FolderContents m_folderContents{m_fixtures};
     TestAttempts m_testAttempts{m_fixtures};
+    OmrAttempts m_omrAttempts{m_fixtures};
     VideoCompletion m_videoCompletion{m_fixtures};
     OrderPricing m_pricing{m_fixtures};
     PurchaseLedger m_ledger{m_pricing, m_origin};

@@ -123,3 +123,8 @@ struct TestOmrModel final {
 
     friend bool operator==(const TestOmrModel&, const TestOmrModel&) = default;
 };
+
+// The one record object of an attempt, shared by reference by its
+// controllers and screens: a marked answer changes it in place. Events and
+// states that carry it compare it by identity.
+using SharedTestOmrModel = std::shared_ptr<TestOmrModel>;

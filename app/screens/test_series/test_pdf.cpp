@@ -15,8 +15,8 @@
 
 namespace {
 
-// The stored OMR attempts; none when they cannot be read, so that every
-// card then starts afresh.
+// The stored OMR attempts (one that does not read is left out); none when
+// the store cannot be read, so that every card then starts afresh.
 QList<TestOmrModel> storedOmrAttempts()
 {
     try {

@@ -48,8 +48,11 @@
 #include "app/models/payments/purchase_response_model.h"
 #include "app/models/payments/save_payment_address_response.h"
 #include "app/models/quizzes/daily_quiz_data.h"
+#include "app/models/quizzes/test_omr_model.h"
+#include "app/models/quizzes/test_omr_solution_model.h"
 #include "app/models/tests/test_pass_data.h"
 #include "app/models/tests/test_pass_response.h"
+#include "app/models/tests/test_pdf_data.h"
 #include "app/models/tests/test_series_data.h"
 #include "app/models/tests/test_series_subject_data_model.h"
 #include "app/models/tests/test_title_response_model.h"
@@ -559,4 +562,20 @@ TEST_F(PlatformFixtures, TheCouponsInstalmentsAndPurchasesAreRead)
     EXPECT_EQ(run(api.generateInvoiceUrl({{"purchaseId", "7002"}})),
               platform->origin() + QStringLiteral("/pages/signed-invoice"));
     EXPECT_EQ(run(api.cancelSubscription({{"item_id", "205"}, {"item_type", "1"}})).status, 200);
+}
+
+// The demo OMR test opens as an attempt record, and its answer key has an
+// entry for each of its questions.
+TEST_F(PlatformFixtures, TheDemoOmrTestAndItsAnswerKeyAreRead)
+{
+    tk::Json query = tk::Json::object();
+    query["id"] = "7102";
+    query["userid"] = "58213";
+    const TestOmrModel attempt = TestOmrModel::fromPdfData(run(api.getOmrTestById(query)));
+    EXPECT_EQ(attempt.questions, QStringLiteral("90"));
+    ASSERT_TRUE(attempt.solutionUrl.has_value());
+    const TestOmrSolutionModel key = run(api.getOmrSolutionFromUrl(*attempt.solutionUrl));
+    ASSERT_TRUE(key.data.has_value());
+    EXPECT_EQ(key.data->size(), 90);
+    EXPECT_EQ(key.data->back().questionNo, 90);
 }

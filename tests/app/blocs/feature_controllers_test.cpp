@@ -5,6 +5,9 @@
 #include "app/blocs/download_test/download_test_cubit.h"
 #include "app/blocs/live_test_titles/live_test_titles_bloc.h"
 #include "app/blocs/mock_test/mock_test_bloc.h"
+#include "app/blocs/omr_test/omr/omr_test_bloc.h"
+#include "app/blocs/omr_test/omr_test_timer/omr_question_times.h"
+#include "app/blocs/omr_test/omr_test_timer/omr_test_timer_bloc.h"
 #include "app/blocs/pdf_on_player/pdf_on_player_bloc.h"
 #include "app/blocs/recorded_player/recorded_player_bloc.h"
 #include "app/blocs/test_series/test_series_bloc.h"
@@ -63,6 +66,17 @@ TEST_F(FeatureControllers, TheShortsBonusAndDormantControllersAreShared)
     EXPECT_EQ(&tk::read<DownloadTestCubit>(first), &tk::read<DownloadTestCubit>(second));
     EXPECT_TRUE(std::holds_alternative<VideoShortsInitial>(tk::read<VideoShortsBloc>(first).state()));
     EXPECT_TRUE(std::holds_alternative<BonusEpisodesInitial>(tk::read<BonusEpisodesCubit>(first).state()));
+}
+
+// The OMR attempt and its countdown are registered at the root and share the
+// seconds per question.
+TEST_F(FeatureControllers, TheOmrAttemptAndItsCountdownAreShared)
+{
+    EXPECT_EQ(&tk::read<OmrTestTimerBloc>(first), &tk::read<OmrTestTimerBloc>(second));
+    EXPECT_EQ(&tk::read<OmrTestBloc>(first), &tk::read<OmrTestBloc>(second));
+    EXPECT_EQ(&tk::read<OmrTestTimerBloc>(first).questionTimes(), &tk::read<OmrQuestionTimes>(second));
+    EXPECT_TRUE(std::holds_alternative<OmrTestInitial>(tk::read<OmrTestBloc>(first).state()));
+    EXPECT_TRUE(std::holds_alternative<OmrTestTimerInitial>(tk::read<OmrTestTimerBloc>(first).state()));
 }
 
 // The live classes' webinar and meeting controllers are registered at the

@@ -40,6 +40,9 @@ void fillStore()
     (void)LocalRepo::writeTextList(keys::kPushNotifications,
                                    {storedNotification("n1", 1000), storedNotification("n2", 2000)});
     (void)LocalRepo::writeInteger(keys::kUnseenNotificationsCount, 9);
+    // The OMR attempts go with the account, a submission still under way too.
+    (void)LocalRepo::writeTextList(keys::kOmrTestData, {QStringLiteral(R"({"id":"7102"})")});
+    (void)LocalRepo::writeText(keys::omrSubmission(QStringLiteral("7102")), QStringLiteral(R"({"test_id":"7102"})"));
     const LocalRepo repo;
     (void)repo.setDownloadedVideos(kVideos);
     (void)repo.setDownloadedPdfs(kPdfs);

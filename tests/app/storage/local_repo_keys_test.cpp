@@ -18,6 +18,7 @@ TEST(LocalRepoKeys, PrefixKeysJoinPrefixAndIdWithNothingBetween)
 {
     const std::vector<std::pair<QString, const char*>> cases = {
         {keys::omrResult(kId), "OMR_RESULT-7"},
+        {keys::omrSubmission(kId), "OMR_SUBMISSION-7"},
         {keys::pretestData(kId), "PRETEST_DATA_7"},
         {keys::subjectiveTestHistory(kId), "Subjective_Test_History_7"},
         {keys::courseVideoHistory(kId), "Video_History_7"},
@@ -38,23 +39,15 @@ TEST(LocalRepoKeys, PrefixKeysJoinPrefixAndIdWithNothingBetween)
 TEST(LocalRepoKeys, BareIdsThatWouldLandOnAnotherEntryAreRefused)
 {
     const std::vector<QString> refused = {
-        keys::kAuthorization,
-        keys::kGuestMode,
-        keys::kQuizUniqueExam,
-        keys::kPushNotifications,
-        keys::kDownloadStatus,
-        keys::kOrlenbyDashboardCourses,
-        keys::omrResult(kId),
-        keys::pretestData(kId),
-        keys::subjectiveTestHistory(kId),
-        keys::courseVideoHistory(kId),
-        keys::pollVote(kId),
-        keys::pollVote(QString()),
-        keys::telegramConnect(kId),
-        keys::appliedCoupon(kId),
-        keys::localChatMessages(kId),
-        keys::groupChatTopics(kId),
-        keys::freePreview(kId, std::nullopt),
+        keys::kAuthorization,          keys::kGuestMode,
+        keys::kQuizUniqueExam,         keys::kPushNotifications,
+        keys::kDownloadStatus,         keys::kOrlenbyDashboardCourses,
+        keys::omrResult(kId),          keys::omrSubmission(kId),
+        keys::pretestData(kId),        keys::subjectiveTestHistory(kId),
+        keys::courseVideoHistory(kId), keys::pollVote(kId),
+        keys::pollVote(QString()),     keys::telegramConnect(kId),
+        keys::appliedCoupon(kId),      keys::localChatMessages(kId),
+        keys::groupChatTopics(kId),    keys::freePreview(kId, std::nullopt),
     };
     for (const QString& id : refused) {
         EXPECT_EQ(keys::bareId(id), std::nullopt) << id.toStdString();

@@ -137,6 +137,38 @@ TEST_F(LocalRepoTest, AnOmrAttemptIsStoredOncePerTestAndLast)
     EXPECT_EQ(repo.getTestOmrModelById(QStringLiteral("5")), omrAttempt("5", "new")) << "sheet included";
 }
 
+// A stored attempt that does not read (an old or damaged text) costs only
+// itself: the others read, and it is written back as it was, while an
+// update replaces a record of its id whether or not it reads.
+TEST_F(LocalRepoTest, AStoredOmrAttemptThatDoesNotReadIsLeftOutAndKept)
+{
+    const LocalRepo repo;
+    TestOmrModel unknownState = omrAttempt("8", "marked");
+    const QString stored6 = omrAttempt("6", "b").toJson();
+    QString unreadable8 = unknownState.toJson();
+    unreadable8.replace(QStringLiteral(R"("state":"1")"), QStringLiteral(R"("state":"4")"));
+    const QString notJson = QStringLiteral("{\"id\":\"9\",");
+    ASSERT_TRUE(saved(
+        LocalRepo::writeTextList(keys::kOmrTestData, {omrAttempt("5", "a").toJson(), unreadable8, notJson, stored6})));
+
+    EXPECT_EQ(omrTitles(repo.getTestOMRModelsList()), (QStringList{QStringLiteral("5:a"), QStringLiteral("6:b")}));
+    EXPECT_EQ(repo.getTestOmrModelById(QStringLiteral("8")), std::nullopt);
+
+    (void)repo.updateTestOmrModelById(omrAttempt("5", "new"));
+    (void)repo.updateTestOmrModelById(omrAttempt("8", "fresh"));
+    EXPECT_EQ(LocalRepo::readOptTextList(keys::kOmrTestData),
+              (QStringList{notJson, stored6, omrAttempt("5", "new").toJson(), omrAttempt("8", "fresh").toJson()}));
+    EXPECT_EQ(repo.getTestOmrModelById(QStringLiteral("8"))->title, QStringLiteral("fresh"));
+
+    // An id written after a long sheet is found all the same.
+    tk::Json late = tk::Json::object();
+    late["title"] = QString(300, u'x');
+    late["id"] = QStringLiteral("6");
+    ASSERT_TRUE(saved(LocalRepo::writeTextList(keys::kOmrTestData, {QString::fromUtf8(tk::dumpJson(late))})));
+    (void)repo.updateTestOmrModelById(omrAttempt("6", "c"));
+    EXPECT_EQ(LocalRepo::readOptTextList(keys::kOmrTestData), QStringList{omrAttempt("6", "c").toJson()});
+}
+
 TEST_F(LocalRepoTest, ASubjectiveTestIsMarkedAttemptedOnce)
 {
     const LocalRepo repo;

@@ -220,7 +220,8 @@ TEST_F(PreferencesStoreTest, ValuesAndKindsSurviveClosingWithUnsavedWritesAndReo
         {QStringLiteral("max"), std::numeric_limits<qint64>::max()},
         {QStringLiteral("empty list"), QStringList()},
         {QStringLiteral("odd list"),
-         QStringList{QString(), QStringLiteral(","), QStringLiteral("[\"x\"]"), QStringLiteral("😀")}},
+         QStringList{QString(), QStringLiteral(","), QStringLiteral("[\"x\"]"), QStringLiteral("😀"),
+                     QStringLiteral("a\\b \"c\"\n\r\t\b\f\x01\x1f\x7f end")}},
         {QStringLiteral("Case"), QStringLiteral("upper")},
         {QStringLiteral("case"), QStringLiteral("lower")},
     };

@@ -9,6 +9,7 @@
 
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -99,6 +100,133 @@ TEST(TestOmrModel, AStoredRecordReadsBackAndItsOlderSheetKeyIsRead)
         ADD_FAILURE() << "no error";
     } catch (const std::invalid_argument& error) {
         EXPECT_EQ(std::string(error.what()), "Unknown value: 4");
+    }
+}
+
+TEST(TestOmrModel, EveryKeyIsWrittenInItsOrderWithNullsAndAbsentOrNullReadAlike)
+{
+    TestOmrModel model = fromCatalogue(catalogueTest());
+    model.initialize();
+    // Every optional key none.
+    model.type.reset();
+    model.showSolutions.reset();
+    const tk::Json map = model.toMap();
+    std::vector<std::string> keys;
+    for (const auto& [key, value] : map.items())
+        keys.push_back(key);
+    const std::vector<std::string> expected = {"id",
+                                               "version",
+                                               "title",
+                                               "testSeriesId",
+                                               "freeFlag",
+                                               "optionCount",
+                                               "time",
+                                               "questions",
+                                               "marks",
+                                               "saveFlag",
+                                               "examTheme",
+                                               "completed",
+                                               "timeRemaining",
+                                               "pdfUrl",
+                                               "positiveMarks",
+                                               "negativeMarks",
+                                               "test_attempt",
+                                               "is_completed",
+                                               "is_test_attempted",
+                                               "terms_url",
+                                               "date_time",
+                                               "enddatetime",
+                                               "type",
+                                               "solution_url",
+                                               "solution_pdf",
+                                               "solutions_video",
+                                               "solution_pdf2",
+                                               "max_test_attempt",
+                                               "show_result",
+                                               "show_rank",
+                                               "show_solutions",
+                                               "show_total_students",
+                                               "remainingtime",
+                                               "enable_negative_marks_for_fifth_option",
+                                               "all_question_compulsary"};
+    EXPECT_EQ(keys, expected);
+    EXPECT_EQ(tk::dumpJson(map["test_attempt"][0]),
+              R"({"questionNo":"1","optionSelected":"","timeConsumed":0,"state":"1"})");
+    EXPECT_TRUE(map["terms_url"].is_null());
+    EXPECT_TRUE(map["remainingtime"].is_null());
+
+    // Every optional key, absent or null, reads as none and is written null.
+    tk::Json absent = map;
+    tk::Json nulls = map;
+    for (auto key = keys.begin() + 17; key != keys.end(); ++key) {
+        absent.erase(*key);
+        nulls[*key] = nullptr;
+    }
+    EXPECT_EQ(TestOmrModel::fromMap(absent), model);
+    EXPECT_EQ(TestOmrModel::fromMap(nulls), model);
+    EXPECT_EQ(TestOmrModel::fromMap(absent).toMap(), map);
+    for (const char* required : {"id", "version", "timeRemaining", "pdfUrl"}) {
+        tk::Json missing = map;
+        missing.erase(required);
+        EXPECT_EQ(ts::formatErrorPath([&missing] { return TestOmrModel::fromMap(missing); }), required);
+    }
+}
+
+TEST(TestOmrModel, MarksAreRealsTheSheetFallsBackAndDatesKeepTheirInstant)
+{
+    TestOmrModel model = fromCatalogue(catalogueTest());
+    model.initialize();
+    model.attemptQuestion(0, QStringLiteral("B"), 12);
+    model.dateTime = QDateTime(QDate(2026, 1, 1), QTime(9, 0));
+    model.enddatetime = QDateTime(QDate(2030, 12, 31), QTime(21, 0), Qt::UTC);
+    const tk::Json map = model.toMap();
+    EXPECT_EQ(map["date_time"], "2026-01-01T09:00:00.000");
+    EXPECT_EQ(map["enddatetime"], "2030-12-31T21:00:00.000Z");
+    EXPECT_EQ(TestOmrModel::fromJson(model.toJson()), model);
+
+    struct MarkCase {
+        tk::Json stored;
+        double read;
+        const char* written;
+    };
+    for (const MarkCase& mark :
+         {MarkCase{2, 2, "2.0"}, MarkCase{0.25, 0.25, "0.25"}, MarkCase{"3", 1, "1.0"}, MarkCase{nullptr, 1, "1.0"}}) {
+        tk::Json marked = map;
+        marked["positiveMarks"] = mark.stored;
+        const TestOmrModel read = TestOmrModel::fromMap(marked);
+        EXPECT_EQ(read.positiveMarks, mark.read) << tk::dumpJson(mark.stored).toStdString();
+        EXPECT_EQ(tk::dumpJson(read.toMap()["positiveMarks"]), mark.written);
+    }
+
+    // A null "test_attempt" gives way to "testAttempt"; without either the
+    // sheet is empty.
+    tk::Json older = map;
+    older["testAttempt"] = map["test_attempt"];
+    older["test_attempt"] = nullptr;
+    EXPECT_EQ(*TestOmrModel::fromMap(older).testAttempt.rows, *model.testAttempt.rows);
+    older.erase("testAttempt");
+    EXPECT_TRUE(TestOmrModel::fromMap(older).testAttempt.rows->isEmpty());
+
+    tk::Json badDate = map;
+    badDate["date_time"] = "yesterday";
+    EXPECT_EQ(ts::formatErrorPath([&badDate] { return TestOmrModel::fromMap(badDate); }), "date_time");
+}
+
+TEST(TestOmrAttemptState, CodesReadBackAndAnyOtherIsRefusedByItsValue)
+{
+    for (const auto& [code, state] :
+         {std::pair{"1", TestOmrAttemptState::unattempted}, std::pair{"2", TestOmrAttemptState::attempted},
+          std::pair{"3", TestOmrAttemptState::markedForReview}}) {
+        EXPECT_EQ(testOmrAttemptStateFromJson(QString::fromUtf8(code)), state);
+        EXPECT_EQ(testOmrAttemptStateCode(state), QString::fromUtf8(code));
+    }
+    for (const char* code : {"4", "", "02"}) {
+        try {
+            (void)testOmrAttemptStateFromJson(QString::fromUtf8(code));
+            ADD_FAILURE() << "read " << code;
+        } catch (const std::invalid_argument& error) {
+            EXPECT_EQ(std::string(error.what()), std::string("Unknown value: ") + code);
+        }
     }
 }
 
