@@ -64,6 +64,6 @@ int main(int argc, char* argv[])
     std::printf("reply: %lld bytes, %d testimonials\n", static_cast<long long>(reply.size()), kTestimonials);
     std::printf("records: %.2f ms\n", double(recordsTime) / 1e6);
     std::printf("decode only: %.2f ms\n", double(decodeTime) / 1e6);
-    printRatio(double(recordsTime) / double(decodeTime), 3);
+    printRatio(Ratio::of(double(recordsTime), double(decodeTime)), 3);
     return 0;
 }

@@ -106,6 +106,6 @@ int main(int argc, char* argv[])
     std::printf("tick: %.1f us per tick's store of one attempt among %d of %d questions, in the file (%lld bytes)\n",
                 tick, kAttempts, kQuestions, static_cast<long long>(text.toUtf8().size()));
     std::printf("bare: %.1f us per write of the same list in one bare SQLite transaction\n", bare);
-    printRatio(bare > 0 ? tick / bare : 0.0, 2);
+    printRatio(Ratio::of(tick, bare), 2);
     return 0;
 }
