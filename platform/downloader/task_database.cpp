@@ -32,6 +32,12 @@ std::runtime_error openFailure(const QString& what, const QSqlError& error)
     return std::runtime_error(what.toStdString() + ": " + error.text().toStdString());
 }
 
+// The NOT NULL columns refuse a null QString.
+QString nonNull(const QString& text)
+{
+    return text.isNull() ? QStringLiteral("") : text;
+}
+
 QString headersText(const DownloadHeaders& headers)
 {
     tk::Json object = tk::Json::object();
@@ -113,12 +119,6 @@ DownloadTask taskFrom(const QSqlQuery& row)
         throw tk::FormatError("a task without its id, file name or folder");
     }
     return task;
-}
-
-// The NOT NULL columns refuse a null QString.
-QString nonNull(const QString& text)
-{
-    return text.isNull() ? QStringLiteral("") : text;
 }
 
 bool committed(QSqlQuery& query)
@@ -230,8 +230,8 @@ bool TaskDatabase::insert(const DownloadTask& task)
          {QVariant(task.taskId), QVariant(task.url), QVariant(int(task.status)), QVariant(task.progress),
           QVariant(task.filename), QVariant(task.savedDir), QVariant(headersText(task.headers)),
           QVariant(task.openFileFromNotification ? 1 : 0), QVariant(task.timeCreated), QVariant(nonNull(task.message)),
-          QVariant(task.resume.entityLength), QVariant(QString::fromLatin1(task.resume.etag)),
-          QVariant(QString::fromLatin1(task.resume.lastModified)), QVariant(chunksText(task.resume.chunks))}) {
+          QVariant(task.resume.entityLength), QVariant(nonNull(QString::fromLatin1(task.resume.etag))),
+          QVariant(nonNull(QString::fromLatin1(task.resume.lastModified))), QVariant(chunksText(task.resume.chunks))}) {
         query.addBindValue(value);
     }
     return committed(query);
@@ -263,8 +263,8 @@ bool TaskDatabase::setResume(const QString& taskId, const ResumeState& resume, i
     query.prepare(QStringLiteral("UPDATE task SET entity_length = ?, etag = ?, last_modified = ?, chunks = ?, "
                                  "progress = ? WHERE task_id = ?"));
     query.addBindValue(resume.entityLength);
-    query.addBindValue(QString::fromLatin1(resume.etag));
-    query.addBindValue(QString::fromLatin1(resume.lastModified));
+    query.addBindValue(nonNull(QString::fromLatin1(resume.etag)));
+    query.addBindValue(nonNull(QString::fromLatin1(resume.lastModified)));
     query.addBindValue(chunksText(resume.chunks));
     query.addBindValue(progress);
     query.addBindValue(taskId);

@@ -489,7 +489,9 @@ void TaskTransfer::dropReply()
     if (QNetworkReply* reply = m_reply.data()) {
         m_reply = nullptr;
         reply->disconnect(this);
-        reply->abort();
+        if (reply->isRunning()) {
+            reply->abort();
+        }
         reply->deleteLater();
     }
 }
