@@ -34,10 +34,11 @@ void DownloadWorker::open()
 
 void DownloadWorker::close()
 {
-    for (auto& [taskId, running] : m_running) {
+    // Taken out first: a transfer that fails as it stops reports its end.
+    const std::map<QString, Running> stopping = std::exchange(m_running, {});
+    for (const auto& [taskId, running] : stopping) {
         running.transfer->stop();
     }
-    m_running.clear();
     m_network.reset();
     m_database.reset();
 }

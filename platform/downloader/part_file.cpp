@@ -108,6 +108,15 @@ void PartFile::sync()
     }
 }
 
+int PartFile::duplicateHandle() const
+{
+    const int fd = ::fcntl(m_fd, F_DUPFD_CLOEXEC, 0);
+    if (fd < 0) {
+        fail("cannot open again", m_path);
+    }
+    return fd;
+}
+
 void PartFile::moveIntoPlace(const QString& part, const QString& final)
 {
     if (::rename(QFile::encodeName(part).constData(), QFile::encodeName(final).constData()) != 0) {

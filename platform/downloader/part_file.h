@@ -40,6 +40,9 @@ public:
     void append(const char* data, qint64 length);
     // Until what was written is on disk (fdatasync).
     void sync();
+    // A second descriptor of the file, for a sync on another thread; the
+    // caller closes it.
+    [[nodiscard]] int duplicateHandle() const;
 
     // Renames `part` over `final` in one step and syncs their folder, so
     // after a crash either the old state or the whole file is there.

@@ -7,10 +7,12 @@
 #include <QFile>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
+#include <QtConcurrent/QtConcurrentRun>
 #include <QtDebug>
 
 #include <algorithm>
 #include <cerrno>
+#include <unistd.h>
 
 namespace os {
 namespace {
@@ -54,6 +56,36 @@ bool isRetryStatus(int status)
     return status == 408 || status == 429 || status >= 500;
 }
 
+// Hashes each of `chunks` as the file at `fd` holds it, syncs the file and
+// closes `fd`. Runs on any thread: it touches nothing but its descriptor.
+ChunkSync syncChunks(int fd, const QList<SealedChunk>& chunks)
+{
+    ChunkSync sync;
+    QByteArray piece(int(kVerifyPiece), Qt::Uninitialized);
+    for (const SealedChunk& chunk : chunks) {
+        QCryptographicHash hash(QCryptographicHash::Sha256);
+        for (qint64 offset = chunk.start; sync.error == 0 && offset < chunk.end;) {
+            const ssize_t got =
+                ::pread(fd, piece.data(), std::size_t(std::min(kVerifyPiece, chunk.end - offset)), offset);
+            if (got < 0 && errno == EINTR) {
+                continue;
+            }
+            if (got <= 0) {
+                sync.error = got < 0 ? errno : EIO;
+                break;
+            }
+            hash.addData(QByteArrayView(piece.constData(), got));
+            offset += got;
+        }
+        sync.chunks.append({chunk.end, hash.result()});
+    }
+    if (sync.error == 0 && ::fdatasync(fd) != 0) {
+        sync.error = errno;
+    }
+    ::close(fd);
+    return sync;
+}
+
 } // namespace
 
 TaskTransfer::TaskTransfer(DownloadTask task, QNetworkAccessManager& network, TaskDatabase& database, DownloadDisk disk,
@@ -65,7 +97,9 @@ TaskTransfer::TaskTransfer(DownloadTask task, QNetworkAccessManager& network, Ta
       m_disk(std::move(disk)),
       m_settings(settings),
       m_buffer(int(std::min<qint64>(settings.readBufferBytes, kChunkBytes)), Qt::Uninitialized)
-{}
+{
+    connect(&m_sync, &QFutureWatcher<ChunkSync>::finished, this, &TaskTransfer::onSynced);
+}
 
 TaskTransfer::~TaskTransfer()
 {
@@ -84,6 +118,7 @@ int TaskTransfer::progress() const
 void TaskTransfer::start()
 {
     dropReply();
+    m_ending = false;
     m_headersTaken = false;
     m_madeProgress = false;
     try {
@@ -139,8 +174,8 @@ void TaskTransfer::verifyCommitted()
         return;
     }
     m_written = start;
+    m_chunkStart = start;
     m_file->truncate(m_written);
-    m_chunkHash.reset();
 }
 
 void TaskTransfer::sendRequest()
@@ -279,7 +314,7 @@ void TaskTransfer::onReadyRead()
     }
     const qint64 length = m_task.resume.entityLength;
     while (m_reply && m_reply->bytesAvailable() > 0) {
-        const qint64 room = kChunkBytes - (m_written - m_task.resume.committedLength());
+        const qint64 room = kChunkBytes - (m_written - m_chunkStart);
         const qint64 got = m_reply->read(m_buffer.data(), std::min<qint64>(room, m_buffer.size()));
         if (got <= 0) {
             break;
@@ -295,7 +330,6 @@ void TaskTransfer::onReadyRead()
             return;
         }
         const QByteArrayView piece(m_buffer.constData(), got);
-        m_chunkHash.addData(piece);
         m_fileSha256.addData(piece);
         if (m_fileSha512) {
             m_fileSha512->addData(piece);
@@ -305,30 +339,95 @@ void TaskTransfer::onReadyRead()
         }
         m_written += got;
         m_madeProgress = true;
-        if (m_written - m_task.resume.committedLength() == kChunkBytes && !commitChunk()) {
-            return;
+        if (m_written - m_chunkStart == kChunkBytes) {
+            sealChunk();
+            if (!startSync()) {
+                return;
+            }
         }
         reportProgress();
     }
 }
 
-bool TaskTransfer::commitChunk()
+void TaskTransfer::sealChunk()
 {
-    if (m_written == m_task.resume.committedLength()) {
+    if (m_written == m_chunkStart) {
+        return;
+    }
+    m_sealed.append({m_chunkStart, m_written});
+    m_chunkStart = m_written;
+}
+
+bool TaskTransfer::startSync()
+{
+    if (m_syncing > 0 || m_sealed.isEmpty()) {
         return true;
     }
+    int fd = -1;
     try {
-        m_file->sync();
+        fd = m_file->duplicateHandle();
     } catch (const PartFileError& error) {
         writeFailed(error);
         return false;
     }
-    m_task.resume.chunks.append({m_written, m_chunkHash.result()});
-    m_chunkHash.reset();
+    m_syncing = m_sealed.size();
+    // The copy of the descriptor is the job's own, so the part file may
+    // close (or the transfer go) while it runs.
+    m_sync.setFuture(QtConcurrent::run(syncChunks, fd, m_sealed));
+    return true;
+}
+
+void TaskTransfer::onSynced()
+{
+    if (m_syncing > 0 && recordSynced(m_sync.result())) {
+        (void)startSync();
+    }
+}
+
+bool TaskTransfer::recordSynced(const ChunkSync& sync)
+{
+    const qsizetype covered = std::exchange(m_syncing, 0);
+    if (sync.error != 0) {
+        writeFailed(PartFileError("cannot sync " + QFile::encodeName(m_task.partPath()).toStdString(), sync.error));
+        return false;
+    }
+    m_task.resume.chunks.append(sync.chunks);
+    m_sealed.remove(0, covered);
     m_task.progress = progress();
     (void)m_database.setResume(m_task.taskId, m_task.resume, m_task.progress);
     m_progressSaved.start();
     return true;
+}
+
+bool TaskTransfer::syncNow()
+{
+    if (m_syncing > 0) {
+        m_sync.waitForFinished();
+        if (!recordSynced(m_sync.result())) {
+            return false;
+        }
+    }
+    sealChunk();
+    if (m_sealed.isEmpty()) {
+        return true;
+    }
+    int fd = -1;
+    try {
+        fd = m_file->duplicateHandle();
+    } catch (const PartFileError& error) {
+        writeFailed(error);
+        return false;
+    }
+    m_syncing = m_sealed.size();
+    return recordSynced(syncChunks(fd, m_sealed));
+}
+
+void TaskTransfer::dropSync()
+{
+    if (m_syncing > 0) {
+        m_sync.waitForFinished();
+        m_syncing = 0;
+    }
 }
 
 void TaskTransfer::onFinished()
@@ -366,7 +465,10 @@ void TaskTransfer::onFinished()
     const qint64 length = m_task.resume.entityLength;
     if (error != QNetworkReply::NoError || (length >= 0 && m_written < length)) {
         if (error == QNetworkReply::NoError || isTransient(error)) {
-            end(commitChunk() ? TransferEnd::Kind::Retry : TransferEnd::Kind::Failed);
+            // A failed sync has ended the attempt already.
+            if (syncNow()) {
+                end(TransferEnd::Kind::Retry);
+            }
         } else {
             end(TransferEnd::Kind::Failed, m_reply->errorString());
         }
@@ -402,9 +504,11 @@ void TaskTransfer::finish()
 
 void TaskTransfer::resetToZero()
 {
+    dropSync();
+    m_sealed.clear();
     m_task.resume = {};
     m_written = 0;
-    m_chunkHash.reset();
+    m_chunkStart = 0;
     m_fileSha256.reset();
     try {
         m_file->truncate(0);
@@ -428,6 +532,9 @@ void TaskTransfer::restartFromZero()
 
 void TaskTransfer::writeFailed(const PartFileError& error)
 {
+    if (m_ending) {
+        return;
+    }
     qWarning().noquote() << "Download" << m_task.taskId << "not written:" << error.what();
     if (isDiskFull(error.errorNumber())) {
         end(TransferEnd::Kind::Paused, download_messages::diskFull());
@@ -454,24 +561,24 @@ void TaskTransfer::reportProgress()
 void TaskTransfer::stop()
 {
     dropReply();
+    m_ending = true;
     if (m_file) {
-        (void)commitChunk();
+        (void)syncNow();
     }
 }
 
 void TaskTransfer::end(TransferEnd::Kind kind, const QString& message)
 {
+    if (std::exchange(m_ending, true)) {
+        return;
+    }
     dropReply();
-    if (kind == TransferEnd::Kind::Paused && m_file) {
-        // Whatever sync fails here is found by the next attempt's check.
-        try {
-            m_file->sync();
-            if (m_written > m_task.resume.committedLength()) {
-                m_task.resume.chunks.append({m_written, m_chunkHash.result()});
-                m_chunkHash.reset();
-                (void)m_database.setResume(m_task.taskId, m_task.resume, progress());
-            }
-        } catch (const PartFileError&) {}
+    if ((kind == TransferEnd::Kind::Paused || kind == TransferEnd::Kind::Retry) && m_file) {
+        // What was written is kept; a sync that fails here leaves the
+        // chunks unrecorded, and the next attempt asks for them again.
+        (void)syncNow();
+    } else {
+        dropSync();
     }
     if (kind == TransferEnd::Kind::Failed) {
         m_file.reset();
