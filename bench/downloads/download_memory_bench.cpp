@@ -6,10 +6,9 @@
 // 100 ms, over its VmRSS when idle. Flat memory is what the user sees, so
 // the bound is absolute: "ratio: <ours' growth / 50 MB>", target 1.
 
+#include "bench/downloads/bench_platform.h"
 #include "bench/downloads/download_run.h"
 #include "bench/ratio_report.h"
-#include "config/build_tree.h"
-#include "tests/support/platform_process.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -112,14 +111,10 @@ int main(int argc, char** argv)
     const QStringList arguments = QCoreApplication::arguments();
     if (arguments.size() == 5 && arguments[1] == u"--child")
         return runChild(arguments[2], arguments[3], arguments[4]);
-    ts::PlatformProcess platform(build_tree::buildPath(QStringLiteral("bin/lindmar-platform")), {},
-                                 ts::PlatformProcess::Log::Keep);
-    if (platform.origin().isEmpty()) {
-        std::fprintf(stderr, "lindmar-platform did not start\n");
+    const std::unique_ptr<ts::PlatformProcess> platform = startBenchPlatform();
+    if (!platform)
         return 1;
-    }
-    const QString url =
-        platform.origin() + QStringLiteral("/media/generated/") + QString::number(kBytes) + QStringLiteral(".bin");
+    const QString url = generatedFileUrl(*platform, kBytes);
     QTemporaryDir folder(QDir::homePath() + QStringLiteral("/.cache/lindmar-download-memory-XXXXXX"));
     if (!folder.isValid())
         return 1;

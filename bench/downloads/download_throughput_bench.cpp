@@ -7,10 +7,9 @@
 // (1.11: at least 0.9 times curl's throughput).
 
 #include "bench/best_of.h"
+#include "bench/downloads/bench_platform.h"
 #include "bench/downloads/download_run.h"
 #include "bench/ratio_report.h"
-#include "config/build_tree.h"
-#include "tests/support/platform_process.h"
 
 #include <QCoreApplication>
 #include <QCryptographicHash>
@@ -58,14 +57,10 @@ qint64 curlInto(const QString& url, const QString& path)
 int main(int argc, char** argv)
 {
     QCoreApplication application(argc, argv);
-    ts::PlatformProcess platform(build_tree::buildPath(QStringLiteral("bin/lindmar-platform")), {},
-                                 ts::PlatformProcess::Log::Keep);
-    if (platform.origin().isEmpty()) {
-        std::fprintf(stderr, "lindmar-platform did not start\n");
+    const std::unique_ptr<ts::PlatformProcess> platform = startBenchPlatform();
+    if (!platform)
         return 1;
-    }
-    const QString url =
-        platform.origin() + QStringLiteral("/media/generated/") + QString::number(kBytes) + QStringLiteral(".bin");
+    const QString url = generatedFileUrl(*platform, kBytes);
     QTemporaryDir folder(QDir::homePath() + QStringLiteral("/.cache/lindmar-download-bench-XXXXXX"));
     if (!folder.isValid()) {
         std::fprintf(stderr, "no folder to download into\n");

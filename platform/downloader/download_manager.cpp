@@ -50,14 +50,11 @@ DownloadManager::DownloadManager(DownloadManagerOptions options, QObject* parent
 {
     // Its listeners are on this thread, so it must live here.
     (void)DownloadProgress::instance();
-    const QString path = options.databasePath.isEmpty() ? defaultTaskDatabasePath() : options.databasePath;
-    m_database = TaskDatabase::open(path);
-    m_worker = std::make_unique<DownloadWorker>(WorkerSettings{.databasePath = path,
-                                                               .maxConcurrent = options.maxConcurrent,
-                                                               .firstRetryDelay = options.firstRetryDelay,
-                                                               .retries = options.retries,
-                                                               .transfer = options.transfer,
-                                                               .disk = std::move(options.disk)});
+    if (options.databasePath.isEmpty()) {
+        options.databasePath = defaultTaskDatabasePath();
+    }
+    m_database = TaskDatabase::open(options.databasePath);
+    m_worker = std::make_unique<DownloadWorker>(std::move(options));
     m_thread.setObjectName(QStringLiteral("downloads"));
     m_worker->moveToThread(&m_thread);
     m_thread.start();

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/downloader/download_disk.h"
+#include "platform/downloader/download_options.h"
 #include "platform/downloader/download_task.h"
 #include "platform/downloader/download_worker.h"
 
@@ -11,7 +11,6 @@
 
 #include <qcoro/qcorotask.h>
 
-#include <chrono>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -30,16 +29,6 @@ struct DownloadRequest {
     // Sent with every request of the task, and nothing else of the caller's.
     DownloadHeaders headers;
     bool openFileFromNotification = false;
-};
-
-struct DownloadManagerOptions {
-    // The task table; defaultTaskDatabasePath() when empty.
-    QString databasePath;
-    int maxConcurrent = 3;
-    std::chrono::milliseconds firstRetryDelay{1000};
-    int retries = 5;
-    TransferSettings transfer;
-    DownloadDisk disk = DownloadDisk::system();
 };
 
 // The downloads.sqlite beside the preferences store, in the app's data folder.

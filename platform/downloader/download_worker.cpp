@@ -9,7 +9,7 @@
 
 namespace os {
 
-DownloadWorker::DownloadWorker(WorkerSettings settings) : m_settings(std::move(settings))
+DownloadWorker::DownloadWorker(DownloadManagerOptions options) : m_settings(std::move(options))
 {}
 
 DownloadWorker::~DownloadWorker() = default;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/downloader/download_disk.h"
+#include "platform/downloader/download_options.h"
 #include "platform/downloader/download_task.h"
 #include "platform/downloader/task_transfer.h"
 #include "platform/downloader/transfer_end.h"
@@ -8,7 +8,6 @@
 #include <QObject>
 #include <QStringList>
 
-#include <chrono>
 #include <functional>
 #include <map>
 #include <memory>
@@ -19,18 +18,6 @@ namespace os {
 
 class TaskDatabase;
 
-struct WorkerSettings {
-    QString databasePath;
-    int maxConcurrent = 3;
-    // Retries after a dropped connection wait this long, twice as long
-    // after each, and end in a pause after `retries` in a row without a
-    // byte written.
-    std::chrono::milliseconds firstRetryDelay{1000};
-    int retries = 5;
-    TransferSettings transfer;
-    DownloadDisk disk = DownloadDisk::system();
-};
-
 // The downloader's own thread: its network access, its connection to the
 // task table and the running transfers. Every status change after the
 // enqueue is written here, so the table has one writer per task. Each
@@ -39,7 +26,8 @@ class DownloadWorker final : public QObject {
     Q_OBJECT
 
 public:
-    explicit DownloadWorker(WorkerSettings settings);
+    // `options.databasePath` is the table's (not empty).
+    explicit DownloadWorker(DownloadManagerOptions options);
     ~DownloadWorker() override;
     Q_DISABLE_COPY_MOVE(DownloadWorker)
 
@@ -68,7 +56,7 @@ private:
     // Ends the task's transfer, keeping what it wrote; its progress.
     int stopTransfer(const QString& taskId);
 
-    WorkerSettings m_settings;
+    DownloadManagerOptions m_settings;
     std::unique_ptr<TaskDatabase> m_database;
     std::unique_ptr<QNetworkAccessManager> m_network;
     std::map<QString, Running> m_running;

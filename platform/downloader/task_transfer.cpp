@@ -12,7 +12,6 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <unistd.h>
 
 namespace os {
 namespace {
@@ -56,34 +55,25 @@ bool isRetryStatus(int status)
     return status == 408 || status == 429 || status >= 500;
 }
 
-// Hashes each of `chunks` as the file at `fd` holds it, syncs the file and
-// closes `fd`. Runs on any thread: it touches nothing but its descriptor.
-ChunkSync syncChunks(int fd, const QList<SealedChunk>& chunks)
+// The SHA-256 of the bytes from `start` to `end` as `file` holds them; empty
+// when they cannot all be read. Runs on a pool thread beside the transfer's,
+// which waits for it.
+QByteArray chunkDigest(const PartFile& file, qint64 start, qint64 end) noexcept
 {
-    ChunkSync sync;
-    QByteArray piece(int(kVerifyPiece), Qt::Uninitialized);
-    for (const SealedChunk& chunk : chunks) {
+    try {
         QCryptographicHash hash(QCryptographicHash::Sha256);
-        for (qint64 offset = chunk.start; sync.error == 0 && offset < chunk.end;) {
-            const ssize_t got =
-                ::pread(fd, piece.data(), std::size_t(std::min(kVerifyPiece, chunk.end - offset)), offset);
-            if (got < 0 && errno == EINTR) {
-                continue;
+        for (qint64 offset = start; offset < end;) {
+            const QByteArray piece = file.read(offset, std::min(kVerifyPiece, end - offset));
+            if (piece.isEmpty()) {
+                return {};
             }
-            if (got <= 0) {
-                sync.error = got < 0 ? errno : EIO;
-                break;
-            }
-            hash.addData(QByteArrayView(piece.constData(), got));
-            offset += got;
+            hash.addData(piece);
+            offset += piece.size();
         }
-        sync.chunks.append({chunk.end, hash.result()});
+        return hash.result();
+    } catch (const std::exception&) {
+        return {};
     }
-    if (sync.error == 0 && ::fdatasync(fd) != 0) {
-        sync.error = errno;
-    }
-    ::close(fd);
-    return sync;
 }
 
 } // namespace
@@ -97,9 +87,7 @@ TaskTransfer::TaskTransfer(DownloadTask task, QNetworkAccessManager& network, Ta
       m_disk(std::move(disk)),
       m_settings(settings),
       m_buffer(int(std::min<qint64>(settings.readBufferBytes, kChunkBytes)), Qt::Uninitialized)
-{
-    connect(&m_sync, &QFutureWatcher<ChunkSync>::finished, this, &TaskTransfer::onSynced);
-}
+{}
 
 TaskTransfer::~TaskTransfer()
 {
@@ -330,7 +318,6 @@ void TaskTransfer::onReadyRead()
             return;
         }
         const QByteArrayView piece(m_buffer.constData(), got);
-        m_fileSha256.addData(piece);
         if (m_fileSha512) {
             m_fileSha512->addData(piece);
         }
@@ -339,95 +326,51 @@ void TaskTransfer::onReadyRead()
         }
         m_written += got;
         m_madeProgress = true;
-        if (m_written - m_chunkStart == kChunkBytes) {
-            sealChunk();
-            if (!startSync()) {
-                return;
-            }
+        if (m_written - m_chunkStart == kChunkBytes && !commitChunk()) {
+            return;
         }
         reportProgress();
     }
 }
 
-void TaskTransfer::sealChunk()
+bool TaskTransfer::commitChunk()
 {
     if (m_written == m_chunkStart) {
-        return;
-    }
-    m_sealed.append({m_chunkStart, m_written});
-    m_chunkStart = m_written;
-}
-
-bool TaskTransfer::startSync()
-{
-    if (m_syncing > 0 || m_sealed.isEmpty()) {
         return true;
     }
-    int fd = -1;
+    const qint64 start = m_chunkStart;
+    const qint64 end = m_written;
+    // The chunk's digest on another thread while this one takes the same
+    // bytes into the whole file's and syncs: one pass of hashing in the time
+    // of the transfer, as a client that hashes once would spend.
+    const PartFile& file = *m_file;
+    QFuture<QByteArray> digest = QtConcurrent::run([&file, start, end] { return chunkDigest(file, start, end); });
     try {
-        fd = m_file->duplicateHandle();
+        for (qint64 offset = start; offset < end;) {
+            const QByteArray piece = m_file->read(offset, std::min(kVerifyPiece, end - offset));
+            if (piece.isEmpty()) {
+                throw PartFileError("the part file is shorter than what was written", EIO);
+            }
+            m_fileSha256.addData(piece);
+            offset += piece.size();
+        }
+        m_file->sync();
     } catch (const PartFileError& error) {
+        digest.waitForFinished();
         writeFailed(error);
         return false;
     }
-    m_syncing = m_sealed.size();
-    // The copy of the descriptor is the job's own, so the part file may
-    // close (or the transfer go) while it runs.
-    m_sync.setFuture(QtConcurrent::run(syncChunks, fd, m_sealed));
-    return true;
-}
-
-void TaskTransfer::onSynced()
-{
-    if (m_syncing > 0 && recordSynced(m_sync.result())) {
-        (void)startSync();
-    }
-}
-
-bool TaskTransfer::recordSynced(const ChunkSync& sync)
-{
-    const qsizetype covered = std::exchange(m_syncing, 0);
-    if (sync.error != 0) {
-        writeFailed(PartFileError("cannot sync " + QFile::encodeName(m_task.partPath()).toStdString(), sync.error));
+    const QByteArray sha256 = digest.result();
+    if (sha256.isEmpty()) {
+        writeFailed(PartFileError("the part file does not read back", EIO));
         return false;
     }
-    m_task.resume.chunks.append(sync.chunks);
-    m_sealed.remove(0, covered);
+    m_task.resume.chunks.append({end, sha256});
+    m_chunkStart = end;
     m_task.progress = progress();
     (void)m_database.setResume(m_task.taskId, m_task.resume, m_task.progress);
     m_progressSaved.start();
     return true;
-}
-
-bool TaskTransfer::syncNow()
-{
-    if (m_syncing > 0) {
-        m_sync.waitForFinished();
-        if (!recordSynced(m_sync.result())) {
-            return false;
-        }
-    }
-    sealChunk();
-    if (m_sealed.isEmpty()) {
-        return true;
-    }
-    int fd = -1;
-    try {
-        fd = m_file->duplicateHandle();
-    } catch (const PartFileError& error) {
-        writeFailed(error);
-        return false;
-    }
-    m_syncing = m_sealed.size();
-    return recordSynced(syncChunks(fd, m_sealed));
-}
-
-void TaskTransfer::dropSync()
-{
-    if (m_syncing > 0) {
-        m_sync.waitForFinished();
-        m_syncing = 0;
-    }
 }
 
 void TaskTransfer::onFinished()
@@ -466,7 +409,7 @@ void TaskTransfer::onFinished()
     if (error != QNetworkReply::NoError || (length >= 0 && m_written < length)) {
         if (error == QNetworkReply::NoError || isTransient(error)) {
             // A failed sync has ended the attempt already.
-            if (syncNow()) {
+            if (commitChunk()) {
                 end(TransferEnd::Kind::Retry);
             }
         } else {
@@ -479,6 +422,10 @@ void TaskTransfer::onFinished()
 
 void TaskTransfer::finish()
 {
+    // The last bytes into the whole file's digest.
+    if (!commitChunk()) {
+        return;
+    }
     bool matches = !m_expectedMd5 || m_bodyMd5->result() == *m_expectedMd5;
     for (const ExpectedDigest& digest : std::as_const(m_expected)) {
         const QByteArray actual =
@@ -504,8 +451,6 @@ void TaskTransfer::finish()
 
 void TaskTransfer::resetToZero()
 {
-    dropSync();
-    m_sealed.clear();
     m_task.resume = {};
     m_written = 0;
     m_chunkStart = 0;
@@ -563,7 +508,7 @@ void TaskTransfer::stop()
     dropReply();
     m_ending = true;
     if (m_file) {
-        (void)syncNow();
+        (void)commitChunk();
     }
 }
 
@@ -576,9 +521,7 @@ void TaskTransfer::end(TransferEnd::Kind kind, const QString& message)
     if ((kind == TransferEnd::Kind::Paused || kind == TransferEnd::Kind::Retry) && m_file) {
         // What was written is kept; a sync that fails here leaves the
         // chunks unrecorded, and the next attempt asks for them again.
-        (void)syncNow();
-    } else {
-        dropSync();
+        (void)commitChunk();
     }
     if (kind == TransferEnd::Kind::Failed) {
         m_file.reset();

@@ -8,7 +8,6 @@
 
 #include <QCryptographicHash>
 #include <QElapsedTimer>
-#include <QFutureWatcher>
 #include <QObject>
 #include <QPointer>
 
@@ -27,19 +26,6 @@ class TaskDatabase;
 // writes one row, which at 8 MiB costs a few per cent of the transfer.
 inline constexpr qint64 kChunkBytes = 8 * 1024 * 1024;
 
-// Bytes of a part file written and not yet synced.
-struct SealedChunk {
-    qint64 start = 0;
-    qint64 end = 0;
-};
-
-// What a sync of sealed chunks found: each chunk's SHA-256 as read back
-// from the file, or the errno that stopped it.
-struct ChunkSync {
-    int error = 0;
-    QList<CommittedChunk> chunks;
-};
-
 struct TransferSettings {
     // A connection that moves no byte for this long counts as dropped.
     std::chrono::milliseconds stallTimeout{30'000};
@@ -50,9 +36,7 @@ struct TransferSettings {
 
 // One task's bytes on their way to its file, on the worker's thread: asks
 // for what the committed part of the part file lacks, writes what comes,
-// commits each chunk (its SHA-256 read back and an fsync, on a thread of
-// their own while the next chunk arrives, then its end and digest in the
-// task's row),
+// commits each chunk (fsync, then its end and SHA-256 in the task's row),
 // checks the length and any digest the server sent, and renames the whole
 // file into place. Each attempt ends with `ended`; start() makes another.
 class TaskTransfer final : public QObject {
@@ -91,17 +75,9 @@ private:
     [[nodiscard]] bool takeWholeFile(bool resumed);
     [[nodiscard]] bool takeRange();
     void expectDigests();
-    // Closes the chunk being written: its bytes wait for a sync.
-    void sealChunk();
-    // Syncs the sealed chunks on another thread; false when it cannot.
-    [[nodiscard]] bool startSync();
-    void onSynced();
-    // Records the sealed chunks a sync covered.
-    [[nodiscard]] bool recordSynced(const ChunkSync& sync);
-    // Syncs and records everything written, waiting for it.
-    [[nodiscard]] bool syncNow();
-    // Waits for a running sync and forgets it.
-    void dropSync();
+    // Syncs what was written since the last commit and records it with its
+    // SHA-256; false when the attempt ended instead.
+    [[nodiscard]] bool commitChunk();
     void resetToZero();
     void restartFromZero();
     void finish();
@@ -123,15 +99,11 @@ private:
     qint64 m_written = 0;
     // Where the chunk being written starts.
     qint64 m_chunkStart = 0;
-    // Chunks written whose sync has not been confirmed, oldest first.
-    QList<SealedChunk> m_sealed;
-    QFutureWatcher<ChunkSync> m_sync;
-    // How many of m_sealed the running sync covers; 0 when none runs.
-    qsizetype m_syncing = 0;
     // Set once the attempt has ended (or is being stopped): a failure then
     // ends nothing more.
     bool m_ending = false;
-    // Of the whole file from its first byte, for a Repr-Digest.
+    // Of the whole file from its first byte to the last commit, for a
+    // Repr-Digest.
     QCryptographicHash m_fileSha256{QCryptographicHash::Sha256};
     std::optional<QCryptographicHash> m_fileSha512;
     // Of this reply's body, for a Content-MD5.

@@ -20,6 +20,7 @@
 
 #include <csignal>
 #include <map>
+#include <memory>
 #include <unistd.h>
 
 namespace {
@@ -94,11 +95,18 @@ TEST(DownloadKillTest, DownloadsKilledHardResumeLosingAtMostAChunkAndEndWhole)
             total += QFileInfo(pathOf(file)).size() + QFileInfo(pathOf(file) + QStringLiteral(".part")).size();
         return total;
     };
-    auto startProbe = [&](QProcess& probe) {
-        probe.setProcessChannelMode(QProcess::ForwardedChannels);
-        probe.setChildProcessModifier([] { (void)::setpgid(0, 0); });
-        probe.start(build_tree::buildPath(QStringLiteral("bin/download_probe")), probeArguments);
-        return probe.waitForStarted(10000);
+    // A probe in a process group of its own, killed with it at the end.
+    auto startProbe = [&] {
+        auto probe = std::make_unique<QProcess>();
+        probe->setProcessChannelMode(QProcess::ForwardedChannels);
+        probe->setChildProcessModifier([] { (void)::setpgid(0, 0); });
+        probe->start(build_tree::buildPath(QStringLiteral("bin/download_probe")), probeArguments);
+        return std::shared_ptr<QProcess>(probe.release(), [](QProcess* process) {
+            if (process->state() != QProcess::NotRunning)
+                (void)::kill(-pid_t(process->processId()), SIGKILL);
+            (void)process->waitForFinished(10000);
+            delete process;
+        });
     };
 
     const quint32 seed = QRandomGenerator::global()->generate();
@@ -110,20 +118,16 @@ TEST(DownloadKillTest, DownloadsKilledHardResumeLosingAtMostAChunkAndEndWhole)
     std::sort(points.begin(), points.end());
 
     int killed = 0;
+    std::shared_ptr<QProcess> probe = startProbe();
+    ASSERT_TRUE(probe->waitForStarted(10000));
     for (const qint64 point : std::as_const(points)) {
-        QProcess probe;
-        ASSERT_TRUE(startProbe(probe));
-        const auto stopProbe = qScopeGuard([&probe] {
-            if (probe.state() != QProcess::NotRunning)
-                (void)::kill(-pid_t(probe.processId()), SIGKILL);
-            (void)probe.waitForFinished(10000);
-        });
-        ASSERT_TRUE(ts::waitFor([&] { return bytesOnDisk() >= point || probe.state() == QProcess::NotRunning; }, 120s));
-        if (probe.state() == QProcess::NotRunning)
+        ASSERT_TRUE(
+            ts::waitFor([&] { return bytesOnDisk() >= point || probe->state() == QProcess::NotRunning; }, 120s));
+        if (probe->state() == QProcess::NotRunning)
             break;
-        ASSERT_EQ(::kill(-pid_t(probe.processId()), SIGKILL), 0);
-        ASSERT_TRUE(probe.waitForFinished(10000));
-        EXPECT_EQ(probe.exitStatus(), QProcess::CrashExit);
+        ASSERT_EQ(::kill(-pid_t(probe->processId()), SIGKILL), 0);
+        ASSERT_TRUE(probe->waitForFinished(10000));
+        EXPECT_EQ(probe->exitStatus(), QProcess::CrashExit);
         ++killed;
         // What the killed probe had written, against what the next run asks.
         const qsizetype logMark = platform.log().size();
@@ -132,13 +136,8 @@ TEST(DownloadKillTest, DownloadsKilledHardResumeLosingAtMostAChunkAndEndWhole)
             if (!QFileInfo::exists(pathOf(file)))
                 written[file] = QFileInfo(pathOf(file) + QStringLiteral(".part")).size();
         }
-        QProcess next;
-        ASSERT_TRUE(startProbe(next));
-        const auto stopNext = qScopeGuard([&next] {
-            if (next.state() != QProcess::NotRunning)
-                (void)::kill(-pid_t(next.processId()), SIGKILL);
-            (void)next.waitForFinished(10000);
-        });
+        probe = startProbe();
+        ASSERT_TRUE(probe->waitForStarted(10000));
         for (const auto& [file, bytes] : written) {
             const QString path = QStringLiteral("/media/generated/") + file + QStringLiteral(".bin");
             std::optional<qint64> asked;
@@ -148,18 +147,13 @@ TEST(DownloadKillTest, DownloadsKilledHardResumeLosingAtMostAChunkAndEndWhole)
             EXPECT_LE(*asked, bytes) << file.toStdString();
             EXPECT_LE(bytes - *asked, os::kChunkBytes) << "kill " << killed << " of " << file.toStdString();
         }
-        // This run is the one the next kill point is taken in.
-        (void)::kill(-pid_t(next.processId()), SIGKILL);
-        (void)next.waitForFinished(10000);
     }
     std::printf("%d kills\n", killed);
     EXPECT_GE(killed, 1);
 
-    QProcess last;
-    ASSERT_TRUE(startProbe(last));
-    ASSERT_TRUE(last.waitForFinished(300000));
-    ASSERT_EQ(last.exitStatus(), QProcess::NormalExit);
-    ASSERT_EQ(last.exitCode(), 0);
+    ASSERT_TRUE(probe->waitForFinished(300000));
+    ASSERT_EQ(probe->exitStatus(), QProcess::NormalExit);
+    ASSERT_EQ(probe->exitCode(), 0);
     for (const QString& file : sizes) {
         SCOPED_TRACE(file.toStdString());
         EXPECT_FALSE(QFileInfo::exists(pathOf(file) + QStringLiteral(".part")));
