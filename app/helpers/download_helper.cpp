@@ -1,6 +1,7 @@
 #include "app/helpers/download_helper.h"
 
 #include "app/helpers/logging_helper.h"
+#include "platform/downloader/safe_file_name.h"
 #include "platform/os/download_directory.h"
 
 #include <QCoreApplication>
@@ -50,14 +51,7 @@ QCoro::Task<QByteArray> downloadBytes(const QUrl& url)
 
 QString safeFileBaseName(const QString& name)
 {
-    // Only the last path part: a title such as "../../.bashrc" names no folder.
-    QString base = name.section(QRegularExpression(QStringLiteral("[/\\\\]")), -1);
-    static const QRegularExpression refused(QStringLiteral("[\\x00-\\x1f<>:\"|?*]"));
-    base.replace(refused, QStringLiteral("_"));
-    while (base.startsWith(u'.') || base.startsWith(u' '))
-        base.remove(0, 1);
-    base = base.trimmed();
-    return base.isEmpty() ? QStringLiteral("download") : base;
+    return os::safeFileName(name);
 }
 
 QString askSavePath(const QWidget* context, const QString& suggested)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/models/downloads/download_content_type.h"
+
 #include <QString>
 
 #include <qcoro/qcorotask.h>
@@ -9,9 +11,6 @@
 #include <stdexcept>
 
 class QWidget;
-
-// The kinds of file the app saves.
-enum class DownloadContentType { video, pdf, others };
 
 // The user dismissed the save dialog.
 class UserCancelledExportException final : public std::runtime_error {

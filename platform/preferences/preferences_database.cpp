@@ -1,8 +1,8 @@
 #include "platform/preferences/preferences_database.h"
 
+#include "platform/preferences/owner_only_file.h"
 #include "platform/preferences/preferences_error.h"
 
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonArray>
@@ -19,9 +19,6 @@
 
 namespace preferences {
 namespace {
-
-constexpr QFileDevice::Permissions kOwnerOnlyFile = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
-constexpr QFileDevice::Permissions kOwnerOnlyFolder = kOwnerOnlyFile | QFileDevice::ExeOwner;
 
 // The names in the kind column. They are on users' devices: never rename one.
 struct StoredKind {
@@ -181,31 +178,6 @@ std::optional<Value> decodedValue(ValueKind kind, const QVariant& stored)
         return std::nullopt;
     }
     return std::nullopt;
-}
-
-void makeOwnerOnlyFolder(const QString& folder)
-{
-    if (!QDir().mkpath(folder) || !QFile::setPermissions(folder, kOwnerOnlyFolder)) {
-        throw OpenError("cannot make the folder " + folder.toStdString() + " owner-only");
-    }
-}
-
-void makeOwnerOnlyFile(const QString& path)
-{
-    const QFileInfo info(path);
-    if (info.exists() && !info.isFile()) {
-        throw OpenError(path.toStdString() + " is not a file");
-    }
-    if (!info.exists()) {
-        // Created with its final mode, so the file is never readable by others.
-        QFile file(path);
-        if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly, kOwnerOnlyFile)) {
-            throw OpenError("cannot create " + path.toStdString() + ": " + file.errorString().toStdString());
-        }
-    }
-    if (!QFile::setPermissions(path, kOwnerOnlyFile)) {
-        throw OpenError("cannot make " + path.toStdString() + " owner-only");
-    }
 }
 
 bool notSaved(const QSqlError& error)

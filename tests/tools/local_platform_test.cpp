@@ -6,6 +6,7 @@
 #include "tests/support/run_task.h"
 #include "tests/support/wait.h"
 
+#include <QCryptographicHash>
 #include <QDirIterator>
 #include <QElapsedTimer>
 #include <QFile>
@@ -435,6 +436,46 @@ TEST_F(LocalPlatform, FaultsOfEveryKindReplaceTheAnswer)
     EXPECT_EQ(request("POST", "/control/fault?path=get/configuration&kind=unknown").status, 400);
     EXPECT_EQ(request("DELETE", "/control/fault").status, 200);
     EXPECT_EQ(request("GET", endpoint).status, 200);
+}
+
+TEST_F(LocalPlatform, GeneratedFilesComeWithValidatorsRangesAndTheirBodyFaults)
+{
+    const QByteArray target = "/media/generated/3145728.bin";
+    const ts::RawAnswer whole = request("GET", target);
+    ASSERT_EQ(whole.status, 200);
+    ASSERT_EQ(whole.body.size(), 3145728);
+    const QByteArray etag = whole.header("ETag");
+    EXPECT_TRUE(etag.startsWith('"') && etag.endsWith('"')) << etag.constData();
+    EXPECT_FALSE(whole.header("Last-Modified").isEmpty());
+    EXPECT_EQ(whole.header("Repr-Digest"),
+              "sha-256=:" + QCryptographicHash::hash(whole.body, QCryptographicHash::Sha256).toBase64() + ':');
+    EXPECT_EQ(request("GET", "/media/generated/99999999999999.bin").status, 404);
+    // The demo files have theirs too.
+    const ts::RawAnswer pdf = request("GET", "/media/demo.pdf");
+    EXPECT_FALSE(pdf.header("ETag").isEmpty());
+    EXPECT_FALSE(pdf.header("Last-Modified").isEmpty());
+    EXPECT_TRUE(pdf.header("Repr-Digest").startsWith("sha-256=:"));
+
+    const ts::RawAnswer part = request("GET", target, "Range: bytes=1048576-\r\nIf-Range: " + etag + "\r\n");
+    EXPECT_EQ(part.status, 206);
+    EXPECT_EQ(part.body, whole.body.mid(1048576));
+    EXPECT_EQ(part.header("Content-Range"), "bytes 1048576-3145727/3145728");
+    // Another version's validator gets the whole file.
+    EXPECT_EQ(request("GET", target, "Range: bytes=1048576-\r\nIf-Range: \"other\"\r\n").status, 200);
+    EXPECT_EQ(
+        request("GET", target, "Range: bytes=1048576-\r\nIf-Range: " + whole.header("Last-Modified") + "\r\n").status,
+        206);
+    EXPECT_TRUE(ts::waitFor([] { return platform->log().contains(" -> 206 range=bytes=1048576-"); }));
+
+    // Cut after 1 MiB, short of the length it announced; paced at 4 MiB/s.
+    const ts::RawAnswer cut = request("GET", target + "?lindmar_fault=cut");
+    EXPECT_EQ(cut.header("Content-Length"), "3145728");
+    EXPECT_EQ(cut.body, whole.body.left(1048576));
+    QElapsedTimer timer;
+    timer.start();
+    const ts::RawAnswer slow = request("GET", "/media/generated/1048576.bin?lindmar_fault=throttle");
+    EXPECT_EQ(slow.body.size(), 1048576);
+    EXPECT_GE(timer.elapsed(), 200);
 }
 
 // The institute site's pages of a web-run test open for the token a sign-in

@@ -16,11 +16,15 @@ std::optional<Fault> faultNamed(QStringView name)
         return Fault::Slow;
     if (name == u"drop")
         return Fault::Drop;
+    if (name == u"throttle")
+        return Fault::Throttle;
+    if (name == u"cut")
+        return Fault::Cut;
     return std::nullopt;
 }
 
-FaultTable::FaultTable(QHash<QString, Fault> armed, std::chrono::milliseconds slowReply)
-    : m_armed(std::move(armed)), m_slowReply(slowReply)
+FaultTable::FaultTable(QHash<QString, Fault> armed, std::chrono::milliseconds slowReply, BodyFaults bodyFaults)
+    : m_armed(std::move(armed)), m_slowReply(slowReply), m_bodyFaults(bodyFaults)
 {}
 
 ts::FakeReply FaultTable::apply(const ts::RecordedRequest& request, ts::FakeReply reply) const
@@ -43,6 +47,10 @@ ts::FakeReply FaultTable::apply(const ts::RecordedRequest& request, ts::FakeRepl
         return reply.delayedBy(m_slowReply);
     case Fault::Drop:
         return ts::FakeReply::drop();
+    case Fault::Throttle:
+        return reply.throttledTo(m_bodyFaults.throttleRate);
+    case Fault::Cut:
+        return reply.cutAfterBytes(m_bodyFaults.cutAfter);
     }
     return reply;
 }
@@ -56,7 +64,8 @@ ts::FakeReply FaultTable::control(const ts::RecordedRequest& request)
     const std::optional<Fault> fault = faultNamed(request.queryValue(u"kind").value_or(QString()));
     const QString path = request.queryValue(u"path").value_or(QString());
     if (request.method != "POST" || !fault || path.isEmpty())
-        return jsonMessage(400, QStringLiteral("POST /control/fault?path=<api path>&kind=500|malformed|slow|drop"));
+        return jsonMessage(400,
+                           QStringLiteral("POST /control/fault?path=<path>&kind=500|malformed|slow|drop|throttle|cut"));
     m_armed.insert(path, *fault);
     return ts::FakeReply::json({{"faults", m_armed.size()}});
 }

@@ -11,10 +11,20 @@
 
 namespace platform_demo {
 
-// A fault the platform puts in place of an answer, for start-up tests.
-enum class Fault { ServerError, Malformed, Slow, Drop };
+// A fault the platform puts in place of an answer, for start-up tests, or
+// on a file's body, for download tests: sent at a slow pace (throttle) or
+// cut short of its length (cut).
+enum class Fault { ServerError, Malformed, Slow, Drop, Throttle, Cut };
 
-// "500", "malformed", "slow" or "drop".
+// How the body faults act.
+struct BodyFaults {
+    // Bytes per second of a throttled body.
+    qint64 throttleRate = 4 * 1024 * 1024;
+    // Bytes of a cut body sent before the connection closes.
+    qint64 cutAfter = 1024 * 1024;
+};
+
+// "500", "malformed", "slow", "drop", "throttle" or "cut".
 [[nodiscard]] std::optional<Fault> faultNamed(QStringView name);
 
 // The faults in force: per path (the end of the request path, such as
@@ -22,7 +32,7 @@ enum class Fault { ServerError, Malformed, Slow, Drop };
 // per request with the query flag lindmar_fault=<kind>.
 class FaultTable {
 public:
-    explicit FaultTable(QHash<QString, Fault> armed, std::chrono::milliseconds slowReply);
+    FaultTable(QHash<QString, Fault> armed, std::chrono::milliseconds slowReply, BodyFaults bodyFaults);
 
     // `reply`, or the fault `request` is under in its place.
     [[nodiscard]] ts::FakeReply apply(const ts::RecordedRequest& request, ts::FakeReply reply) const;
@@ -34,6 +44,7 @@ public:
 private:
     QHash<QString, Fault> m_armed;
     std::chrono::milliseconds m_slowReply;
+    BodyFaults m_bodyFaults;
 };
 
 } // namespace platform_demo

@@ -2,7 +2,8 @@
 // only. It answers the app's API from the JSON files in its fixtures folder,
 // serves a Realtime Database (REST and event stream) and the Firebase token
 // endpoints, takes presigned uploads into a temporary folder and serves demo
-// media with byte ranges. Faults can be asked for, per request or per path.
+// media and generated files with byte ranges. Faults can be asked for, per
+// request or per path.
 
 #include "config/build_tree.h"
 #include "tools/local-platform/account_routes.h"
@@ -20,8 +21,9 @@ namespace {
     std::fprintf(stderr,
                  "lindmar-platform: %s\n"
                  "usage: lindmar-platform [--port N] [--bind 127.0.0.1|::1|localhost] [--fixtures DIR]\n"
-                 "                        [--fault PATH=KIND]... [--slow-reply MS]\n"
-                 "  KIND: 500, malformed, slow, drop\n",
+                 "                        [--fault PATH=KIND]... [--slow-reply MS] [--throttle BYTES_PER_S]\n"
+                 "                        [--cut-after BYTES]\n"
+                 "  KIND: 500, malformed, slow, drop, throttle, cut\n",
                  problem);
     std::exit(2);
 }
@@ -58,13 +60,21 @@ platform_demo::PlatformOptions parseOptions(const QStringList& arguments)
             const std::optional<platform_demo::Fault> fault =
                 equals > 0 ? platform_demo::faultNamed(QStringView(value).mid(equals + 1)) : std::nullopt;
             if (!fault)
-                usage("--fault takes PATH=500|malformed|slow|drop");
+                usage("--fault takes PATH=500|malformed|slow|drop|throttle|cut");
             options.faults.insert(value.left(equals), *fault);
         } else if (option == u"--slow-reply") {
             const uint milliseconds = value.toUInt(&ok);
             if (!ok)
                 usage("--slow-reply takes milliseconds");
             options.slowReply = std::chrono::milliseconds(milliseconds);
+        } else if (option == u"--throttle") {
+            options.bodyFaults.throttleRate = value.toLongLong(&ok);
+            if (!ok || options.bodyFaults.throttleRate <= 0)
+                usage("--throttle takes bytes per second");
+        } else if (option == u"--cut-after") {
+            options.bodyFaults.cutAfter = value.toLongLong(&ok);
+            if (!ok || options.bodyFaults.cutAfter < 0)
+                usage("--cut-after takes a number of bytes");
         } else {
             usage("unknown option");
         }

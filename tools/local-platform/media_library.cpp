@@ -4,6 +4,7 @@
 #include "tools/local-platform/replies.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QFont>
 #include <QImage>
 #include <QLinearGradient>
@@ -185,54 +186,6 @@ void makeBanners(const QDir& folder)
 
 } // namespace
 
-RangeAsk rangeAsked(const QByteArray& header, qint64 size)
-{
-    static const QRegularExpression pattern(QStringLiteral(R"(^bytes=(\d*)-(\d*)$)"));
-    const QRegularExpressionMatch match = pattern.match(QString::fromLatin1(header.trimmed()));
-    if (!match.hasMatch() || (match.capturedLength(1) == 0 && match.capturedLength(2) == 0))
-        return {};
-    bool ok = true;
-    if (match.capturedLength(1) == 0) {
-        // A suffix: the last N bytes, all of them when N exceeds the size.
-        const qint64 length = match.captured(2).toLongLong(&ok);
-        if (!ok)
-            return {};
-        if (length == 0 || size == 0)
-            return {.kind = RangeAsk::Kind::Unsatisfiable};
-        return {.kind = RangeAsk::Kind::Part, .first = std::max<qint64>(0, size - length), .last = size - 1};
-    }
-    const qint64 first = match.captured(1).toLongLong(&ok);
-    if (!ok)
-        return {};
-    qint64 last = size - 1;
-    if (match.capturedLength(2) > 0) {
-        const qint64 asked = match.captured(2).toLongLong(&ok);
-        if (!ok || asked < first)
-            return {};
-        last = std::min(last, asked);
-    }
-    if (first >= size)
-        return {.kind = RangeAsk::Kind::Unsatisfiable};
-    return {.kind = RangeAsk::Kind::Part, .first = first, .last = last};
-}
-
-ts::FakeReply fileReply(const ts::RecordedRequest& request, const QByteArray& content, const QByteArray& type)
-{
-    const RangeAsk ask = rangeAsked(request.header("Range"), content.size());
-    const QByteArray size = QByteArray::number(content.size());
-    switch (ask.kind) {
-    case RangeAsk::Kind::Whole:
-        break;
-    case RangeAsk::Kind::Unsatisfiable:
-        return ts::FakeReply::empty(416).withHeader("Content-Range", "bytes */" + size);
-    case RangeAsk::Kind::Part:
-        return typedBody(206, content.mid(ask.first, ask.last - ask.first + 1), type)
-            .withHeader("Content-Range",
-                        "bytes " + QByteArray::number(ask.first) + '-' + QByteArray::number(ask.last) + '/' + size);
-    }
-    return typedBody(200, content, type);
-}
-
 MediaLibrary::MediaLibrary() : m_dir(platformCacheFolder() + QStringLiteral("/media"))
 {
     // The files the platform's answers name; the HLS segments come with
@@ -254,9 +207,15 @@ MediaLibrary::MediaLibrary() : m_dir(platformCacheFolder() + QStringLiteral("/me
                              "next start\n");
 }
 
-ts::FakeReply MediaLibrary::serve(const ts::RecordedRequest& request) const
+ts::FakeReply MediaLibrary::serve(const ts::RecordedRequest& request)
 {
     QString name = request.path.mid(QStringLiteral("/media/").size());
+    static const QString kGenerated = QStringLiteral("generated/");
+    if (name.startsWith(kGenerated)) {
+        if (const std::optional<ts::ServedFile> generated = m_generated.file(name.mid(kGenerated.size())))
+            return ts::fileReply(request, *generated);
+        return jsonMessage(404, QStringLiteral("No generated file named ") + name);
+    }
     // The same media behind a check of the Referer, as a media host that
     // serves only the app's players does.
     static const QString kProtected = QStringLiteral("protected/");
@@ -265,18 +224,24 @@ ts::FakeReply MediaLibrary::serve(const ts::RecordedRequest& request) const
             return jsonMessage(403, QStringLiteral("This media is served to the app's players only"));
         name = name.mid(kProtected.size());
     }
-    if (const std::optional<QByteArray> content = file(name))
-        return fileReply(request, *content, mediaTypeOf(name));
+    if (const std::optional<ts::ServedFile> served = file(name))
+        return ts::fileReply(request, *served);
     return jsonMessage(404, QStringLiteral("No media named ") + name);
 }
 
-std::optional<QByteArray> MediaLibrary::file(const QString& name) const
+std::optional<ts::ServedFile> MediaLibrary::file(const QString& name) const
 {
     static const QRegularExpression safe(
         QStringLiteral(R"(^(hls/(180p/)?)?[A-Za-z0-9_-]+\.(mp4|m4a|pdf|m3u8|ts|png)$)"));
     if (!safe.match(name).hasMatch())
         return std::nullopt;
-    return readFile(m_dir.filePath(name));
+    const QString path = m_dir.filePath(name);
+    std::optional<QByteArray> content = readFile(path);
+    if (!content)
+        return std::nullopt;
+    ts::ServedFile served = ts::ServedFile::fromBytes(std::move(*content), mediaTypeOf(name));
+    served.lastModified = ts::httpDate(QFileInfo(path).lastModified());
+    return served;
 }
 
 ts::FakeReply MediaLibrary::serveFont(const ts::RecordedRequest& request)

@@ -1,6 +1,8 @@
 #pragma once
 
+#include "tools/local-platform/generated_files.h"
 #include "tools/loopback-http/fake_reply.h"
+#include "tools/loopback-http/file_reply.h"
 #include "tools/loopback-http/recorded_request.h"
 
 #include <QByteArray>
@@ -12,28 +14,6 @@
 
 namespace platform_demo {
 
-// What a Range header asks of a body of `size` bytes.
-struct RangeAsk {
-    enum class Kind {
-        // No usable range (absent, not a single byte range, last before
-        // first): the header is ignored and the whole body sent.
-        Whole,
-        // A satisfiable range, cut to the body: 206.
-        Part,
-        // A well-formed range that starts past the end: 416.
-        Unsatisfiable,
-    };
-    Kind kind = Kind::Whole;
-    qint64 first = 0;
-    qint64 last = 0;
-};
-
-[[nodiscard]] RangeAsk rangeAsked(const QByteArray& header, qint64 size);
-
-// `content` for `request`, honouring its Range header.
-[[nodiscard]] ts::FakeReply fileReply(const ts::RecordedRequest& request, const QByteArray& content,
-                                      const QByteArray& type);
-
 // The Referer the protected media demand: the configuration fixture's
 // PLAYER_REFERAL_CODE, which the app's players send.
 inline constexpr QByteArrayView kMediaReferer("https://lindmar.example.com/");
@@ -43,7 +23,9 @@ inline constexpr QByteArrayView kMediaReferer("https://lindmar.example.com/");
 // portrait MP4s for the shorts feed, the same video as an HLS stream in two
 // qualities with a master playlist and a chat voice note in ".m4a" (all made
 // with the ffmpeg program), a PDF of chapter notes and the dashboard's banner
-// pictures.
+// pictures. Every file is served with byte ranges, a strong ETag, its
+// Last-Modified date and its Repr-Digest; /media/generated/<bytes>.bin
+// serves a file of that size made as it is read.
 class MediaLibrary {
 public:
     MediaLibrary();
@@ -51,16 +33,17 @@ public:
     // GET /media/<name>, for instance /media/demo.mp4, /media/hls/index.m3u8
     // or /media/hls/master.m3u8; under /media/protected/ the same files, for
     // requests with the app's Referer only (403 for any other).
-    [[nodiscard]] ts::FakeReply serve(const ts::RecordedRequest& request) const;
+    [[nodiscard]] ts::FakeReply serve(const ts::RecordedRequest& request);
     // GET /fonts/<name>: the web fonts question HTML links, taken from
     // Debian's font packages: /fonts/lindmar-serif.ttf (DejaVu Serif).
     [[nodiscard]] static ts::FakeReply serveFont(const ts::RecordedRequest& request);
 
 private:
     // `name` relative to the media folder; nothing outside it.
-    [[nodiscard]] std::optional<QByteArray> file(const QString& name) const;
+    [[nodiscard]] std::optional<ts::ServedFile> file(const QString& name) const;
 
     QDir m_dir;
+    GeneratedFiles m_generated;
 };
 
 } // namespace platform_demo

@@ -1,6 +1,7 @@
 #include "tools/local-platform/picture_library.h"
 
 #include "tools/local-platform/media_library.h"
+#include "tools/loopback-http/file_reply.h"
 
 #include "toolkit/json/json.h"
 
@@ -69,7 +70,7 @@ std::optional<ts::FakeReply> PictureLibrary::serve(const ts::RecordedRequest& re
     const bool jpeg = card->first.endsWith(u".jpg");
     if (card->second.encoded.isEmpty())
         card->second.encoded = drawn(card->second, jpeg ? "JPG" : "PNG");
-    return fileReply(request, card->second.encoded, jpeg ? "image/jpeg" : "image/png");
+    return ts::fileReply(request, card->second.encoded, jpeg ? "image/jpeg" : "image/png");
 }
 
 // A diagonal gradient of the card's colour with its first line large and

@@ -61,7 +61,7 @@ Platform::Platform(PlatformOptions options)
       m_origin(originOf(m_http)),
       m_fixtures(std::move(options.fixtures), m_origin),
       m_uploads(m_origin),
-      m_faults(std::move(options.faults), options.slowReply),
+      m_faults(std::move(options.faults), options.slowReply, options.bodyFaults),
       m_auth(std::make_unique<AuthTokens>(jsonFile(m_fixtures, QStringLiteral("accounts/demo_student")))),
       m_accounts(jsonFile(m_fixtures, QStringLiteral("accounts/demo_student"))),
       m_sntp(options.address)
@@ -70,8 +70,10 @@ Platform::Platform(PlatformOptions options)
     addRoutes();
     m_http.setFallback([this](const ts::RecordedRequest& request) {
         const ts::FakeReply reply = answer(request);
-        std::fprintf(stderr, "%s %s -> %d\n", request.method.constData(), qUtf8Printable(request.path),
-                     reply.kind == ts::FakeReply::Kind::Drop ? 0 : reply.status);
+        const QByteArray range = request.header("Range").left(64);
+        const QByteArray asked = range.isEmpty() ? QByteArray() : QByteArray(" range=") + range;
+        std::fprintf(stderr, "%s %s -> %d%s\n", request.method.constData(), qUtf8Printable(request.path),
+                     reply.kind == ts::FakeReply::Kind::Drop ? 0 : reply.status, asked.constData());
         return reply;
     });
     // The server records requests for tests; a long demo run must not grow.

@@ -37,12 +37,14 @@ struct PlatformOptions {
     QString fixtures;
     QHash<QString, Fault> faults;
     std::chrono::milliseconds slowReply{8000};
+    BodyFaults bodyFaults;
 };
 
 // The demo platform on one loopback port: the app's API from fixture files,
 // a Realtime Database under /db/, the Firebase token endpoints, uploads,
 // media and faults. Every request is logged to stderr with its method, path
-// and status only: queries and bodies carry tokens and passwords.
+// and status only, and the Range it asked for: queries and bodies carry
+// tokens and passwords.
 class Platform {
 public:
     // Throws when the address cannot be bound.

@@ -2,6 +2,7 @@
 
 #include "tools/local-platform/media_library.h"
 #include "tools/local-platform/replies.h"
+#include "tools/loopback-http/file_reply.h"
 
 #include <QBuffer>
 #include <QImage>
@@ -105,7 +106,7 @@ ts::FakeReply QRPayments::picture(const ts::RecordedRequest& request) const
     const QString id = name.chopped(name.endsWith(u".png") ? 4 : 0);
     if (request.method != "GET" || !name.endsWith(u".png") || !m_sessions.contains(id))
         return jsonMessage(404, QStringLiteral("No such QR code"));
-    return fileReply(request, drawnQRCode(id), "image/png");
+    return ts::fileReply(request, drawnQRCode(id), "image/png");
 }
 
 ts::FakeReply QRPayments::control(const ts::RecordedRequest& request)

@@ -2,6 +2,7 @@
 
 #include "tools/local-platform/media_library.h"
 #include "tools/local-platform/replies.h"
+#include "tools/loopback-http/file_reply.h"
 
 #include "toolkit/json/json.h"
 
@@ -50,7 +51,7 @@ ts::FakeReply UploadFolder::serve(const ts::RecordedRequest& request) const
         return jsonMessage(400, QStringLiteral("Bad upload name"));
     if (request.method == "GET") {
         if (const std::optional<QByteArray> content = readFile(m_dir.filePath(name)))
-            return fileReply(request, *content, "application/octet-stream");
+            return ts::fileReply(request, *content, "application/octet-stream");
         return jsonMessage(404, QStringLiteral("No upload named ") + name);
     }
     QFile file(m_dir.filePath(name));

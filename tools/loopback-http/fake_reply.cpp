@@ -2,6 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include <utility>
+
 namespace ts {
 namespace {
 
@@ -21,7 +23,41 @@ FakeReply ofKind(FakeReply::Kind kind)
     return reply;
 }
 
+// A complete reply's body as pieces, so that its pace can be set.
+FakeReply piecewise(FakeReply reply)
+{
+    if (reply.kind != FakeReply::Kind::Complete)
+        return reply;
+    const QByteArray body = std::exchange(reply.body, {});
+    reply.kind = FakeReply::Kind::Pieces;
+    reply.pieces = {.length = body.size(),
+                    .read = [body](qint64 offset, qint64 length) { return body.mid(offset, length); }};
+    return reply;
+}
+
 } // namespace
+
+FakeReply FakeReply::inPieces(int status, BodyPieces pieces)
+{
+    FakeReply reply = empty(status);
+    reply.kind = Kind::Pieces;
+    reply.pieces = std::move(pieces);
+    return reply;
+}
+
+FakeReply FakeReply::throttledTo(qint64 rate) const
+{
+    FakeReply reply = piecewise(*this);
+    reply.bytesPerSecond = rate;
+    return reply;
+}
+
+FakeReply FakeReply::cutAfterBytes(qint64 bytes) const
+{
+    FakeReply reply = piecewise(*this);
+    reply.cutAfter = bytes;
+    return reply;
+}
 
 FakeReply FakeReply::text(QByteArray body, int status)
 {

@@ -23,6 +23,14 @@ enum class StreamFraming {
     UntilClose,
 };
 
+// A body of known length written in pieces as the client takes them in, so a
+// large one never sits whole in memory: `read` gives up to `length` bytes
+// from `offset`.
+struct BodyPieces {
+    qint64 length = 0;
+    std::function<QByteArray(qint64 offset, qint64 length)> read;
+};
+
 // What the fake server does with a request: a canned answer, a stream the test
 // writes to later, or a transport failure.
 struct FakeReply {
@@ -33,6 +41,8 @@ struct FakeReply {
         Drop,
         // Keeps the connection open and never answers, for client timeouts.
         NoAnswer,
+        // A body of `pieces`, with its Content-Length.
+        Pieces,
     };
 
     int status = 200;
@@ -51,6 +61,14 @@ struct FakeReply {
     // Replaces the status line's standard reason phrase; empty sends none, as
     // HTTP/2 never does.
     std::optional<QByteArray> reasonPhrase;
+    // For Kind::Pieces.
+    BodyPieces pieces;
+    // A body's pace, in bytes per second (real time); 0 for as fast as the
+    // client reads.
+    qint64 bytesPerSecond = 0;
+    // Cuts the connection once this many bytes of the body are sent; -1
+    // sends it whole.
+    qint64 cutAfter = -1;
 
     [[nodiscard]] static FakeReply text(QByteArray body, int status = 200);
     [[nodiscard]] static FakeReply json(const nlohmann::ordered_json& value, int status = 200);
@@ -62,9 +80,14 @@ struct FakeReply {
                                                std::function<void(ReplyStream&)> onOpen = {});
     [[nodiscard]] static FakeReply drop();
     [[nodiscard]] static FakeReply noAnswer();
+    [[nodiscard]] static FakeReply inPieces(int status, BodyPieces pieces);
 
     [[nodiscard]] FakeReply withHeader(QByteArray name, QByteArray value) const;
     [[nodiscard]] FakeReply delayedBy(std::chrono::milliseconds by) const;
+    // The same body at `rate` bytes per second, or cut after `bytes`: a
+    // complete reply's body is then written in pieces too.
+    [[nodiscard]] FakeReply throttledTo(qint64 rate) const;
+    [[nodiscard]] FakeReply cutAfterBytes(qint64 bytes) const;
 };
 
 } // namespace ts

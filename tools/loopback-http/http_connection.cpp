@@ -5,6 +5,8 @@
 #include <QTcpSocket>
 #include <QTimer>
 
+#include <algorithm>
+
 namespace ts {
 namespace {
 
@@ -19,6 +21,8 @@ QByteArray reasonPhrase(int status)
         return "Created";
     case 204:
         return "No Content";
+    case 206:
+        return "Partial Content";
     case 301:
         return "Moved Permanently";
     case 302:
@@ -33,8 +37,12 @@ QByteArray reasonPhrase(int status)
         return "Forbidden";
     case 404:
         return "Not Found";
+    case 408:
+        return "Request Timeout";
     case 409:
         return "Conflict";
+    case 416:
+        return "Range Not Satisfiable";
     case 422:
         return "Unprocessable Entity";
     case 429:
@@ -49,6 +57,10 @@ QByteArray reasonPhrase(int status)
         return "Status";
     }
 }
+
+// What a piecewise body keeps in the socket's buffer at most.
+constexpr qint64 kPiecesBuffered = 1024 * 1024;
+constexpr qint64 kLargestPiece = 256 * 1024;
 
 bool statusHasBody(int status)
 {
@@ -71,6 +83,8 @@ QByteArray replyHead(const FakeReply& reply, bool closeAfter)
     const bool framed = hasHeader(headers, "Content-Length") || hasHeader(headers, "Transfer-Encoding");
     if (!framed && reply.kind == FakeReply::Kind::Complete && statusHasBody(reply.status))
         headers.emplaceBack("Content-Length", QByteArray::number(reply.body.size()));
+    if (!framed && reply.kind == FakeReply::Kind::Pieces)
+        headers.emplaceBack("Content-Length", QByteArray::number(reply.pieces.length));
     if (!framed && reply.kind == FakeReply::Kind::Stream && reply.framing == StreamFraming::Chunked)
         headers.emplaceBack("Transfer-Encoding", "chunked");
     if (closeAfter && !hasHeader(headers, "Connection"))
@@ -91,6 +105,9 @@ HttpConnection::HttpConnection(QTcpSocket* socket, int number, FakeHttpServer& s
     // acknowledgement of the first.
     m_socket->setSocketOption(QAbstractSocket::LowDelayOption, 1);
     connect(m_socket, &QTcpSocket::readyRead, this, [this] { readRequests(); });
+    connect(m_socket, &QTcpSocket::bytesWritten, this, [this] { writePieces(); });
+    m_paceTimer.setSingleShot(true);
+    connect(&m_paceTimer, &QTimer::timeout, this, [this] { writePieces(); });
     connect(m_socket, &QTcpSocket::disconnected, this, [this] {
         m_closing = true;
         deleteLater();
@@ -126,6 +143,7 @@ void HttpConnection::abort()
 {
     m_closing = true;
     m_streaming.reset();
+    m_pieces.reset();
     m_pending.clear();
     m_socket->abort();
 }
@@ -199,7 +217,7 @@ void HttpConnection::markDue(quint64 sequence)
 
 void HttpConnection::writeDueReplies()
 {
-    while (!m_closing && !m_streaming && !m_pending.empty() && m_pending.front().due) {
+    while (!m_closing && !m_streaming && !m_pieces && !m_pending.empty() && m_pending.front().due) {
         Pending pending = std::move(m_pending.front());
         m_pending.pop_front();
         respond(std::move(pending));
@@ -222,6 +240,20 @@ void HttpConnection::respond(Pending pending)
         if (pending.closeAfter)
             closeAfterWriting();
         return;
+    case FakeReply::Kind::Pieces:
+        m_socket->write(replyHead(reply, pending.closeAfter));
+        if (pending.request.method == "HEAD") {
+            if (pending.closeAfter)
+                closeAfterWriting();
+            return;
+        }
+        m_pieces = OpenPieces{.pieces = std::move(reply.pieces),
+                              .bytesPerSecond = reply.bytesPerSecond,
+                              .cutAfter = reply.cutAfter,
+                              .closeAfter = pending.closeAfter};
+        m_pieces->started.start();
+        writePieces();
+        return;
     case FakeReply::Kind::Stream:
         m_socket->write(replyHead(reply, pending.closeAfter));
         m_socket->flush();
@@ -229,6 +261,48 @@ void HttpConnection::respond(Pending pending)
         m_closeAfterStream = pending.closeAfter;
         m_server.openStream(std::move(pending.request), std::move(reply.onStreamOpen), *this);
         return;
+    }
+}
+
+void HttpConnection::writePieces()
+{
+    while (m_pieces && !m_closing && m_socket->bytesToWrite() < kPiecesBuffered) {
+        OpenPieces& open = *m_pieces;
+        qint64 room = std::min(kLargestPiece, open.pieces.length - open.sent);
+        if (open.bytesPerSecond > 0) {
+            const qint64 allowed = open.bytesPerSecond * open.started.elapsed() / 1000 - open.sent;
+            if (allowed <= 0) {
+                m_paceTimer.start(10);
+                return;
+            }
+            room = std::min(room, allowed);
+        }
+        if (open.cutAfter >= 0)
+            room = std::min(room, open.cutAfter - open.sent);
+        if (room <= 0) {
+            if (open.cutAfter >= 0 && open.sent >= open.cutAfter && open.sent < open.pieces.length) {
+                // The bytes so far go out, then the connection closes short
+                // of the length it announced.
+                m_pieces.reset();
+                closeAfterWriting();
+                return;
+            }
+            const bool closeAfter = open.closeAfter;
+            m_pieces.reset();
+            if (closeAfter)
+                closeAfterWriting();
+            else
+                writeDueReplies();
+            return;
+        }
+        const QByteArray piece = open.pieces.read(open.sent, room);
+        if (piece.isEmpty()) {
+            // The source has less than it promised: the connection is cut.
+            abort();
+            return;
+        }
+        m_socket->write(piece);
+        open.sent += piece.size();
     }
 }
 

@@ -4,7 +4,9 @@
 #include "tools/loopback-http/http_request_parser.h"
 #include "tools/loopback-http/recorded_request.h"
 
+#include <QElapsedTimer>
 #include <QObject>
+#include <QTimer>
 
 #include <deque>
 #include <optional>
@@ -49,6 +51,19 @@ private:
     void writeDueReplies();
     void respond(Pending pending);
     void closeAfterWriting();
+    // Writes the open piecewise body while the socket's buffer has room and
+    // its pace allows.
+    void writePieces();
+
+    // A piecewise body being written.
+    struct OpenPieces {
+        BodyPieces pieces;
+        qint64 sent = 0;
+        qint64 bytesPerSecond = 0;
+        qint64 cutAfter = -1;
+        bool closeAfter = false;
+        QElapsedTimer started;
+    };
 
     QTcpSocket* m_socket;
     int m_number;
@@ -59,6 +74,8 @@ private:
     // Set while a streamed reply's body is open.
     std::optional<StreamFraming> m_streaming;
     bool m_closeAfterStream = false;
+    std::optional<OpenPieces> m_pieces;
+    QTimer m_paceTimer;
     // Set once a request asked to close or could not be read: later bytes are
     // not requests to answer.
     bool m_stopReading = false;

@@ -506,21 +506,25 @@ void ZelRecordedPlayer::saveVideo(const QString& link)
         navigateToDownloads();
         return;
     }
-    DownloadObject download{.id = id,
-                            .name = recordText(record.title),
-                            .downloadLink = link,
-                            .imageLink = recordText(record.thumbnail),
-                            .type = QStringLiteral("VIDEO"),
-                            .progress = 0,
-                            .zelVersion = recordText(record.zelVersion),
-                            .courseWiseDownloadData = m_courseWiseDownloadData};
+    const QString zelVersion = recordText(record.zelVersion);
+    DownloadObject download{
+        .id = id,
+        .name = recordText(record.title),
+        .imageLink = recordText(record.thumbnail),
+        .downloadLink = link,
+        .type = QStringLiteral("VIDEO"),
+        .progress = 0,
+        .zelVersion = zelVersion.isEmpty() ? std::nullopt : std::optional<QString>(zelVersion),
+        .courseWiseDownloadData = {.thumbnail = m_courseWiseDownloadData.value(QStringLiteral("thumbnail")).toString(),
+                                   .type = m_courseWiseDownloadData.value(QStringLiteral("type")).toString(),
+                                   .name = m_courseWiseDownloadData.value(QStringLiteral("name")).toString()}};
     tk::detach([](DownloadObject download) -> QCoro::Task<> {
         const std::optional<QString> saved =
             co_await DownloadHelper::downloadVideo(download.name, download.downloadLink);
         if (!saved)
             co_return;
         download.savedPath = *saved;
-        DownloadList::downloadVideo(download);
+        (void)co_await DownloadList::downloadVideo(std::move(download));
     }(std::move(download)));
     navigateToDownloads();
 }

@@ -21,6 +21,7 @@
 #include "platform/player/system_ui.h"
 #include "tests/app/video/fake_iframe_api.h"
 #include "tests/app/video/video_parts_fixture.h"
+#include "tests/support/run_task.h"
 #include "toolkit/async/detach.h"
 
 #include <QDir>
@@ -194,7 +195,7 @@ TEST_F(WebPlayersTest, ADownloadedVideoGetsASafeNameInsideTheDownloadFolderAndKe
     const DownloadObject download{
         .id = QStringLiteral("901"), .name = QStringLiteral("a/b: c?"), .type = QStringLiteral("VIDEO")};
     EXPECT_TRUE(DownloadList::notAlreadyDownloaded(QStringLiteral("901"), QStringLiteral("VIDEO")));
-    DownloadList::downloadVideo(download);
+    EXPECT_TRUE(ts::runTask(DownloadList::downloadVideo(download)));
     EXPECT_FALSE(DownloadList::notAlreadyDownloaded(QStringLiteral("901"), QStringLiteral("VIDEO")));
     EXPECT_TRUE(LocalRepo().getDownloadedVideos()->contains(u"\"name\":\"a/b: c?\""));
 }
