@@ -124,6 +124,10 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "a download failed: no figure\n");
         return 1;
     }
+    if (bare == 0) {
+        std::fprintf(stderr, "benchmark failed: the bare side measured no growth, so it compares nothing\n");
+        return 1;
+    }
     std::printf("download manager: %.1f MB\n", double(ours) / 1e6);
     std::printf("bare QNetworkAccessManager GET into a QFile: %.1f MB\n", double(bare) / 1e6);
     printRatio(Ratio::of(double(ours), double(kBound)), 1);
