@@ -103,7 +103,7 @@ QList<NavDrawerItem> drawerItems()
     const QVariantList timetable = {liveClasses, true, true, true, byDefault, byDefault, true};
     return {
         drawerItem(kSupportAgentIcon, myDoubts,
-                   {ScreenId::Discussion, {myDoubts, true, QStringLiteral("-1"), true, true}},
+                   {ScreenId::Discussion, {myDoubts, true, QStringLiteral("-1"), true}},
                    /*showInTestMode=*/true),
         drawerItem(kDownloadIcon, QStringLiteral("Downloads"), downloads()),
         drawerItem(kLiveTvIcon, liveClasses, {ScreenId::VideoTimetable, timetable}),

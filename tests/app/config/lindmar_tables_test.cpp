@@ -96,7 +96,7 @@ TEST(LindmarTables, FlavorDrawerItemsGoThroughThePlacementInOrder)
         EXPECT_EQ(item.showInTestMode, item.title == QStringLiteral("My Doubts")) << qPrintable(item.title);
     }
     EXPECT_EQ(own[0].goTo, (ScreenRequest{ScreenId::Discussion,
-                                          {QStringLiteral("My Doubts"), true, QStringLiteral("-1"), true, true}}));
+                                          {QStringLiteral("My Doubts"), true, QStringLiteral("-1"), true}}));
 }
 
 TEST(LindmarTables, LiveClassesTimetableSetsItsFirstSecondThirdAndSixthSwitches)
