@@ -45,7 +45,7 @@ protected:
     [[nodiscard]] QWidget* partOfCardShowing(const QString& card, const QString& text, const QString& child) const
     {
         for (QWidget* each : m_window->findChildren<QWidget*>(card)) {
-            if (each->isVisible() && ts::showsText(each, text))
+            if (each->isVisible() && ts::showsText(each, text, ts::TextMatch::Contains))
                 return each->findChild<QWidget*>(child);
         }
         return nullptr;
@@ -54,7 +54,7 @@ protected:
     [[nodiscard]] bool cardShowing(const QString& card, const QString& text) const
     {
         for (QWidget* each : m_window->findChildren<QWidget*>(card)) {
-            if (each->isVisible() && ts::showsText(each, text))
+            if (each->isVisible() && ts::showsText(each, text, ts::TextMatch::Contains))
                 return true;
         }
         return false;
@@ -181,6 +181,40 @@ TEST_F(E2eStartup, MyDoubtsAsksADoubtWithAPictureCommentsOnItAndRemovesBoth)
                               QStringLiteral("How do I find the roots of x² − 5x + 6 = 0 without the formula?")));
     settle();
     screenshot(QStringLiteral("127-my-doubts-after-removal"));
+    EXPECT_TRUE(missingFixtures().isEmpty()) << missingFixtures().join(u", ").toStdString();
+}
+
+// An institute's "Discussions" tile lists everybody's doubts of every
+// course, newest first; only the student's own has a delete button, and a
+// doubt with comments shows them with a picture.
+TEST_F(E2eStartup, TheDiscussionsTileListsEverybodysDoubtsAndTheirComments)
+{
+    startAppWithTile(QStringLiteral("Discussions"), QStringLiteral("DISCUSSION"));
+    signInToHome();
+    ASSERT_TRUE(tapTile(QStringLiteral("Discussions")));
+    const QString others = QStringLiteral("Is the discriminant enough to tell whether both roots are positive?");
+    ASSERT_TRUE(waitForText(others));
+    ASSERT_TRUE(waitForText(QStringLiteral("How do I find the roots of x² − 5x + 6 = 0 without the formula?")));
+    settle();
+    screenshot(QStringLiteral("128-discussions-tile"));
+    EXPECT_FALSE(partOfCardShowing(QStringLiteral("DoubtsCard"), QStringLiteral("Rohan Mehta"),
+                                   QStringLiteral("doubtDeleteButton")))
+        << "another student's doubt can be deleted";
+    EXPECT_TRUE(partOfCardShowing(QStringLiteral("DoubtsCard"), QStringLiteral("Aarav Sharma"),
+                                  QStringLiteral("doubtDeleteButton")));
+    EXPECT_TRUE(scrollUntilShown(QStringLiteral("Priya Verma")));
+
+    ASSERT_TRUE(ts::clickText(m_window.get(),
+                              QStringLiteral("How do I find the roots of x² − 5x + 6 = 0 without the formula?")));
+    ASSERT_TRUE(waitForText(QStringLiteral("Factor it: which two numbers multiply to 6 and add up to 5?")));
+    EXPECT_TRUE(partOfCardShowing(QStringLiteral("AddDoubtCommentCard"), QStringLiteral("Thanks!"),
+                                  QStringLiteral("commentDeleteButton")));
+    EXPECT_FALSE(partOfCardShowing(QStringLiteral("AddDoubtCommentCard"), QStringLiteral("Factor it"),
+                                   QStringLiteral("commentDeleteButton")));
+    settle();
+    screenshot(QStringLiteral("129-doubt-comments"));
+    pressBack();
+    EXPECT_TRUE(waitForText(others));
     EXPECT_TRUE(missingFixtures().isEmpty()) << missingFixtures().join(u", ").toStdString();
 }
 

@@ -94,12 +94,8 @@ QWidget* Discussion::doubtList(const QList<DoubtData>& doubts, QWidget* current)
     if (m_shownList && current == m_shownList && doubts == m_shownDoubts)
         return current;
     m_shownDoubts = doubts;
-    auto* list = new LazyList(
-        doubts.size(), [this, doubts](int index) -> QWidget* { return new DoubtsCard(doubts.at(index), m_userId); },
-        Axis::Vertical, false);
-    list->setObjectName(QStringLiteral("discussionList"));
-    m_shownList = list;
-    return list;
+    m_shownList = discussionList(doubts, m_userId);
+    return m_shownList;
 }
 
 QWidget* Discussion::addDiscussionButton()
@@ -111,6 +107,19 @@ QWidget* Discussion::addDiscussionButton()
                                 .fill = Qt::black},
                                QStringLiteral("addDiscussionButton"), QStringLiteral("Add Discussion"),
                                [this] { moveTo(this, new AddDiscusstion(m_settings.myDoubts, m_settings.courseId)); });
+}
+
+LazyList* discussionList(QList<DoubtData> doubts, QString signedInUserId)
+{
+    const qsizetype count = doubts.size();
+    auto* list = new LazyList(
+        count,
+        [doubts = std::move(doubts), userId = std::move(signedInUserId)](int index) -> QWidget* {
+            return new DoubtsCard(doubts.at(index), userId);
+        },
+        Axis::Vertical, false);
+    list->setObjectName(QStringLiteral("discussionList"));
+    return list;
 }
 
 void addDoubtScreens(ScreenFactories& factories)

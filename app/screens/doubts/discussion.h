@@ -63,6 +63,10 @@ private:
     std::unique_ptr<tk::BlocListener<DoubtState>> m_listener;
 };
 
+// The scrolling list of `doubts`, one DoubtsCard each in their order, made
+// as the rows come into view; delete buttons on `signedInUserId`'s own.
+[[nodiscard]] LazyList* discussionList(QList<DoubtData> doubts, QString signedInUserId);
+
 // Registers the screen under ScreenId::Discussion; its arguments are the
 // title, the my-doubts flag, the course id ("-1" when absent) and the
 // app-bar flag (on when absent).

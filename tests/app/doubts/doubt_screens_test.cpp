@@ -12,6 +12,7 @@
 #include "app/config/nav_drawer_list.h"
 #include "app/models/accounts/sign_in_data.h"
 #include "app/models/courses/all_course_data.h"
+#include "app/models/courses/course_live_upcoming_data.h"
 #include "app/models/home/nav_drawer_model.h"
 #include "app/models/home/tile_model.h"
 #include "app/models/uploads/presigned_url_data.h"
@@ -25,7 +26,6 @@
 #include "app/storage/local_repo.h"
 #include "app/storage/local_repo_keys.h"
 #include "app/ui/no_data.h"
-#include "tests/app/api/endpoints/commerce/commerce_samples.h"
 #include "tests/app/models/accounts/account_samples.h"
 #include "tests/app/models/courses/course_samples.h"
 #include "tests/app/screens/app_root_fixture.h"
@@ -51,27 +51,30 @@ const QString kUploadedUrl = QStringLiteral("https://cdn.example.com/doubts/1.pn
 
 tk::Json doubtOf(const char* id, const char* userId, const char* userName, const char* text, const char* image = "")
 {
-    tk::Json doubt = samples::doubtJson();
-    doubt["id"] = id;
-    doubt["user_id"] = userId;
-    doubt["user_name"] = userName;
-    doubt["doubt"] = text;
-    doubt["image"] = image;
-    return doubt;
+    return {{"id", id},
+            {"doubt", text},
+            {"exam_id", "-1"},
+            {"user_id", userId},
+            {"user_name", userName},
+            {"course_id", "12"},
+            {"teacher_id", ""},
+            {"teacher_name", ""},
+            {"image", image},
+            {"status", "1"},
+            {"timestamp", "1709280000"},
+            {"datetime", "2024-03-01 10:15:00"}};
 }
 
 tk::Json commentOf(const char* id, const char* userId, const char* text)
 {
-    tk::Json comment = samples::commentJson();
-    comment["id"] = id;
-    comment["user_id"] = userId;
-    comment["comment"] = text;
-    return comment;
+    return {{"id", id},          {"doubt_id", "5"},           {"comment", text},
+            {"user_id", userId}, {"user_name", "Asha"},       {"image", ""},
+            {"status", "1"},     {"timestamp", "1709280000"}, {"datetime", "2024-03-01 10:15:00"}};
 }
 
 FakeReply listOf(tk::Json data)
 {
-    return FakeReply::json(samples::statusMsgList(std::move(data)));
+    return FakeReply::json({{"status", 200}, {"msg", "Success"}, {"data", std::move(data)}, {"message", "Success"}});
 }
 
 FakeReply stored()
@@ -128,10 +131,7 @@ protected:
 
     static tk::Json examOf(const char* id, const char* name)
     {
-        tk::Json exam = samples::doubtExamJson();
-        exam["id"] = id;
-        exam["exam_name"] = name;
-        return exam;
+        return {{"id", id}, {"exam_name", name}, {"status", "1"}, {"datetime", "2024-03-01 10:15:00"}};
     }
 
     [[nodiscard]] QList<ts::RecordedRequest> requestsTo(const QString& path) const { return server.requestsTo(path); }
@@ -187,18 +187,20 @@ protected:
 TEST_F(DoubtScreensTest, EachOpenerMakesTheDiscussionItNames)
 {
     using Settings = Discussion::Settings;
-    const auto made = [](const ScreenRequest& request) {
-        std::unique_ptr<QWidget> screen(ScreenFactories::shared().make(request));
+    const auto made = [](const std::optional<ScreenRequest>& request) -> std::optional<Settings> {
+        if (!request)
+            return std::nullopt;
+        std::unique_ptr<QWidget> screen(ScreenFactories::shared().make(*request));
         const auto* discussion = qobject_cast<Discussion*>(screen.get());
         return discussion ? std::optional(discussion->settings()) : std::nullopt;
     };
     const auto tile = [&](TileType type) {
-        return made(*DefaultConfig::getScreenByTileTypeForRemoteAppSettings(TileModel{.title = "Ask", .type = type}));
+        return made(DefaultConfig::getScreenByTileTypeForRemoteAppSettings(TileModel{.title = "Ask", .type = type}));
     };
     EXPECT_EQ(tile(TileType::allDoubts), (Settings{"Ask", false, "-1", true}));
     EXPECT_EQ(tile(TileType::myDoubts), (Settings{"Ask", true, "-1", true}));
 
-    const QList<NavDrawerItem> drawer = FlavorConfig::instance().navDrawerItems;
+    const QList<NavDrawerItem> drawer = FlavorConfig::instance().navDrawerItems.value_or(QList<NavDrawerItem>());
     const auto mine = std::ranges::find(drawer, QStringLiteral("My Doubts"), &NavDrawerItem::title);
     ASSERT_NE(mine, drawer.end());
     EXPECT_EQ(made(mine->goTo), (Settings{"My Doubts", true, "-1", true}));
