@@ -622,7 +622,8 @@ TEST_F(LocalPlatform, DoubtsAndCommentsFollowPostsAndRemovalsByTheirAuthorsOnly)
         std::vector<std::string> shown;
         const ts::RawAnswer answer = request("GET", target);
         EXPECT_EQ(answer.status, 200) << target.toStdString();
-        for (const nlohmann::json& record : nlohmann::json::parse(answer.body.toStdString()).at("data"))
+        const nlohmann::json list = nlohmann::json::parse(answer.body.toStdString());
+        for (const nlohmann::json& record : list.at("data"))
             shown.push_back(record.at("id"));
         return shown;
     };

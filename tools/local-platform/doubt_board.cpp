@@ -78,6 +78,11 @@ DoubtBoard::DoubtBoard(const FixtureStore& fixtures, const AccountRoutes& accoun
         board = Json::parse(text->toStdString(), nullptr, false);
     m_doubts = recordsOf(board, "doubts");
     m_comments = recordsOf(board, "comments");
+    // New records take ids after every one the fixture holds.
+    for (const std::vector<Json>* records : {&m_doubts, &m_comments}) {
+        for (const Json& record : *records)
+            m_lastId = std::max(m_lastId, QString::fromStdString(textOf(record, "id")).toLongLong());
+    }
 }
 
 bool DoubtBoard::sentBy(const ts::RecordedRequest& request, const std::string& userId) const

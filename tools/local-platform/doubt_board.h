@@ -45,7 +45,8 @@ private:
     // In the order posted; the fixture's first.
     std::vector<Json> m_doubts;
     std::vector<Json> m_comments;
-    qint64 m_lastId = 7000;
+    // The highest id given so far, doubts and comments alike.
+    qint64 m_lastId = 0;
 };
 
 } // namespace platform_demo
