@@ -16,14 +16,13 @@
 #include "app/ui/lazy_list.h"
 #include "app/ui/network_image_cache.h"
 #include "bench/best_of.h"
+#include "bench/cached_pictures.h"
 #include "bench/label_rows.h"
 #include "bench/ratio_report.h"
 #include "toolkit/engine/application_setup.h"
 #include "tools/loopback-http/fake_http_server.h"
 
 #include <QApplication>
-#include <QBuffer>
-#include <QEventLoop>
 #include <QImage>
 #include <QLabel>
 #include <QPixmap>
@@ -41,35 +40,6 @@ constexpr int kPictures = 10;
 constexpr int kRuns = 7;
 const QSize kWindow(420, 900);
 const QString kStudent = QStringLiteral("58213");
-
-QByteArray picturePng(int index)
-{
-    QImage image(960, 540, QImage::Format_RGB32);
-    image.fill(QColor::fromHsv(index * 36, 160, 230));
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
-    return bytes;
-}
-
-// Loads every picture once, so both sides find them in the cache.
-void warmPictures(const QList<QUrl>& urls)
-{
-    QObject owner;
-    int pending = int(urls.size());
-    QEventLoop loop;
-    for (const QUrl& url : urls) {
-        NetworkImageCache::shared().loadFor(&owner, url, [&](const QImage& image) {
-            if (image.isNull())
-                qFatal("a picture did not load");
-            if (--pending == 0)
-                loop.quit();
-        });
-    }
-    if (pending > 0)
-        loop.exec();
-}
 
 QList<DoubtData> doubtList(const QList<QUrl>& pictures)
 {
@@ -172,11 +142,11 @@ int main(int argc, char* argv[])
     QList<QUrl> pictures;
     for (int i = 0; i < kPictures; ++i) {
         const QString path = QStringLiteral("/media/doubts/%1.png").arg(i);
-        server.on("GET", path, ts::FakeReply::text(picturePng(i)));
+        server.on("GET", path, ts::FakeReply::text(solidPng(QSize(960, 540), QColor::fromHsv(i * 36, 160, 230))));
         pictures.push_back(server.url(path));
     }
     NetworkImageCache::shared().clear();
-    warmPictures(pictures);
+    warmImageCache(pictures);
     const QList<DoubtData> doubts = doubtList(pictures);
 
     QWidget cardsWindow;

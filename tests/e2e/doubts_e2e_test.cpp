@@ -15,8 +15,8 @@ namespace {
 
 class E2eStartup : public E2eFixture {
 protected:
-    static inline const QString kQuestion = QStringLiteral("Why is the vertex of y = x² − 4x + 3 at x = 2?");
-    static inline const QString kComment = QStringLiteral("Because −b/2a gives 4/2 = 2.");
+    static inline const QString kQuestion = QStringLiteral("Why is the vertex of y = x^2 - 4x + 3 at x = 2?");
+    static inline const QString kComment = QStringLiteral("Because -b/2a gives 4/2 = 2.");
 
     // Clicks the visible widget named `name` in its middle, as a user does.
     [[nodiscard]] ::testing::AssertionResult tapNamed(const QString& name)
@@ -29,7 +29,7 @@ protected:
         return ::testing::AssertionSuccess();
     }
 
-    // Types `text` key by key into the visible multi-line field named `name`.
+    // Types `text` (keys of a plain keyboard only) key by key into the visible multi-line field named `name`.
     [[nodiscard]] ::testing::AssertionResult typeIntoField(const QString& name, const QString& text)
     {
         QWidget* field = nullptr;
@@ -80,7 +80,7 @@ protected:
 // again, and the doubt goes too.
 TEST_F(E2eStartup, MyDoubtsAsksADoubtWithAPictureCommentsOnItAndRemovesBoth)
 {
-    startApp();
+    startApp({}, ts::PlatformProcess::Log::Keep);
     signInToHome();
     ASSERT_TRUE(openMyDoubts());
     settle();
@@ -108,6 +108,11 @@ TEST_F(E2eStartup, MyDoubtsAsksADoubtWithAPictureCommentsOnItAndRemovesBoth)
     ASSERT_TRUE(drive(QByteArray("pick-image:" + picturePath.toUtf8()).constData()));
     ASSERT_TRUE(tapNamed(QStringLiteral("addPictureButton")));
     ASSERT_TRUE(waitForText(QStringLiteral("Take a Picture")));
+    settle();
+    const QWidget* chooser = visibleNamed(QStringLiteral("UploadMediaPopUp"));
+    ASSERT_TRUE(chooser);
+    EXPECT_LE(chooser->mapTo(m_window.get(), QPoint(0, chooser->height())).y(), m_window->height())
+        << "the chooser runs off the bottom of the window";
     screenshot(QStringLiteral("121-ask-picture-chooser"));
     ASSERT_TRUE(ts::clickText(m_window.get(), QStringLiteral("Choose from gallery")));
     ASSERT_TRUE(shownNamed(QStringLiteral("askPicturePreview")));
@@ -115,8 +120,7 @@ TEST_F(E2eStartup, MyDoubtsAsksADoubtWithAPictureCommentsOnItAndRemovesBoth)
     settle();
     screenshot(QStringLiteral("122-ask-form-with-picture"));
     ASSERT_TRUE(ts::clickText(m_window.get(), QStringLiteral("Post")));
-    ASSERT_TRUE(
-        ts::waitFor([&] { return platformLogged(QStringLiteral("POST /api/doubt/add_doubt -> 200")); }, kStartTimeout));
+    ASSERT_TRUE(platformLogged(QStringLiteral("POST /api/doubt/add_doubt -> 200")));
     EXPECT_TRUE(platformLogged(QStringLiteral("PUT /upload/")));
     auto* question = qobject_cast<QPlainTextEdit*>(visibleNamed(QStringLiteral("askQuestionField")));
     ASSERT_TRUE(question);
@@ -159,6 +163,7 @@ TEST_F(E2eStartup, MyDoubtsAsksADoubtWithAPictureCommentsOnItAndRemovesBoth)
     ASSERT_TRUE(waitForText(kComment));
     ASSERT_TRUE(ts::waitFor([&] { return visibleNamed(QStringLiteral("AddCommentWidget")) == nullptr; }))
         << "the sheet stays open";
+    EXPECT_TRUE(scrollUntilShown(kComment));
     settle();
     screenshot(QStringLiteral("126-comments"));
 
@@ -189,14 +194,15 @@ TEST_F(E2eStartup, MyDoubtsAsksADoubtWithAPictureCommentsOnItAndRemovesBoth)
 // doubt with comments shows them with a picture.
 TEST_F(E2eStartup, TheDiscussionsTileListsEverybodysDoubtsAndTheirComments)
 {
-    startAppWithTile(QStringLiteral("Discussions"), QStringLiteral("DISCUSSION"));
+    startAppWithTile(QStringLiteral("Discussions"), QStringLiteral("DISCUSSION"), ts::PlatformProcess::Log::Keep);
     signInToHome();
     ASSERT_TRUE(tapTile(QStringLiteral("Discussions")));
     const QString others = QStringLiteral("Is the discriminant enough to tell whether both roots are positive?");
-    ASSERT_TRUE(waitForText(others));
-    ASSERT_TRUE(waitForText(QStringLiteral("How do I find the roots of x² − 5x + 6 = 0 without the formula?")));
+    const bool listed = waitForText(others);
     settle();
     screenshot(QStringLiteral("128-discussions-tile"));
+    ASSERT_TRUE(listed) << "the tile's discussion did not list the doubts";
+    ASSERT_TRUE(waitForText(QStringLiteral("How do I find the roots of x² − 5x + 6 = 0 without the formula?")));
     EXPECT_FALSE(partOfCardShowing(QStringLiteral("DoubtsCard"), QStringLiteral("Rohan Mehta"),
                                    QStringLiteral("doubtDeleteButton")))
         << "another student's doubt can be deleted";
@@ -211,6 +217,7 @@ TEST_F(E2eStartup, TheDiscussionsTileListsEverybodysDoubtsAndTheirComments)
                                   QStringLiteral("commentDeleteButton")));
     EXPECT_FALSE(partOfCardShowing(QStringLiteral("AddDoubtCommentCard"), QStringLiteral("Factor it"),
                                    QStringLiteral("commentDeleteButton")));
+    EXPECT_TRUE(scrollUntilShown(QStringLiteral("So (x − 2)(x − 3) = 0, and the roots are 2 and 3. Thanks!")));
     settle();
     screenshot(QStringLiteral("129-doubt-comments"));
     pressBack();

@@ -14,7 +14,6 @@
 #include "toolkit/provider/provider_scope.h"
 
 #include <QFrame>
-#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 
@@ -79,21 +78,11 @@ AddCommentWidget::AddCommentWidget(DoubtData doubt, double screenHeight, QWidget
 void AddCommentWidget::setPicture(std::optional<QString> path)
 {
     m_picture = std::move(path);
-    while (QLayoutItem* item = m_previewSlot->takeAt(0)) {
-        if (QWidget* widget = item->widget())
-            widget->deleteLater();
-        delete item;
-    }
+    doubt_parts::clearLayout(m_previewSlot);
     if (!m_picture)
         return;
-    auto* box = new QWidget;
-    box->setObjectName(QStringLiteral("commentPicturePreview"));
-    auto* stack = new QGridLayout(box);
-    stack->setContentsMargins(0, 0, 0, 0);
-    stack->addWidget(doubt_parts::localPicture(*m_picture), 0, 0);
-    stack->addWidget(doubt_parts::removePictureButton(kCommentRemoveSide, [this] { setPicture(std::nullopt); }), 0, 0,
-                     Qt::AlignTop | Qt::AlignRight);
-    m_previewSlot->addWidget(box);
+    m_previewSlot->addWidget(doubt_parts::picturePreview(QStringLiteral("commentPicturePreview"), *m_picture,
+                                                         kCommentRemoveSide, [this] { setPicture(std::nullopt); }));
 }
 
 QCoro::Task<> AddCommentWidget::openMediaPicker(QPointer<AddCommentWidget> self)
@@ -119,18 +108,15 @@ void AddCommentWidget::onAddCommentButtonPressed()
 QCoro::Task<> AddCommentWidget::send(QPointer<AddCommentWidget> self)
 {
     self->m_sending = true;
-    UIHelper::showLoaderDialog(self);
     const QPointer<QWidget> context = self.data();
     const std::optional<QString> picture = self->m_picture;
-    const std::optional<QString> imageUrl = co_await uploadDoubtPicture(context, picture);
+    const std::optional<QString> imageUrl = co_await uploadDoubtPictureWaiting(context, picture);
     if (!self)
         co_return;
     self->m_sending = false;
-    if (!imageUrl) {
-        // The upload said why; the comment stays for another try.
-        closeDialogAbove(self);
+    // Without a URL the upload said why; the comment stays for another try.
+    if (!imageUrl)
         co_return;
-    }
     DoubtBloc& bloc = tk::read<DoubtBloc>(self);
     bloc.add(AddComment{.doubtId = self->m_doubt.id, .comment = self->m_message->toPlainText(), .imageUrl = *imageUrl});
     // At once, not waiting for the comment to be stored.

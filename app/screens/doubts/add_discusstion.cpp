@@ -50,15 +50,6 @@ QString firstIdNamed(const std::optional<QList<Choice>>& choices, const std::opt
     return fallback;
 }
 
-void clearLayout(QVBoxLayout* layout)
-{
-    while (QLayoutItem* item = layout->takeAt(0)) {
-        if (QWidget* widget = item->widget())
-            widget->deleteLater();
-        delete item;
-    }
-}
-
 } // namespace
 
 AddDiscusstion::AddDiscusstion(bool myDoubts, QString courseId, QWidget* parent)
@@ -169,6 +160,8 @@ QWidget* AddDiscusstion::questionCard()
                                        " border-radius: 8px; }"
                                        "QPlainTextEdit { background: white; border: 1px solid #BDBDBD;"
                                        " border-radius: 4px; }"));
+    // As high as its field, however tall the page.
+    card->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
     auto* stack = new QGridLayout(card);
     stack->setContentsMargins(10, 10, 10, 10);
     m_question = new DoubtTextField(QStringLiteral("Type here ..."), 6, 10);
@@ -185,7 +178,7 @@ QWidget* AddDiscusstion::questionCard()
 void AddDiscusstion::showPicker(QVBoxLayout* slot, const QString& name, const QString& label, const QStringList& names,
                                 int current, std::optional<QString>* chosen)
 {
-    clearLayout(slot);
+    doubt_parts::clearLayout(slot);
     QLabel* caption = course_widgets::label(label, {.color = tk::Color(0xFF000000), .fontSize = 14, .fontWeight = 600});
     slot->addWidget(caption);
     auto* picker = new QComboBox;
@@ -208,17 +201,12 @@ void AddDiscusstion::setPicture(std::optional<QString> path)
 
 void AddDiscusstion::showPreview()
 {
-    clearLayout(m_previewSlot);
+    doubt_parts::clearLayout(m_previewSlot);
     if (!m_picture)
         return;
-    auto* box = new QWidget;
-    box->setObjectName(QStringLiteral("askPicturePreview"));
+    QWidget* box = doubt_parts::picturePreview(QStringLiteral("askPicturePreview"), *m_picture, kAskRemoveSide,
+                                               [this] { setPicture(std::nullopt); });
     box->setFixedSize(kAskPreviewSide, kAskPreviewSide);
-    auto* stack = new QGridLayout(box);
-    stack->setContentsMargins(0, 0, 0, 0);
-    stack->addWidget(doubt_parts::localPicture(*m_picture), 0, 0);
-    stack->addWidget(doubt_parts::removePictureButton(kAskRemoveSide, [this] { setPicture(std::nullopt); }), 0, 0,
-                     Qt::AlignTop | Qt::AlignRight);
     m_previewSlot->addWidget(box, 0, Qt::AlignLeft);
 }
 
@@ -249,18 +237,15 @@ void AddDiscusstion::onPostDoubtButtonPressed()
 QCoro::Task<> AddDiscusstion::post(QPointer<AddDiscusstion> self, QString examId, QString teacherId)
 {
     self->m_posting = true;
-    UIHelper::showLoaderDialog(self);
     const QPointer<QWidget> context = self.data();
     const std::optional<QString> picture = self->m_picture;
-    const std::optional<QString> imageUrl = co_await uploadDoubtPicture(context, picture);
+    const std::optional<QString> imageUrl = co_await uploadDoubtPictureWaiting(context, picture);
     if (!self)
         co_return;
     self->m_posting = false;
-    if (!imageUrl) {
-        // The upload said why; the question stays for another try.
-        closeDialogAbove(self);
+    // Without a URL the upload said why; the question stays for another try.
+    if (!imageUrl)
         co_return;
-    }
     tk::read<DoubtBloc>(self).add(AddDoubt{.doubt = self->m_question->toPlainText(),
                                            .examId = examId,
                                            .courseId = self->m_courseId,

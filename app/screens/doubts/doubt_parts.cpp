@@ -204,11 +204,27 @@ QWidget* localPicture(const QString& path)
     return new DoubtLocalPicture(path);
 }
 
-QWidget* removePictureButton(int side, std::function<void()> onTap)
+QWidget* picturePreview(const QString& name, const QString& path, int removeSide, std::function<void()> onRemove)
 {
-    return new RoundIconButton({.icon = kDoubtCloseIcon, .side = side, .fill = QColor(255, 255, 255, 120)},
-                               QStringLiteral("removePictureButton"), QStringLiteral("Remove picture"),
-                               std::move(onTap));
+    auto* box = new QWidget;
+    box->setObjectName(name);
+    auto* stack = new QGridLayout(box);
+    stack->setContentsMargins(0, 0, 0, 0);
+    stack->addWidget(localPicture(path), 0, 0);
+    stack->addWidget(new RoundIconButton(
+                         {.icon = kDoubtCloseIcon, .side = removeSide, .fill = QColor(255, 255, 255, 120)},
+                         QStringLiteral("removePictureButton"), QStringLiteral("Remove picture"), std::move(onRemove)),
+                     0, 0, Qt::AlignTop | Qt::AlignRight);
+    return box;
+}
+
+void clearLayout(QLayout* layout)
+{
+    while (QLayoutItem* item = layout->takeAt(0)) {
+        if (QWidget* widget = item->widget())
+            widget->deleteLater();
+        delete item;
+    }
 }
 
 void closeRouteOf(const QWidget* content, std::any result)

@@ -10,6 +10,8 @@ class QWidget;
 
 // What the doubt card, the comment card and the doubt header of the comment
 // page share.
+class QLayout;
+
 namespace doubt_parts {
 
 // The author row: a black round avatar with the first letter of `userName`
@@ -37,9 +39,15 @@ namespace doubt_parts {
 // at 16:9 on the width given, or in the box its caller fixes.
 [[nodiscard]] QWidget* localPicture(const QString& path);
 
-// A small round button with a white close icon over a translucent white
-// circle of `side` points, for a chosen picture's preview; runs `onTap`.
-[[nodiscard]] QWidget* removePictureButton(int side, std::function<void()> onTap);
+// A chosen picture's preview named `name`: the file at `path` as
+// localPicture, under a small round remove button at its top right (a white
+// close icon over a translucent white circle of `removeSide` points) that
+// runs `onRemove`.
+[[nodiscard]] QWidget* picturePreview(const QString& name, const QString& path, int removeSide,
+                                      std::function<void()> onRemove);
+
+// Takes every item out of `layout`, its widgets deleted later.
+void clearLayout(QLayout* layout);
 
 // Pops the route on top of `content`'s navigator with `result` when that
 // route holds `content` (a sheet, once its work ends): never a route that

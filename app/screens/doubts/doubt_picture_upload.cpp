@@ -3,6 +3,7 @@
 #include "app/helpers/bucket_file_upload_helper.h"
 #include "app/helpers/logging_helper.h"
 #include "app/helpers/ui_helper_messages.h"
+#include "app/screens/profile_field.h"
 #include "toolkit/async/uncaught_error.h"
 
 #include <exception>
@@ -25,4 +26,13 @@ QCoro::Task<std::optional<QString>> uploadDoubtPicture(QPointer<QWidget> context
              QString::fromStdString(tk::describeError(std::current_exception())));
     }
     co_return std::nullopt;
+}
+
+QCoro::Task<std::optional<QString>> uploadDoubtPictureWaiting(QPointer<QWidget> context, std::optional<QString> path)
+{
+    UIHelper::showLoaderDialog(context);
+    std::optional<QString> url = co_await uploadDoubtPicture(context, path);
+    if (!url && context)
+        closeDialogAbove(context);
+    co_return url;
 }

@@ -14,3 +14,9 @@
 // sheet then keep what was typed and post nothing.
 [[nodiscard]] QCoro::Task<std::optional<QString>> uploadDoubtPicture(QPointer<QWidget> context,
                                                                      std::optional<QString> path);
+
+// uploadDoubtPicture under the app's wait dialog over `context`'s page. The
+// dialog stays up after a URL, for the caller to close once it has posted,
+// and is closed already when the upload gave nothing.
+[[nodiscard]] QCoro::Task<std::optional<QString>> uploadDoubtPictureWaiting(QPointer<QWidget> context,
+                                                                            std::optional<QString> path);

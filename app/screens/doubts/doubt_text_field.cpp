@@ -3,6 +3,7 @@
 #include "app/ui/text_style_apply.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QFontMetricsF>
 #include <QTextBlock>
 
 #include <algorithm>
@@ -32,9 +33,11 @@ void DoubtTextField::fitHeight()
     for (QTextBlock block = document()->begin(); block.isValid(); block = block.next())
         lines += std::max(1, block.layout() ? block.layout()->lineCount() : 1);
     const int shown = std::clamp(lines, m_minLines, m_maxLines);
+    // A scroll bar only once the text outgrows the most lines shown.
+    setVerticalScrollBarPolicy(lines > m_maxLines ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
     const int frame = 2 * (frameWidth() + int(std::ceil(document()->documentMargin())));
-    const int height =
-        shown * fontMetrics().lineSpacing() + frame + contentsMargins().top() + contentsMargins().bottom();
+    const int lineHeight = int(std::ceil(QFontMetricsF(font()).lineSpacing())) + 1;
+    const int height = shown * lineHeight + frame + contentsMargins().top() + contentsMargins().bottom();
     if (height != this->height())
         setFixedHeight(height);
 }

@@ -3,7 +3,6 @@
 #include "app/helpers/asset_helper.h"
 #include "app/helpers/bottom_sheet_helper.h"
 #include "app/helpers/logging_helper.h"
-#include "app/helpers/ui_helper_messages.h"
 #include "app/screens/courses/course_widgets.h"
 #include "app/screens/doubts/doubt_parts.h"
 #include "app/ui/tappable_card.h"
@@ -30,8 +29,10 @@ UploadMediaPopUp::UploadMediaPopUp(double screenHeight, QWidget* parent) : QWidg
     setObjectName(QStringLiteral("UploadMediaPopUp"));
     setFixedHeight(kPopUpHeight);
     const int side = std::max(24, int(std::lround(screenHeight * kOptionPictureShare)));
-    auto* row = new QHBoxLayout(this);
-    row->setContentsMargins(16, 16, 16, 16);
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(16, 16, 16, 16);
+    auto* row = new QHBoxLayout;
+    column->addLayout(row);
     row->addStretch();
     row->addWidget(option(QStringLiteral("chooseFromGallery"), AssetHelper::gallery().assetName,
                           QStringLiteral("Choose from gallery"), os::ImageSource::gallery, side));
@@ -39,6 +40,19 @@ UploadMediaPopUp::UploadMediaPopUp(double screenHeight, QWidget* parent) : QWidg
     row->addWidget(option(QStringLiteral("takeAPicture"), AssetHelper::camera().assetName,
                           QStringLiteral("Take a Picture"), os::ImageSource::camera, side));
     row->addStretch();
+    // Why the picker gave nothing (no camera, say), in the sheet, which
+    // covers the page's messages.
+    m_problem = course_widgets::label(QString(), {.color = tk::Color(0xFFC62828), .fontSize = 13});
+    m_problem->setObjectName(QStringLiteral("pickerProblem"));
+    m_problem->setAlignment(Qt::AlignCenter);
+    m_problem->setWordWrap(true);
+    m_problem->hide();
+    column->addWidget(m_problem);
+}
+
+QSize UploadMediaPopUp::sizeHint() const
+{
+    return {QWidget::sizeHint().width(), kPopUpHeight};
 }
 
 tk::RouteFuture<QString> UploadMediaPopUp::show(const QWidget* context, bool isScrollControlled)
@@ -73,8 +87,10 @@ QCoro::Task<> UploadMediaPopUp::pick(QPointer<UploadMediaPopUp> self, os::ImageS
     try {
         picked = co_await os::ImagePicker::shared().pickImage(source, self);
     } catch (const std::runtime_error& error) {
-        if (self)
-            UIHelper::showMessage(self, QString::fromStdString(error.what()));
+        if (self) {
+            self->m_problem->setText(QString::fromStdString(error.what()));
+            self->m_problem->show();
+        }
     }
     if (!self)
         co_return;

@@ -38,6 +38,7 @@
 #include <QUrlQuery>
 
 #include <algorithm>
+#include <stdexcept>
 
 namespace {
 
@@ -88,6 +89,16 @@ QString sent(const ts::RecordedRequest& request, const QString& name)
         return request.queryValue(name).value_or(QStringLiteral("<none>"));
     return request.formValue(name).value_or(QStringLiteral("<none>"));
 }
+
+// A picker without a camera: every pick fails with its message.
+class CameralessPicker final : public os::ImagePicker {
+public:
+    QCoro::Task<std::optional<QString>> pickImage(os::ImageSource, QWidget*) override
+    {
+        throw std::runtime_error("No camera was found");
+        co_return std::nullopt;
+    }
+};
 
 class DoubtScreensTest : public fixture::AppRootTest {
 protected:
@@ -377,6 +388,31 @@ TEST_F(DoubtScreensTest, WithoutChoicesTheFormPostsNoExamNoTeacherAndAFailedUplo
     EXPECT_EQ(sent(post, "teacher_id"), u"");
     EXPECT_EQ(sent(post, "teacher_name"), u"");
     EXPECT_EQ(sent(post, "image_url"), u"");
+}
+
+// The chooser stands whole in the window; a picker that cannot take
+// a picture says why inside it, and it stays open with nothing picked.
+TEST_F(DoubtScreensTest, TheChooserSaysWhyAPickFailedAndStaysOpen)
+{
+    os::ImagePicker::setSharedForTesting(std::make_unique<CameralessPicker>());
+    start(new AddDiscusstion(true, QStringLiteral("-1")));
+    auto* form = window()->findChild<AddDiscusstion*>();
+    ASSERT_TRUE(form);
+    ASSERT_TRUE(clickNamed(QStringLiteral("addPictureButton")));
+    ASSERT_TRUE(ts::waitFor([&] { return !visibleNamed(QStringLiteral("takeAPicture")).isEmpty(); }));
+    QWidget* chooser = visibleNamed(QStringLiteral("UploadMediaPopUp")).value(0);
+    ASSERT_TRUE(chooser);
+    const auto foot = [&] { return chooser->mapTo(window(), QPoint(0, chooser->height())).y(); };
+    EXPECT_TRUE(ts::waitFor([&] { return foot() <= window()->height(); }))
+        << "the chooser ends at " << foot() << ", below the window's " << window()->height();
+    EXPECT_EQ(chooser->height(), 200);
+    EXPECT_TRUE(visibleNamed(QStringLiteral("pickerProblem")).isEmpty());
+
+    ASSERT_TRUE(clickNamed(QStringLiteral("takeAPicture")));
+    ASSERT_TRUE(ts::waitFor([&] { return !visibleNamed(QStringLiteral("pickerProblem")).isEmpty(); }));
+    EXPECT_TRUE(ts::showsText(chooser, QStringLiteral("No camera was found")));
+    EXPECT_FALSE(visibleNamed(QStringLiteral("UploadMediaPopUp")).isEmpty()) << "the chooser closed";
+    EXPECT_FALSE(form->picture().has_value());
 }
 
 // A card opens its comments: the header has no delete button, the
