@@ -645,6 +645,8 @@ public:
     // "doubt_id": whether the doubt was removed; a 2xx other than 200 gives
     // false, not BadRequestException.
     [[nodiscard]] QCoro::Task<bool> deleteDoubt(tk::Json body) const;
+    // "comment_id": whether the comment was removed, read as deleteDoubt is.
+    [[nodiscard]] QCoro::Task<bool> deleteDoubtComment(tk::Json body) const;
     // "doubt_id", "start": the comments on a doubt.
     [[nodiscard]] QCoro::Task<QList<AddDoubtCommentData>> getDoubtComment(tk::Json queries) const;
     // True once the comment is stored.

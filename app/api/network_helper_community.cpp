@@ -30,6 +30,11 @@ const Endpoint kDeleteDoubt{.label = QStringLiteral("deleteDoubt"),
                             .kind = RequestType::POST,
                             .path = QStringLiteral("doubt/remove_doubt"),
                             .answer = Endpoint::Answer::StatusOnly};
+// The comment's author removes it; the server checks the request's token.
+const Endpoint kDeleteDoubtComment{.label = QStringLiteral("deleteDoubtComment"),
+                                   .kind = RequestType::POST,
+                                   .path = QStringLiteral("doubt/remove_doubt_comment"),
+                                   .answer = Endpoint::Answer::StatusOnly};
 const Endpoint kGetDoubtComment{.label = QStringLiteral("getAddDoubtComment"),
                                 .path = QStringLiteral("doubt/get_doubt_comments")};
 const Endpoint kAddComment{.label = QStringLiteral("addcomment"),
@@ -118,6 +123,12 @@ QCoro::Task<bool> NetworkHelper::addDoubt(tk::Json body) const
 QCoro::Task<bool> NetworkHelper::deleteDoubt(tk::Json body) const
 {
     const ApiResponse response = co_await sendEndpoint(kDeleteDoubt, std::move(body));
+    co_return response.statusCode == 200;
+}
+
+QCoro::Task<bool> NetworkHelper::deleteDoubtComment(tk::Json body) const
+{
+    const ApiResponse response = co_await sendEndpoint(kDeleteDoubtComment, std::move(body));
     co_return response.statusCode == 200;
 }
 

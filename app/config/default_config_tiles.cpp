@@ -32,7 +32,7 @@ TileScreenMaker fixedTileScreen(ScreenId id, QVariantList arguments = {})
 
 ScreenRequest discussionTileScreen(const TileModel& tile, bool ownDoubtsOnly)
 {
-    return {ScreenId::Discussion, {tile.title, ownDoubtsOnly, kTileTopFolder, true, true}};
+    return {ScreenId::Discussion, {tile.title, ownDoubtsOnly, kTileTopFolder, true}};
 }
 
 // The kinds that open a screen, each with the values that screen is made

@@ -102,8 +102,7 @@ QList<NavDrawerItem> drawerItems()
     const QVariant byDefault;
     const QVariantList timetable = {liveClasses, true, true, true, byDefault, byDefault, true};
     return {
-        drawerItem(kSupportAgentIcon, myDoubts,
-                   {ScreenId::Discussion, {myDoubts, true, QStringLiteral("-1"), true, true}},
+        drawerItem(kSupportAgentIcon, myDoubts, {ScreenId::Discussion, {myDoubts, true, QStringLiteral("-1"), true}},
                    /*showInTestMode=*/true),
         drawerItem(kDownloadIcon, QStringLiteral("Downloads"), downloads()),
         drawerItem(kLiveTvIcon, liveClasses, {ScreenId::VideoTimetable, timetable}),

@@ -66,7 +66,7 @@ std::optional<ScreenRequest> drawerRemoteTarget(const NavDrawerModel& model)
         return ScreenRequest{ScreenId::MyZone, {true, title}};
     case T::myDoubts:
         // The user's own doubts over all courses.
-        return ScreenRequest{ScreenId::Discussion, {title, true, QStringLiteral("-1"), true, true}};
+        return ScreenRequest{ScreenId::Discussion, {title, true, QStringLiteral("-1"), true}};
     case T::timetable:
         return drawerTitled(ScreenId::VideoTimetable, title);
     case T::testimonial:

@@ -11,7 +11,6 @@ constexpr ScreenId kPlaceholderScreens[] = {
     // Home, navigation and its tables.
     ScreenId::Downloads,
     ScreenId::DoravUvezo,
-    ScreenId::Discussion,
     // Tests.
     ScreenId::OmrResultScreen,
     ScreenId::MyPDFViewer,

@@ -10,6 +10,7 @@
 #include "app/blocs/courses/paid_courses/paid_courses_bloc.h"
 #include "app/blocs/courses/purchased_courses/purchased_course_bloc.h"
 #include "app/blocs/dashboard/dashboard_bloc.h"
+#include "app/blocs/doubt/doubt_bloc.h"
 #include "app/blocs/download_test/download_test_cubit.h"
 #include "app/blocs/featured_classes/featured_classes_bloc.h"
 #include "app/blocs/featured_discount_coupons/featured_discount_coupons_bloc.h"
@@ -180,4 +181,5 @@ void provideFeatureControllers(tk::ProviderScope& scope)
     scope.provide<OmrTestTimerBloc>([&scope] {
         return std::make_unique<OmrTestTimerBloc>(*scope.find<OmrTestBloc>(), *scope.find<OmrQuestionTimes>());
     });
+    scope.provide<DoubtBloc>(withApiClient<DoubtBloc>(api));
 }

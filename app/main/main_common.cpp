@@ -13,6 +13,7 @@
 #include "app/screens/community_screens.h"
 #include "app/screens/course_classes/course_class_screens.h"
 #include "app/screens/courses/course_screens.h"
+#include "app/screens/doubts/discussion.h"
 #include "app/screens/folder_courses/folder_content_screens.h"
 #include "app/screens/folder_courses/folder_course_screens.h"
 #include "app/screens/free_courses/free_course_screens.h"
@@ -55,6 +56,7 @@ void registerScreens(ScreenFactories& factories)
     addClientWelcomeScreens(factories);
     addTestSeriesScreens(factories);
     addSavedQuestionsScreens(factories);
+    addDoubtScreens(factories);
     addProfileScreens(factories);
     addPlayerScreens(factories);
     addFolderCourseScreens(factories);

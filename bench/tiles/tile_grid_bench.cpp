@@ -13,15 +13,13 @@
 #include "app/ui/network_image_cache.h"
 #include "app/ui/tiles/tile_grid.h"
 #include "bench/best_of.h"
+#include "bench/cached_pictures.h"
 #include "bench/ratio_report.h"
 #include "toolkit/engine/application_setup.h"
 #include "tools/loopback-http/fake_http_server.h"
 
 #include <QApplication>
-#include <QBuffer>
-#include <QEventLoop>
 #include <QGridLayout>
-#include <QImage>
 #include <QLabel>
 #include <QScrollArea>
 #include <QStandardPaths>
@@ -36,35 +34,6 @@ constexpr int kTiles = 200;
 constexpr int kIcons = 8;
 constexpr int kRuns = 7;
 const QSize kWindow(420, 900);
-
-QByteArray iconPng(int index)
-{
-    QImage image(96, 96, QImage::Format_ARGB32);
-    image.fill(QColor::fromHsv(index * 40, 200, 220));
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
-    return bytes;
-}
-
-// Loads every icon once, so the grid finds them in the cache.
-void warmIcons(const QList<QUrl>& urls)
-{
-    QObject owner;
-    int pending = int(urls.size());
-    QEventLoop loop;
-    for (const QUrl& url : urls) {
-        NetworkImageCache::shared().loadFor(&owner, url, [&](const QImage& image) {
-            if (image.isNull())
-                qFatal("an icon did not load");
-            if (--pending == 0)
-                loop.quit();
-        });
-    }
-    if (pending > 0)
-        loop.exec();
-}
 
 QList<TileModel> remoteTiles(const QList<QUrl>& icons)
 {
@@ -116,11 +85,11 @@ int main(int argc, char* argv[])
     QList<QUrl> icons;
     for (int i = 0; i < kIcons; ++i) {
         const QString path = QStringLiteral("/icons/%1.png").arg(i);
-        server.on("GET", path, ts::FakeReply::text(iconPng(i)));
+        server.on("GET", path, ts::FakeReply::text(solidPng(QSize(96, 96), QColor::fromHsv(i * 40, 200, 220))));
         icons.push_back(server.url(path));
     }
     NetworkImageCache::shared().clear();
-    warmIcons(icons);
+    warmImageCache(icons);
     const QList<TileModel> tiles = remoteTiles(icons);
 
     const qint64 grid = bestOf(kRuns, [&tiles] { firstFrame(new TileGrid(tiles, TileDesign::ThemeEighteenTile)); });

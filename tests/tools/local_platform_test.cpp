@@ -677,3 +677,77 @@ TEST_F(LocalPlatform, QRPaymentSessionsDrawTheirCodeAndArePaidByTheControlCall)
     EXPECT_EQ(request("GET", "/control/qr-paid?qrCodeId=" + QByteArray::fromStdString(other)).status, 405);
     EXPECT_EQ(paid(other), false);
 }
+
+namespace {
+
+// The students' doubts and comments: the lists follow what is posted and
+// removed, for every course or one and for everybody or one student; a post
+// must name the token's own user and a removal needs its author's token.
+TEST_F(LocalPlatform, DoubtsAndCommentsFollowPostsAndRemovalsByTheirAuthorsOnly)
+{
+    const ts::RawAnswer login =
+        request("POST", "/api/post/userLogin", "Content-Type: application/x-www-form-urlencoded\r\n",
+                "email=demo.student%40lindmar.example.com&password=lindmar-demo");
+    ASSERT_EQ(login.status, 200);
+    const QByteArray student =
+        "Authorization: " +
+        QByteArray::fromStdString(
+            nlohmann::json::parse(login.body.toStdString()).at("data").at("token").get<std::string>()) +
+        "\r\nContent-Type: application/x-www-form-urlencoded\r\n";
+    const auto ids = [](const QByteArray& target) {
+        std::vector<std::string> shown;
+        const ts::RawAnswer answer = request("GET", target);
+        EXPECT_EQ(answer.status, 200) << target.toStdString();
+        const nlohmann::json list = nlohmann::json::parse(answer.body.toStdString());
+        for (const nlohmann::json& record : list.at("data"))
+            shown.push_back(record.at("id"));
+        return shown;
+    };
+    using Ids = std::vector<std::string>;
+    const QByteArray everything = "/api/doubt/get_doubt_list?course_id=-1&start=-1&user_id=-1";
+    EXPECT_EQ(ids(everything), (Ids{"7003", "7002", "7001"})) << "newest first";
+    EXPECT_EQ(ids("/api/doubt/get_doubt_list?course_id=101&start=-1&user_id=-1"), (Ids{"7003", "7002"}));
+    EXPECT_EQ(ids("/api/doubt/get_doubt_list?course_id=-1&start=-1&user_id=58213"), (Ids{"7002"}));
+    EXPECT_EQ(ids("/api/doubt/get_doubt_comments?doubt_id=7002&start=-1"), (Ids{"8001", "8002"})) << "oldest first";
+
+    const QByteArray doubt = "doubt=Why%3F&exam_id=1&user_id=58213&user_name=Aarav%20Sharma&course_id=102&"
+                             "teacher_id=41&image_url=&teacher_name=Anita%20Desai";
+    EXPECT_EQ(
+        request("POST", "/api/doubt/add_doubt", "Content-Type: application/x-www-form-urlencoded\r\n", doubt).status,
+        403)
+        << "without a token";
+    QByteArray asAnother = doubt;
+    asAnother.replace("user_id=58213", "user_id=58101");
+    EXPECT_EQ(request("POST", "/api/doubt/add_doubt", student, asAnother).status, 403) << "as another student";
+    EXPECT_EQ(
+        request("POST", "/api/doubt/add_doubt", student, "doubt=%20%20&" + doubt.mid(doubt.indexOf('&') + 1)).status,
+        400)
+        << "a blank doubt";
+    ASSERT_EQ(request("POST", "/api/doubt/add_doubt", student, doubt).status, 200);
+    const Ids mine = ids("/api/doubt/get_doubt_list?course_id=102&start=-1&user_id=58213");
+    ASSERT_EQ(mine.size(), 1u);
+    const QByteArray added = QByteArray::fromStdString(mine.front());
+
+    ASSERT_EQ(request("POST", "/api/doubt/add_doubt_comment", student,
+                      "doubt_id=" + added + "&comment=Solved&user_id=58213&user_name=Aarav&image_url=")
+                  .status,
+              200);
+    const Ids comments = ids("/api/doubt/get_doubt_comments?doubt_id=" + added + "&start=-1");
+    ASSERT_EQ(comments.size(), 1u);
+    EXPECT_EQ(request("POST", "/api/doubt/remove_doubt_comment", student, "comment_id=8001").status, 403)
+        << "another student's comment";
+    EXPECT_EQ(request("POST", "/api/doubt/remove_doubt", student, "doubt_id=7001").status, 403)
+        << "another student's doubt";
+    EXPECT_EQ(request("POST", "/api/doubt/remove_doubt_comment", student,
+                      "comment_id=" + QByteArray::fromStdString(comments.front()))
+                  .status,
+              200);
+    EXPECT_TRUE(ids("/api/doubt/get_doubt_comments?doubt_id=" + added + "&start=-1").empty());
+    EXPECT_EQ(request("POST", "/api/doubt/remove_doubt", student, "doubt_id=" + added).status, 200);
+    EXPECT_EQ(request("POST", "/api/doubt/remove_doubt", student, "doubt_id=" + added).status, 404);
+    EXPECT_EQ(ids(everything), (Ids{"7003", "7002", "7001"}));
+    EXPECT_EQ(ids("/api/get/getteacherbycourse?courseid=101").size(), 2u);
+    EXPECT_EQ(ids("/api/doubt/get_doubt_exams?start=-1").size(), 3u);
+}
+
+} // namespace

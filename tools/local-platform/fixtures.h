@@ -20,7 +20,8 @@ namespace platform_demo {
 //                               order; two pairs win over one), so one
 //                               endpoint can answer per course or folder;
 //   documents/<name>.json       documents the API links to;
-//   accounts/, database.json    the demo student and the database's contents.
+//   accounts/, database.json    the demo student and the database's contents;
+//   doubts/board.json           the students' doubts and comments at start.
 // "{{ORIGIN}}" in a file becomes this server's origin (http://127.0.0.1:PORT);
 // then "{{ENCIPHERED:<text>}}" becomes <text> in the field cipher the app
 // deciphers links with, as the real server sends them.

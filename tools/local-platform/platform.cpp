@@ -197,6 +197,16 @@ void Platform::addRoutes()
                                        : apiAnswer(QStringLiteral("get/test_titleV2"), request);
         return m_testAttempts.markAttempted(request, list);
     });
+    // The students' doubts and comments, which posts and removals change.
+    m_routes.api(QStringLiteral("doubt/get_doubt_list"), [this](Request request) { return m_doubts.list(request); });
+    m_routes.api(QStringLiteral("doubt/add_doubt"), [this](Request request) { return m_doubts.add(request); });
+    m_routes.api(QStringLiteral("doubt/remove_doubt"), [this](Request request) { return m_doubts.remove(request); });
+    m_routes.api(QStringLiteral("doubt/get_doubt_comments"),
+                 [this](Request request) { return m_doubts.comments(request); });
+    m_routes.api(QStringLiteral("doubt/add_doubt_comment"),
+                 [this](Request request) { return m_doubts.addComment(request); });
+    m_routes.api(QStringLiteral("doubt/remove_doubt_comment"),
+                 [this](Request request) { return m_doubts.removeComment(request); });
     // Gateway orders, subscriptions and their state; the pending purchase
     // and the coupon check are plain fixtures.
     m_routes.api(QStringLiteral("post/createorderv2"),

@@ -3,6 +3,7 @@
 #include "tools/local-platform/account_routes.h"
 #include "tools/local-platform/admin_notifications.h"
 #include "tools/local-platform/auth_tokens.h"
+#include "tools/local-platform/doubt_board.h"
 #include "tools/local-platform/faults.h"
 #include "tools/local-platform/fixtures.h"
 #include "tools/local-platform/folder_contents.h"
@@ -84,6 +85,7 @@ private:
     std::unique_ptr<AuthTokens> m_auth;
     AccountRoutes m_accounts;
     TestPages m_testPages{m_fixtures, m_accounts};
+    DoubtBoard m_doubts{m_fixtures, m_accounts};
     RouteTable m_routes;
     QTimer m_housekeeping;
     ts::FakeSntpServer m_sntp;

@@ -85,12 +85,12 @@ std::vector<ClassicCourseTab> courseTabs(const AllCourseData& course,
     if (on.allDoubts) {
         const QString title = folderCourseTitle(configuration, &FolderCourseRemoteConfig::FC_ALL_DOUBTS_TITLE,
                                                 QStringLiteral("All Doubts"));
-        add(title, ScreenId::Discussion, {title, false, id, false, false});
+        add(title, ScreenId::Discussion, {title, false, id, false});
     }
     if (on.myDoubts) {
-        add(folderCourseTitle(configuration, &FolderCourseRemoteConfig::FC_MY_DOUBTS_TITLE,
-                              QStringLiteral("My Doubts")),
-            ScreenId::Discussion, {QString(), true, id, false, false});
+        const QString title = folderCourseTitle(configuration, &FolderCourseRemoteConfig::FC_MY_DOUBTS_TITLE,
+                                                QStringLiteral("My Doubts"));
+        add(title, ScreenId::Discussion, {title, true, id, false});
     }
     if (on.groups) {
         add(folderCourseTitle(configuration, &FolderCourseRemoteConfig::FC_GROUPS_TITLE, QStringLiteral("Groups")),

@@ -95,8 +95,8 @@ TEST(LindmarTables, FlavorDrawerItemsGoThroughThePlacementInOrder)
         EXPECT_FALSE(item.showOnlyInReviewMode) << qPrintable(item.title);
         EXPECT_EQ(item.showInTestMode, item.title == QStringLiteral("My Doubts")) << qPrintable(item.title);
     }
-    EXPECT_EQ(own[0].goTo, (ScreenRequest{ScreenId::Discussion,
-                                          {QStringLiteral("My Doubts"), true, QStringLiteral("-1"), true, true}}));
+    EXPECT_EQ(own[0].goTo,
+              (ScreenRequest{ScreenId::Discussion, {QStringLiteral("My Doubts"), true, QStringLiteral("-1"), true}}));
 }
 
 TEST(LindmarTables, LiveClassesTimetableSetsItsFirstSecondThirdAndSixthSwitches)
@@ -179,15 +179,16 @@ TEST(LindmarTables, TheSharedDrawerItemsFrameTheFlavorsOwnAfterSettings)
 
     // Every screen the shared items open is one the app can make; Home, the
     // settings page, the progress report, the timetable, My Zone, the
-    // purchases, the category picker and the help chat are real screens,
-    // registered by the app's start.
+    // purchases, the category picker, the help chat and the doubts are real
+    // screens, registered by the app's start.
     ScreenFactories factories;
     addPlaceholderScreens(factories);
     for (const NavDrawerItem& item : items) {
         if (item.goTo && item.goTo->id != ScreenId::Home && item.goTo->id != ScreenId::StudentReport &&
             item.goTo->id != ScreenId::Setting && item.goTo->id != ScreenId::VideoTimetable &&
             item.goTo->id != ScreenId::MyZone && item.goTo->id != ScreenId::MyPurchases &&
-            item.goTo->id != ScreenId::AppCategoriesScreen && item.goTo->id != ScreenId::ChatScreen) {
+            item.goTo->id != ScreenId::AppCategoriesScreen && item.goTo->id != ScreenId::ChatScreen &&
+            item.goTo->id != ScreenId::Discussion) {
             const std::unique_ptr<QWidget> screen(factories.make(*item.goTo));
             EXPECT_NE(dynamic_cast<PlaceholderScreen*>(screen.get()), nullptr) << qPrintable(item.title);
         }

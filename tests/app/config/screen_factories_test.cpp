@@ -64,11 +64,12 @@ TEST(ScreenFactories, EveryScreenTheTablesNameHasAPlaceholderShowingItsName)
 
     for (const ScreenRequest& spec : named) {
         // The bar's stand-in tab, the dashboard, the progress report and the
-        // Store tab's category list, the timetable, My Zone and the help
-        // chat are real screens, registered by the app's start.
+        // Store tab's category list, the timetable, My Zone, the help chat
+        // and the doubts are real screens, registered by the app's start.
         if (spec.id == ScreenId::DummyScreen || spec.id == ScreenId::Dashboard || spec.id == ScreenId::Home ||
             spec.id == ScreenId::StudentReport || spec.id == ScreenId::FilterFolderCoursesScreen ||
-            spec.id == ScreenId::VideoTimetable || spec.id == ScreenId::MyZone || spec.id == ScreenId::ChatScreen)
+            spec.id == ScreenId::VideoTimetable || spec.id == ScreenId::MyZone || spec.id == ScreenId::ChatScreen ||
+            spec.id == ScreenId::Discussion)
             continue;
         const std::unique_ptr<QWidget> screen(factories.make(spec));
         EXPECT_NE(dynamic_cast<PlaceholderScreen*>(screen.get()), nullptr) << qPrintable(screenName(spec.id));

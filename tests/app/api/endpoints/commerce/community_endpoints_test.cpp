@@ -89,6 +89,17 @@ const auto kRows = std::to_array<EndpointRow>({
      },
      .expected = "true",
      .afterCreated = "false"},
+    {.method = "deleteDoubtComment",
+     .verb = "POST",
+     .path = "doubt/remove_doubt_comment",
+     .carrier = Carrier::form,
+     .params = json(R"({"comment_id":"9"})"),
+     .reply = kAccepted,
+     .call = [](tk::Json params) -> QCoro::Task<QString> {
+         co_return tk::dartText(co_await kApi.deleteDoubtComment(std::move(params)));
+     },
+     .expected = "true",
+     .afterCreated = "false"},
     {.method = "getDoubtComment",
      .verb = "GET",
      .path = "doubt/get_doubt_comments",
