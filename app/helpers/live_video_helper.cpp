@@ -242,6 +242,8 @@ void openForDetails(const QWidget* context, const CourseRecordData& details, con
         return;
     }
     if (status == u"2" || status == u"3") {
+        // Said, so that Watch on an ended class is not a dead button.
+        ui.message(context, kSessionNotActive);
         handleExceptions(context, road.fromPushNotification, ui);
         return;
     }

@@ -171,6 +171,24 @@ QWidget* commonErrorMessage()
     return message;
 }
 
+QWidget* commonErrorMessage(const std::function<void()>& retry)
+{
+    auto* view = new QWidget;
+    auto* column = new QVBoxLayout(view);
+    column->addStretch();
+    QWidget* message = commonErrorMessage();
+    column->addWidget(message);
+    // Queued: a retry usually rebuilds the page, this button with it.
+    auto* button =
+        new PrimaryButton({.onPressed = [view, retry] { QMetaObject::invokeMethod(view, retry, Qt::QueuedConnection); },
+                           .title = QStringLiteral("Retry"),
+                           .isFullWidth = false});
+    button->setObjectName(QStringLiteral("commonErrorRetry"));
+    column->addWidget(button, 0, Qt::AlignHCenter);
+    column->addStretch();
+    return view;
+}
+
 void showLoaderDialog(const QWidget* context)
 {
     auto* content = new WaitRow;

@@ -4,6 +4,8 @@
 
 #include <qcoro/qcorotask.h>
 
+#include <functional>
+
 class QWidget;
 struct SignInData;
 
@@ -19,6 +21,10 @@ void showMessage(const QWidget* context, const QString& text = {});
 // The error view of many screens: "Uh Oh! Please retry " centred in the
 // available space. A new parentless widget.
 [[nodiscard]] QWidget* commonErrorMessage();
+
+// The same text with a "Retry" button under it that runs `retry`, for a
+// view whose load the user can send again instead of leaving the page.
+[[nodiscard]] QWidget* commonErrorMessage(const std::function<void()>& retry);
 
 // Blocks the page with a "Please wait..." dialog that a tap outside does not
 // close; the caller closes it with one pop when its work ends.

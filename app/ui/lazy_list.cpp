@@ -221,6 +221,11 @@ void LazyList::setBackground(const QColor& color)
     static_cast<RowCanvas*>(widget())->setBackground(color);
 }
 
+void LazyList::alignRowsToEnd()
+{
+    m_rows->setAlignedToEnd(true);
+}
+
 void LazyList::keepRows()
 {
     m_keepRows = true;

@@ -67,6 +67,9 @@ public:
     // Fills the list behind its rows (none by default). An opaque fill also
     // lets a scroll move the rows drawn instead of drawing them again.
     void setBackground(const QColor& color);
+    // Rows that do not fill the list sit at its end, as the newest messages
+    // of a short chat do.
+    void alignRowsToEnd();
     [[nodiscard]] QSize sizeHint() const override;
 
 protected:

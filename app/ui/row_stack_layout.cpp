@@ -105,8 +105,8 @@ void RowStackLayout::setGeometry(const QRect& rect)
     QLayout::setGeometry(rect);
     const bool vertical = m_orientation == Qt::Vertical;
     const int across = vertical ? rect.width() : rect.height();
-    (void)totalLength(across);
-    int position = (vertical ? rect.top() : rect.left()) + m_gapBefore;
+    const int slack = std::max((vertical ? rect.height() : rect.width()) - totalLength(across), 0);
+    int position = (vertical ? rect.top() : rect.left()) + m_gapBefore + (m_alignedToEnd ? slack : 0);
     for (qsizetype index = 0; index < m_items.size(); ++index) {
         const int length = m_lengths.at(index);
         if (length < 0)
@@ -128,6 +128,12 @@ void RowStackLayout::invalidate()
     m_minimumSize.reset();
     m_lengthAcross = -1;
     QLayout::invalidate();
+}
+
+void RowStackLayout::setAlignedToEnd(bool alignedToEnd)
+{
+    m_alignedToEnd = alignedToEnd;
+    invalidate();
 }
 
 void RowStackLayout::setGaps(int before, int after)

@@ -36,6 +36,8 @@ public:
 
     // The length left empty before the first row and after the last one.
     void setGaps(int before, int after);
+    // Rows that do not fill the layout sit at its end instead of its start.
+    void setAlignedToEnd(bool alignedToEnd);
     // The length along the layout the row at `index` takes when it is
     // `across` wide (or high, for a horizontal layout); 0 for a hidden row.
     [[nodiscard]] int lengthAt(int index, int across) const;
@@ -56,6 +58,7 @@ private:
     mutable int m_lengthAcross = -1;
     mutable QList<int> m_lengths;
     mutable int m_length = 0;
+    bool m_alignedToEnd = false;
     int m_gapBefore = 0;
     int m_gapAfter = 0;
 };

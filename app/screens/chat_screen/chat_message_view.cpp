@@ -76,6 +76,7 @@ void ChatMessageView::showMessages()
         },
         [](const QString& key) { return chatDateSeparator(key); });
     list->setBackground(Qt::transparent);
+    list->alignRowsToEnd();
     m_list = list;
     m_slot->setChild(list);
     connect(list->verticalScrollBar(), &QScrollBar::valueChanged, this,

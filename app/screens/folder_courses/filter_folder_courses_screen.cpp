@@ -24,10 +24,10 @@ QWidget* FilterFolderCoursesScreen::build()
     m_bloc->add(LoadFilterFolderCourses{
         {{QStringLiteral("start"), QStringLiteral("-1")}, {QStringLiteral("exam_id"), m_properties.examId}}});
     auto* list =
-        new tk::BlocBuilder<FolderLevelCoursesState>(*m_bloc, [](const FolderLevelCoursesState& state, QWidget*) {
+        new tk::BlocBuilder<FolderLevelCoursesState>(*m_bloc, [this](const FolderLevelCoursesState& state, QWidget*) {
             return folder_course_list::forState(
                 state, [](const AllCourseData& course) { return StyleHelper::getFolderLevelCourseCard(course); }, true,
-                folder_course_list::kFilterCoursesSlugsKey);
+                folder_course_list::kFilterCoursesSlugsKey, [this] { setState(); });
         });
     return new CustomScaffold({.body = list,
                                .showAppBar = m_properties.showAppBar,

@@ -10,12 +10,12 @@
 namespace folder_course_list {
 
 QWidget* forState(const FolderLevelCoursesState& state, const CardMaker& makeCard, bool leadingPanel,
-                  const QString& topicsKey)
+                  const QString& topicsKey, const std::function<void()>& retry)
 {
     if (std::holds_alternative<FolderLevelCoursesNoData>(state))
         return new NoData(QStringLiteral(" No Courses available "), NoDataScreenType::defaultType);
     if (std::holds_alternative<FolderLevelCoursesError>(state))
-        return UIHelper::commonErrorMessage();
+        return UIHelper::commonErrorMessage(retry);
     const auto* loaded = std::get_if<FolderLevelCoursesLoaded>(&state);
     if (!loaded)
         return new Loading;

@@ -58,11 +58,11 @@ QWidget* FolderLevelCoursesScreen::build()
     if (!leavesOnBack())
         tk::detach(lookUpParent());
     auto* list = new tk::BlocBuilder<FolderLevelCoursesState>(
-        *m_bloc, [root = p.initialParentId](const FolderLevelCoursesState& state, QWidget*) {
+        *m_bloc, [this, root = p.initialParentId](const FolderLevelCoursesState& state, QWidget*) {
             return folder_course_list::forState(
                 state,
                 [root](const AllCourseData& course) { return StyleHelper::getFolderLevelCourseCard(course, root); },
-                true, folder_course_list::kFolderCoursesSlugsKey);
+                true, folder_course_list::kFolderCoursesSlugsKey, [this] { setState(); });
         });
     return new CustomScaffold(
         {.body = list, .showAppBar = p.showAppBar, .title = p.showTitle ? std::optional(p.title) : std::nullopt});

@@ -21,10 +21,10 @@ QWidget* FreeFolderCoursesScreen::build()
 {
     m_bloc->add(LoadFreeFolderCourses{{{QStringLiteral("parent_id"), QStringLiteral("-1")}}});
     auto* list =
-        new tk::BlocBuilder<FolderLevelCoursesState>(*m_bloc, [](const FolderLevelCoursesState& state, QWidget*) {
+        new tk::BlocBuilder<FolderLevelCoursesState>(*m_bloc, [this](const FolderLevelCoursesState& state, QWidget*) {
             return folder_course_list::forState(
                 state, [](const AllCourseData& course) { return new FolderLevelCourseTile({.course = course}); }, false,
-                folder_course_list::kFolderCoursesSlugsKey);
+                folder_course_list::kFolderCoursesSlugsKey, [this] { setState(); });
         });
     return new CustomScaffold({.body = list, .title = m_title});
 }

@@ -31,6 +31,7 @@ LiveChatList::LiveChatList(bool onPlayer, QWidget* parent)
         widget()->setAutoFillBackground(false);
     }
     enableBouncing();
+    alignRowsToEnd();
     m_scrollButton->setParent(this);
     m_scrollButton->raise();
 }

@@ -9,6 +9,7 @@
 #include "app/helpers/ui_helper_messages.h"
 #include "app/models/accounts/sign_in_data.h"
 #include "app/screens/custom_scaffold.h"
+#include "app/screens/home/default_home_screen.h"
 #include "app/screens/home/home.h"
 #include "app/storage/local_repo.h"
 #include "app/ui/image_builder.h"
@@ -225,8 +226,10 @@ void NavDrawer::onItemTapped(const NavDrawerItem& item)
     }
 }
 
-// The root Home is kept rather than stacked again: the routes above it go.
-// Without a Home on the stack a new one is pushed.
+// The root Home is kept rather than stacked again: the routes above it go,
+// and it shows its first tab (the dashboard), so the row acts also when the
+// drawer was opened on Home itself. Without a Home on the stack a new one is
+// pushed.
 void NavDrawer::openHome()
 {
     tk::Navigator& navigator = tk::Navigator::of(this);
@@ -241,6 +244,8 @@ void NavDrawer::openHome()
     const tk::Route* root = *home;
     while (navigator.currentRoute() && navigator.currentRoute() != root)
         navigator.pop();
+    if (auto* shell = root->content()->findChild<DefaultHomeScreen*>())
+        shell->onItemTapped(0);
 }
 
 // This desktop has no in-app review prompt: the store listing opens.

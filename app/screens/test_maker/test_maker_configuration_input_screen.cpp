@@ -142,6 +142,14 @@ QWidget* TestMakerConfigurationInputScreen::sectionRow(qsizetype index)
     error->setObjectName(QStringLiteral("testMakerCountError"));
     error->setWordWrap(true);
     applyTextStyle(error, {.color = kErrorRed, .fontSize = 13});
+    // The line's room is kept while it is hidden, so an error appearing as
+    // the student types does not move the fields below under the pointer.
+    error->setText(QStringLiteral("0"));
+    error->setMinimumHeight(error->sizeHint().height());
+    error->clear();
+    QSizePolicy keptRoom = error->sizePolicy();
+    keptRoom.setRetainSizeWhenHidden(true);
+    error->setSizePolicy(keptRoom);
     error->hide();
     column->addWidget(error);
     m_controllers.append(field);

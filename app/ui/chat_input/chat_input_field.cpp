@@ -155,8 +155,10 @@ ChatInputField::ChatInputField(Properties properties, QWidget* parent)
     send->setIcon(
         QIcon(pictureOrIconPixmap(AssetHelper::chatSend(), kSendSide, listActionIconColor(), devicePixelRatioF())));
     send->setStyleSheet(QStringLiteral("QToolButton { border: none; background: transparent; }"));
-    connect(send, &QToolButton::clicked, this,
-            [this] { tk::guarded([this] { tk::detach(sendMessage(QPointer<ChatInputField>(this))); }); });
+    // Enter in the box sends, as the button does.
+    const auto sendTyped = [this] { tk::guarded([this] { tk::detach(sendMessage(QPointer<ChatInputField>(this))); }); };
+    connect(send, &QToolButton::clicked, this, sendTyped);
+    connect(m_textField, &QLineEdit::returnPressed, this, sendTyped);
     m_sendButton = send;
     inBox->addWidget(send);
     row->addWidget(box, 1);

@@ -17,13 +17,7 @@ CourseRecordedVideoCard::CourseRecordedVideoCard(Properties properties, QWidget*
     : QWidget(parent), m_p(std::move(properties)), m_locked(!m_p.isPurchased && !m_p.isFree)
 {
     setObjectName(QStringLiteral("CourseRecordedVideoCard"));
-    auto* card = new TappableCard([this] {
-        if (m_locked)
-            ClassCardOpeners::shared().message(this,
-                                               QStringLiteral("You have to purchase the course to view this video"));
-        else
-            watch();
-    });
+    auto* card = new TappableCard(whenOpen([this] { watch(); }));
     card->setObjectName(QStringLiteral("recordedVideoCard"));
     auto* row = parts::cardRow(card);
     row->addWidget(parts::picture({.url = UIHelper::getThumbnail(courseText(m_p.item.thumbnail)), .locked = m_locked}),
@@ -95,8 +89,12 @@ void CourseRecordedVideoCard::watch() const
 
 std::function<void()> CourseRecordedVideoCard::whenOpen(std::function<void()> action) const
 {
+    // A locked card's buttons say why they do not act, as the card does.
     return [this, action = std::move(action)] {
-        if (!m_locked)
+        if (m_locked)
+            ClassCardOpeners::shared().message(this,
+                                               QStringLiteral("You have to purchase the course to view this video"));
+        else
             action();
     };
 }

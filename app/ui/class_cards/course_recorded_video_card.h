@@ -30,7 +30,7 @@ private:
     [[nodiscard]] QWidget* pdfRow(bool withDate);
     [[nodiscard]] QWidget* buttons();
     void watch() const;
-    // `action` only while the card is open.
+    // `action` while the card is open; on a locked card the purchase message.
     [[nodiscard]] std::function<void()> whenOpen(std::function<void()> action) const;
 
     Properties m_p;

@@ -259,8 +259,8 @@ TEST_F(LiveFlowTest, TheStatusStopsTheRunWithAndWithoutTheNotificationHistory)
     const Road history{.fromNotificationHistory = true};
     const Case cases[] = {
         {"0", {}, {QStringLiteral("The video is processing, & will be available soon!")}, false},
-        {"2", {}, {}, false},
-        {"3", history, {}, false},
+        {"2", {}, {kNotActive}, false},
+        {"3", history, {kNotActive}, false},
         {"4", history, {kNotActive}, false},
         {"", history, {kNotActive}, false},
         {"4", {}, {}, true},

@@ -430,8 +430,8 @@ TEST_F(CourseClassScreens, LiveCardsLockAndOpenTheirPdfsPerDesign)
 
 TEST_F(CourseClassScreens, RecordedCardsLockTheirButtonsAndAnUndecipherablePdfOpensNothing)
 {
-    // Locked: "Watch " does nothing, a tap elsewhere says why; a test id of
-    // "-1" and an empty quiz id leave "Watch " alone.
+    // Locked: "Watch " and a tap elsewhere say why; a test id of "-1" and an
+    // empty quiz id leave "Watch " alone.
     auto* locked = new CourseRecordedVideoCard(
         {.item = recordItem("8", {{"test_title_id", "-1"}, {"quiz_title_id", ""}}), .course = courseOf({})});
     open(locked);
@@ -439,6 +439,12 @@ TEST_F(CourseClassScreens, RecordedCardsLockTheirButtonsAndAnUndecipherablePdfOp
     EXPECT_FALSE(ts::showsText(locked, QStringLiteral("Attempt quiz")));
     ASSERT_TRUE(ts::clickText(locked, QStringLiteral("Watch ")));
     tap(locked->findChild<QWidget*>(QStringLiteral("recordedVideoCard")));
+    EXPECT_EQ(opened, QStringList(2, QStringLiteral("message You have to purchase the course to view this video")));
+    opened.clear();
+    auto* lockedTest =
+        new CourseRecordedVideoCard({.item = recordItem("10", {{"test_title_id", "31"}}), .course = courseOf({})});
+    open(lockedTest);
+    ASSERT_TRUE(ts::clickText(lockedTest, QStringLiteral("Attempt test")));
     EXPECT_EQ(opened, QStringList{"message You have to purchase the course to view this video"});
 
     opened.clear();

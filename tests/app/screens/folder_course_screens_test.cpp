@@ -279,6 +279,19 @@ TEST_F(FolderCourseScreens, ListsShowTheEmptyPanelTheErrorTextAndSyncTheirTopics
     EXPECT_FALSE(subscribed.contains(QStringLiteral("com.lindmar-np-bad slug")));
 }
 
+TEST_F(FolderCourseScreens, AFailedListOffersARetryThatAsksAgain)
+{
+    server.on("GET", "/api/get/folder_courses", FakeReply::json({{"message", "down"}}, 500));
+    open(new FolderLevelCoursesScreen({}));
+    ASSERT_TRUE(shows(QStringLiteral("Uh Oh! Please retry ")));
+    // The platform is back: Retry asks for the same level and lists it.
+    server.on("GET", "/api/get/folder_courses", FakeReply::json(folderListReply({entry("4", "Back Online", "-1")})));
+    const qsizetype asked = server.requests().size();
+    ASSERT_TRUE(ts::clickText(window(), QStringLiteral("Retry")));
+    ASSERT_TRUE(shows(QStringLiteral("Back Online")));
+    EXPECT_GT(server.requests().size(), asked);
+}
+
 // The texts every card shows, per record: the default card, then the client
 // cards (Orlenby and Hobvarin, white), which show any number as the price.
 struct CardCase {

@@ -1,5 +1,6 @@
 #include "app/blocs/dashboard/dashboard_bloc.h"
 #include "app/config/flavor_config.h"
+#include "app/config/records/nav_drawer_item.h"
 #include "app/helpers/download_progress_listener.h"
 #include "app/helpers/notification_helper.h"
 #include "app/models/home/slider_data.h"
@@ -16,6 +17,7 @@
 #include "tests/support/uncaught_errors.h"
 #include "toolkit/navigation/route.h"
 
+#include <QScopeGuard>
 #include <QStackedWidget>
 #include <QToolButton>
 
@@ -226,6 +228,27 @@ TEST_F(HomeScreenTest, TheTabsSelectOrPushAndTheDashboardLoadsOnce)
         EXPECT_EQ(server.requestsTo(QString::fromLatin1(path)).size(), 1) << path;
     EXPECT_EQ(server.requestsTo(u"/api/get/slider").value(0).query, (ts::QueryItems{{"start", "0"}, {"userid", "41"}}));
     EXPECT_EQ(uncaught.count(), 0) << (uncaught.count() ? uncaught.messages().front() : std::string());
+}
+
+TEST_F(HomeScreenTest, TheDrawersHomeShowsTheDashboardTabFromAnotherTab)
+{
+    start(new Home);
+    ASSERT_TRUE(ts::waitFor([&] { return home() && tabStack(); }));
+    ASSERT_TRUE(tap("Store"));
+    ASSERT_EQ(tabStack()->currentIndex(), 1);
+    // The app's drawer leads with Home; this fixture's list is the flavor's own.
+    FlavorConfig& config = FlavorConfig::instance();
+    const std::optional<QList<NavDrawerItem>> saved = config.navDrawerItems;
+    config.navDrawerItems =
+        QList<NavDrawerItem>{NavDrawerItem{.title = QStringLiteral("Home"), .itemType = NavDrawerItemType::home}};
+    const auto restore = qScopeGuard([&] { config.navDrawerItems = saved; });
+    ASSERT_TRUE(tap("homeDrawerButton"));
+    QWidget* drawer = nullptr;
+    ASSERT_TRUE(ts::waitFor([&] { return (drawer = window()->findChild<QWidget*>(QStringLiteral("NavDrawer"))); }));
+    ASSERT_TRUE(ts::waitFor([&] { return ts::showsText(drawer, QStringLiteral("Home")); }));
+    ASSERT_TRUE(ts::clickText(drawer, QStringLiteral("Home")));
+    EXPECT_TRUE(ts::waitFor([&] { return tabStack()->currentIndex() == 0 && home()->selectedIndex() == 0; }));
+    EXPECT_EQ(m_navigator->routes().size(), 1U);
 }
 
 TEST_F(HomeScreenTest, AFailingSetUpStepStopsNoOtherAndTheHomeShows)

@@ -9,6 +9,7 @@
 #include "app/ui/lazy_list.h"
 #include "tests/app/screens/test_maker_fixture.h"
 
+#include <QApplication>
 #include <QScrollBar>
 
 namespace {
@@ -258,6 +259,13 @@ TEST_F(TestMakerScreens, AFirstPageTooShortToScrollAsksForNoOther)
 TEST_F(TestMakerScreens, CountsAreCheckedWhileTypingAndAtSubmit)
 {
     TestMakerConfigurationInputScreen* screen = openConfiguration();
+    // An error line that appears moves nothing below it.
+    const auto nextFieldY = [screen] { return screen->countField(1)->mapTo(screen, QPoint()).y(); };
+    const int before = nextFieldY();
+    typeCount(screen, 0, QStringLiteral("35"));
+    ASSERT_TRUE(screen->errorMessage(0).has_value());
+    QApplication::processEvents();
+    EXPECT_EQ(nextFieldY(), before);
     const struct {
         qsizetype section;
         const char* keys;

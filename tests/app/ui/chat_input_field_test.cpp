@@ -286,6 +286,16 @@ TEST_F(ChatInputFieldTest, AFolderCourseGroupChatTextNamesTheCourseAndRoomAndLea
     EXPECT_TRUE(valueAt(QStringLiteral("helpChats/41")).is_null());
 }
 
+TEST_F(ChatInputFieldTest, EnterInTheBoxSendsAsTheButtonDoes)
+{
+    ChatRowWindow& chat = open({.roomId = QStringLiteral("r1"), .isFolderCourse = true, .isGroupChat = true});
+    chat.type(QStringLiteral("Sent by Enter"));
+    QTest::keyClick(chat.field->textField(), Qt::Key_Return);
+    ASSERT_TRUE(ts::waitFor([this] { return !valueAt(QStringLiteral("folderCourseRoomChat/r1")).is_null(); }));
+    EXPECT_EQ(onlyMessageAt(QStringLiteral("folderCourseRoomChat/r1"))["userComment"], "Sent by Enter");
+    EXPECT_TRUE(chat.typed().isEmpty());
+}
+
 TEST_F(ChatInputFieldTest, ImagesAndVoiceNotesAreUploadedAndWrittenWithoutUnreadNodeOrNotification)
 {
     ChatRowWindow& chat = open();

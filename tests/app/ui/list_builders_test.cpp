@@ -267,6 +267,22 @@ LazyList* namedList(const QStringList& names)
         names.size(), [&names](int index) { return namedRow(names.at(index)); }, Axis::Vertical, false);
 }
 
+TEST(LazyList, ShortRowsSitAtTheEndOfAListAlignedToItsEndAndFillItWhenLong)
+{
+    for (const int count : {2, 20}) {
+        SCOPED_TRACE(count);
+        auto* list = new LazyList(count, row, Axis::Vertical, false);
+        list->alignRowsToEnd();
+        ListWindow window(list);
+        list->scrollToEnd();
+        const QWidget* last = list->findChild<QWidget*>(QString::number(count - 1));
+        ASSERT_TRUE(last);
+        // The newest row ends at the bottom of the view whether or not the
+        // rows fill it.
+        EXPECT_EQ(last->mapTo(list->viewport(), QPoint(0, last->height())).y(), list->viewport()->height());
+    }
+}
+
 TEST(LazyList, RowsPutInAtTheStartLeaveTheRowsOnScreenWhereTheyWere)
 {
     QStringList names;
