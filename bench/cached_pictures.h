@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/ui/network_image_cache.h"
+#include "tools/loopback-http/fake_http_server.h"
 
 #include <QBuffer>
 #include <QByteArray>
@@ -10,6 +11,7 @@
 #include <QList>
 #include <QObject>
 #include <QSize>
+#include <QString>
 #include <QUrl>
 
 // Pictures the list benchmarks serve and load into the image cache first, so
@@ -44,4 +46,19 @@ inline void warmImageCache(const QList<QUrl>& urls)
     }
     if (pending > 0)
         loop.exec();
+}
+
+// Serves `count` pictures of `size` under `folder` (`<folder>/<i>.png`, each
+// of another hue), loads them into the image cache and gives their addresses.
+inline QList<QUrl> serveCachedPictures(ts::FakeHttpServer& server, int count, const QString& folder, QSize size)
+{
+    NetworkImageCache::shared().clear();
+    QList<QUrl> urls;
+    for (int i = 0; i < count; ++i) {
+        const QString path = QStringLiteral("%1/%2.png").arg(folder).arg(i);
+        server.on("GET", path, ts::FakeReply::text(solidPng(size, QColor::fromHsv(i * 360 / count, 180, 225))));
+        urls.push_back(server.url(path));
+    }
+    warmImageCache(urls);
+    return urls;
 }

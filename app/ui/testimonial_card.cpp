@@ -5,12 +5,12 @@
 #include "app/ui/card_box_paint.h"
 #include "app/ui/elided_text.h"
 #include "app/ui/image_builder.h"
+#include "app/ui/letter_avatar.h"
 #include "app/ui/star_rating.h"
 #include "app/ui/text_style_apply.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QPainter>
 #include <QVBoxLayout>
 
 namespace {
@@ -23,40 +23,15 @@ constexpr double kTestimonialStarSize = 20;
 const QColor kTestimonialEdge(0xE0, 0xE0, 0xE0);
 constexpr tk::Color kTestimonialText{0xFF212121};
 
-// A black circle holding the name's first letter in white.
-class LetterAvatar final : public QWidget {
-public:
-    explicit LetterAvatar(QString letter) : m_letter(std::move(letter))
-    {
-        setFixedSize(2 * kTestimonialAvatarRadius, 2 * kTestimonialAvatarRadius);
-        setAccessibleName(m_letter);
-        QFont letterFont = font();
-        letterFont.setPixelSize(16);
-        letterFont.setWeight(QFont::DemiBold);
-        setFont(letterFont);
-    }
-
-protected:
-    void paintEvent(QPaintEvent*) override
-    {
-        QPainter painter(this);
-        painter.setRenderHint(QPainter::Antialiasing);
-        painter.setPen(Qt::NoPen);
-        painter.setBrush(Qt::black);
-        painter.drawEllipse(rect());
-        painter.setPen(Qt::white);
-        painter.drawText(rect(), Qt::AlignCenter, m_letter);
-    }
-
-private:
-    QString m_letter;
-};
-
 QWidget* testimonialAvatar(const TestimonialData& testimonial)
 {
     QWidget* avatar = nullptr;
     if (UIHelper::isStringNOE(testimonial.image)) {
-        avatar = new LetterAvatar(UIHelper::getNameFirsrLater(testimonial.name));
+        avatar = new LetterAvatar(UIHelper::getNameFirsrLater(testimonial.name), 2 * kTestimonialAvatarRadius);
+        QFont letterFont = avatar->font();
+        letterFont.setPixelSize(16);
+        letterFont.setWeight(QFont::DemiBold);
+        avatar->setFont(letterFont);
     } else {
         constexpr double side = 2 * kTestimonialAvatarRadius;
         avatar = new ImageBuilder(

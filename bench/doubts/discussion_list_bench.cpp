@@ -139,14 +139,8 @@ int main(int argc, char* argv[])
     (void)buildLindmarFlavorConfig([](QList<NavDrawerItem> items) { return items; }, {});
 
     ts::FakeHttpServer server;
-    QList<QUrl> pictures;
-    for (int i = 0; i < kPictures; ++i) {
-        const QString path = QStringLiteral("/media/doubts/%1.png").arg(i);
-        server.on("GET", path, ts::FakeReply::text(solidPng(QSize(960, 540), QColor::fromHsv(i * 36, 160, 230))));
-        pictures.push_back(server.url(path));
-    }
-    NetworkImageCache::shared().clear();
-    warmImageCache(pictures);
+    const QList<QUrl> pictures =
+        serveCachedPictures(server, kPictures, QStringLiteral("/media/doubts"), QSize(960, 540));
     const QList<DoubtData> doubts = doubtList(pictures);
 
     QWidget cardsWindow;

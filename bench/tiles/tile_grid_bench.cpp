@@ -82,14 +82,7 @@ int main(int argc, char* argv[])
     (void)buildLindmarFlavorConfig([](QList<NavDrawerItem> items) { return items; }, {});
 
     ts::FakeHttpServer server;
-    QList<QUrl> icons;
-    for (int i = 0; i < kIcons; ++i) {
-        const QString path = QStringLiteral("/icons/%1.png").arg(i);
-        server.on("GET", path, ts::FakeReply::text(solidPng(QSize(96, 96), QColor::fromHsv(i * 40, 200, 220))));
-        icons.push_back(server.url(path));
-    }
-    NetworkImageCache::shared().clear();
-    warmImageCache(icons);
+    const QList<QUrl> icons = serveCachedPictures(server, kIcons, QStringLiteral("/icons"), QSize(96, 96));
     const QList<TileModel> tiles = remoteTiles(icons);
 
     const qint64 grid = bestOf(kRuns, [&tiles] { firstFrame(new TileGrid(tiles, TileDesign::ThemeEighteenTile)); });

@@ -6,6 +6,7 @@
 #include "app/screens/courses/course_widgets.h"
 #include "app/screens/doubts/round_icon_button.h"
 #include "app/ui/image_builder.h"
+#include "app/ui/letter_avatar.h"
 #include "app/ui/text_style_apply.h"
 #include "toolkit/navigation/navigator.h"
 #include "toolkit/navigation/route.h"
@@ -30,34 +31,6 @@ constexpr int kDoubtFullScreenSide = 32;
 constexpr double kDoubtPictureRadius = 10;
 const QColor kDoubtDarkGrey(0x42, 0x42, 0x42);
 const QColor kDoubtLightGrey(0x9E, 0x9E, 0x9E);
-
-// The avatar painted in one widget: rows of a long list stay cheap to make.
-class DoubtAvatar final : public QWidget {
-public:
-    explicit DoubtAvatar(const QString& userName) : m_letter(UIHelper::getNameFirsrLater(userName))
-    {
-        setObjectName(QStringLiteral("doubtAvatar"));
-        setFixedSize(2 * kDoubtAvatarRadius, 2 * kDoubtAvatarRadius);
-        applyTextStyle(this, {.fontSize = 17, .fontWeight = 600});
-        setAccessibleName(m_letter);
-    }
-
-protected:
-    void paintEvent(QPaintEvent*) override
-    {
-        QPainter painter(this);
-        painter.setRenderHint(QPainter::Antialiasing);
-        painter.setPen(Qt::NoPen);
-        painter.setBrush(Qt::black);
-        painter.drawEllipse(rect());
-        painter.setPen(Qt::white);
-        painter.setFont(font());
-        painter.drawText(rect(), Qt::AlignCenter, m_letter);
-    }
-
-private:
-    QString m_letter;
-};
 
 // A label on a light grey rounded box, painted rather than styled.
 class DoubtChip final : public QLabel {
@@ -130,7 +103,10 @@ QString ageOf(const QDateTime& postedAt)
 
 QWidget* avatar(const QString& userName)
 {
-    return new DoubtAvatar(userName);
+    auto* letter = new LetterAvatar(UIHelper::getNameFirsrLater(userName), 2 * kDoubtAvatarRadius);
+    letter->setObjectName(QStringLiteral("doubtAvatar"));
+    applyTextStyle(letter, {.fontSize = 17, .fontWeight = 600});
+    return letter;
 }
 
 QWidget* authorRow(const QString& userName, const QDateTime& postedAt, std::function<void()> onDelete,
