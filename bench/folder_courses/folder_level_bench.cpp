@@ -76,7 +76,7 @@ qint64 screenFrame(QWidget& window, const FolderLevelCoursesState& loaded)
     QWidget* list = folder_course_list::forState(
         loaded,
         [](const AllCourseData& course) { return StyleHelper::getFolderLevelCourseCard(course, QStringLiteral("-1")); },
-        true, folder_course_list::kFolderCoursesSlugsKey);
+        true, folder_course_list::kFolderCoursesSlugsKey, [] {});
     auto* page = new CustomScaffold({.body = list, .title = QStringLiteral("Folder Level Courses")});
     window.layout()->addWidget(page);
     paintFrame(window);
