@@ -10,6 +10,7 @@
 #include "app/helpers/page_route.h"
 #include "app/helpers/test_submission.h"
 #include "app/helpers/test_ui_type.h"
+#include "app/helpers/test_window.h"
 #include "app/helpers/ui_helper_messages.h"
 #include "app/models/accounts/sign_in_data.h"
 #include "app/models/configuration/configuration_model.h"
@@ -191,16 +192,15 @@ QString TestHelper::liveWindowRefusal(const TestTitleData& test, const QDateTime
 {
     if (!test.dateTime.isValid() || !test.enddatetime.isValid())
         return kUnreadableWindowMessage;
-    const qint64 start = test.dateTime.toMSecsSinceEpoch();
-    const qint64 end = test.enddatetime.toMSecsSinceEpoch();
-    const qint64 at = now.toMSecsSinceEpoch();
-    const bool open = (start <= at && at <= end) || start == end || (at >= start && end < start);
-    if (open)
+    switch (test_window::verdict(test.dateTime.toMSecsSinceEpoch(), test.enddatetime.toMSecsSinceEpoch(),
+                                 now.toMSecsSinceEpoch(), test_window::EqualEnds::alwaysOpen)) {
+    case test_window::Verdict::open:
         return {};
-    if (start > at)
+    case test_window::Verdict::notStarted:
         return kNotStartedMessage;
-    if (end < at && end >= start)
+    case test_window::Verdict::ended:
         return kEndedMessage;
+    }
     return {};
 }
 
