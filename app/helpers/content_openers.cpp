@@ -66,7 +66,7 @@ ContentOpeners makeStandardOpeners()
         co_return;
     };
     o.subjectiveTest = [](const QWidget* context, const AllCourseData& course, QString testId) {
-        TestHelper::openSubjectiveTest(context, course, TestSeriesData{}, testId, true);
+        TestHelper::openSubjectiveTest(context, course, std::nullopt, testId, true);
     };
     o.omrTest = [](const QWidget* context, QString testId) {
         TestHelper::validateAndOpenOMRTest(context, testId, std::nullopt, std::nullopt);

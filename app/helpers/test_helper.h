@@ -237,9 +237,12 @@ public:
     static void validateAndOpenOMRTest(const QWidget* context, const QString& testId,
                                        const std::optional<TestPDFData>& testPdf,
                                        const std::optional<TestOmrModel>& omrTestHistory, bool reattempt = false);
-    // Opens the subjective test `testId` of `series`.
+    // Opens the subjective test `testId` of `course` or `series` (either may
+    // be none) once its window allows, not waiting for it; the same steps
+    // whether or not it comes `fromCourse`.
     static void openSubjectiveTest(const QWidget* context, const std::optional<AllCourseData>& course,
-                                   const TestSeriesData& series, const QString& testId, bool fromCourse = false);
+                                   const std::optional<TestSeriesData>& series, const QString& testId,
+                                   bool fromCourse = false);
     // A test item of a course: the test `testId` on a page of its own, for
     // the signed-in user, with the course's or item's picture; `bought`
     // unlocks it whatever its free flag (test_helper_open_test.cpp).

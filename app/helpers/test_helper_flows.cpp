@@ -10,8 +10,10 @@
 #include "app/models/tests/test_series_data.h"
 #include "app/models/tests/test_title_data.h"
 #include "app/screens/my_web_view/my_web_view.h"
+#include "app/screens/subjective_test/subjective_test_opening.h"
 #include "app/ui/test_card_parts.h"
 #include "app/ui/test_title/view_result_dialog_box.h"
+#include "toolkit/async/detach.h"
 #include "toolkit/text/dart_text.h"
 
 namespace {
@@ -47,8 +49,8 @@ void TestHelper::validateAndOpenOMRTest(const QWidget* context, const QString&, 
     openTestFlowPlaceholder(context, QStringLiteral("validateAndOpenOMRTest"));
 }
 
-void TestHelper::openSubjectiveTest(const QWidget* context, const std::optional<AllCourseData>&, const TestSeriesData&,
-                                    const QString&, bool)
+void TestHelper::openSubjectiveTest(const QWidget* context, const std::optional<AllCourseData>& course,
+                                    const std::optional<TestSeriesData>& series, const QString& testId, bool)
 {
-    openTestFlowPlaceholder(context, QStringLiteral("openSubjectiveTest"));
+    tk::detach(openSubjectiveTestPage(context, course, series, testId));
 }

@@ -38,6 +38,7 @@
 #include "app/blocs/saved_questions/saved_questions_bloc.h"
 #include "app/blocs/secondary_home/secondary_home_bloc.h"
 #include "app/blocs/sub_folder_courses/sub_folder_courses_bloc.h"
+#include "app/blocs/subjective_test_attempt/subjective_test_attempt_bloc.h"
 #include "app/blocs/test_maker_home/test_maker_home_bloc.h"
 #include "app/blocs/test_maker_sections/test_maker_sections_bloc.h"
 #include "app/blocs/test_result/test_result_bloc.h"
@@ -182,4 +183,5 @@ void provideFeatureControllers(tk::ProviderScope& scope)
         return std::make_unique<OmrTestTimerBloc>(*scope.find<OmrTestBloc>(), *scope.find<OmrQuestionTimes>());
     });
     scope.provide<DoubtBloc>(withApiClient<DoubtBloc>(api));
+    scope.provide<SubjectiveTestAttemptBloc>(withApiClient<SubjectiveTestAttemptBloc>(api));
 }

@@ -2,8 +2,11 @@
 
 #include "toolkit/media/theme.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QEvent>
 #include <QTextDocument>
+
+#include <algorithm>
 
 #include <cmath>
 
@@ -14,7 +17,8 @@ constexpr double kTextSize = 15;
 
 } // namespace
 
-LinesTextBox::LinesTextBox(const QString& hintText, int lines, QWidget* parent) : QPlainTextEdit(parent), m_lines(lines)
+LinesTextBox::LinesTextBox(const QString& hintText, int lines, QWidget* parent)
+    : QPlainTextEdit(parent), m_lines(lines), m_maxLines(lines)
 {
     setPlaceholderText(hintText);
     setTabChangesFocus(true);
@@ -24,6 +28,15 @@ LinesTextBox::LinesTextBox(const QString& hintText, int lines, QWidget* parent) 
                       .arg(kTextBoxPadding));
     tk::setThemeFont(this, kTextSize);
     ensurePolished();
+    fitHeight();
+}
+
+void LinesTextBox::setMaxLines(int maxLines)
+{
+    m_maxLines = std::max(maxLines, m_lines);
+    // The plain-text layout measures its height in lines.
+    connect(document()->documentLayout(), &QAbstractTextDocumentLayout::documentSizeChanged, this,
+            [this] { fitHeight(); });
     fitHeight();
 }
 
@@ -37,5 +50,7 @@ void LinesTextBox::changeEvent(QEvent* event)
 void LinesTextBox::fitHeight()
 {
     const int margins = 2 * (frameWidth() + kTextBoxPadding + int(std::ceil(document()->documentMargin())));
-    setFixedHeight(m_lines * fontMetrics().lineSpacing() + margins);
+    const int textLines = int(std::ceil(document()->documentLayout()->documentSize().height()));
+    const int shown = std::clamp(textLines, m_lines, m_maxLines);
+    setFixedHeight(shown * fontMetrics().lineSpacing() + margins);
 }

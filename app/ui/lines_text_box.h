@@ -13,6 +13,10 @@ public:
     LinesTextBox(const QString& hintText, int lines, QWidget* parent = nullptr);
     Q_DISABLE_COPY_MOVE(LinesTextBox)
 
+    // Lets the box grow with its text, line by line, up to `maxLines`; past
+    // that it scrolls. A box is `lines` high at least.
+    void setMaxLines(int maxLines);
+
 protected:
     void changeEvent(QEvent* event) override;
 
@@ -21,4 +25,5 @@ private:
     void fitHeight();
 
     int m_lines;
+    int m_maxLines;
 };

@@ -38,15 +38,22 @@ QCoro::Task<bool> acceptedDialog(QPointer<QDialog> dialog)
     co_return result == QDialog::Accepted;
 }
 
-QCoro::Task<std::optional<QString>> pickFromGallery(QWidget* parent)
+// One existing file of the kinds `nameFilter` names; none when cancelled.
+QCoro::Task<std::optional<QString>> pickOneFile(QWidget* parent, QString title, QString nameFilter)
 {
-    QPointer<QFileDialog> dialog = new QFileDialog(parent, QStringLiteral("Select an image"));
+    QPointer<QFileDialog> dialog = new QFileDialog(parent, title);
     dialog->setFileMode(QFileDialog::ExistingFile);
-    dialog->setNameFilter(QStringLiteral("Images (*.png *.jpg *.jpeg *.webp *.bmp)"));
+    dialog->setNameFilter(nameFilter);
     const bool accepted = co_await acceptedDialog(dialog.data());
     if (!accepted || !dialog || dialog->selectedFiles().isEmpty())
         co_return std::nullopt;
     co_return dialog->selectedFiles().constFirst();
+}
+
+QCoro::Task<std::optional<QString>> pickFromGallery(QWidget* parent)
+{
+    return pickOneFile(parent, QStringLiteral("Select an image"),
+                       QStringLiteral("Images (*.png *.jpg *.jpeg *.webp *.bmp)"));
 }
 
 // The camera's preview; "Capture" saves a picture and closes with it.
@@ -110,6 +117,11 @@ QCoro::Task<std::optional<QString>> pickFromCamera(QWidget* parent)
 }
 
 } // namespace
+
+QCoro::Task<std::optional<QString>> ImagePicker::pickPdf(QWidget* parent)
+{
+    return pickOneFile(parent, QStringLiteral("Select a PDF file"), QStringLiteral("PDF files (*.pdf)"));
+}
 
 QCoro::Task<std::optional<QString>> DesktopImagePicker::pickImage(ImageSource source, QWidget* parent)
 {

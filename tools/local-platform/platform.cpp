@@ -190,6 +190,11 @@ void Platform::addRoutes()
                  [this](Request request) { return m_omrAttempts.reattempt(request); });
     m_routes.api(QStringLiteral("test_omr/end_test_attemptv4"),
                  [this](Request request) { return m_omrAttempts.end(request); });
+    // The subjective tests' submissions and their marked results.
+    m_routes.api(QStringLiteral("post/postsubjectivetest"),
+                 [this](Request request) { return m_subjectiveAttempts.post(request); });
+    m_routes.api(QStringLiteral("get/getsubjectivetestattempt"),
+                 [this](Request request) { return m_subjectiveAttempts.attempt(request); });
     // A series' tests, with those the student has attempted marked so.
     m_routes.api(QStringLiteral("get/test_titleV2"), [this](Request request) {
         const ts::FakeReply list = request.path.startsWith(u"/test-pass/")

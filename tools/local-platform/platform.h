@@ -16,6 +16,7 @@
 #include "tools/local-platform/purchase_ledger.h"
 #include "tools/local-platform/qr_payments.h"
 #include "tools/local-platform/route_table.h"
+#include "tools/local-platform/subjective_attempts.h"
 #include "tools/local-platform/test_attempts.h"
 #include "tools/local-platform/test_pages.h"
 #include "tools/local-platform/uploads.h"
@@ -70,6 +71,7 @@ private:
     FolderContents m_folderContents{m_fixtures};
     TestAttempts m_testAttempts{m_fixtures};
     OmrAttempts m_omrAttempts{m_fixtures};
+    SubjectiveAttempts m_subjectiveAttempts{m_fixtures, m_origin};
     VideoCompletion m_videoCompletion{m_fixtures};
     OrderPricing m_pricing{m_fixtures};
     PurchaseLedger m_ledger{m_pricing, m_origin};

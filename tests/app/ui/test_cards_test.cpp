@@ -1,3 +1,4 @@
+#include "app/config/flavor_config.h"
 #include "app/config/placeholder_screen.h"
 #include "app/config/placeholder_screens.h"
 #include "app/config/screen_factories.h"
@@ -9,6 +10,7 @@
 #include "tests/app/config/lindmar_config_fixture.h"
 #include "tests/app/helpers_ui/recorded_screens.h"
 #include "tests/support/fake_clock.h"
+#include "tests/support/wait.h"
 #include "tests/support/widget_lookup.h"
 #include "tests/toolkit/runtime/app_window.h"
 #include "toolkit/json/json.h"
@@ -16,6 +18,7 @@
 #include "toolkit/navigation/page_route.h"
 #include "toolkit/navigation/route.h"
 #include "toolkit/overlay/messenger.h"
+#include "tools/loopback-http/fake_http_server.h"
 
 #include <QPushButton>
 #include <QTimeZone>
@@ -368,11 +371,19 @@ TEST_F(TestCardsTest, ASubjectiveCardShowsItsStatusAndOpensOrRefuses)
     EXPECT_TRUE(locked->findChild<QWidget*>(QStringLiteral("testCardLock")));
     ASSERT_TRUE(ts::clickText(locked, QStringLiteral("Attempt")));
     EXPECT_EQ(snackBar(), QStringLiteral("Purchase the test series to attempt the test"));
+    // An open card asks for its test by id, to check its window and open it.
+    ts::FakeHttpServer server;
+    server.setFallback([](const ts::RecordedRequest&) { return ts::FakeReply::drop(); });
+    const std::optional<QString> apiRoot = FlavorConfig::instance().baseUrl;
+    FlavorConfig::instance().baseUrl = server.url(QStringLiteral("api/")).toString();
     auto* open =
         new TestSubjectiveCard({.test = pdfTest("", kAnHourAgo, kInAnHour, "0"), .series = seriesPriced("0", "0")});
     (void)shownBelowFigures(open);
     ASSERT_TRUE(ts::clickText(open, QStringLiteral("Attempt")));
-    EXPECT_EQ(topPage(), QStringLiteral("openSubjectiveTest"));
+    ASSERT_TRUE(ts::waitFor([&] { return server.requestCount() > 0; }));
+    EXPECT_EQ(server.requests().front().path, QStringLiteral("/api/get/test_subjective_by_id"));
+    EXPECT_EQ(server.requests().front().queryValue(u"id"), QStringLiteral("p1"));
+    FlavorConfig::instance().baseUrl = apiRoot;
 }
 
 } // namespace
