@@ -63,7 +63,7 @@ ts::FakeReply SubjectiveAttempts::attempt(const ts::RecordedRequest& request) co
     const std::string submissionId = *textMember(submission, "submission_id");
     const std::string userId = *textMember(submission, "userid");
     const std::string now = QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")).toStdString();
-    const std::string media = (m_origin + QStringLiteral("/media/")).toStdString();
+    const std::string media = QString(m_origin + QStringLiteral("/media/")).toStdString();
     nlohmann::ordered_json result = {{"id", submissionId},
                                      {"user_id", userId},
                                      {"test_id", testId.toStdString()},

@@ -24,7 +24,7 @@ using AttemptStates = std::vector<SubjectiveTestAttemptState>;
 
 const QString kAttemptPath = QStringLiteral("/api/get/getsubjectivetestattempt");
 
-tk::Json resultJson(const char* testId)
+tk::Json attemptResultJson(const char* testId)
 {
     return {{"id", "r1"},
             {"user_id", "41"},
@@ -37,7 +37,7 @@ tk::Json resultJson(const char* testId)
 
 tk::Json resultWith(const char* key, tk::Json value)
 {
-    tk::Json result = resultJson("8");
+    tk::Json result = attemptResultJson("8");
     if (value.is_discarded())
         result.erase(key);
     else
@@ -47,7 +47,7 @@ tk::Json resultWith(const char* key, tk::Json value)
 
 SubjectiveTestAttemptResponse responseOf(const char* testId)
 {
-    return SubjectiveTestAttemptResponse::fromJson({{"result", resultJson(testId)}});
+    return SubjectiveTestAttemptResponse::fromJson({{"result", attemptResultJson(testId)}});
 }
 
 class SubjectiveAttemptBlocTest : public ApiTest {
@@ -67,12 +67,12 @@ TEST_F(SubjectiveAttemptBlocTest, AnAttemptLoadsAsAResultOrAsNoneAndAnUnreadable
         FakeReply reply;
         SubjectiveTestAttemptState expected;
     } cases[] = {
-        {"a result", FakeReply::json({{"result", resultJson("8")}}),
+        {"a result", FakeReply::json({{"result", attemptResultJson("8")}}),
          SubjectiveTestAttemptLoaded{.testId = id, .response = responseOf("8")}},
         {"an empty body", FakeReply::empty(200), SubjectiveTestAttemptNoData{.testId = id}},
         {"a null result", FakeReply::json({{"result", nullptr}}), SubjectiveTestAttemptNoData{.testId = id}},
         {"no result key", FakeReply::json({{"status", 200}}), SubjectiveTestAttemptNoData{.testId = id}},
-        {"another 2xx status", FakeReply::json({{"result", resultJson("8")}}, 201),
+        {"another 2xx status", FakeReply::json({{"result", attemptResultJson("8")}}, 201),
          SubjectiveTestAttemptNoData{.testId = id}},
         // The failure's own text is the reader's; the screens show a fixed one.
         {"a result without its id", FakeReply::json(resultWith("id", tk::Json(tk::Json::value_t::discarded))),
@@ -132,7 +132,7 @@ TEST_F(SubjectiveAttemptBlocTest, OverlappingLoadsOfTwoTestsReachOnlyTheirOwnScr
     server.on("GET", kAttemptPath, [](const ts::RecordedRequest& request) {
         const QString test = request.queryValue(u"test_id").value_or(QString());
         // The first test's answer comes after the second's.
-        return test == u"8" ? FakeReply::json({{"result", resultJson("8")}}).delayedBy(300ms)
+        return test == u"8" ? FakeReply::json({{"result", attemptResultJson("8")}}).delayedBy(300ms)
                             : FakeReply::json({{"result", nullptr}});
     });
     SubjectiveTestAttemptBloc bloc{NetworkHelper()};

@@ -100,6 +100,14 @@ protected:
         AppRootTest::TearDown();
     }
 
+    // Takes away the message showing and any waiting behind it.
+    void dismissMessages() const
+    {
+        tk::Messenger& messenger = tk::Messenger::of(m_navigator);
+        for (int shown = 0; shown < 10 && messenger.currentSnackBar(); ++shown)
+            messenger.hideCurrentSnackBar();
+    }
+
     void serveTest(const tk::Json& test)
     {
         server.on("GET", kTestRoute, FakeReply::json({{"status", 200}, {"data", test}}));
@@ -109,6 +117,7 @@ protected:
     // course item does) and waits for its page or a message.
     void open(std::optional<AllCourseData> course = std::nullopt)
     {
+        dismissMessages();
         const TestSeriesData series = TestSeriesData::fromJson({{"id", "301"}, {"title", "JEE"}, {"logo", ""}});
         TestHelper::openSubjectiveTest(m_first, course, course ? std::nullopt : std::optional<TestSeriesData>(series),
                                        QStringLiteral("7201"), course.has_value());

@@ -34,6 +34,7 @@ protected:
     // The message shown after a click, waiting for it.
     [[nodiscard]] QString messageAfter(const QString& button)
     {
+        dismissMessages();
         [&] { clickOnPage(button); }();
         (void)ts::waitFor([&] { return !snackBarText().isEmpty(); });
         return snackBarText();
@@ -134,7 +135,7 @@ TEST_F(SubjectiveTestScreensTest, SelectFileAndSubmitAreRefusedOnlyOnceTheWindow
     for (const auto& [name, start, end, opened, submitted, allowed] : cases) {
         SCOPED_TRACE(name);
         clock.setNow(opened);
-        openShown(subjectiveTestJson("text", start, end));
+        ASSERT_NO_FATAL_FAILURE(openShown(subjectiveTestJson("text", start, end)));
         clickOnPage(QStringLiteral("Upload Assignment"));
         type("solutionInput", QStringLiteral("f = R / 2"));
         clock.setNow(submitted);
@@ -151,7 +152,7 @@ TEST_F(SubjectiveTestScreensTest, SelectFileAndSubmitAreRefusedOnlyOnceTheWindow
     PdfPicker* fake = picker.get();
     os::ImagePicker::setSharedForTesting(std::move(picker));
     clock.setNow(at(11));
-    openShown(subjectiveTestJson("pdf"));
+    ASSERT_NO_FATAL_FAILURE(openShown(subjectiveTestJson("pdf")));
     clickOnPage(QStringLiteral("Upload Assignment"));
     clock.setNow(at(12, 1));
     EXPECT_EQ(messageAfter(QStringLiteral("Select File")), TestHelper::kEndedMessage);
@@ -164,7 +165,7 @@ TEST_F(SubjectiveTestScreensTest, ATypedSolutionIsCheckedSentAsTypedAndMarkedOnc
     course.id = "101";
     course.courseName = "Maths";
     course.courseThumbnail = "";
-    openShown(subjectiveTestJson("text"), course);
+    ASSERT_NO_FATAL_FAILURE(openShown(subjectiveTestJson("text"), course));
     clickOnPage(QStringLiteral("Upload Assignment"));
 
     type("solutionInput", QStringLiteral("   "));
@@ -219,7 +220,7 @@ TEST_F(SubjectiveTestScreensTest, AnAnswerSheetIsPickedCheckedUploadedAndSent)
     FlavorConfig::instance().alias = QStringLiteral("lindmar");
     auto picker = std::make_unique<PdfPicker>(std::nullopt);
     os::ImagePicker::setSharedForTesting(std::move(picker));
-    openShown(subjectiveTestJson("pdf"));
+    ASSERT_NO_FATAL_FAILURE(openShown(subjectiveTestJson("pdf")));
     clickOnPage(QStringLiteral("Upload Assignment"));
     EXPECT_EQ(messageAfter(QStringLiteral("Submit")), QStringLiteral("Exception: Please select a file"));
     clock.advance(3s);
@@ -244,7 +245,6 @@ TEST_F(SubjectiveTestScreensTest, AnAnswerSheetIsPickedCheckedUploadedAndSent)
     ASSERT_TRUE(ts::waitFor([&] { return !loaderShown() && !snackBarText().isEmpty(); }));
     EXPECT_TRUE(posts().isEmpty());
     EXPECT_EQ(typed("remarksInput"), QStringLiteral("page 2 is the diagram"));
-    clock.advance(3s);
 
     serveUploads();
     acceptPosts();
@@ -272,7 +272,7 @@ TEST_F(SubjectiveTestScreensTest, TheSubmittedPageOffersReattemptUnlessMarkedFin
     for (const auto& [name, status, reattempt] : cases) {
         SCOPED_TRACE(name);
         server.on("GET", kAttemptRoute, FakeReply::json(resultJson({{"result_status", status}})));
-        openShown(subjectiveTestJson("pdf"));
+        ASSERT_NO_FATAL_FAILURE(openShown(subjectiveTestJson("pdf")));
         clickOnPage(QStringLiteral("Upload Assignment"));
         ASSERT_TRUE(ts::showsText(page(), QStringLiteral("Paper submitted Successfully")));
         EXPECT_EQ(bool(ts::showsText(page(), QStringLiteral("Reattempt"))), reattempt);
@@ -293,7 +293,7 @@ TEST_F(SubjectiveTestScreensTest, TheTabsShowThePaperTheFormAndTheResultOrTheirE
     tk::Json test = subjectiveTestJson("pdf");
     test["pdf_url"] = "   ";
     server.on("GET", kAttemptRoute, FakeReply::json({{"result", {{"id", "r1"}}}}));
-    openShown(test);
+    ASSERT_NO_FATAL_FAILURE(openShown(test));
     EXPECT_TRUE(ts::showsText(page(), QStringLiteral("Assignment")));
     EXPECT_EQ(messageAfter(QStringLiteral("View and download")), QStringLiteral("Pdf not available"));
     clickOnPage(QStringLiteral("Upload Assignment"));
@@ -304,7 +304,7 @@ TEST_F(SubjectiveTestScreensTest, TheTabsShowThePaperTheFormAndTheResultOrTheirE
     ASSERT_TRUE(ts::waitFor([&] { return page() == nullptr; }));
 
     server.on("GET", kAttemptRoute, FakeReply::json({{"result", nullptr}}));
-    openShown(subjectiveTestJson("pdf"));
+    ASSERT_NO_FATAL_FAILURE(openShown(subjectiveTestJson("pdf")));
     clickOnPage(QStringLiteral("View Result"));
     EXPECT_TRUE(ts::showsText(page(), QStringLiteral("No content available")));
 }
@@ -328,7 +328,7 @@ TEST_F(SubjectiveTestScreensTest, TheResultShowsWhatItHoldsAndLinksOnlyWhatItHas
                                           {"attempt_datetime", "01/03/2024"},
                                           {"result_pdf_link", "https://cdn.example.com/marked.pdf"},
                                           {"QNA", qna}})));
-    openShown(subjectiveTestJson("pdf"));
+    ASSERT_NO_FATAL_FAILURE(openShown(subjectiveTestJson("pdf")));
     clickOnPage(QStringLiteral("View Result"));
     auto* result = page()->findChild<SubjectiveTestResultWidget*>();
     ASSERT_NE(result, nullptr);
@@ -363,7 +363,7 @@ TEST(QnaFormatTime, WritesMinutesAndSecondsAndHoursOnceThereIsOne)
 TEST_F(SubjectiveTestScreensTest, TheQnaCountdownStepsOnceASecondStopsAtZeroAndEndsWithTheScreen)
 {
     tk::Json test = subjectiveTestJson("qna");
-    openShown(test);
+    ASSERT_NO_FATAL_FAILURE(openShown(test));
     auto* form = page()->findChild<QnaSubjectiveTest*>();
     ASSERT_NE(form, nullptr);
     EXPECT_TRUE(ts::showsText(form, QStringLiteral("01:30:00")));
@@ -378,7 +378,7 @@ TEST_F(SubjectiveTestScreensTest, TheQnaCountdownStepsOnceASecondStopsAtZeroAndE
 
     // Without a time the countdown stands at 00:00 and the form still sends.
     test.erase("time");
-    openShown(test);
+    ASSERT_NO_FATAL_FAILURE(openShown(test));
     form = page()->findChild<QnaSubjectiveTest*>();
     EXPECT_TRUE(ts::showsText(form, QStringLiteral("00:00")));
     clock.advance(3s);
@@ -394,7 +394,7 @@ TEST_F(SubjectiveTestScreensTest, QnaAnswersAreAllRequiredSentTrimmedAndTheResul
     tk::Json test = subjectiveTestJson("qna");
     for (const char* id : {"q1", "q2", "q3"})
         test["QNA"].push_back({{"id", id}, {"subjective_test_id", "7201"}, {"question_text", "<p>Why?</p>"}});
-    openShown(test);
+    ASSERT_NO_FATAL_FAILURE(openShown(test));
     auto answers = page()->findChildren<LinesTextBox*>(QStringLiteral("qnaAnswer"));
     ASSERT_EQ(answers.size(), 3);
     answers[0]->setPlainText(QStringLiteral("a"));

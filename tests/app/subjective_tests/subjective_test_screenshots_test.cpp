@@ -45,7 +45,7 @@ tk::Json markedResult(tk::Json qna = tk::Json())
 
 TEST_F(SubjectiveTestScreenshotsTest, TheTabsAndBothAnswerForms)
 {
-    openShown(subjectiveTestJson("text"));
+    ASSERT_NO_FATAL_FAILURE(openShown(subjectiveTestJson("text")));
     captureTab({}, QStringLiteral("View and download"), QStringLiteral("subjective-paper-tab"));
     captureTab(QStringLiteral("Upload Assignment"), QStringLiteral("Type your solution here..."),
                QStringLiteral("subjective-text-form"));
@@ -56,7 +56,7 @@ TEST_F(SubjectiveTestScreenshotsTest, TheTabsAndBothAnswerForms)
     QTemporaryDir folder;
     os::ImagePicker::setSharedForTesting(
         std::make_unique<PdfPicker>(folder.filePath(QStringLiteral("answer sheet.pdf"))));
-    openShown(subjectiveTestJson("pdf"));
+    ASSERT_NO_FATAL_FAILURE(openShown(subjectiveTestJson("pdf")));
     ASSERT_TRUE(ts::clickText(page(), QStringLiteral("Upload Assignment")));
     ASSERT_TRUE(ts::clickText(page(), QStringLiteral("Select File")));
     captureTab({}, QStringLiteral("answer sheet.pdf"), QStringLiteral("subjective-pdf-form"));
@@ -65,7 +65,7 @@ TEST_F(SubjectiveTestScreenshotsTest, TheTabsAndBothAnswerForms)
 TEST_F(SubjectiveTestScreenshotsTest, TheSubmittedPageAndTheResultCard)
 {
     server.on("GET", kAttemptRoute, FakeReply::json(markedResult()));
-    openShown(subjectiveTestJson("pdf"));
+    ASSERT_NO_FATAL_FAILURE(openShown(subjectiveTestJson("pdf")));
     captureTab(QStringLiteral("Upload Assignment"), QStringLiteral("Paper submitted Successfully"),
                QStringLiteral("subjective-submitted"));
     captureTab(QStringLiteral("View Result"), QStringLiteral("Marks Obtained"), QStringLiteral("subjective-result"));
@@ -77,7 +77,7 @@ TEST_F(SubjectiveTestScreenshotsTest, TheQnaFormAndItsResult)
     test["QNA"] = {
         {{"id", "1"}, {"question_text", "<p>What is the magnification of a real image twice the object?</p>"}},
         {{"id", "2"}, {"question_text", R"(<p>Using \(\frac{1}{v} - \frac{1}{u} = \frac{1}{f}\), find \(v\).</p>)"}}};
-    openShown(test);
+    ASSERT_NO_FATAL_FAILURE(openShown(test));
     page()->findChildren<LinesTextBox*>(QStringLiteral("qnaAnswer")).front()->setPlainText(QStringLiteral("-2"));
     captureTab({}, QStringLiteral("01:30:00"), QStringLiteral("subjective-qna-form"));
     closePage();
@@ -91,18 +91,18 @@ TEST_F(SubjectiveTestScreenshotsTest, TheQnaFormAndItsResult)
                                              {"answer", "v = 60 cm"},
                                              {"remarks", ""},
                                              {"question", R"(<p>Find \(v\).</p>)"}}})));
-    openShown(test);
+    ASSERT_NO_FATAL_FAILURE(openShown(test));
     captureTab({}, QStringLiteral("Questions : "), QStringLiteral("subjective-qna-result"));
 }
 
 TEST_F(SubjectiveTestScreenshotsTest, TheErrors)
 {
     server.on("GET", kAttemptRoute, FakeReply::json({{"status", 500}, {"message", "down"}}, 500));
-    openShown(subjectiveTestJson("pdf"));
+    ASSERT_NO_FATAL_FAILURE(openShown(subjectiveTestJson("pdf")));
     captureTab(QStringLiteral("Upload Assignment"), QStringLiteral("Oops! An unexpected error occured"),
                QStringLiteral("subjective-upload-error"));
     closePage();
-    openShown(subjectiveTestJson("qna"));
+    ASSERT_NO_FATAL_FAILURE(openShown(subjectiveTestJson("qna")));
     captureTab({}, QStringLiteral("Oops! An unexpected error occurred"), QStringLiteral("subjective-qna-error"));
 }
 
