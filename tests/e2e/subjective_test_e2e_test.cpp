@@ -78,7 +78,8 @@ TEST_F(E2eStartup, AnAnswerSheetIsPickedSubmittedAndItsResultShown)
     QFileDialog* dialog = shownFileDialog();
     ASSERT_NE(dialog, nullptr) << "Select File opened no file dialog";
     dialog->selectFile(answerSheet());
-    dialog->accept();
+    // As the Open button does.
+    QMetaObject::invokeMethod(dialog, "accept");
     ASSERT_TRUE(waitForText(QStringLiteral("answer sheet.pdf")));
     screenshot(QStringLiteral("11-subjective-sheet-picked"));
 

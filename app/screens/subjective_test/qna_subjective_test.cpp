@@ -23,7 +23,6 @@
 
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QStackedWidget>
 #include <QVBoxLayout>
 
 #include <exception>
@@ -55,12 +54,12 @@ QnaSubjectiveTest::QnaSubjectiveTest(SubjectiveAttemptOfTest& attempt, TestPDFDa
     m_totalSeconds = std::max<qint64>(totalSecondsOf(m_test), 0);
     m_remainingSeconds.set(m_totalSeconds);
 
-    m_pages = new QStackedWidget;
-    m_pages->addWidget(new Loading);
-    m_pages->addWidget(centredText(QStringLiteral("Oops! An unexpected error occurred")));
-    m_pages->addWidget(buildTestForm());
-    m_pages->addWidget(buildAlreadySubmittedView());
-    m_pages->addWidget(new SubjectiveTestResultWidget(m_attempt.state()));
+    m_pages = new PageStack;
+    m_pages->addPage(new Loading);
+    m_pages->addPage(centredText(QStringLiteral("Oops! An unexpected error occurred")));
+    m_pages->addPage(buildTestForm());
+    m_pages->addPage(buildAlreadySubmittedView());
+    m_pages->addPage(new SubjectiveTestResultWidget(m_attempt.state()));
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(m_pages);
@@ -109,7 +108,8 @@ QWidget* QnaSubjectiveTest::buildTestForm()
     footer->addStretch();
     footer->addWidget(new PrimaryButton({.onPressed = [this] { tk::detach(submitTest()); },
                                          .title = QStringLiteral("  Submit  "),
-                                         .isFullWidth = false}));
+                                         .isFullWidth = false,
+                                         .height = 44}));
     column->addLayout(footer);
     m_countdownSubscription = m_remainingSeconds.subscribe([this](const qint64& seconds) {
         if (m_countdown)
@@ -130,15 +130,15 @@ QWidget* QnaSubjectiveTest::buildAlreadySubmittedView()
 void QnaSubjectiveTest::showState(const SubjectiveTestAttemptState& state)
 {
     if (std::holds_alternative<SubjectiveTestAttemptLoading>(state)) {
-        showPage(m_pages, qnaLoading);
+        m_pages->showPage(qnaLoading);
     } else if (std::holds_alternative<SubjectiveTestAttemptError>(state)) {
-        showPage(m_pages, qnaFailed);
+        m_pages->showPage(qnaFailed);
     } else if (const auto* loaded = std::get_if<SubjectiveTestAttemptLoaded>(&state)) {
         const SubjectiveTestAttemptResult& result = *loaded->response.result;
-        showPage(m_pages, result.qna && !result.qna->isEmpty() ? qnaResult : qnaSubmitted);
+        m_pages->showPage(result.qna && !result.qna->isEmpty() ? qnaResult : qnaSubmitted);
     } else {
         startTimerIfNeeded();
-        showPage(m_pages, qnaForm);
+        m_pages->showPage(qnaForm);
     }
 }
 

@@ -15,8 +15,11 @@
 
 class LinesTextBox;
 class QLabel;
-class QStackedWidget;
 class SubjectiveAttemptOfTest;
+
+namespace subjective_test_parts {
+class PageStack;
+}
 
 namespace tk {
 class Timer;
@@ -59,7 +62,7 @@ private:
     ObservableValue<qint64> m_remainingSeconds{0};
     bool m_timerStarted = false;
     bool m_submitting = false;
-    QStackedWidget* m_pages = nullptr;
+    subjective_test_parts::PageStack* m_pages = nullptr;
     QPointer<QLabel> m_countdown;
     std::unique_ptr<tk::Timer> m_nextStep;
     tk::Subscription m_attemptSubscription;

@@ -1,14 +1,13 @@
 #include "app/screens/subjective_test/subjective_test_parts.h"
 
 #include "app/helpers/asset_helper.h"
-#include "app/ui/asset_picture.h"
+#include "app/ui/picture_or_icon.h"
 #include "app/ui/lines_text_box.h"
 #include "app/ui/test_card_parts.h"
 #include "app/ui/text_style_apply.h"
 
 #include <QFrame>
 #include <QLabel>
-#include <QStackedWidget>
 #include <QVBoxLayout>
 
 namespace subjective_test_parts {
@@ -64,7 +63,13 @@ QWidget* doneMessage(const QString& message)
     auto* column = new QVBoxLayout(done);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(12);
-    column->addWidget(assetPicture(AssetHelper::done(), kDonePictureSide), 0, Qt::AlignHCenter);
+    // The stand-in icon where the build has no picture of its own.
+    auto* picture = new QLabel;
+    picture->setPixmap(pictureOrIconPixmap(AssetHelper::done(), kDonePictureSide, listActionIconColor(),
+                                           picture->devicePixelRatioF()));
+    picture->setFixedSize(kDonePictureSide, kDonePictureSide);
+    picture->setScaledContents(true);
+    column->addWidget(picture, 0, Qt::AlignHCenter);
     column->addWidget(text(message, {.color = kMessageColor, .fontSize = 16, .fontWeight = 500}, Qt::AlignCenter));
     return done;
 }
@@ -86,14 +91,27 @@ LinesTextBox* answerBox(const QString& hint, int lines)
     return box;
 }
 
-void showPage(QStackedWidget* pages, int index)
+PageStack::PageStack(QWidget* parent) : QWidget(parent)
 {
-    for (int page = 0; page < pages->count(); ++page) {
-        const QSizePolicy::Policy policy = page == index ? QSizePolicy::Preferred : QSizePolicy::Ignored;
-        pages->widget(page)->setSizePolicy(policy, policy);
-    }
-    pages->setCurrentIndex(index);
-    pages->adjustSize();
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+}
+
+int PageStack::addPage(QWidget* page)
+{
+    layout()->addWidget(page);
+    page->setVisible(m_pages.isEmpty());
+    m_shown = m_pages.isEmpty() ? 0 : m_shown;
+    m_pages.append(page);
+    return int(m_pages.size()) - 1;
+}
+
+void PageStack::showPage(int index)
+{
+    m_shown = index;
+    for (int page = 0; page < m_pages.size(); ++page)
+        m_pages[page]->setVisible(page == index);
 }
 
 } // namespace subjective_test_parts

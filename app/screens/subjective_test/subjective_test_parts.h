@@ -3,12 +3,12 @@
 #include "app/config/style/text_style.h"
 #include "toolkit/json/json_fwd.h"
 
+#include <QList>
 #include <QString>
+#include <QWidget>
 
 class LinesTextBox;
 class QLabel;
-class QStackedWidget;
-class QWidget;
 
 // The pieces the subjective test screens share.
 namespace subjective_test_parts {
@@ -37,7 +37,21 @@ inline const QString kUnexpectedErrorText = QStringLiteral("Oops! An unexpected 
 // A multi-line answer field `lines` high, growing with its text to 8 lines.
 [[nodiscard]] LinesTextBox* answerBox(const QString& hint, int lines);
 
-// Shows page `index` of `pages`; only that page counts for their height.
-void showPage(QStackedWidget* pages, int index);
+// Pages in one place of which one shows at a time; the hidden ones take no
+// room, so the place is as tall as the page shown.
+class PageStack final : public QWidget {
+public:
+    explicit PageStack(QWidget* parent = nullptr);
+    Q_DISABLE_COPY_MOVE(PageStack)
+
+    // Takes `page` over; its index.
+    int addPage(QWidget* page);
+    void showPage(int index);
+    [[nodiscard]] int shownPage() const { return m_shown; }
+
+private:
+    QList<QWidget*> m_pages;
+    int m_shown = -1;
+};
 
 } // namespace subjective_test_parts

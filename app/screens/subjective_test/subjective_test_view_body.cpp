@@ -26,7 +26,6 @@
 
 #include <QFile>
 #include <QLabel>
-#include <QStackedWidget>
 #include <QVBoxLayout>
 
 #include <exception>
@@ -71,25 +70,25 @@ SubjectiveTestViewBody::SubjectiveTestViewBody(Properties properties, QWidget* p
       m_grouping(groupingFor(m_properties.course, m_properties.series))
 {
     setObjectName(QStringLiteral("SubjectiveTestViewBody"));
-    m_uploadPages = new QStackedWidget;
-    m_uploadPages->addWidget(buildAnswerSubmissionWidget());
+    m_uploadPages = new PageStack;
+    m_uploadPages->addPage(buildAnswerSubmissionWidget());
     m_submittedSlot = new QWidget;
     (new QVBoxLayout(m_submittedSlot))->setContentsMargins(0, 0, 0, 0);
-    m_uploadPages->addWidget(m_submittedSlot);
-    m_uploadPages->addWidget(new Loading);
-    m_uploadPages->addWidget(centredText(kUnexpectedErrorText));
+    m_uploadPages->addPage(m_submittedSlot);
+    m_uploadPages->addPage(new Loading);
+    m_uploadPages->addPage(centredText(kUnexpectedErrorText));
 
-    m_tabs = new QStackedWidget;
-    m_tabs->addWidget(buildDownloadPageView());
-    m_tabs->addWidget(m_uploadPages);
-    m_tabs->addWidget(new SubjectiveTestResultWidget(m_properties.attempt->state()));
+    m_tabs = new PageStack;
+    m_tabs->addPage(buildDownloadPageView());
+    m_tabs->addPage(m_uploadPages);
+    m_tabs->addPage(new SubjectiveTestResultWidget(m_properties.attempt->state()));
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(m_tabs);
 
-    showPage(m_tabs, m_properties.tabSelection->value());
+    m_tabs->showPage(m_properties.tabSelection->value());
     m_tabSubscription =
-        m_properties.tabSelection->subscribe([this](const int& selection) { showPage(m_tabs, selection); });
+        m_properties.tabSelection->subscribe([this](const int& selection) { m_tabs->showPage(selection); });
     m_attemptSubscription = m_properties.attempt->state().subscribe(
         [this](const SubjectiveTestAttemptState& state) { showUploadPage(state); });
     showUploadPage(m_properties.attempt->state().value());
@@ -194,9 +193,9 @@ QWidget* SubjectiveTestViewBody::buildTestSubmittedPageView(const SubjectiveTest
 void SubjectiveTestViewBody::showUploadPage(const SubjectiveTestAttemptState& state)
 {
     if (std::holds_alternative<SubjectiveTestAttemptLoading>(state)) {
-        showPage(m_uploadPages, loading);
+        m_uploadPages->showPage(loading);
     } else if (std::holds_alternative<SubjectiveTestAttemptError>(state)) {
-        showPage(m_uploadPages, failed);
+        m_uploadPages->showPage(failed);
     } else if (const auto* loaded = std::get_if<SubjectiveTestAttemptLoaded>(&state);
                loaded && !loaded->reattempt && loaded->response.result) {
         QLayout* slot = m_submittedSlot->layout();
@@ -205,9 +204,9 @@ void SubjectiveTestViewBody::showUploadPage(const SubjectiveTestAttemptState& st
             delete item;
         }
         slot->addWidget(buildTestSubmittedPageView(*loaded));
-        showPage(m_uploadPages, submitted);
+        m_uploadPages->showPage(submitted);
     } else {
-        showPage(m_uploadPages, answerForm);
+        m_uploadPages->showPage(answerForm);
     }
 }
 

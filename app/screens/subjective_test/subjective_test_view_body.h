@@ -18,8 +18,11 @@
 
 class LinesTextBox;
 class QLabel;
-class QStackedWidget;
 class SubjectiveAttemptOfTest;
+
+namespace subjective_test_parts {
+class PageStack;
+}
 
 // The tabs of a subjective test answered as typed text or as one PDF sheet:
 // the question paper to view and download, the answer form (or, once
@@ -61,8 +64,8 @@ private:
 
     Properties m_properties;
     CourseWiseDownloadData m_grouping;
-    QStackedWidget* m_tabs = nullptr;
-    QStackedWidget* m_uploadPages = nullptr;
+    subjective_test_parts::PageStack* m_tabs = nullptr;
+    subjective_test_parts::PageStack* m_uploadPages = nullptr;
     QWidget* m_submittedSlot = nullptr;
     QPointer<LinesTextBox> m_solution;
     QPointer<LinesTextBox> m_remarks;

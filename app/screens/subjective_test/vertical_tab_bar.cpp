@@ -7,6 +7,9 @@
 #include <QHBoxLayout>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QScrollBar>
+
+#include <algorithm>
 
 namespace {
 
@@ -17,7 +20,7 @@ QString tabStyle(bool selected)
 {
     const tk::Color fill = selected ? AppColors::primaryColor : AppColors::secondaryColor;
     const tk::Color label = selected ? AppColors::onPrimaryColor : AppColors::primaryColor;
-    return QStringLiteral("QPushButton { background: %1; color: %2; border: 1px solid %3; border-radius: 18px; "
+    return QStringLiteral("QPushButton { background: %1; color: %2; border: 1px solid %3; border-radius: 12px; "
                           "padding: 8px 18px; font-size: 14px; font-weight: 600; }")
         .arg(tk::toQColor(fill).name(), tk::toQColor(label).name(), tk::toQColor(AppColors::primaryColor).name());
 }
@@ -45,12 +48,19 @@ VerticalTabBar::VerticalTabBar(ObservableValue<int>& selection, QWidget* parent)
     scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     scroll->setWidget(row);
-    scroll->setFixedHeight(row->sizeHint().height() + 4);
+    // The tabs' height as their style draws them, and room for the bar that
+    // scrolls them on a narrow window.
+    paintTabs();
+    int tallest = 0;
+    for (QPushButton* tab : std::as_const(m_tabs)) {
+        tab->ensurePolished();
+        tallest = std::max(tallest, tab->sizeHint().height());
+    }
+    scroll->setFixedHeight(tallest + scroll->horizontalScrollBar()->sizeHint().height());
     scroll->setStyleSheet(QStringLiteral("QScrollArea, QScrollArea > QWidget > QWidget { background: transparent; }"));
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(scroll);
-    paintTabs();
 }
 
 void VerticalTabBar::select(int index)
