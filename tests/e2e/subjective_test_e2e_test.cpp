@@ -62,7 +62,7 @@ protected:
 // page and the marked result.
 TEST_F(E2eStartup, AnAnswerSheetIsPickedSubmittedAndItsResultShown)
 {
-    startApp();
+    startApp({}, ts::PlatformProcess::Log::Keep);
     signInToHome();
     ASSERT_TRUE(openTheSubjectiveTab());
     ASSERT_TRUE(tapOnCard(QStringLiteral("Answer-sheet Practice: Ray Optics"), QStringLiteral("Attempt")));
@@ -143,7 +143,9 @@ TEST_F(E2eStartup, ACourseItemOpensItsSubjectiveTest)
     startApp();
     signInToHome();
     ASSERT_TRUE(openTheMathsCoursesContent());
-    ASSERT_TRUE(tapContentTile(QStringLiteral("Assignment — Quadratic Equations")));
+    const QString item = QStringLiteral("Assignment — Quadratic Equations");
+    ASSERT_TRUE(scrollUntilShown(item)) << "the course's content lists no subjective test";
+    ASSERT_TRUE(tapContentTile(item));
     const bool opened = waitForText(QStringLiteral("Download Assignment"));
     settle();
     screenshot(QStringLiteral("30-subjective-course-item"));
