@@ -23,6 +23,7 @@
 #include "app/ui/test_html_widget_selector.h"
 #include "app/web/web_library.h"
 #include "bench/best_of.h"
+#include "bench/katex_bench_page.h"
 #include "bench/ratio_report.h"
 #include "toolkit/engine/application_setup.h"
 #include "toolkit/json/json.h"
@@ -76,29 +77,6 @@ QStringList questions(int round)
     return texts;
 }
 
-void settle(int milliseconds)
-{
-    QElapsedTimer clock;
-    clock.start();
-    while (clock.elapsed() < milliseconds)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
-}
-
-void waitUntil(const std::function<bool()>& done)
-{
-    QElapsedTimer clock;
-    clock.start();
-    QTimer tick;
-    tick.start(20);
-    while (!done()) {
-        if (clock.elapsed() > kRoundTimeoutMs) {
-            std::printf("a round did not end within %d ms\n", kRoundTimeoutMs);
-            std::exit(1);
-        }
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-    }
-}
-
 // A window of the benchmark's size holding one scrolled page.
 class BenchWindow {
 public:
@@ -144,16 +122,18 @@ public:
         m_attempt = std::make_unique<SubjectiveAttemptOfTest>(m_bloc, QStringLiteral("7203"));
         auto* form = new QnaSubjectiveTest(*m_attempt, test);
         m_window.show(form);
-        waitUntil([&] {
-            const QList<TestHtmlLoader*> loaders = form->findChildren<TestHtmlLoader*>();
-            if (loaders.size() != kQuestions / 2 || !form->findChild<QWidget*>(QStringLiteral("qnaCountdown")) ||
-                !form->findChild<QWidget*>(QStringLiteral("qnaCountdown"))->isVisible())
-                return false;
-            return std::all_of(loaders.begin(), loaders.end(), [](TestHtmlLoader* loader) {
-                const std::optional<double> measured = loader->knownHeight();
-                return measured && !loader->isSpinnerShown() && loader->height() == int(std::ceil(*measured));
-            });
-        });
+        waitUntilDone(
+            [&] {
+                const QList<TestHtmlLoader*> loaders = form->findChildren<TestHtmlLoader*>();
+                if (loaders.size() != kQuestions / 2 || !form->findChild<QWidget*>(QStringLiteral("qnaCountdown")) ||
+                    !form->findChild<QWidget*>(QStringLiteral("qnaCountdown"))->isVisible())
+                    return false;
+                return std::all_of(loaders.begin(), loaders.end(), [](TestHtmlLoader* loader) {
+                    const std::optional<double> measured = loader->knownHeight();
+                    return measured && !loader->isSpinnerShown() && loader->height() == int(std::ceil(*measured));
+                });
+            },
+            kRoundTimeoutMs, 20);
         m_window.paint();
         return double(clock.nsecsElapsed()) / 1e6;
     }
@@ -169,27 +149,6 @@ private:
     std::unique_ptr<SubjectiveAttemptOfTest> m_attempt;
     BenchWindow m_window;
 };
-
-QString bareKatexPage(const QStringList& fragments, int round)
-{
-    QString body;
-    for (const QString& fragment : fragments)
-        body += QStringLiteral("<div>") + fragment + QStringLiteral("</div>");
-    return QStringLiteral(R"(<!DOCTYPE html><html><head><meta charset="UTF-8">
-<link rel="stylesheet" href="katex.min.css"><script src="katex.min.js"></script>
-<script src="contrib/auto-render.js"></script></head><body>)") +
-           body +
-           QStringLiteral(R"(<script>
-document.addEventListener('DOMContentLoaded', function () {
-    renderMathInElement(document.body, {delimiters: [{left: '$$', right: '$$', display: true},
-                                                    {left: '\\(', right: '\\)', display: false}]});
-    requestAnimationFrame(function () {
-        document.title = 'height %1 ' + Math.ceil(document.documentElement.getBoundingClientRect().height);
-    });
-});
-</script></body></html>)")
-               .arg(round);
-}
 
 // The baseline: one web view with the twenty fragments, then twenty plain
 // text fields.
@@ -210,7 +169,7 @@ public:
         m_window.show(page);
         const QString prefix = QStringLiteral("height %1 ").arg(round);
         view->setHtml(bareKatexPage(questions(round), round), QUrl::fromLocalFile(kKatexDir));
-        waitUntil([&] { return view->title().startsWith(prefix); });
+        waitUntilDone([&] { return view->title().startsWith(prefix); }, kRoundTimeoutMs, 20);
         view->setFixedHeight(view->title().mid(prefix.size()).toInt());
         m_window.paint();
         return double(clock.nsecsElapsed()) / 1e6;
@@ -252,14 +211,14 @@ int main(int argc, char* argv[])
         (void)bare.showRound(round++);
         (void)form.showRound(round++);
     }
-    settle(kSettleMs);
+    settleFor(kSettleMs);
 
     std::vector<double> formTimes;
     std::vector<double> bareTimes;
     std::vector<Ratio> ratios;
     const auto timed = [](std::vector<double>& times, double milliseconds) {
         times.push_back(milliseconds);
-        settle(kSettleMs);
+        settleFor(kSettleMs);
     };
     for (int pair = 0; pair < kRounds; ++pair) {
         if (pair % 2 == 0) {

@@ -16,9 +16,9 @@ namespace {
 
 class E2eStartup : public E2eFixture {
 protected:
-    // From Home, the tests tile, the mock series and its physics tests, up
-    // to the series' subjective tests.
-    [[nodiscard]] ::testing::AssertionResult openTheSubjectiveTab()
+    // From Home, the tests tile, the mock series and its physics tests, to
+    // the series' subjective tests, where it taps Attempt on `test`'s card.
+    [[nodiscard]] ::testing::AssertionResult attemptFromTheSeries(const QString& test)
     {
         if (!tapTile(QStringLiteral("Test Series")) ||
             !waitForText(QStringLiteral("JEE Main 2027 — Full Mock Test Series")) ||
@@ -27,7 +27,7 @@ protected:
             !waitForText(QStringLiteral("Test Subjective")) ||
             !ts::clickText(m_window.get(), QStringLiteral("Test Subjective")))
             return ::testing::AssertionFailure() << "the series' subjective tests did not show";
-        return ::testing::AssertionSuccess();
+        return tapOnCard(test, QStringLiteral("Attempt"));
     }
 
     // The file dialog the app opened in this process, once it shows.
@@ -64,8 +64,7 @@ TEST_F(E2eStartup, AnAnswerSheetIsPickedSubmittedAndItsResultShown)
 {
     startApp({}, ts::PlatformProcess::Log::Keep);
     signInToHome();
-    ASSERT_TRUE(openTheSubjectiveTab());
-    ASSERT_TRUE(tapOnCard(QStringLiteral("Answer-sheet Practice: Ray Optics"), QStringLiteral("Attempt")));
+    ASSERT_TRUE(attemptFromTheSeries(QStringLiteral("Answer-sheet Practice: Ray Optics")));
     const bool opened = waitForText(QStringLiteral("Download Assignment"));
     settle();
     screenshot(QStringLiteral("10-subjective-paper-tab"));
@@ -108,8 +107,7 @@ TEST_F(E2eStartup, AQuestionAndAnswerTestIsAnsweredAndItsResultShown)
 {
     startApp();
     signInToHome();
-    ASSERT_TRUE(openTheSubjectiveTab());
-    ASSERT_TRUE(tapOnCard(QStringLiteral("Short-answer Practice: Lenses"), QStringLiteral("Attempt")));
+    ASSERT_TRUE(attemptFromTheSeries(QStringLiteral("Short-answer Practice: Lenses")));
     const bool form = waitForText(QStringLiteral("  Submit  "));
     ASSERT_TRUE(form) << "the question-and-answer form did not open";
     QList<QPlainTextEdit*> answers;

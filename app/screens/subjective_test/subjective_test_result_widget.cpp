@@ -168,6 +168,15 @@ QWidget* SubjectiveTestResultWidget::draw(const SubjectiveTestAttemptState& stat
     return new Offline;
 }
 
+std::function<void()> SubjectiveTestResultWidget::openingPdf(QString resultId, QString link)
+{
+    // The result's papers open untitled, filed under no grouping and
+    // without a save option.
+    return [this, resultId = std::move(resultId), link = std::move(link)] {
+        subjective_test_links::openPdf(this, std::nullopt, QString(), resultId, link, QString());
+    };
+}
+
 QWidget* SubjectiveTestResultWidget::resultCard(const SubjectiveTestAttemptResult& result)
 {
     auto* card = new QFrame;
@@ -212,24 +221,16 @@ QWidget* SubjectiveTestResultWidget::resultCard(const SubjectiveTestAttemptResul
                                             .title = QStringLiteral("Discussion Video")}));
     }
     if (filled(result.solutionPdfLink)) {
-        links->addWidget(new PrimaryButton({.onPressed =
-                                                [this, id = result.id, link = *result.solutionPdfLink] {
-                                                    subjective_test_links::openPdf(this, std::nullopt, QString(), id,
-                                                                                   link, QString());
-                                                },
-                                            .title = QStringLiteral("View Solution")}));
+        links->addWidget(new PrimaryButton(
+            {.onPressed = openingPdf(result.id, *result.solutionPdfLink), .title = QStringLiteral("View Solution")}));
     }
     if (links->count() > 0)
         column->addLayout(links);
     else
         delete links;
     if (filled(result.resultPdfLink)) {
-        column->addWidget(new SecondaryButton({.onPressed =
-                                                   [this, id = result.id, link = *result.resultPdfLink] {
-                                                       subjective_test_links::openPdf(this, std::nullopt, QString(), id,
-                                                                                      link, QString());
-                                                   },
-                                               .title = QStringLiteral("View Result PDF")}));
+        column->addWidget(new SecondaryButton(
+            {.onPressed = openingPdf(result.id, *result.resultPdfLink), .title = QStringLiteral("View Result PDF")}));
     }
     return card;
 }

@@ -3,7 +3,10 @@
 #include "app/blocs/subjective_test_attempt/subjective_test_attempt_state.h"
 #include "app/ui/observable_value.h"
 
+#include <QString>
 #include <QWidget>
+
+#include <functional>
 
 struct SubjectiveTestAttemptResult;
 
@@ -27,4 +30,6 @@ public:
 private:
     [[nodiscard]] QWidget* draw(const SubjectiveTestAttemptState& state);
     [[nodiscard]] QWidget* resultCard(const SubjectiveTestAttemptResult& result);
+    // Opens `link`, a paper of the result `resultId`, in the PDF viewer.
+    [[nodiscard]] std::function<void()> openingPdf(QString resultId, QString link);
 };

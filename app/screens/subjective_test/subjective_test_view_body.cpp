@@ -48,6 +48,17 @@ QString refusalText(const char* reason)
     return QStringLiteral("Exception: ") + QString::fromLatin1(reason);
 }
 
+// A tab's page: `content` on a light box at its top.
+QWidget* boxedPage(QWidget* content)
+{
+    auto* page = new QWidget;
+    auto* outer = new QVBoxLayout(page);
+    outer->setContentsMargins(0, 0, 0, 0);
+    outer->addWidget(lightBox(content));
+    outer->addStretch();
+    return page;
+}
+
 CourseWiseDownloadData groupingFor(const std::optional<AllCourseData>& course,
                                    const std::optional<TestSeriesData>& series)
 {
@@ -114,12 +125,7 @@ QWidget* SubjectiveTestViewBody::buildDownloadPageView()
                                                  openInViewer(paper);
                                              },
                                          .title = QStringLiteral("View and download")}));
-    auto* page = new QWidget;
-    auto* outer = new QVBoxLayout(page);
-    outer->setContentsMargins(0, 0, 0, 0);
-    outer->addWidget(lightBox(content));
-    outer->addStretch();
-    return page;
+    return boxedPage(content);
 }
 
 QWidget* SubjectiveTestViewBody::buildAnswerSubmissionWidget()
@@ -182,12 +188,7 @@ QWidget* SubjectiveTestViewBody::buildTestSubmittedPageView(const SubjectiveTest
              .title = QStringLiteral("Reattempt")}));
     }
     column->addLayout(buttons);
-    auto* page = new QWidget;
-    auto* outer = new QVBoxLayout(page);
-    outer->setContentsMargins(0, 0, 0, 0);
-    outer->addWidget(lightBox(content));
-    outer->addStretch();
-    return page;
+    return boxedPage(content);
 }
 
 void SubjectiveTestViewBody::showUploadPage(const SubjectiveTestAttemptState& state)
