@@ -75,7 +75,7 @@ ts::FakeReply SubjectiveAttempts::attempt(const ts::RecordedRequest& request) co
                                      {"section_2_name", "Numericals"},
                                      {"result_pdf_link", media + "demo.pdf"},
                                      {"result_status", "0"},
-                                     {"remark", "Clear working throughout; label every ray diagram."},
+                                     {"remark", "Clear working throughout; show every step."},
                                      {"attempt_datetime", now},
                                      {"result_datetime", now},
                                      {"rank", 3},

@@ -100,11 +100,11 @@ QWidget* QnaSubjectiveTest::buildTestForm()
     }
     auto* footer = new QHBoxLayout;
     auto* clock = new MaterialIconView(kClockIcon, 20, tk::toQColor(kCountdownRed));
-    footer->addWidget(clock);
+    footer->addWidget(clock, 0, Qt::AlignVCenter);
     m_countdown =
         text(formatTime(m_remainingSeconds.value()), {.color = kCountdownRed, .fontSize = 16, .fontWeight = 700});
     m_countdown->setObjectName(QStringLiteral("qnaCountdown"));
-    footer->addWidget(m_countdown);
+    footer->addWidget(m_countdown, 0, Qt::AlignVCenter);
     footer->addStretch();
     footer->addWidget(new PrimaryButton({.onPressed = [this] { tk::detach(submitTest()); },
                                          .title = QStringLiteral("  Submit  "),

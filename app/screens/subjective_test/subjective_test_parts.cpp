@@ -1,8 +1,8 @@
 #include "app/screens/subjective_test/subjective_test_parts.h"
 
 #include "app/helpers/asset_helper.h"
-#include "app/ui/picture_or_icon.h"
 #include "app/ui/lines_text_box.h"
+#include "app/ui/picture_or_icon.h"
 #include "app/ui/test_card_parts.h"
 #include "app/ui/text_style_apply.h"
 

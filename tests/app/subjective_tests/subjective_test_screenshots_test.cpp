@@ -1,7 +1,11 @@
 #include "app/ui/lines_text_box.h"
+#include "app/ui/test_html_loader.h"
 #include "tests/app/subjective_tests/subjective_test_fixture.h"
 
 #include <QTemporaryDir>
+
+#include <algorithm>
+#include <cmath>
 
 #include <gtest/gtest.h>
 
@@ -20,6 +24,15 @@ protected:
         ASSERT_TRUE(shows(text)) << text.toStdString();
         (void)ts::waitFor([] { return false; }, 300ms);
         captureWindow(name);
+    }
+    // Whether every question's maths has been laid out at its measured height.
+    bool mathsSettled() const
+    {
+        const QList<TestHtmlLoader*> loaders = page()->findChildren<TestHtmlLoader*>();
+        return std::all_of(loaders.begin(), loaders.end(), [](TestHtmlLoader* loader) {
+            const std::optional<double> measured = loader->knownHeight();
+            return measured && !loader->isSpinnerShown() && loader->height() == int(std::ceil(*measured));
+        });
     }
     void closePage()
     {
@@ -79,6 +92,7 @@ TEST_F(SubjectiveTestScreenshotsTest, TheQnaFormAndItsResult)
         {{"id", "2"}, {"question_text", R"(<p>Using \(\frac{1}{v} - \frac{1}{u} = \frac{1}{f}\), find \(v\).</p>)"}}};
     ASSERT_NO_FATAL_FAILURE(openShown(test));
     page()->findChildren<LinesTextBox*>(QStringLiteral("qnaAnswer")).front()->setPlainText(QStringLiteral("-2"));
+    ASSERT_TRUE(ts::waitFor([&] { return mathsSettled(); }, 10s));
     captureTab({}, QStringLiteral("01:30:00"), QStringLiteral("subjective-qna-form"));
     closePage();
 
