@@ -95,7 +95,7 @@ TEST_F(E2eStartup, AnAnswerSheetIsPickedSubmittedAndItsResultShown)
     settle();
     screenshot(QStringLiteral("13-subjective-result"));
     ASSERT_TRUE(result) << "the marked result did not show";
-    EXPECT_TRUE(ts::showsText(m_window.get(), QStringLiteral("38")));
+    EXPECT_TRUE(ts::showsText(m_window.get(), QStringLiteral("32")));
     EXPECT_TRUE(ts::showsText(m_window.get(), QStringLiteral("Numericals")));
     EXPECT_TRUE(ts::showsText(m_window.get(), QStringLiteral("View Result PDF")));
 }

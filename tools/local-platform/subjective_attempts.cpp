@@ -64,13 +64,16 @@ ts::FakeReply SubjectiveAttempts::attempt(const ts::RecordedRequest& request) co
     const std::string userId = *textMember(submission, "userid");
     const std::string now = QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")).toStdString();
     const std::string media = QString(m_origin + QStringLiteral("/media/")).toStdString();
+    // Four fifths of the test's marks, three fifths of them in the first section.
+    const int obtained = marksOf(testId) * 4 / 5;
+    const int firstSection = obtained * 3 / 5;
     nlohmann::ordered_json result = {{"id", submissionId},
                                      {"user_id", userId},
                                      {"test_id", testId.toStdString()},
                                      {"response_pdf_link", submission.value("response_pdf_link", "")},
-                                     {"marks_obtained", "38"},
-                                     {"section_1_marks", "20"},
-                                     {"section_2_marks", "18"},
+                                     {"marks_obtained", std::to_string(obtained)},
+                                     {"section_1_marks", std::to_string(firstSection)},
+                                     {"section_2_marks", std::to_string(obtained - firstSection)},
                                      {"section_1_name", "Theory"},
                                      {"section_2_name", "Numericals"},
                                      {"result_pdf_link", media + "demo.pdf"},
@@ -106,17 +109,32 @@ ts::FakeReply SubjectiveAttempts::attempt(const ts::RecordedRequest& request) co
     return ts::FakeReply::json({{"status", 200}, {"result", result}});
 }
 
-nlohmann::ordered_json SubjectiveAttempts::questionsOf(const QString& testId) const
+nlohmann::ordered_json SubjectiveAttempts::testOf(const QString& testId) const
 {
     const std::optional<QByteArray> text =
         m_fixtures.text(QStringLiteral("api/get/test_subjective_by_id/id=") + testId);
     if (!text)
-        return nlohmann::ordered_json::array();
+        return nlohmann::ordered_json::object();
     const nlohmann::ordered_json test = nlohmann::ordered_json::parse(text->toStdString(), nullptr, false);
-    if (!test.is_object() || !test.contains("data") || !test["data"].is_object() || !test["data"].contains("QNA") ||
-        !test["data"]["QNA"].is_array())
+    if (!test.is_object() || !test.contains("data") || !test["data"].is_object())
+        return nlohmann::ordered_json::object();
+    return test["data"];
+}
+
+nlohmann::ordered_json SubjectiveAttempts::questionsOf(const QString& testId) const
+{
+    const nlohmann::ordered_json test = testOf(testId);
+    if (!test.contains("QNA") || !test["QNA"].is_array())
         return nlohmann::ordered_json::array();
-    return test["data"]["QNA"];
+    return test["QNA"];
+}
+
+int SubjectiveAttempts::marksOf(const QString& testId) const
+{
+    const std::optional<std::string> marks = textMember(testOf(testId), "marks");
+    bool read = false;
+    const int total = marks ? QString::fromStdString(*marks).toInt(&read) : 0;
+    return read && total > 0 ? total : kMarksWhenUnknown;
 }
 
 } // namespace platform_demo

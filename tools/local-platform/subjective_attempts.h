@@ -15,7 +15,7 @@ class FixtureStore;
 // The subjective tests' submissions: "post/postsubjectivetest" records one
 // per call, the latest of a test kept by the session's token while the
 // platform runs, and "get/getsubjectivetestattempt" answers with it marked:
-// marks, rank, two sections, the teacher's remarks, the solution, its video
+// four fifths of the test's marks, rank, two sections, the teacher's remarks, the solution, its video
 // and the marked sheet under /media/, and for a question-and-answer test
 // each answer with its question from the test's fixture.
 class SubjectiveAttempts {
@@ -32,7 +32,12 @@ public:
     [[nodiscard]] ts::FakeReply attempt(const ts::RecordedRequest& request) const;
 
 private:
+    // The test's record from the fixtures; an empty object when there is none.
+    [[nodiscard]] nlohmann::ordered_json testOf(const QString& testId) const;
     [[nodiscard]] nlohmann::ordered_json questionsOf(const QString& testId) const;
+    // The test's total marks; kMarksWhenUnknown when its record has none.
+    [[nodiscard]] int marksOf(const QString& testId) const;
+    static constexpr int kMarksWhenUnknown = 50;
 
     const FixtureStore& m_fixtures;
     QString m_origin;

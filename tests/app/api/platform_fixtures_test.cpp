@@ -156,7 +156,8 @@ TEST_F(PlatformFixtures, FoldersOpenWithTheirContents)
     EXPECT_EQ(
         titles(run(api.getFolderLevelCoursesContent({{"course_id", "101"}, {"parent_id", "-1"}}))),
         (QStringList{"Lecture 1 — Roots and the Discriminant", "Lecture 2 — Relations between Roots and Coefficients",
-                     "Chapter Notes — Quadratic Equations", "Course Mock Test — Algebra"}));
+                     "Chapter Notes — Quadratic Equations", "Course Mock Test — Algebra",
+                     "Assignment — Quadratic Equations", "Short Answers — Quadratic Equations"}));
     EXPECT_EQ(run(api.getFolderLevelCoursesContent({{"course_id", "101"}, {"parent_id", "5102"}})).size(), 2);
     const QList<CourseRecordData> physics =
         run(api.getFolderLevelCoursesContent({{"course_id", "102"}, {"parent_id", "-1"}}));
@@ -277,9 +278,9 @@ TEST_F(PlatformFixtures, TheTestCatalogueAndTheViewLimitAreRead)
         run(api.getTestSeries({{"start", "-1"}, {"testseriesid", "301"}, {"userid", "58213"}, {"subject_id", "-1"}}));
     EXPECT_EQ(tests.testTitles.size(), 4);
     EXPECT_EQ(tests.testPdf.size(), 2);
-    EXPECT_EQ(tests.testSubjective.size(), 1);
+    EXPECT_EQ(tests.testSubjective.size(), 3);
     EXPECT_TRUE(run(api.getTestSeries({{"testseriesid", "302"}})).testTitles.isEmpty());
-    for (const auto& [subject, timed, papers] : {std::tuple{"31", 2, 3}, std::tuple{"32", 2, 0}}) {
+    for (const auto& [subject, timed, papers] : {std::tuple{"31", 2, 5}, std::tuple{"32", 2, 0}}) {
         const TestTitleResponseModel ofSubject = run(api.getTestSeries(
             {{"start", "-1"}, {"testseriesid", "301"}, {"userid", "58213"}, {"subject_id", subject}}));
         EXPECT_EQ(ofSubject.testTitles.size(), timed) << subject;
