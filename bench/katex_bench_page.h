@@ -1,5 +1,7 @@
 #pragma once
 
+#include "bench/ratio_report.h"
+
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QString>
@@ -9,6 +11,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
+#include <vector>
 
 // What the benchmarks of maths in web views share: the bare page that holds
 // their fragments, and the event-loop waits around each round.
@@ -38,6 +41,38 @@ inline void waitUntilDone(const std::function<bool()>& done, int timeoutMs, int 
         }
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     }
+}
+
+// The times of rounds taken in pairs, and the ratio of each pair.
+struct PairedRounds {
+    std::vector<double> measured;
+    std::vector<double> baseline;
+    std::vector<Ratio> ratios;
+};
+
+// Runs `pairs` pairs of a measured and a baseline round, each returning its
+// time, the one first in every other pair; after each round what it leaves
+// to do (the other window's repaint after its resize, pages going idle) is
+// done for `settleMs` before the next one starts.
+inline PairedRounds alternateRounds(int pairs, int settleMs, const std::function<double()>& measured,
+                                    const std::function<double()>& baseline)
+{
+    PairedRounds rounds;
+    const auto timed = [settleMs](std::vector<double>& times, const std::function<double()>& round) {
+        times.push_back(round());
+        settleFor(settleMs);
+    };
+    for (int pair = 0; pair < pairs; ++pair) {
+        if (pair % 2 == 0) {
+            timed(rounds.measured, measured);
+            timed(rounds.baseline, baseline);
+        } else {
+            timed(rounds.baseline, baseline);
+            timed(rounds.measured, measured);
+        }
+        rounds.ratios.push_back(Ratio::of(rounds.measured.back(), rounds.baseline.back()));
+    }
+    return rounds;
 }
 
 // The fragments as one page with the bundled KaTeX, which measures itself

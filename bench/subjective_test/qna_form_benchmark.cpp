@@ -213,31 +213,16 @@ int main(int argc, char* argv[])
     }
     settleFor(kSettleMs);
 
-    std::vector<double> formTimes;
-    std::vector<double> bareTimes;
-    std::vector<Ratio> ratios;
-    const auto timed = [](std::vector<double>& times, double milliseconds) {
-        times.push_back(milliseconds);
-        settleFor(kSettleMs);
-    };
-    for (int pair = 0; pair < kRounds; ++pair) {
-        if (pair % 2 == 0) {
-            timed(formTimes, form.showRound(round++));
-            timed(bareTimes, bare.showRound(round++));
-        } else {
-            timed(bareTimes, bare.showRound(round++));
-            timed(formTimes, form.showRound(round++));
-        }
-        ratios.push_back(Ratio::of(formTimes.back(), bareTimes.back()));
-    }
+    const PairedRounds rounds = alternateRounds(
+        kRounds, kSettleMs, [&] { return form.showRound(round++); }, [&] { return bare.showRound(round++); });
     std::printf("form of %d questions at final height, painted: median %.1f ms over %d rounds\n", kQuestions,
-                medianOf(formTimes), kRounds);
+                medianOf(rounds.measured), kRounds);
     std::printf("bare QWebEngineView of the same fragments and %d QTextEdit fields: median %.1f ms over %d rounds\n",
-                kQuestions, medianOf(bareTimes), kRounds);
+                kQuestions, medianOf(rounds.baseline), kRounds);
     // The pages go before their profile.
     form.close();
     bare.close();
     clearWebProfileData();
-    printRatio(Ratio::medianOf(ratios), 3);
+    printRatio(Ratio::medianOf(rounds.ratios), 3);
     return 0;
 }
