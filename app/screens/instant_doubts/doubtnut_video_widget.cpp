@@ -116,6 +116,8 @@ void DoubtnutVideoWidget::initMainPlayer()
     m_stack->addWidget(m_placeholder);
     m_placeholder->raise();
     m_opening = m_controller->addListener([this](const player::VideoPlayerValue& value) { showPlayer(value); });
+    // The host may have opened it already.
+    showPlayer(m_controller->value());
 }
 
 void DoubtnutVideoWidget::startTimer()
