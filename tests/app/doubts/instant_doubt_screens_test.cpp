@@ -6,22 +6,19 @@
 
 #include "app/api/doubt_client.h"
 #include "app/models/configuration/configuration_model.h"
-#include "app/models/uploads/presigned_url_data.h"
 #include "app/screens/instant_doubts/doubtnut_video_widget.h"
 #include "app/screens/instant_doubts/instant_doubts.h"
 #include "app/storage/local_repo.h"
 #include "config/build_settings.h"
 #include "platform/player/video_controller_factory.h"
 #include "tests/app/api/endpoints/commerce/commerce_samples.h"
+#include "tests/app/doubts/doubt_picture_stand_ins.h"
 #include "tests/app/players/fake_video_controller.h"
 #include "tests/app/screens/app_root_fixture.h"
 #include "tests/support/recording_image_picker.h"
 #include "toolkit/widgets/app_lifecycle.h"
 
-#include <QImage>
 #include <QTest>
-
-#include <stdexcept>
 
 namespace {
 
@@ -31,18 +28,7 @@ using fixture::FakeReply;
 const QString kAskRoute = QStringLiteral("/api/post/doubtnut_ask");
 const QString kAnswerRoute = QStringLiteral("/api/post/doubtnut_view_answer");
 const QString kReportRoute = QStringLiteral("/api/post/doubtnut_update_views");
-const QString kPresignRoute = QStringLiteral("/api//post/generateTencentPresignedUrl");
 const QString kUploadedUrl = QStringLiteral("https://cdn.example.com/doubts/question.png");
-
-// A picker whose every pick fails with the message of a computer without a camera.
-class InstantDoubtCameralessPicker final : public os::ImagePicker {
-public:
-    QCoro::Task<std::optional<QString>> pickImage(os::ImageSource, QWidget*) override
-    {
-        throw std::runtime_error("No camera was found on this computer.");
-        co_return std::nullopt;
-    }
-};
 
 class InstantDoubtScreensTest : public fixture::AppRootTest {
 protected:
@@ -51,19 +37,12 @@ protected:
         AppRootTest::SetUp();
         ASSERT_TRUE(m_files.isValid());
         DoubtClient::resetForTesting();
-        tk::Json presigned = {{"status", 200}, {"msg", "ok"}};
-        presigned["data"] = PresignedUrlData{.presignedUrl = server.url(QStringLiteral("upload/object")).toString(),
-                                             .actualUrl = kUploadedUrl}
-                                .toJson();
-        server.on("POST", kPresignRoute, FakeReply::json(presigned));
-        server.on("PUT", QStringLiteral("/upload/object"), FakeReply::empty(200));
+        doubt_pictures::serveUploads(server, kUploadedUrl);
         server.on("POST", kAskRoute, FakeReply::json(samples::statusMessage(samples::doubtnutQuestionJson())));
         server.on("POST", kAnswerRoute, FakeReply::json(samples::statusMessage(samples::answerVideoJson())));
         server.on("POST", kReportRoute, FakeReply::json({{"status", 200}, {"message", "ok"}}));
-        QImage picture(64, 36, QImage::Format_RGB32);
-        picture.fill(Qt::darkCyan);
         m_picture = m_files.filePath(QStringLiteral("question.png"));
-        ASSERT_TRUE(picture.save(m_picture));
+        ASSERT_TRUE(doubt_pictures::savePicture(m_picture));
         usePicker(std::make_unique<ts::RecordingImagePicker>(m_picture));
         player::setVideoControllerFactory([this](const player::VideoSource& source) {
             auto made = std::make_unique<ts::FakeVideoController>(source);
@@ -167,7 +146,7 @@ TEST_F(InstantDoubtScreensTest, TheGallerysPictureIsUploadedAskedAboutAndItsMatc
     ASSERT_TRUE(tapSource(QStringLiteral("Select from gallery")));
     ASSERT_TRUE(onTop(QStringLiteral("ViewAnswersListScreen")));
     EXPECT_EQ(m_picker->sources, QList<os::ImageSource>{os::ImageSource::gallery});
-    EXPECT_EQ(server.requestsTo(kPresignRoute).size(), 1);
+    EXPECT_EQ(server.requestsTo(doubt_pictures::kPresignRoute).size(), 1);
     ASSERT_TRUE(shows(QStringLiteral("Matched Questions")));
     ASSERT_TRUE(shows(QStringLiteral("2+2=?")));
     EXPECT_TRUE(ts::showsText(window(), QStringLiteral("Sums")));
@@ -191,8 +170,8 @@ TEST_F(InstantDoubtScreensTest, APickThatGivesNothingOrAFailedUploadAsksNothing)
     } cases[] = {
         {"nothing picked", [](const QString&) { return std::make_unique<ts::RecordingImagePicker>(std::nullopt); },
          "Select from gallery", FakeReply::json({{"status", 200}}), "No Image selected"},
-        {"no camera", [](const QString&) { return std::make_unique<InstantDoubtCameralessPicker>(); }, "Click an image",
-         FakeReply::json({{"status", 200}}), "No camera was found on this computer."},
+        {"no camera", [](const QString&) { return std::make_unique<doubt_pictures::CameralessPicker>(); },
+         "Click an image", FakeReply::json({{"status", 200}}), "No camera was found on this computer."},
         {"a failed upload", [](const QString& picture) { return std::make_unique<ts::RecordingImagePicker>(picture); },
          "Select from gallery", FakeReply::json({{"message", "down"}}, 500), "Encountered unexpected error. "},
     };
@@ -201,7 +180,7 @@ TEST_F(InstantDoubtScreensTest, APickThatGivesNothingOrAFailedUploadAsksNothing)
     for (const auto& testCase : cases) {
         SCOPED_TRACE(testCase.name);
         usePicker(testCase.picker(m_picture));
-        server.on("POST", kPresignRoute, testCase.presign);
+        server.on("POST", doubt_pictures::kPresignRoute, testCase.presign);
         for (int tap = 0; tap < 2; ++tap) {
             tk::Messenger::of(m_navigator).hideCurrentSnackBar();
             ASSERT_TRUE(tapSource(QString::fromLatin1(testCase.source)));
