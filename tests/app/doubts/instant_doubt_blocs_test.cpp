@@ -199,7 +199,9 @@ TEST_F(InstantDoubtBlocsTest, TheRelayGetsItsFormFieldsInOrderAndItsTwoHeadersOn
             if (!transport.contains(name.toLower()))
                 own.append(name);
         EXPECT_EQ(own, (QList<QByteArray>{"x-auth-token", "package_name"}));
-        EXPECT_EQ(request.header("x-auth-token"), QByteArray(settings::kDoubtServiceToken));
+        // Compared, never printed: the token is a secret.
+        EXPECT_TRUE(request.header("x-auth-token") == QByteArray(settings::kDoubtServiceToken))
+            << "the token is not the build setting's";
         EXPECT_EQ(request.header("package_name"), QByteArray(settings::kDoubtServicePackageName));
     }
 }
