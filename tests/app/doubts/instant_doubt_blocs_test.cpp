@@ -161,9 +161,10 @@ TEST_F(InstantDoubtBlocsTest, AnAnswerEndsInItsDetailsOrAnError)
             answer, {LoadAnswer{.parentId = QStringLiteral("q1"), .questionId = QStringLiteral("m1")}}, 2);
         ASSERT_EQ(states.size(), 2U);
         EXPECT_TRUE(std::holds_alternative<ViewAnswerLoading>(states.front()));
-        EXPECT_EQ(states.back().index(), testCase.outcome);
-        if (testCase.outcome == error)
-            EXPECT_FALSE(std::get<ViewAnswerError>(states.back()).message.isEmpty());
+        const auto [kind, failure] = outcomeOf(states);
+        EXPECT_EQ(kind, testCase.outcome);
+        // An error names its reason.
+        EXPECT_EQ(failure.isEmpty(), kind != error) << failure.toStdString();
     }
     // A second try after a failure gets the answer.
     server.on("POST", kAnswerRoute, FakeReply::json(samples::statusMessage(samples::answerVideoJson())));
