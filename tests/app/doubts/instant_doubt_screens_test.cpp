@@ -282,6 +282,8 @@ TEST_F(InstantDoubtScreensTest, AFailedAnswerOrVideoSaysSoAndASecondTryPlays)
     ASSERT_TRUE(onTop(QStringLiteral("ViewAnswersListScreen")));
 
     failVideos = false;
+    // The failed video went with its page.
+    videos.clear();
     QTest::mouseClick(match, Qt::LeftButton, {}, match->rect().center());
     ASSERT_TRUE(onTop(QStringLiteral("ViewVideoAnswer")));
     EXPECT_TRUE(ts::waitFor([&] { return !videos.isEmpty() && videos.back()->calls.contains(u"play"); }));
