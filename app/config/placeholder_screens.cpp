@@ -37,7 +37,6 @@ constexpr ScreenId kPlaceholderScreens[] = {
     ScreenId::CounsellingPage,
     ScreenId::Audio,
     ScreenId::TimeTablePdf,
-    ScreenId::InstantDoubts,
     ScreenId::CurrentAffairBytes,
     ScreenId::Blogs,
     ScreenId::QuizSeries,

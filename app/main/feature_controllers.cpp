@@ -2,6 +2,7 @@
 
 #include "app/api/network_helper.h"
 #include "app/blocs/app_category/app_category_bloc.h"
+#include "app/blocs/ask_doubt/ask_doubt_bloc.h"
 #include "app/blocs/authentication/authentication_bloc.h"
 #include "app/blocs/bonus_episodes/bonus_episodes_cubit.h"
 #include "app/blocs/cart/cart_bloc.h"
@@ -59,6 +60,7 @@
 #include "app/blocs/update_profile/update_profile_bloc.h"
 #include "app/blocs/video_shorts/video_shorts_bloc.h"
 #include "app/blocs/video_timestamp/video_timestamp_bloc.h"
+#include "app/blocs/view_answers/view_answer_bloc.h"
 #include "app/blocs/webinar/webinar_bloc.h"
 #include "app/blocs/workshop/work_shop_session_bloc.h"
 #include "app/blocs/workshop/workshop_bloc.h"
@@ -184,4 +186,6 @@ void provideFeatureControllers(tk::ProviderScope& scope)
     });
     scope.provide<DoubtBloc>(withApiClient<DoubtBloc>(api));
     scope.provide<SubjectiveTestAttemptBloc>(withApiClient<SubjectiveTestAttemptBloc>(api));
+    scope.provide<AskDoubtBloc>(withApiClient<AskDoubtBloc>(api));
+    scope.provide<ViewAnswerBloc>(withApiClient<ViewAnswerBloc>(api));
 }

@@ -16,7 +16,10 @@ public:
     QCoro::Task<std::optional<QString>> pickImage(os::ImageSource source, QWidget*) override
     {
         sources.append(source);
-        co_return m_answer;
+        // A copy: this compiler moves a member named in co_return, which
+        // would leave the next pick an empty path.
+        std::optional<QString> answer = m_answer;
+        co_return answer;
     }
     QList<os::ImageSource> sources;
 

@@ -9,8 +9,11 @@
 #include "app/api/challenge_token_source.h"
 #include "app/api/custom_network_exception.h"
 #include "app/api/custom_response_model.h"
+#include "app/api/doubt_client.h"
 #include "app/api/network_helper.h"
 #include "app/helpers/security.h"
+#include "app/models/community/answer_video_details.h"
+#include "app/models/community/doubtnut_question_data.h"
 #include "app/models/community/social_link_model.h"
 #include "app/models/community/testimonial_data.h"
 #include "app/models/configuration/configuration_model.h"
@@ -140,14 +143,38 @@ TEST_F(PlatformFixtures, TheDemoHomeTilesAndTheTestPassOnOfferAreRead)
     qputenv("LINDMAR_TEST_PASS_API_ROOT", (platform->origin() + QStringLiteral("/test-pass/")).toUtf8());
     ASSERT_TRUE(run(api.getAppSettings()));
     const QList<TileModel> tiles = LocalRepo().getAppSettingsData();
-    ASSERT_EQ(tiles.size(), 13);
+    ASSERT_EQ(tiles.size(), 14);
     EXPECT_EQ(tiles.at(6).type, TileType::folderFilter1);
     EXPECT_EQ(tiles.at(12).type, TileType::testMaker);
+    EXPECT_EQ(tiles.at(13).type, TileType::instantDoubts);
     EXPECT_EQ(tiles.at(6).gradientAngle, 90);
     const std::optional<TestPassData> pass = run(api.loadTestPass());
     ASSERT_TRUE(pass);
     EXPECT_EQ(pass->isPaid, 0) << "the demo student has not bought it";
     EXPECT_TRUE(pass->expiryDate);
+}
+
+// The doubt service's relay: the asked picture's matches, each match's
+// answer video on this platform, and the view report.
+TEST_F(PlatformFixtures, TheDoubtRelayMatchesAPictureAndAnswersEachMatch)
+{
+    DoubtClient::resetForTesting();
+    const QString picture = platform->origin() + QStringLiteral("/upload/question.png");
+    tk::Json asked = {{"image_url", picture}};
+    const DoubtnutQuestionData question = run(api.postDoubt(std::move(asked)));
+    ASSERT_EQ(question.matchedQuestions.size(), 3);
+    for (const MatchedQuestion& match : question.matchedQuestions) {
+        SCOPED_TRACE(match.questionId.toStdString());
+        tk::Json chosen = {{"parent_id", question.questionId}, {"question_id", match.questionId}};
+        const AnswerVideoDetails answer = run(api.postViewAnswer(std::move(chosen)));
+        EXPECT_EQ(answer.questionId, match.questionId);
+        EXPECT_EQ(answer.subject, match.subject);
+        EXPECT_EQ(QString(answer.videoUrlPrefix + answer.answerVideo),
+                  QString(platform->origin() + QStringLiteral("/media/demo.mp4")));
+    }
+    tk::Json view = {{"view_id", "vw-90101"}, {"engage_time", "5000"}, {"video_time", "3"}};
+    run(api.postUpdateView(std::move(view)));
+    DoubtClient::resetForTesting();
 }
 
 TEST_F(PlatformFixtures, FoldersOpenWithTheirContents)

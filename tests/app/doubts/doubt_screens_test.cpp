@@ -15,7 +15,6 @@
 #include "app/models/courses/course_live_upcoming_data.h"
 #include "app/models/home/nav_drawer_model.h"
 #include "app/models/home/tile_model.h"
-#include "app/models/uploads/presigned_url_data.h"
 #include "app/screens/courses/tobrinet_course_helper.h"
 #include "app/screens/doubts/add_comment_widget.h"
 #include "app/screens/doubts/add_comments.h"
@@ -26,6 +25,7 @@
 #include "app/storage/local_repo.h"
 #include "app/storage/local_repo_keys.h"
 #include "app/ui/no_data.h"
+#include "tests/app/doubts/doubt_picture_stand_ins.h"
 #include "tests/app/models/accounts/account_samples.h"
 #include "tests/app/models/courses/course_samples.h"
 #include "tests/app/screens/app_root_fixture.h"
@@ -33,12 +33,10 @@
 
 #include <QAbstractButton>
 #include <QComboBox>
-#include <QImage>
 #include <QTest>
 #include <QUrlQuery>
 
 #include <algorithm>
-#include <stdexcept>
 
 namespace {
 
@@ -47,7 +45,6 @@ using fixture::FakeReply;
 
 const QString kListRoute = QStringLiteral("/api/doubt/get_doubt_list");
 const QString kCommentsRoute = QStringLiteral("/api/doubt/get_doubt_comments");
-const QString kPresignRoute = QStringLiteral("/api//post/generateTencentPresignedUrl");
 const QString kUploadedUrl = QStringLiteral("https://cdn.example.com/doubts/1.png");
 
 tk::Json doubtOf(const char* id, const char* userId, const char* userName, const char* text, const char* image = "")
@@ -90,16 +87,6 @@ QString sent(const ts::RecordedRequest& request, const QString& name)
     return request.formValue(name).value_or(QStringLiteral("<none>"));
 }
 
-// A picker without a camera: every pick fails with its message.
-class CameralessPicker final : public os::ImagePicker {
-public:
-    QCoro::Task<std::optional<QString>> pickImage(os::ImageSource, QWidget*) override
-    {
-        throw std::runtime_error("No camera was found");
-        co_return std::nullopt;
-    }
-};
-
 class DoubtScreensTest : public fixture::AppRootTest {
 protected:
     void SetUp() override
@@ -121,16 +108,9 @@ protected:
                                    {"data", {{{"id", "7"}, {"name", "X"}}, {{"id", "8"}, {"name", "Y"}}}}}));
         for (const char* post : {"add_doubt", "add_doubt_comment", "remove_doubt", "remove_doubt_comment"})
             server.on("POST", QStringLiteral("/api/doubt/") + QString::fromLatin1(post), stored());
-        tk::Json presigned = {{"status", 200}, {"msg", "ok"}};
-        presigned["data"] = PresignedUrlData{.presignedUrl = server.url(QStringLiteral("upload/object")).toString(),
-                                             .actualUrl = kUploadedUrl}
-                                .toJson();
-        server.on("POST", kPresignRoute, FakeReply::json(presigned));
-        server.on("PUT", QStringLiteral("/upload/object"), FakeReply::empty(200));
-        QImage picture(64, 36, QImage::Format_RGB32);
-        picture.fill(Qt::darkCyan);
+        doubt_pictures::serveUploads(server, kUploadedUrl);
         m_picture = m_files.filePath(QStringLiteral("doubt.png"));
-        ASSERT_TRUE(picture.save(m_picture));
+        ASSERT_TRUE(doubt_pictures::savePicture(m_picture));
         os::ImagePicker::setSharedForTesting(std::make_unique<ts::RecordingImagePicker>(m_picture));
     }
 
@@ -394,7 +374,7 @@ TEST_F(DoubtScreensTest, WithoutChoicesTheFormPostsNoExamNoTeacherAndAFailedUplo
 // a picture says why inside it, and it stays open with nothing picked.
 TEST_F(DoubtScreensTest, TheChooserSaysWhyAPickFailedAndStaysOpen)
 {
-    os::ImagePicker::setSharedForTesting(std::make_unique<CameralessPicker>());
+    os::ImagePicker::setSharedForTesting(std::make_unique<doubt_pictures::CameralessPicker>());
     start(new AddDiscusstion(true, QStringLiteral("-1")));
     auto* form = window()->findChild<AddDiscusstion*>();
     ASSERT_TRUE(form);
@@ -410,7 +390,7 @@ TEST_F(DoubtScreensTest, TheChooserSaysWhyAPickFailedAndStaysOpen)
 
     ASSERT_TRUE(clickNamed(QStringLiteral("takeAPicture")));
     ASSERT_TRUE(ts::waitFor([&] { return !visibleNamed(QStringLiteral("pickerProblem")).isEmpty(); }));
-    EXPECT_TRUE(ts::showsText(chooser, QStringLiteral("No camera was found")));
+    EXPECT_TRUE(ts::showsText(chooser, QStringLiteral("No camera was found on this computer.")));
     EXPECT_FALSE(visibleNamed(QStringLiteral("UploadMediaPopUp")).isEmpty()) << "the chooser closed";
     EXPECT_FALSE(form->picture().has_value());
 }
