@@ -24,7 +24,6 @@ constexpr ScreenId kPlaceholderScreens[] = {
     ScreenId::StoreCard,
     ScreenId::OrlenbyStoreCard,
     // Screens that app links open.
-    ScreenId::DailyQuiz,
     ScreenId::EBooks,
     ScreenId::Syllabus,
     ScreenId::Notes,
@@ -40,7 +39,6 @@ constexpr ScreenId kPlaceholderScreens[] = {
     ScreenId::InstantDoubts,
     ScreenId::CurrentAffairBytes,
     ScreenId::Blogs,
-    ScreenId::QuizSeries,
     ScreenId::PedometerScreen,
     ScreenId::DynamicNotes,
     ScreenId::CurrentAffairs,
@@ -51,7 +49,6 @@ constexpr ScreenId kPlaceholderScreens[] = {
     ScreenId::StudyMaterialScreen,
     // What the recorded video player opens.
     ScreenId::UseAiWidget,
-    ScreenId::QuizQuestionsPage,
     // What the side drawer opens of the community pages.
     ScreenId::ReferAndEarnScreen,
     // The notes PDF tile the global search lists.

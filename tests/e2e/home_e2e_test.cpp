@@ -67,7 +67,8 @@ TEST_F(E2eStartup, EachHomeTileOpensItsScreenOrItsPlaceholder)
                                                             {"Blogs", "Blogs"},
                                                             {"My Zone", "MyZone"},
                                                             {"Downloads", "Downloads"},
-                                                            {"Test Maker", "TestMakerHomeScreen"}};
+                                                            {"Test Maker", "TestMakerHomeScreen"},
+                                                            {"Quiz Series", "QuizSeries"}};
     const auto cards = [this] {
         QList<QWidget*> shown;
         for (QWidget* card : m_window->findChildren<QWidget*>(QStringLiteral("TileCard")))

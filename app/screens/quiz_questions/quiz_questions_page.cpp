@@ -1,0 +1,210 @@
+#include "app/screens/quiz_questions/quiz_questions_page.h"
+
+#include "app/config/style/material_icon.h"
+#include "app/helpers/page_route.h"
+#include "app/helpers/ui_helper_noe.h"
+#include "app/screens/custom_scaffold.h"
+#include "app/screens/overview_quiz/quiz_overview.h"
+#include "app/screens/quiz_questions/quiz_fragments.h"
+#include "app/screens/quiz_questions/quiz_question_option_card.h"
+#include "app/ui/material_icon_view.h"
+#include "app/ui/primary_button.h"
+#include "app/ui/secondary_button.h"
+#include "app/ui/text_style_apply.h"
+#include "toolkit/widgets/child_slot.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QScrollArea>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr MaterialIcon kQuizArrowBack{0xE5C4};
+constexpr MaterialIcon kQuizArrowForward{0xE5C8};
+constexpr double kQuizArrowSize = 22;
+constexpr tk::Color kQuizCorrectText{0xFF2E7D32};
+constexpr tk::Color kQuizWrongText{0xFFC62828};
+constexpr tk::Color kQuizPlainText{0xFF616161};
+
+bool quizUsesInstantSolutions(const std::optional<QuizTitlesData>& quiz)
+{
+    return !quiz || quiz->showInstantSolution.value_or(QString()) == u"1";
+}
+
+QLabel* quizLabel(const QString& text, const TextStyle& style)
+{
+    auto* label = new QLabel(text);
+    label->setTextFormat(Qt::PlainText);
+    label->setWordWrap(true);
+    applyTextStyle(label, style);
+    return label;
+}
+
+QWidget* arrowButton(MaterialIcon icon, const QString& name, std::function<void()> onPressed)
+{
+    auto* button = new SecondaryButton({.onPressed = std::move(onPressed),
+                                        .leading = new MaterialIconView(icon, kQuizArrowSize, Qt::black),
+                                        .isFullWidth = false});
+    button->setObjectName(name);
+    button->setAccessibleName(name);
+    return button;
+}
+
+} // namespace
+
+QuizQuestionsPage::QuizQuestionsPage(Inputs inputs, QWidget* parent)
+    : tk::Screen(parent),
+      m_title(std::move(inputs.title)),
+      m_quiz(std::move(inputs.quiz)),
+      m_showNextSteps(inputs.showNextSteps),
+      m_quizId(std::move(inputs.quizId)),
+      m_attempt(std::move(inputs.questions), quizUsesInstantSolutions(m_quiz))
+{
+    setObjectName(QStringLiteral("QuizQuestionsPage"));
+}
+
+QWidget* QuizQuestionsPage::build()
+{
+    auto* page = new QWidget;
+    auto* column = new QVBoxLayout(page);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    auto* scroll = new QScrollArea;
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidgetResizable(true);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scroll->setWidget(questionBody());
+    column->addWidget(scroll, 1);
+    column->addWidget(actionRow());
+    return new CustomScaffold({.body = page, .title = m_title});
+}
+
+QWidget* QuizQuestionsPage::questionBody()
+{
+    const QuizQuestionsData& question = m_attempt.current();
+    auto* body = new QWidget;
+    body->setObjectName(QStringLiteral("quizQuestionBody"));
+    auto* column = new QVBoxLayout(body);
+    column->setContentsMargins(16, 16, 16, 16);
+    column->setSpacing(12);
+    QLabel* number = quizLabel(QStringLiteral("Question ") + QString::number(m_attempt.index() + 1) +
+                                   QStringLiteral(" / ") + QString::number(m_attempt.questions().size()),
+                               {.fontSize = 16, .fontWeight = 700});
+    number->setObjectName(QStringLiteral("quizQuestionNumber"));
+    column->addWidget(number);
+    column->addWidget(quiz_fragments::html(question.question));
+    if (!UIHelper::isStringNOE(question.questionImage))
+        column->addWidget(quiz_fragments::picture(question.questionImage));
+    column->addWidget(quizLabel(QStringLiteral("Choose Option:"), {.fontSize = 15, .fontWeight = 600}));
+    m_answerSlot = new tk::ChildSlot;
+    m_answerSlot->setChild(answerPart());
+    column->addWidget(m_answerSlot);
+    column->addStretch(1);
+    return body;
+}
+
+QWidget* QuizQuestionsPage::answerPart()
+{
+    const QuizQuestionsData& question = m_attempt.current();
+    auto* part = new QWidget;
+    auto* column = new QVBoxLayout(part);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(10);
+    const bool fifth = !UIHelper::isStringNOE(question.option5) || !UIHelper::isStringNOE(question.optionImage5);
+    for (int option = 1; option <= (fifth ? 5 : 4); ++option)
+        column->addWidget(optionCard(option));
+    auto* skip = new SecondaryButton({.onPressed = [this] { moveForward(); }, .title = QStringLiteral("Skip")});
+    skip->setObjectName(QStringLiteral("quizSkip"));
+    column->addWidget(skip);
+    if (m_attempt.solutionShown())
+        column->addWidget(solutionPanel());
+    return part;
+}
+
+QWidget* QuizQuestionsPage::optionCard(int option)
+{
+    const QuizQuestionsData& question = m_attempt.current();
+    const QuizAttempt::OptionLook look = m_attempt.optionLook(option);
+    const QString text = QuizAttempt::optionText(question, option);
+    QWidget* content = nullptr;
+    // Only an exactly empty text gives way to the picture; blanks are text.
+    if (text.isEmpty()) {
+        content = quiz_fragments::picture(QuizAttempt::optionImage(question, option));
+    } else {
+        const bool picked = m_attempt.picked() == option;
+        const tk::Color colour = !picked ? kQuizPlainText : look.status == u"1" ? kQuizCorrectText : kQuizWrongText;
+        content = quiz_fragments::html(text, TextStyle{.color = colour, .fontSize = 15});
+    }
+    auto* card = new QuizQuestionOptionCard({.content = content,
+                                             .onTap = [this, option] { pick(option); },
+                                             .status = look.status,
+                                             .highlight = look.highlight});
+    card->setAccessibleName(QStringLiteral("Option %1").arg(option));
+    return card;
+}
+
+QWidget* QuizQuestionsPage::solutionPanel() const
+{
+    const QuizQuestionsData& question = m_attempt.current();
+    auto* panel = new QFrame;
+    panel->setObjectName(QStringLiteral("quizSolutionPanel"));
+    panel->setStyleSheet(
+        QStringLiteral("#quizSolutionPanel { background: #F1F8E9; border: 1px solid #C5E1A5; border-radius: 8px; }"));
+    auto* column = new QVBoxLayout(panel);
+    column->setContentsMargins(12, 12, 12, 12);
+    column->setSpacing(8);
+    column->addWidget(quizLabel(QStringLiteral("Solution : "), {.fontSize = 15, .fontWeight = 700}));
+    if (!UIHelper::isStringNOE(question.solutionHeading))
+        column->addWidget(quiz_fragments::html(question.solutionHeading));
+    if (!UIHelper::isStringNOE(question.solutionText))
+        column->addWidget(quiz_fragments::html(question.solutionText));
+    if (!UIHelper::isStringNOE(question.solutionImage))
+        column->addWidget(quiz_fragments::picture(question.solutionImage));
+    return panel;
+}
+
+QWidget* QuizQuestionsPage::actionRow()
+{
+    auto* bar = new QWidget;
+    bar->setObjectName(QStringLiteral("quizActionRow"));
+    auto* row = new QHBoxLayout(bar);
+    row->setContentsMargins(12, 8, 12, 12);
+    row->setSpacing(10);
+    row->addWidget(arrowButton(kQuizArrowBack, QStringLiteral("Previous question"),
+                               [this] { setState([this] { m_attempt.back(); }); }));
+    row->addWidget(new SecondaryButton(
+        {.onPressed = [this] { setState([this] { m_attempt.clear(); }); }, .title = QStringLiteral("Clear")}));
+    row->addWidget(new PrimaryButton({.onPressed = [this] { finish(); }, .title = QStringLiteral("Submit")}));
+    row->addWidget(arrowButton(kQuizArrowForward, QStringLiteral("Next question"), [this] { moveForward(); }));
+    return bar;
+}
+
+void QuizQuestionsPage::pick(int option)
+{
+    if (!m_attempt.pick(option) || !m_answerSlot)
+        return;
+    m_answerSlot->setChild(answerPart());
+}
+
+void QuizQuestionsPage::moveForward()
+{
+    // The last question's forward move finishes the quiz.
+    if (m_attempt.isLast()) {
+        finish();
+        return;
+    }
+    setState([this] { (void)m_attempt.forward(); });
+}
+
+void QuizQuestionsPage::finish()
+{
+    moveTo(this,
+           new QuizOverview({.answers = m_attempt.answers(),
+                             .questionCount = QString::number(m_attempt.questions().size()),
+                             .quizId = m_quizId,
+                             .questions = m_attempt.questions(),
+                             .showNextSteps = m_showNextSteps,
+                             .quiz = m_quiz}),
+           {.pushReplacement = true});
+}
