@@ -8,7 +8,18 @@
 #include "tests/app/blocs/states_after.h"
 
 #include <chrono>
+#include <ostream>
 #include <vector>
+
+void PrintTo(const DailyQuizError& state, std::ostream* out)
+{
+    *out << "DailyQuizError \"" << state.message.toStdString() << '"';
+}
+
+void PrintTo(const QuizQuestionsError& state, std::ostream* out)
+{
+    *out << "QuizQuestionsError \"" << state.message.toStdString() << '"';
+}
 
 namespace {
 
@@ -118,7 +129,7 @@ TEST_F(DailyQuizBlocTest, EachLoadAsksItsEndpointAndEndsInItsLoadedEmptyOrErrorS
          {{"start", "-1"}, {"userid", "41"}, {"uniqueexam", "SSC CGL"}},
          {QuizTitlesLoading{.exam = "SSC CGL"},
           DailyQuizError{.exam = "SSC CGL",
-                         .message = R"("datetimeend": expected an ISO 8601 date-time, got "soon")"}}},
+                         .message = R"("data[1].datetimeend": expected an ISO 8601 date-time, got "soon")"}}},
         {"questions",
          questions,
          kQuestionsPath,
@@ -139,7 +150,7 @@ TEST_F(DailyQuizBlocTest, EachLoadAsksItsEndpointAndEndsInItsLoadedEmptyOrErrorS
          FakeReply::json(questionsReply({withoutId})),
          {{"start", "-1"}, {"quizid", "3"}},
          {QuizQuestionsLoading{.quizId = "3"},
-          QuizQuestionsError{.quizId = "3", .message = R"("id": missing (expected a string))"}}},
+          QuizQuestionsError{.quizId = "3", .message = R"("data[0].id": missing (expected a string))"}}},
         {"a rank",
          rank,
          kRankPath,
@@ -154,7 +165,8 @@ TEST_F(DailyQuizBlocTest, EachLoadAsksItsEndpointAndEndsInItsLoadedEmptyOrErrorS
              {{"status", 200}, {"message", "ok"}, {"data", {{"rank", 4}, {"total", 90}, {"full_scorers", 2}}}}),
          {{"user_id", "41"}, {"quiz_id", "3"}, {"marks", "3"}, {"max_marks", "4"}},
          {QuizRankLoading{.quizId = "3"},
-          QuizQuestionsError{.quizId = "3", .message = R"("message": expected an integer)", .forRank = true}}},
+          QuizQuestionsError{
+              .quizId = "3", .message = R"("message": expected an integer, got a string)", .forRank = true}}},
         {"a rank the server refuses",
          rank,
          kRankPath,
