@@ -1,0 +1,263 @@
+// How long the quiz page takes to show the next question of a 100-question
+// quiz with maths, every fragment at its final height (the question and four
+// options, each in a pooled web view that measures itself), next to a bare
+// QStackedWidget switching to a page whose one bare QWebEngineView loads the
+// same five fragments as one page with the same bundled KaTeX. Both run in
+// this process on the display of $DISPLAY (Xvfb), each in a window of its
+// own that stays. Each question is new to both, so no measured height is
+// reused. The first moves, which start the web engine's processes and make
+// the views, are warm-up; then kRounds pairs run, in alternating order, and
+// the last lines printed are "ratio: <median over the pairs of page time /
+// bare time>" and its target (3).
+
+#include "app/config/lindmar_flavor_config.h"
+#include "app/models/quizzes/quiz_questions_data.h"
+#include "app/screens/quiz_questions/quiz_questions_page.h"
+#include "app/storage/shared_store.h"
+#include "app/ui/test_html_loader.h"
+#include "app/web/web_library.h"
+#include "bench/best_of.h"
+#include "bench/lindmar_bench_flavor.h"
+#include "bench/ratio_report.h"
+#include "toolkit/engine/application_setup.h"
+#include "toolkit/time/animation.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QStackedWidget>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QVBoxLayout>
+#include <QWebEngineView>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <functional>
+#include <vector>
+
+namespace {
+
+constexpr int kQuestionCount = 100;
+constexpr int kWarmUpMoves = 2;
+constexpr int kRounds = 15;
+constexpr int kWidth = 480;
+constexpr int kWindowHeight = 900;
+constexpr int kMoveTimeoutMs = 30000;
+constexpr int kSettleMs = 400;
+const QString kKatexDir = QStringLiteral("/usr/share/javascript/katex/");
+
+// Question `number`'s text and its four options, each new to the height cache.
+QStringList fragmentsOf(int number)
+{
+    const QString n = QString::number(number);
+    return {
+        QStringLiteral("<p><b>Q%1.</b> The value of \\(\\displaystyle\\int_0^{%1} x^2\\,dx\\) and of "
+                       "$$\\sum_{k=1}^{%1} k = \\frac{n(n+1)}{2}$$ gives</p>")
+            .arg(n),
+        QStringLiteral("\\(\\frac{%1}{3} + \\sqrt{2}\\)").arg(n),
+        QStringLiteral("\\(\\frac{1}{2} - e^{i\\pi %1}\\)").arg(n),
+        QStringLiteral("$$\\lim_{x \\to %1} \\frac{\\sin x}{x}$$").arg(n),
+        QStringLiteral("\\(\\binom{%1}{2} \\cdot \\alpha^2\\)").arg(n),
+    };
+}
+
+QList<QuizQuestionsData> mathsQuiz()
+{
+    QList<QuizQuestionsData> questions;
+    for (int number = 1; number <= kQuestionCount; ++number) {
+        const QStringList parts = fragmentsOf(number);
+        questions.append({.id = QString::number(number),
+                          .quizId = QStringLiteral("1"),
+                          .question = parts.at(0),
+                          .option1 = parts.at(1),
+                          .option2 = parts.at(2),
+                          .option3 = parts.at(3),
+                          .option4 = parts.at(4),
+                          .answer = QStringLiteral("1"),
+                          .correctScore = QStringLiteral("1"),
+                          .negativeScore = QStringLiteral("0")});
+    }
+    return questions;
+}
+
+void settle(int milliseconds)
+{
+    QElapsedTimer clock;
+    clock.start();
+    while (clock.elapsed() < milliseconds)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+}
+
+void waitUntil(const std::function<bool()>& done)
+{
+    QElapsedTimer clock;
+    clock.start();
+    QTimer tick;
+    tick.start(100);
+    while (!done()) {
+        if (clock.elapsed() > kMoveTimeoutMs) {
+            std::printf("a move did not end within %d ms\n", kMoveTimeoutMs);
+            std::exit(1);
+        }
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    }
+}
+
+// The quiz page in a window of its own, moved on by its forward arrow.
+class QuizWindow {
+public:
+    QuizWindow()
+    {
+        m_window.resize(kWidth, kWindowHeight);
+        auto* column = new QVBoxLayout(&m_window);
+        column->setContentsMargins(0, 0, 0, 0);
+        m_page = new QuizQuestionsPage({.questions = mathsQuiz(),
+                                        .title = QStringLiteral("JEE Main"),
+                                        .quiz = std::nullopt,
+                                        .showNextSteps = false,
+                                        .quizId = QStringLiteral("1")});
+        column->addWidget(m_page);
+        m_window.show();
+        waitUntil([this] { return standsAtFinalHeights(); });
+    }
+
+    // Milliseconds from the forward arrow's tap until the next question's
+    // five fragments stand at the heights their views measured.
+    double next()
+    {
+        QElapsedTimer clock;
+        clock.start();
+        auto* forward = m_page->findChild<QAbstractButton*>(QStringLiteral("Next question"));
+        forward->click();
+        waitUntil([this] { return standsAtFinalHeights(); });
+        return double(clock.nsecsElapsed()) / 1e6;
+    }
+
+private:
+    [[nodiscard]] bool standsAtFinalHeights() const
+    {
+        int shown = 0;
+        for (const TestHtmlLoader* loader : m_page->findChildren<TestHtmlLoader*>()) {
+            if (!loader->isVisible())
+                continue;
+            const std::optional<double> height = loader->knownHeight();
+            if (!height || loader->height() != int(std::ceil(*height)))
+                return false;
+            ++shown;
+        }
+        return shown == 5;
+    }
+
+    QWidget m_window;
+    QuizQuestionsPage* m_page;
+};
+
+QString barePage(const QStringList& fragments, int number)
+{
+    QString body;
+    for (const QString& fragment : fragments)
+        body += QStringLiteral("<div>") + fragment + QStringLiteral("</div>");
+    return QStringLiteral(R"(<!DOCTYPE html><html><head><meta charset="UTF-8">
+<link rel="stylesheet" href="katex.min.css"><script src="katex.min.js"></script>
+<script src="contrib/auto-render.js"></script></head><body>)") +
+           body +
+           QStringLiteral(R"(<script>
+document.addEventListener('DOMContentLoaded', function () {
+    renderMathInElement(document.body, {delimiters: [{left: '$$', right: '$$', display: true},
+                                                    {left: '\\(', right: '\\)', display: false}]});
+    requestAnimationFrame(function () {
+        document.title = 'height %1 ' + Math.ceil(document.documentElement.getBoundingClientRect().height);
+    });
+});
+</script></body></html>)")
+               .arg(number);
+}
+
+// Two pages, each one bare web view; the next question goes into the page not
+// shown, which the stack then shows.
+class BareWindow {
+public:
+    BareWindow()
+    {
+        m_stack.resize(kWidth, kWindowHeight);
+        for (QWebEngineView* view : m_views) {
+            view->resize(kWidth, kWindowHeight);
+            m_stack.addWidget(view);
+        }
+        m_stack.show();
+    }
+
+    double show(int number)
+    {
+        QElapsedTimer clock;
+        clock.start();
+        QWebEngineView* view = m_views[m_shown = 1 - m_shown];
+        const QString prefix = QStringLiteral("height %1 ").arg(number);
+        view->setHtml(barePage(fragmentsOf(number), number), QUrl::fromLocalFile(kKatexDir));
+        m_stack.setCurrentWidget(view);
+        waitUntil([&] { return view->title().startsWith(prefix); });
+        view->resize(kWidth, view->title().mid(prefix.size()).toInt());
+        return double(clock.nsecsElapsed()) / 1e6;
+    }
+
+private:
+    QStackedWidget m_stack;
+    QWebEngineView* m_views[2] = {new QWebEngineView, new QWebEngineView};
+    int m_shown = 0;
+};
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    tk::prepareApplication();
+    QApplication application(argc, argv);
+    std::setvbuf(stdout, nullptr, _IOLBF, 0);
+    QTemporaryDir folder;
+    (void)useLindmarBenchFlavor(folder);
+
+    (void)webLibrary();
+    BareWindow bare;
+    // The bare side counts its questions from the far end, so no page it
+    // loads is one the quiz page has shown.
+    int bareNumber = kQuestionCount + 1000;
+    std::printf("first bare page (starts the web engine): %.1f ms\n", bare.show(bareNumber++));
+    QElapsedTimer opening;
+    opening.start();
+    auto quiz = std::make_unique<QuizWindow>();
+    std::printf("first question (makes its views): %.1f ms\n", double(opening.nsecsElapsed()) / 1e6);
+    for (int warmUp = 0; warmUp < kWarmUpMoves; ++warmUp) {
+        (void)bare.show(bareNumber++);
+        (void)quiz->next();
+    }
+    settle(kSettleMs);
+
+    std::vector<double> page;
+    std::vector<double> bareTimes;
+    std::vector<Ratio> ratios;
+    const auto timed = [](std::vector<double>& times, double milliseconds) {
+        times.push_back(milliseconds);
+        settle(kSettleMs);
+    };
+    for (int pair = 0; pair < kRounds; ++pair) {
+        if (pair % 2 == 0) {
+            timed(page, quiz->next());
+            timed(bareTimes, bare.show(bareNumber++));
+        } else {
+            timed(bareTimes, bare.show(bareNumber++));
+            timed(page, quiz->next());
+        }
+        ratios.push_back(Ratio::of(page.back(), bareTimes.back()));
+    }
+    std::printf("quiz page, next question and 4 options at final height: median %.1f ms over %d moves\n",
+                medianOf(page), kRounds);
+    std::printf("bare QStackedWidget switch to one bare QWebEngineView of the same fragments: median %.1f ms\n",
+                medianOf(bareTimes));
+    quiz.reset();
+    clearWebProfileData();
+    printRatio(Ratio::medianOf(ratios), 3);
+    return 0;
+}
