@@ -17,6 +17,7 @@
 #include "app/ui/test_html_loader.h"
 #include "app/web/web_library.h"
 #include "bench/best_of.h"
+#include "bench/katex_rounds.h"
 #include "bench/lindmar_bench_flavor.h"
 #include "bench/ratio_report.h"
 #include "toolkit/engine/application_setup.h"
@@ -27,7 +28,6 @@
 #include <QElapsedTimer>
 #include <QStackedWidget>
 #include <QTemporaryDir>
-#include <QTimer>
 #include <QVBoxLayout>
 #include <QWebEngineView>
 
@@ -45,7 +45,6 @@ constexpr int kWarmUpMoves = 2;
 constexpr int kRounds = 15;
 constexpr int kWidth = 480;
 constexpr int kWindowHeight = 900;
-constexpr int kMoveTimeoutMs = 30000;
 constexpr int kSettleMs = 400;
 const QString kKatexDir = QStringLiteral("/usr/share/javascript/katex/");
 
@@ -83,29 +82,6 @@ QList<QuizQuestionsData> mathsQuiz()
     return questions;
 }
 
-void settle(int milliseconds)
-{
-    QElapsedTimer clock;
-    clock.start();
-    while (clock.elapsed() < milliseconds)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
-}
-
-void waitUntil(const std::function<bool()>& done)
-{
-    QElapsedTimer clock;
-    clock.start();
-    QTimer tick;
-    tick.start(100);
-    while (!done()) {
-        if (clock.elapsed() > kMoveTimeoutMs) {
-            std::printf("a move did not end within %d ms\n", kMoveTimeoutMs);
-            std::exit(1);
-        }
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-    }
-}
-
 // The quiz page in a window of its own, moved on by its forward arrow.
 class QuizWindow {
 public:
@@ -121,7 +97,7 @@ public:
                                         .quizId = QStringLiteral("1")});
         column->addWidget(m_page);
         m_window.show();
-        waitUntil([this] { return standsAtFinalHeights(); });
+        katex_rounds::waitUntil([this] { return standsAtFinalHeights(); });
     }
 
     // Milliseconds from the forward arrow's tap until the next question's
@@ -132,7 +108,7 @@ public:
         clock.start();
         auto* forward = m_page->findChild<QAbstractButton*>(QStringLiteral("Next question"));
         forward->click();
-        waitUntil([this] { return standsAtFinalHeights(); });
+        katex_rounds::waitUntil([this] { return standsAtFinalHeights(); });
         return double(clock.nsecsElapsed()) / 1e6;
     }
 
@@ -155,27 +131,6 @@ private:
     QuizQuestionsPage* m_page;
 };
 
-QString barePage(const QStringList& fragments, int number)
-{
-    QString body;
-    for (const QString& fragment : fragments)
-        body += QStringLiteral("<div>") + fragment + QStringLiteral("</div>");
-    return QStringLiteral(R"(<!DOCTYPE html><html><head><meta charset="UTF-8">
-<link rel="stylesheet" href="katex.min.css"><script src="katex.min.js"></script>
-<script src="contrib/auto-render.js"></script></head><body>)") +
-           body +
-           QStringLiteral(R"(<script>
-document.addEventListener('DOMContentLoaded', function () {
-    renderMathInElement(document.body, {delimiters: [{left: '$$', right: '$$', display: true},
-                                                    {left: '\\(', right: '\\)', display: false}]});
-    requestAnimationFrame(function () {
-        document.title = 'height %1 ' + Math.ceil(document.documentElement.getBoundingClientRect().height);
-    });
-});
-</script></body></html>)")
-               .arg(number);
-}
-
 // Two pages, each one bare web view; the next question goes into the page not
 // shown, which the stack then shows.
 class BareWindow {
@@ -196,9 +151,9 @@ public:
         clock.start();
         QWebEngineView* view = m_views[m_shown = 1 - m_shown];
         const QString prefix = QStringLiteral("height %1 ").arg(number);
-        view->setHtml(barePage(fragmentsOf(number), number), QUrl::fromLocalFile(kKatexDir));
+        view->setHtml(katex_rounds::barePage(fragmentsOf(number), number), QUrl::fromLocalFile(kKatexDir));
         m_stack.setCurrentWidget(view);
-        waitUntil([&] { return view->title().startsWith(prefix); });
+        katex_rounds::waitUntil([&] { return view->title().startsWith(prefix); });
         view->resize(kWidth, view->title().mid(prefix.size()).toInt());
         return double(clock.nsecsElapsed()) / 1e6;
     }
@@ -233,14 +188,14 @@ int main(int argc, char* argv[])
         (void)bare.show(bareNumber++);
         (void)quiz->next();
     }
-    settle(kSettleMs);
+    katex_rounds::settle(kSettleMs);
 
     std::vector<double> page;
     std::vector<double> bareTimes;
     std::vector<Ratio> ratios;
     const auto timed = [](std::vector<double>& times, double milliseconds) {
         times.push_back(milliseconds);
-        settle(kSettleMs);
+        katex_rounds::settle(kSettleMs);
     };
     for (int pair = 0; pair < kRounds; ++pair) {
         if (pair % 2 == 0) {

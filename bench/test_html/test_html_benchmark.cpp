@@ -19,6 +19,7 @@
 #include "app/ui/test_html_widget_selector.h"
 #include "app/web/web_library.h"
 #include "bench/best_of.h"
+#include "bench/katex_rounds.h"
 #include "bench/ratio_report.h"
 #include "toolkit/engine/application_setup.h"
 #include "toolkit/time/animation.h"
@@ -27,7 +28,6 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
-#include <QTimer>
 #include <QVBoxLayout>
 #include <QWebEngineView>
 
@@ -47,7 +47,6 @@ constexpr int kRounds = 9;
 constexpr int kFragmentCount = 5;
 constexpr int kWidth = 480;
 constexpr int kWindowHeight = 900;
-constexpr int kRoundTimeoutMs = 30000;
 constexpr int kSettleMs = 400;
 const QString kKatexDir = QStringLiteral("/usr/share/javascript/katex/");
 
@@ -64,32 +63,6 @@ QStringList fragments(int round)
         mark + QStringLiteral("$$\\lim_{x \\to 0} \\frac{\\sin x}{x}$$"),
         mark + QStringLiteral("\\(\\binom{n}{2} \\cdot \\alpha^2\\)."),
     };
-}
-
-// Runs the event loop for `milliseconds`.
-void settle(int milliseconds)
-{
-    QElapsedTimer clock;
-    clock.start();
-    while (clock.elapsed() < milliseconds)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
-}
-
-// Runs the event loop until `done`; a round that never ends stops the run.
-void waitUntil(const std::function<bool()>& done)
-{
-    QElapsedTimer clock;
-    clock.start();
-    // Wakes the loop when nothing else does, to look at the clock.
-    QTimer tick;
-    tick.start(100);
-    while (!done()) {
-        if (clock.elapsed() > kRoundTimeoutMs) {
-            std::printf("a round did not end within %d ms\n", kRoundTimeoutMs);
-            std::exit(1);
-        }
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-    }
 }
 
 // The window the renderer's question pages are shown in, one after another.
@@ -119,7 +92,7 @@ public:
         }
         column->addStretch();
         m_column->addWidget(m_page.get());
-        waitUntil([&] {
+        katex_rounds::waitUntil([&] {
             return std::all_of(loaders.begin(), loaders.end(), [](const auto& shown) {
                 const auto& [text, loader] = shown;
                 const std::optional<double> measured = HtmlHeightCache::instance().getHeight(text, loader->width());
@@ -138,29 +111,6 @@ private:
     std::unique_ptr<QWidget> m_page;
 };
 
-// The same fragments as one page, measured as the renderer's pages measure
-// themselves; the height goes to the title.
-QString bareKatexPage(const QStringList& fragments, int round)
-{
-    QString body;
-    for (const QString& fragment : fragments)
-        body += QStringLiteral("<div>") + fragment + QStringLiteral("</div>");
-    return QStringLiteral(R"(<!DOCTYPE html><html><head><meta charset="UTF-8">
-<link rel="stylesheet" href="katex.min.css"><script src="katex.min.js"></script>
-<script src="contrib/auto-render.js"></script></head><body>)") +
-           body +
-           QStringLiteral(R"(<script>
-document.addEventListener('DOMContentLoaded', function () {
-    renderMathInElement(document.body, {delimiters: [{left: '$$', right: '$$', display: true},
-                                                    {left: '\\(', right: '\\)', display: false}]});
-    requestAnimationFrame(function () {
-        document.title = 'height %1 ' + Math.ceil(document.documentElement.getBoundingClientRect().height);
-    });
-});
-</script></body></html>)")
-               .arg(round);
-}
-
 // Milliseconds until `view` has loaded the page of the five fragments of
 // `round` and stands at the height the page measured.
 double bareRound(QWebEngineView& view, int round)
@@ -168,8 +118,8 @@ double bareRound(QWebEngineView& view, int round)
     QElapsedTimer clock;
     clock.start();
     const QString prefix = QStringLiteral("height %1 ").arg(round);
-    view.setHtml(bareKatexPage(fragments(round), round), QUrl::fromLocalFile(kKatexDir));
-    waitUntil([&] { return view.title().startsWith(prefix); });
+    view.setHtml(katex_rounds::barePage(fragments(round), round), QUrl::fromLocalFile(kKatexDir));
+    katex_rounds::waitUntil([&] { return view.title().startsWith(prefix); });
     view.resize(kWidth, view.title().mid(prefix.size()).toInt());
     return double(clock.nsecsElapsed()) / 1e6;
 }
@@ -217,7 +167,7 @@ double memoryMiB()
 // processes of earlier views have ended before.
 double memoryPerFragment(const std::function<void()>& show)
 {
-    settle(2000);
+    katex_rounds::settle(2000);
     const double before = memoryMiB();
     show();
     return (memoryMiB() - before) / kFragmentCount;
@@ -246,7 +196,7 @@ int main(int argc, char* argv[])
         (void)bareRound(bare, round++);
         (void)questions->showPage(round++);
     }
-    settle(kSettleMs);
+    katex_rounds::settle(kSettleMs);
 
     std::vector<double> renderer;
     std::vector<double> bareTimes;
@@ -255,7 +205,7 @@ int main(int argc, char* argv[])
     // resize, pages going idle) is done before the next one starts.
     const auto timed = [](std::vector<double>& times, double milliseconds) {
         times.push_back(milliseconds);
-        settle(kSettleMs);
+        katex_rounds::settle(kSettleMs);
     };
     for (int pair = 0; pair < kRounds; ++pair) {
         if (pair % 2 == 0) {

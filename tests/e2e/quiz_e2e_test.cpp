@@ -7,26 +7,12 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTabBar>
+#include <QTest>
 #include <QUrlQuery>
 
 namespace {
 
-class E2eStartup : public E2eFixture {
-protected:
-    // The card titled `title`'s "Attempt".
-    [[nodiscard]] ::testing::AssertionResult attemptQuiz(const QString& title)
-    {
-        return tapOnCard(title, QStringLiteral("Attempt"));
-    }
-
-    [[nodiscard]] QWidget* shownCard(const QString& name, const QString& title) const
-    {
-        for (QWidget* card : m_window->findChildren<QWidget*>(name))
-            if (card->isVisible() && ts::findWidget(card, title))
-                return card;
-        return nullptr;
-    }
-};
+class E2eStartup : public E2eFixture {};
 
 // Home's "Daily Quiz" tile opens the tabs; the exam's tab lists its quizzes
 // with their status; a live quiz opens on its first question, whose pick shows
@@ -37,8 +23,8 @@ TEST_F(E2eStartup, ADailyQuizIsAnsweredAndShowsItsRankAndSolutions)
     startApp({}, ts::PlatformProcess::Log::Keep);
     signInToHome();
     ASSERT_TRUE(tapTile(QStringLiteral("Daily Quiz")));
-    ASSERT_TRUE(waitForText(QStringLiteral("Latest")));
     ASSERT_TRUE(shownNamed(QStringLiteral("DailyQuiz")));
+    ASSERT_TRUE(shownTabBarWith(QStringLiteral("Latest")));
     ASSERT_TRUE(waitForText(QStringLiteral("Number Series Challenge")));
     EXPECT_TRUE(waitForText(QStringLiteral("Quiz will go live at "), ts::TextMatch::Contains));
     EXPECT_TRUE(waitForText(QStringLiteral("Test has ended")));
@@ -47,13 +33,14 @@ TEST_F(E2eStartup, ADailyQuizIsAnsweredAndShowsItsRankAndSolutions)
 
     QTabBar* tabs = shownTabBarWith(QStringLiteral("JEE Main"));
     ASSERT_TRUE(tabs);
+    EXPECT_EQ(tabs->count(), 4) << "Latest and the three stored exams";
     tapTabOf(tabs, QStringLiteral("JEE Main"));
     ASSERT_TRUE(waitForText(QStringLiteral("Coordinate Geometry Sprint")));
     settle();
     screenshot(QStringLiteral("quiz-02-exam-tab"));
 
     const RoadTimer road("a live quiz's Attempt to its first question");
-    ASSERT_TRUE(attemptQuiz(QStringLiteral("Quadratic Equations — Daily Practice")));
+    ASSERT_TRUE(tapOnCard(QStringLiteral("Quadratic Equations — Daily Practice"), QStringLiteral("Attempt")));
     ASSERT_TRUE(waitForText(QStringLiteral("Question 1 / 4")));
     road.ready();
     ASSERT_TRUE(shownNamed(QStringLiteral("QuizQuestionsPage")));
@@ -64,6 +51,7 @@ TEST_F(E2eStartup, ADailyQuizIsAnsweredAndShowsItsRankAndSolutions)
     }));
     QTest::mouseClick(first, Qt::LeftButton);
     ASSERT_TRUE(waitForText(QStringLiteral("Solution : ")));
+    bringIntoView(m_window->findChild<QWidget*>(QStringLiteral("quizSolutionPanel")));
     settle();
     screenshot(QStringLiteral("quiz-03-instant-solution"));
 

@@ -2,6 +2,7 @@
 
 #include "app/blocs/daily_quiz/daily_quiz_bloc.h"
 #include "app/config/screen_factories.h"
+#include "app/helpers/app_colors.h"
 #include "app/helpers/asset_helper.h"
 #include "app/helpers/page_route.h"
 #include "app/screens/custom_scaffold.h"
@@ -66,7 +67,8 @@ QWidget* QuizOverview::build()
     auto* content = new tk::BlocBuilder<DailyQuizState>(
         bloc, [this](const DailyQuizState& state, QWidget*) { return body(state); },
         [this](const DailyQuizState&, const DailyQuizState& next) { return answersRank(next); });
-    return new CustomScaffold({.body = content, .title = QStringLiteral("Overview")});
+    return new CustomScaffold(
+        {.body = content, .backgroundColor = AppColors::bgColor, .title = QStringLiteral("Overview")});
 }
 
 QWidget* QuizOverview::body(const DailyQuizState& state)

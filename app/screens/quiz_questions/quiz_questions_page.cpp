@@ -10,11 +10,9 @@
 #include "app/ui/material_icon_view.h"
 #include "app/ui/primary_button.h"
 #include "app/ui/secondary_button.h"
-#include "app/ui/text_style_apply.h"
 #include "toolkit/widgets/child_slot.h"
 
 #include <QHBoxLayout>
-#include <QLabel>
 #include <QScrollArea>
 #include <QVBoxLayout>
 
@@ -30,15 +28,6 @@ constexpr tk::Color kQuizPlainText{0xFF616161};
 bool quizUsesInstantSolutions(const std::optional<QuizTitlesData>& quiz)
 {
     return !quiz || quiz->showInstantSolution.value_or(QString()) == u"1";
-}
-
-QLabel* quizLabel(const QString& text, const TextStyle& style)
-{
-    auto* label = new QLabel(text);
-    label->setTextFormat(Qt::PlainText);
-    label->setWordWrap(true);
-    applyTextStyle(label, style);
-    return label;
 }
 
 QWidget* arrowButton(MaterialIcon icon, const QString& name, std::function<void()> onPressed)
@@ -88,15 +77,11 @@ QWidget* QuizQuestionsPage::questionBody()
     auto* column = new QVBoxLayout(body);
     column->setContentsMargins(16, 16, 16, 16);
     column->setSpacing(12);
-    QLabel* number = quizLabel(QStringLiteral("Question ") + QString::number(m_attempt.index() + 1) +
-                                   QStringLiteral(" / ") + QString::number(m_attempt.questions().size()),
-                               {.fontSize = 16, .fontWeight = 700});
-    number->setObjectName(QStringLiteral("quizQuestionNumber"));
-    column->addWidget(number);
+    column->addWidget(quiz_fragments::questionNumber(m_attempt.index(), m_attempt.questions().size()));
     column->addWidget(quiz_fragments::html(question.question));
     if (!UIHelper::isStringNOE(question.questionImage))
         column->addWidget(quiz_fragments::picture(question.questionImage));
-    column->addWidget(quizLabel(QStringLiteral("Choose Option:"), {.fontSize = 15, .fontWeight = 600}));
+    column->addWidget(quiz_fragments::label(QStringLiteral("Choose Option:"), {.fontSize = 15, .fontWeight = 600}));
     m_answerSlot = new tk::ChildSlot;
     m_answerSlot->setChild(answerPart());
     column->addWidget(m_answerSlot);
@@ -134,7 +119,8 @@ QWidget* QuizQuestionsPage::optionCard(int option)
     } else {
         const bool picked = m_attempt.picked() == option;
         const tk::Color colour = !picked ? kQuizPlainText : look.status == u"1" ? kQuizCorrectText : kQuizWrongText;
-        content = quiz_fragments::html(text, TextStyle{.color = colour, .fontSize = 15});
+        content =
+            quiz_fragments::html(quiz_fragments::coloured(text, colour), TextStyle{.color = colour, .fontSize = 15});
     }
     auto* card = new QuizQuestionOptionCard({.content = content,
                                              .onTap = [this, option] { pick(option); },
@@ -154,7 +140,7 @@ QWidget* QuizQuestionsPage::solutionPanel() const
     auto* column = new QVBoxLayout(panel);
     column->setContentsMargins(12, 12, 12, 12);
     column->setSpacing(8);
-    column->addWidget(quizLabel(QStringLiteral("Solution : "), {.fontSize = 15, .fontWeight = 700}));
+    column->addWidget(quiz_fragments::label(QStringLiteral("Solution : "), {.fontSize = 15, .fontWeight = 700}));
     if (!UIHelper::isStringNOE(question.solutionHeading))
         column->addWidget(quiz_fragments::html(question.solutionHeading));
     if (!UIHelper::isStringNOE(question.solutionText))

@@ -11,11 +11,9 @@
 #include "app/ui/material_icon_view.h"
 #include "app/ui/primary_button.h"
 #include "app/ui/secondary_button.h"
-#include "app/ui/text_style_apply.h"
 
 #include <QFrame>
 #include <QHBoxLayout>
-#include <QLabel>
 #include <QScrollArea>
 #include <QVBoxLayout>
 
@@ -25,15 +23,6 @@ constexpr MaterialIcon kSolutionCheckCircle{0xE86C};
 constexpr MaterialIcon kSolutionArrowBack{0xE5C4};
 constexpr MaterialIcon kSolutionArrowForward{0xE5C8};
 constexpr tk::Color kSolutionGreen{0xFF2E7D32};
-
-QLabel* solutionLabel(const QString& text, const TextStyle& style)
-{
-    auto* label = new QLabel(text);
-    label->setTextFormat(Qt::PlainText);
-    label->setWordWrap(true);
-    applyTextStyle(label, style);
-    return label;
-}
 
 } // namespace
 
@@ -94,13 +83,11 @@ QWidget* QuizSolutions::solutionPage(int index) const
     auto* column = new QVBoxLayout(page);
     column->setContentsMargins(16, 16, 16, 16);
     column->setSpacing(12);
-    column->addWidget(solutionLabel(QStringLiteral("Question ") + QString::number(index + 1) + QStringLiteral(" / ") +
-                                        QString::number(m_questions.size()),
-                                    {.fontSize = 16, .fontWeight = 700}));
+    column->addWidget(quiz_fragments::questionNumber(index, m_questions.size()));
     column->addWidget(quiz_fragments::html(question.question));
     column->addWidget(answerBox(question, index));
     if (!UIHelper::isStringNOE(question.solutionVideo) || !UIHelper::isStringNOE(question.solutionText)) {
-        column->addWidget(solutionLabel(QStringLiteral("Explanation"), {.fontSize = 15, .fontWeight = 700}));
+        column->addWidget(quiz_fragments::label(QStringLiteral("Explanation"), {.fontSize = 15, .fontWeight = 700}));
         column->addWidget(quiz_fragments::html(question.solutionText));
     }
     if (!UIHelper::isStringNOE(question.solutionVideo)) {
@@ -129,6 +116,8 @@ QWidget* QuizSolutions::answerBox(const QuizQuestionsData& question, int index) 
     if (UIHelper::isStringNOE(answer))
         row->addWidget(quiz_fragments::picture(question.solutionImage), 1);
     else
-        row->addWidget(quiz_fragments::html(answer, TextStyle{.color = kSolutionGreen, .fontWeight = 700}), 1);
+        row->addWidget(quiz_fragments::html(quiz_fragments::coloured(answer, kSolutionGreen, true),
+                                            TextStyle{.color = kSolutionGreen, .fontWeight = 700}),
+                       1);
     return box;
 }
