@@ -10,10 +10,12 @@
 #include "app/ui/material_icon_view.h"
 #include "app/ui/primary_button.h"
 #include "app/ui/secondary_button.h"
+#include "app/ui/test_html_widget_selector.h"
 #include "toolkit/widgets/child_slot.h"
 
 #include <QHBoxLayout>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QVBoxLayout>
 
 namespace {
@@ -40,6 +42,13 @@ QWidget* arrowButton(MaterialIcon icon, const QString& name, std::function<void(
     return button;
 }
 
+// The fragment views of a part about to go, back to the pool at once, so
+// the part that replaces it takes them instead of making new ones.
+void releaseFragments(QWidget* part)
+{
+    qDeleteAll(part->findChildren<TestHtmlWidgetSelector*>());
+}
+
 } // namespace
 
 QuizQuestionsPage::QuizQuestionsPage(Inputs inputs, QWidget* parent)
@@ -59,12 +68,12 @@ QWidget* QuizQuestionsPage::build()
     auto* column = new QVBoxLayout(page);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
-    auto* scroll = new QScrollArea;
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setWidgetResizable(true);
-    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    scroll->setWidget(questionBody());
-    column->addWidget(scroll, 1);
+    m_scroll = new QScrollArea;
+    m_scroll->setFrameShape(QFrame::NoFrame);
+    m_scroll->setWidgetResizable(true);
+    m_scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_scroll->setWidget(questionBody());
+    column->addWidget(m_scroll, 1);
     column->addWidget(actionRow());
     return new CustomScaffold({.body = page, .title = m_title});
 }
@@ -157,19 +166,41 @@ QWidget* QuizQuestionsPage::actionRow()
     auto* row = new QHBoxLayout(bar);
     row->setContentsMargins(12, 8, 12, 12);
     row->setSpacing(10);
-    row->addWidget(arrowButton(kQuizArrowBack, QStringLiteral("Previous question"),
-                               [this] { setState([this] { m_attempt.back(); }); }));
-    row->addWidget(new SecondaryButton(
-        {.onPressed = [this] { setState([this] { m_attempt.clear(); }); }, .title = QStringLiteral("Clear")}));
+    row->addWidget(arrowButton(kQuizArrowBack, QStringLiteral("Previous question"), [this] {
+        m_attempt.back();
+        showQuestion();
+    }));
+    row->addWidget(new SecondaryButton({.onPressed =
+                                            [this] {
+                                                m_attempt.clear();
+                                                showQuestion();
+                                            },
+                                        .title = QStringLiteral("Clear")}));
     row->addWidget(new PrimaryButton({.onPressed = [this] { finish(); }, .title = QStringLiteral("Submit")}));
     row->addWidget(arrowButton(kQuizArrowForward, QStringLiteral("Next question"), [this] { moveForward(); }));
     return bar;
+}
+
+void QuizQuestionsPage::showQuestion()
+{
+    if (!m_scroll)
+        return;
+    if (QWidget* shown = m_scroll->takeWidget()) {
+        releaseFragments(shown);
+        shown->hide();
+        // A move may come from a button of the question shown.
+        shown->deleteLater();
+    }
+    m_scroll->setWidget(questionBody());
+    m_scroll->verticalScrollBar()->setValue(0);
 }
 
 void QuizQuestionsPage::pick(int option)
 {
     if (!m_attempt.pick(option) || !m_answerSlot)
         return;
+    if (QWidget* shown = m_answerSlot->child())
+        releaseFragments(shown);
     m_answerSlot->setChild(answerPart());
 }
 
@@ -180,7 +211,8 @@ void QuizQuestionsPage::moveForward()
         finish();
         return;
     }
-    setState([this] { (void)m_attempt.forward(); });
+    (void)m_attempt.forward();
+    showQuestion();
 }
 
 void QuizQuestionsPage::finish()

@@ -11,6 +11,7 @@
 
 #include <optional>
 
+class QScrollArea;
 namespace tk {
 class ChildSlot;
 }
@@ -50,6 +51,8 @@ private:
     [[nodiscard]] QWidget* optionCard(int option);
     [[nodiscard]] QWidget* solutionPanel() const;
     [[nodiscard]] QWidget* actionRow();
+    // Shows the question the attempt has moved to, in place of the one shown.
+    void showQuestion();
     void pick(int option);
     void moveForward();
     void finish();
@@ -59,5 +62,6 @@ private:
     bool m_showNextSteps;
     QString m_quizId;
     QuizAttempt m_attempt;
+    QPointer<QScrollArea> m_scroll;
     QPointer<tk::ChildSlot> m_answerSlot;
 };
