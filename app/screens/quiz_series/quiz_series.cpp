@@ -14,6 +14,7 @@
 
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace {
@@ -80,13 +81,16 @@ QWidget* QuizSeries::body(const TestSeriesState& state, QWidget* current)
         m_shown.clear();
         QScrollBar* bar = m_scroll->verticalScrollBar();
         connect(bar, &QScrollBar::valueChanged, this, [this] { loadMoreNearTheEnd(); });
-        // A window taller than the rows is at their end already.
+        // A window made taller may reach the rows' end.
         connect(bar, &QScrollBar::rangeChanged, this, [this] { loadMoreNearTheEnd(); });
     }
     if (loaded)
         showSeries(loaded->testSeries, false, loaded->hasMore);
     else
         showSeries(loadingMore->testSeries, true, true);
+    // Once the new rows are laid out: rows shorter than the window leave
+    // nothing to scroll, and so no scroll to ask for the next page.
+    QTimer::singleShot(0, m_scroll.data(), [this] { loadMoreNearTheEnd(); });
     return m_scroll;
 }
 

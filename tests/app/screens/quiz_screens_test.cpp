@@ -553,6 +553,12 @@ TEST_F(QuizScreensTest, TheSeriesPageOnOneRequestAtATimeNearTheEnd)
     EXPECT_EQ(asked.back().queryValue(u"start"), u"10");
     EXPECT_FALSE(window()->findChild<QWidget*>(QStringLiteral("quizSeriesMoreRow")));
     EXPECT_EQ(window()->findChildren<QuizSeriesCard*>().size(), 13);
+
+    // Rows shorter than the window are at their end without a scroll.
+    window()->resize(480, 2400);
+    push(new QuizSeries(QStringLiteral("Quiz Series")));
+    ASSERT_TRUE(ts::waitFor([&] { return server.requestsTo(kSeriesPath).size() == 4; }));
+    EXPECT_EQ(server.requestsTo(kSeriesPath).back().queryValue(u"start"), u"10");
 }
 
 } // namespace
