@@ -1,5 +1,7 @@
 #pragma once
 
+#include "bench/ratio_report.h"
+
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
@@ -10,6 +12,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
+#include <vector>
 
 // What the benchmarks of maths fragments in web views share: running the
 // event loop, waiting for a round to end, and the bare page that shows the
@@ -65,6 +68,39 @@ document.addEventListener('DOMContentLoaded', function () {
 });
 </script></body></html>)")
                .arg(round);
+}
+
+// The times of `rounds` pairs of rounds, one of each side, and each pair's
+// ratio of `measured` to `baseline`.
+struct PairedRounds {
+    std::vector<double> measured;
+    std::vector<double> baseline;
+    std::vector<Ratio> ratios;
+};
+
+// Runs `rounds` pairs, each side timing itself, the side that goes first
+// alternating from pair to pair. What a round leaves to do (the other
+// window's repaint, pages going idle) is done, for `settleMs`, before the
+// next one starts.
+inline PairedRounds alternate(int rounds, int settleMs, const std::function<double()>& measured,
+                              const std::function<double()>& baseline)
+{
+    PairedRounds times;
+    const auto timed = [settleMs](std::vector<double>& into, const std::function<double()>& side) {
+        into.push_back(side());
+        settle(settleMs);
+    };
+    for (int pair = 0; pair < rounds; ++pair) {
+        if (pair % 2 == 0) {
+            timed(times.measured, measured);
+            timed(times.baseline, baseline);
+        } else {
+            timed(times.baseline, baseline);
+            timed(times.measured, measured);
+        }
+        times.ratios.push_back(Ratio::of(times.measured.back(), times.baseline.back()));
+    }
+    return times;
 }
 
 } // namespace katex_rounds

@@ -190,29 +190,14 @@ int main(int argc, char* argv[])
     }
     katex_rounds::settle(kSettleMs);
 
-    std::vector<double> page;
-    std::vector<double> bareTimes;
-    std::vector<Ratio> ratios;
-    const auto timed = [](std::vector<double>& times, double milliseconds) {
-        times.push_back(milliseconds);
-        katex_rounds::settle(kSettleMs);
-    };
-    for (int pair = 0; pair < kRounds; ++pair) {
-        if (pair % 2 == 0) {
-            timed(page, quiz->next());
-            timed(bareTimes, bare.show(bareNumber++));
-        } else {
-            timed(bareTimes, bare.show(bareNumber++));
-            timed(page, quiz->next());
-        }
-        ratios.push_back(Ratio::of(page.back(), bareTimes.back()));
-    }
+    const katex_rounds::PairedRounds times = katex_rounds::alternate(
+        kRounds, kSettleMs, [&] { return quiz->next(); }, [&] { return bare.show(bareNumber++); });
     std::printf("quiz page, next question and 4 options at final height: median %.1f ms over %d moves\n",
-                medianOf(page), kRounds);
+                medianOf(times.measured), kRounds);
     std::printf("bare QStackedWidget switch to one bare QWebEngineView of the same fragments: median %.1f ms\n",
-                medianOf(bareTimes));
+                medianOf(times.baseline));
     quiz.reset();
     clearWebProfileData();
-    printRatio(Ratio::medianOf(ratios), 3);
+    printRatio(Ratio::medianOf(times.ratios), 3);
     return 0;
 }

@@ -198,29 +198,12 @@ int main(int argc, char* argv[])
     }
     katex_rounds::settle(kSettleMs);
 
-    std::vector<double> renderer;
-    std::vector<double> bareTimes;
-    std::vector<Ratio> ratios;
-    // What a round leaves to do (the other window's repaint after its
-    // resize, pages going idle) is done before the next one starts.
-    const auto timed = [](std::vector<double>& times, double milliseconds) {
-        times.push_back(milliseconds);
-        katex_rounds::settle(kSettleMs);
-    };
-    for (int pair = 0; pair < kRounds; ++pair) {
-        if (pair % 2 == 0) {
-            timed(renderer, questions->showPage(round++));
-            timed(bareTimes, bareRound(bare, round++));
-        } else {
-            timed(bareTimes, bareRound(bare, round++));
-            timed(renderer, questions->showPage(round++));
-        }
-        ratios.push_back(Ratio::of(renderer.back(), bareTimes.back()));
-    }
-    std::printf("renderer, question and 4 options at final height: median %.1f ms over %d rounds\n", medianOf(renderer),
-                kRounds);
+    const katex_rounds::PairedRounds times = katex_rounds::alternate(
+        kRounds, kSettleMs, [&] { return questions->showPage(round++); }, [&] { return bareRound(bare, round++); });
+    std::printf("renderer, question and 4 options at final height: median %.1f ms over %d rounds\n",
+                medianOf(times.measured), kRounds);
     std::printf("bare QWebEngineView, the same fragments as one page: median %.1f ms over %d rounds\n",
-                medianOf(bareTimes), kRounds);
+                medianOf(times.baseline), kRounds);
 
     // New views, as for the first page of questions shown.
     questions->close();
@@ -241,6 +224,6 @@ int main(int argc, char* argv[])
     // The pages go before their profile.
     questions.reset();
     clearWebProfileData();
-    printRatio(Ratio::medianOf(ratios), 2);
+    printRatio(Ratio::medianOf(times.ratios), 2);
     return 0;
 }
