@@ -8,6 +8,7 @@
 #include <QString>
 #include <QStringList>
 #include <QTimer>
+#include <QUrl>
 
 #include <cstdio>
 #include <cstdlib>
@@ -18,6 +19,18 @@
 // event loop, waiting for a round to end, and the bare page that shows the
 // fragments as one page with the bundled KaTeX.
 namespace katex_rounds {
+
+// The window each side shows its fragments in: a phone's width.
+constexpr int kWidth = 480;
+constexpr int kWindowHeight = 900;
+// How long the event loop runs between rounds.
+constexpr int kSettleMs = 400;
+
+// The bundled KaTeX, the base of the bare pages.
+inline QUrl katexFolder()
+{
+    return QUrl::fromLocalFile(QStringLiteral("/usr/share/javascript/katex/"));
+}
 
 // Runs the event loop for `milliseconds`.
 inline void settle(int milliseconds)

@@ -43,10 +43,6 @@ namespace {
 constexpr int kQuestionCount = 100;
 constexpr int kWarmUpMoves = 2;
 constexpr int kRounds = 15;
-constexpr int kWidth = 480;
-constexpr int kWindowHeight = 900;
-constexpr int kSettleMs = 400;
-const QString kKatexDir = QStringLiteral("/usr/share/javascript/katex/");
 
 // Question `number`'s text and its four options, each new to the height cache.
 QStringList fragmentsOf(int number)
@@ -87,7 +83,7 @@ class QuizWindow {
 public:
     QuizWindow()
     {
-        m_window.resize(kWidth, kWindowHeight);
+        m_window.resize(katex_rounds::kWidth, katex_rounds::kWindowHeight);
         auto* column = new QVBoxLayout(&m_window);
         column->setContentsMargins(0, 0, 0, 0);
         m_page = new QuizQuestionsPage({.questions = mathsQuiz(),
@@ -137,9 +133,9 @@ class BareWindow {
 public:
     BareWindow()
     {
-        m_stack.resize(kWidth, kWindowHeight);
+        m_stack.resize(katex_rounds::kWidth, katex_rounds::kWindowHeight);
         for (QWebEngineView* view : m_views) {
-            view->resize(kWidth, kWindowHeight);
+            view->resize(katex_rounds::kWidth, katex_rounds::kWindowHeight);
             m_stack.addWidget(view);
         }
         m_stack.show();
@@ -151,10 +147,10 @@ public:
         clock.start();
         QWebEngineView* view = m_views[m_shown = 1 - m_shown];
         const QString prefix = QStringLiteral("height %1 ").arg(number);
-        view->setHtml(katex_rounds::barePage(fragmentsOf(number), number), QUrl::fromLocalFile(kKatexDir));
+        view->setHtml(katex_rounds::barePage(fragmentsOf(number), number), katex_rounds::katexFolder());
         m_stack.setCurrentWidget(view);
         katex_rounds::waitUntil([&] { return view->title().startsWith(prefix); });
-        view->resize(kWidth, view->title().mid(prefix.size()).toInt());
+        view->resize(katex_rounds::kWidth, view->title().mid(prefix.size()).toInt());
         return double(clock.nsecsElapsed()) / 1e6;
     }
 
@@ -188,10 +184,10 @@ int main(int argc, char* argv[])
         (void)bare.show(bareNumber++);
         (void)quiz->next();
     }
-    katex_rounds::settle(kSettleMs);
+    katex_rounds::settle(katex_rounds::kSettleMs);
 
     const katex_rounds::PairedRounds times = katex_rounds::alternate(
-        kRounds, kSettleMs, [&] { return quiz->next(); }, [&] { return bare.show(bareNumber++); });
+        kRounds, katex_rounds::kSettleMs, [&] { return quiz->next(); }, [&] { return bare.show(bareNumber++); });
     std::printf("quiz page, next question and 4 options at final height: median %.1f ms over %d moves\n",
                 medianOf(times.measured), kRounds);
     std::printf("bare QStackedWidget switch to one bare QWebEngineView of the same fragments: median %.1f ms\n",

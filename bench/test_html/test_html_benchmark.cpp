@@ -45,10 +45,6 @@ namespace {
 constexpr int kWarmUpRounds = 2;
 constexpr int kRounds = 9;
 constexpr int kFragmentCount = 5;
-constexpr int kWidth = 480;
-constexpr int kWindowHeight = 900;
-constexpr int kSettleMs = 400;
-const QString kKatexDir = QStringLiteral("/usr/share/javascript/katex/");
 
 // The question and its options; `round` keeps the height cache from
 // answering.
@@ -70,7 +66,7 @@ class QuestionWindow {
 public:
     QuestionWindow()
     {
-        m_window.resize(kWidth, kWindowHeight);
+        m_window.resize(katex_rounds::kWidth, katex_rounds::kWindowHeight);
         m_window.show();
     }
 
@@ -118,9 +114,9 @@ double bareRound(QWebEngineView& view, int round)
     QElapsedTimer clock;
     clock.start();
     const QString prefix = QStringLiteral("height %1 ").arg(round);
-    view.setHtml(katex_rounds::barePage(fragments(round), round), QUrl::fromLocalFile(kKatexDir));
+    view.setHtml(katex_rounds::barePage(fragments(round), round), katex_rounds::katexFolder());
     katex_rounds::waitUntil([&] { return view.title().startsWith(prefix); });
-    view.resize(kWidth, view.title().mid(prefix.size()).toInt());
+    view.resize(katex_rounds::kWidth, view.title().mid(prefix.size()).toInt());
     return double(clock.nsecsElapsed()) / 1e6;
 }
 
@@ -186,7 +182,7 @@ int main(int argc, char* argv[])
     // renderer's first round. AppWeb's web views share the engine.
     (void)webLibrary();
     QWebEngineView bare;
-    bare.resize(kWidth, kWindowHeight);
+    bare.resize(katex_rounds::kWidth, katex_rounds::kWindowHeight);
     bare.show();
     auto questions = std::make_unique<QuestionWindow>();
     int round = 0;
@@ -196,10 +192,11 @@ int main(int argc, char* argv[])
         (void)bareRound(bare, round++);
         (void)questions->showPage(round++);
     }
-    katex_rounds::settle(kSettleMs);
+    katex_rounds::settle(katex_rounds::kSettleMs);
 
     const katex_rounds::PairedRounds times = katex_rounds::alternate(
-        kRounds, kSettleMs, [&] { return questions->showPage(round++); }, [&] { return bareRound(bare, round++); });
+        kRounds, katex_rounds::kSettleMs, [&] { return questions->showPage(round++); },
+        [&] { return bareRound(bare, round++); });
     std::printf("renderer, question and 4 options at final height: median %.1f ms over %d rounds\n",
                 medianOf(times.measured), kRounds);
     std::printf("bare QWebEngineView, the same fragments as one page: median %.1f ms over %d rounds\n",
@@ -213,7 +210,7 @@ int main(int argc, char* argv[])
     std::unique_ptr<QWebEngineView> newBare;
     const double bareMemory = memoryPerFragment([&] {
         newBare = std::make_unique<QWebEngineView>();
-        newBare->resize(kWidth, kWindowHeight);
+        newBare->resize(katex_rounds::kWidth, katex_rounds::kWindowHeight);
         newBare->show();
         (void)bareRound(*newBare, round++);
     });
