@@ -24,7 +24,6 @@ constexpr ScreenId kPlaceholderScreens[] = {
     ScreenId::StoreCard,
     ScreenId::OrlenbyStoreCard,
     // Screens that app links open.
-    ScreenId::DailyQuiz,
     ScreenId::EBooks,
     ScreenId::Syllabus,
     ScreenId::Notes,
@@ -39,7 +38,6 @@ constexpr ScreenId kPlaceholderScreens[] = {
     ScreenId::TimeTablePdf,
     ScreenId::CurrentAffairBytes,
     ScreenId::Blogs,
-    ScreenId::QuizSeries,
     ScreenId::PedometerScreen,
     ScreenId::DynamicNotes,
     ScreenId::CurrentAffairs,
@@ -50,7 +48,6 @@ constexpr ScreenId kPlaceholderScreens[] = {
     ScreenId::StudyMaterialScreen,
     // What the recorded video player opens.
     ScreenId::UseAiWidget,
-    ScreenId::QuizQuestionsPage,
     // What the side drawer opens of the community pages.
     ScreenId::ReferAndEarnScreen,
     // The notes PDF tile the global search lists.

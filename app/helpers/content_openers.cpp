@@ -1,9 +1,9 @@
 #include "app/helpers/content_openers.h"
 
-#include "app/config/placeholder_screen.h"
 #include "app/config/screen_factories.h"
 #include "app/helpers/download_helper.h"
 #include "app/helpers/page_route.h"
+#include "app/helpers/quiz_helper.h"
 #include "app/helpers/recorded_helper.h"
 #include "app/helpers/style_helper.h"
 #include "app/helpers/test_helper.h"
@@ -60,10 +60,8 @@ ContentOpeners makeStandardOpeners()
     o.image = [](const QWidget* context, QString imageUrl, QString title) {
         moveTo(context, new MyImageViewer(imageUrl, title));
     };
-    // The quiz player is not built yet: its stand-in page opens.
-    o.quiz = [](const QWidget* context, QString, QString) -> QCoro::Task<> {
-        moveTo(context, new PlaceholderScreen(QStringLiteral("QuizHelper")));
-        co_return;
+    o.quiz = [](const QWidget* context, QString quizId, QString title) {
+        return QuizHelper::openQuiz(context, std::move(quizId), std::move(title));
     };
     o.subjectiveTest = [](const QWidget* context, const AllCourseData& course, QString testId) {
         TestHelper::openSubjectiveTest(context, course, std::nullopt, testId, true);

@@ -10,6 +10,7 @@
 #include "app/blocs/courses/linked_courses/linked_courses_bloc.h"
 #include "app/blocs/courses/paid_courses/paid_courses_bloc.h"
 #include "app/blocs/courses/purchased_courses/purchased_course_bloc.h"
+#include "app/blocs/daily_quiz/daily_quiz_bloc.h"
 #include "app/blocs/dashboard/dashboard_bloc.h"
 #include "app/blocs/doubt/doubt_bloc.h"
 #include "app/blocs/download_test/download_test_cubit.h"
@@ -136,6 +137,7 @@ void provideFeatureControllers(tk::ProviderScope& scope)
     scope.provide<VideoTimestampBloc>(withApiClient<VideoTimestampBloc>(api));
     scope.provide<TestSeriesBloc>(withApiClient<TestSeriesBloc>(api));
     scope.provide<TestTitleBloc>(withApiClient<TestTitleBloc>(api));
+    scope.provide<DailyQuizBloc>(withApiClient<DailyQuizBloc>(api));
     scope.provide<NotificationBloc>([] { return std::make_unique<NotificationBloc>(); });
     scope.provide<WorkshopBloc>(withApiClient<WorkshopBloc>(api));
     scope.provide<WorkShopSessionBloc>(withApiClient<WorkShopSessionBloc>(api));

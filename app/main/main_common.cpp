@@ -28,6 +28,7 @@
 #include "app/screens/payment_success/post_payment_screens.h"
 #include "app/screens/players/player_screens.h"
 #include "app/screens/profile_screens.h"
+#include "app/screens/quiz_screens.h"
 #include "app/screens/saved_questions_screen/saved_questions_screen.h"
 #include "app/screens/test_maker/test_maker_screens.h"
 #include "app/screens/test_pass/test_pass_screens.h"
@@ -55,6 +56,7 @@ void registerScreens(ScreenFactories& factories)
     addMyWebView(factories);
     addClientWelcomeScreens(factories);
     addTestSeriesScreens(factories);
+    addQuizScreens(factories);
     addSavedQuestionsScreens(factories);
     addDoubtScreens(factories);
     addProfileScreens(factories);

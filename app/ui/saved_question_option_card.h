@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/ui/rounded_tap_box.h"
+#include "app/ui/option_outcome_look.h"
 
 #include <QString>
 
@@ -27,7 +27,7 @@ public:
     static inline const QString kNotChosen = QStringLiteral("0");
     static inline const QString kChosenRight = QStringLiteral("1");
     static inline const QString kChosenWrong = QStringLiteral("2");
-    static constexpr int kMinHeight = 60;
+    static constexpr int kMinHeight = option_outcome::kMinHeight;
 
     explicit SavedQuestionOptionCard(Properties properties, QWidget* parent = nullptr);
     Q_DISABLE_COPY_MOVE(SavedQuestionOptionCard)

@@ -23,7 +23,7 @@
 #include "app/ui/test_html_widget_selector.h"
 #include "app/web/web_library.h"
 #include "bench/best_of.h"
-#include "bench/katex_bench_page.h"
+#include "bench/katex_rounds.h"
 #include "bench/ratio_report.h"
 #include "toolkit/engine/application_setup.h"
 #include "toolkit/json/json.h"
@@ -55,8 +55,6 @@ constexpr int kQuestions = 20;
 constexpr int kWidth = 800;
 constexpr int kWindowHeight = 1000;
 constexpr int kRoundTimeoutMs = 60000;
-constexpr int kSettleMs = 400;
-const QString kKatexDir = QStringLiteral("/usr/share/javascript/katex/");
 
 // The questions of `round` (a mark keeps the height cache from answering):
 // every other one holds maths.
@@ -122,7 +120,7 @@ public:
         m_attempt = std::make_unique<SubjectiveAttemptOfTest>(m_bloc, QStringLiteral("7203"));
         auto* form = new QnaSubjectiveTest(*m_attempt, test);
         m_window.show(form);
-        waitUntilDone(
+        katex_rounds::waitUntil(
             [&] {
                 const QList<TestHtmlLoader*> loaders = form->findChildren<TestHtmlLoader*>();
                 if (loaders.size() != kQuestions / 2 || !form->findChild<QWidget*>(QStringLiteral("qnaCountdown")) ||
@@ -168,8 +166,8 @@ public:
         column->addStretch();
         m_window.show(page);
         const QString prefix = QStringLiteral("height %1 ").arg(round);
-        view->setHtml(bareKatexPage(questions(round), round), QUrl::fromLocalFile(kKatexDir));
-        waitUntilDone([&] { return view->title().startsWith(prefix); }, kRoundTimeoutMs, 20);
+        view->setHtml(katex_rounds::barePage(questions(round), round), katex_rounds::katexFolder());
+        katex_rounds::waitUntil([&] { return view->title().startsWith(prefix); }, kRoundTimeoutMs, 20);
         view->setFixedHeight(view->title().mid(prefix.size()).toInt());
         m_window.paint();
         return double(clock.nsecsElapsed()) / 1e6;
@@ -211,10 +209,11 @@ int main(int argc, char* argv[])
         (void)bare.showRound(round++);
         (void)form.showRound(round++);
     }
-    settleFor(kSettleMs);
+    katex_rounds::settle(katex_rounds::kSettleMs);
 
-    const PairedRounds rounds = alternateRounds(
-        kRounds, kSettleMs, [&] { return form.showRound(round++); }, [&] { return bare.showRound(round++); });
+    const katex_rounds::PairedRounds rounds = katex_rounds::alternate(
+        kRounds, katex_rounds::kSettleMs, [&] { return form.showRound(round++); },
+        [&] { return bare.showRound(round++); });
     std::printf("form of %d questions at final height, painted: median %.1f ms over %d rounds\n", kQuestions,
                 medianOf(rounds.measured), kRounds);
     std::printf("bare QWebEngineView of the same fragments and %d QTextEdit fields: median %.1f ms over %d rounds\n",

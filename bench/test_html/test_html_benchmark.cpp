@@ -19,7 +19,7 @@
 #include "app/ui/test_html_widget_selector.h"
 #include "app/web/web_library.h"
 #include "bench/best_of.h"
-#include "bench/katex_bench_page.h"
+#include "bench/katex_rounds.h"
 #include "bench/ratio_report.h"
 #include "toolkit/engine/application_setup.h"
 #include "toolkit/time/animation.h"
@@ -28,7 +28,6 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
-#include <QTimer>
 #include <QVBoxLayout>
 #include <QWebEngineView>
 
@@ -46,11 +45,6 @@ namespace {
 constexpr int kWarmUpRounds = 2;
 constexpr int kRounds = 9;
 constexpr int kFragmentCount = 5;
-constexpr int kWidth = 480;
-constexpr int kWindowHeight = 900;
-constexpr int kRoundTimeoutMs = 30000;
-constexpr int kSettleMs = 400;
-const QString kKatexDir = QStringLiteral("/usr/share/javascript/katex/");
 
 // The question and its options; `round` keeps the height cache from
 // answering.
@@ -72,7 +66,7 @@ class QuestionWindow {
 public:
     QuestionWindow()
     {
-        m_window.resize(kWidth, kWindowHeight);
+        m_window.resize(katex_rounds::kWidth, katex_rounds::kWindowHeight);
         m_window.show();
     }
 
@@ -94,15 +88,13 @@ public:
         }
         column->addStretch();
         m_column->addWidget(m_page.get());
-        waitUntilDone(
-            [&] {
-                return std::all_of(loaders.begin(), loaders.end(), [](const auto& shown) {
-                    const auto& [text, loader] = shown;
-                    const std::optional<double> measured = HtmlHeightCache::instance().getHeight(text, loader->width());
-                    return measured && loader->height() == int(std::ceil(*measured));
-                });
-            },
-            kRoundTimeoutMs);
+        katex_rounds::waitUntil([&] {
+            return std::all_of(loaders.begin(), loaders.end(), [](const auto& shown) {
+                const auto& [text, loader] = shown;
+                const std::optional<double> measured = HtmlHeightCache::instance().getHeight(text, loader->width());
+                return measured && loader->height() == int(std::ceil(*measured));
+            });
+        });
         return double(clock.nsecsElapsed()) / 1e6;
     }
 
@@ -122,9 +114,9 @@ double bareRound(QWebEngineView& view, int round)
     QElapsedTimer clock;
     clock.start();
     const QString prefix = QStringLiteral("height %1 ").arg(round);
-    view.setHtml(bareKatexPage(fragments(round), round), QUrl::fromLocalFile(kKatexDir));
-    waitUntilDone([&] { return view.title().startsWith(prefix); }, kRoundTimeoutMs);
-    view.resize(kWidth, view.title().mid(prefix.size()).toInt());
+    view.setHtml(katex_rounds::barePage(fragments(round), round), katex_rounds::katexFolder());
+    katex_rounds::waitUntil([&] { return view.title().startsWith(prefix); });
+    view.resize(katex_rounds::kWidth, view.title().mid(prefix.size()).toInt());
     return double(clock.nsecsElapsed()) / 1e6;
 }
 
@@ -171,7 +163,7 @@ double memoryMiB()
 // processes of earlier views have ended before.
 double memoryPerFragment(const std::function<void()>& show)
 {
-    settleFor(2000);
+    katex_rounds::settle(2000);
     const double before = memoryMiB();
     show();
     return (memoryMiB() - before) / kFragmentCount;
@@ -190,7 +182,7 @@ int main(int argc, char* argv[])
     // renderer's first round. AppWeb's web views share the engine.
     (void)webLibrary();
     QWebEngineView bare;
-    bare.resize(kWidth, kWindowHeight);
+    bare.resize(katex_rounds::kWidth, katex_rounds::kWindowHeight);
     bare.show();
     auto questions = std::make_unique<QuestionWindow>();
     int round = 0;
@@ -200,14 +192,15 @@ int main(int argc, char* argv[])
         (void)bareRound(bare, round++);
         (void)questions->showPage(round++);
     }
-    settleFor(kSettleMs);
+    katex_rounds::settle(katex_rounds::kSettleMs);
 
-    const PairedRounds rounds = alternateRounds(
-        kRounds, kSettleMs, [&] { return questions->showPage(round++); }, [&] { return bareRound(bare, round++); });
+    const katex_rounds::PairedRounds times = katex_rounds::alternate(
+        kRounds, katex_rounds::kSettleMs, [&] { return questions->showPage(round++); },
+        [&] { return bareRound(bare, round++); });
     std::printf("renderer, question and 4 options at final height: median %.1f ms over %d rounds\n",
-                medianOf(rounds.measured), kRounds);
+                medianOf(times.measured), kRounds);
     std::printf("bare QWebEngineView, the same fragments as one page: median %.1f ms over %d rounds\n",
-                medianOf(rounds.baseline), kRounds);
+                medianOf(times.baseline), kRounds);
 
     // New views, as for the first page of questions shown.
     questions->close();
@@ -217,7 +210,7 @@ int main(int argc, char* argv[])
     std::unique_ptr<QWebEngineView> newBare;
     const double bareMemory = memoryPerFragment([&] {
         newBare = std::make_unique<QWebEngineView>();
-        newBare->resize(kWidth, kWindowHeight);
+        newBare->resize(katex_rounds::kWidth, katex_rounds::kWindowHeight);
         newBare->show();
         (void)bareRound(*newBare, round++);
     });
@@ -228,6 +221,6 @@ int main(int argc, char* argv[])
     // The pages go before their profile.
     questions.reset();
     clearWebProfileData();
-    printRatio(Ratio::medianOf(rounds.ratios), 2);
+    printRatio(Ratio::medianOf(times.ratios), 2);
     return 0;
 }

@@ -119,8 +119,9 @@ void E2eFixture::startApp(const QStringList& platformArguments, ts::PlatformProc
 
 void E2eFixture::startAppWithTile(const QString& title, const QString& type, ts::PlatformProcess::Log log)
 {
+    // Placed after every demo tile, so no two share a position.
     const QJsonObject tile{
-        {QStringLiteral("title"), title}, {QStringLiteral("type"), type}, {QStringLiteral("position"), 14}};
+        {QStringLiteral("title"), title}, {QStringLiteral("type"), type}, {QStringLiteral("position"), 99}};
     const QString fixtures = fixturesWith(QStringLiteral("documents/app-settings.json"), R"("tiles": [)",
                                           R"("tiles": [)" + QJsonDocument(tile).toJson(QJsonDocument::Compact) + ',');
     ASSERT_FALSE(fixtures.isEmpty()) << "the fixtures could not be copied";

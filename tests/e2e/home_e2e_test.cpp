@@ -68,7 +68,8 @@ TEST_F(E2eStartup, EachHomeTileOpensItsScreenOrItsPlaceholder)
                                                             {"My Zone", "MyZone"},
                                                             {"Downloads", "Downloads"},
                                                             {"Test Maker", "TestMakerHomeScreen"},
-                                                            {"Quick Solutions", "InstantDoubts"}};
+                                                            {"Quick Solutions", "InstantDoubts"},
+                                                            {"Quiz Series", "QuizSeries"}};
     const auto cards = [this] {
         QList<QWidget*> shown;
         for (QWidget* card : m_window->findChildren<QWidget*>(QStringLiteral("TileCard")))

@@ -7,6 +7,7 @@
 
 #include "toolkit/json/json.h"
 
+#include <QRegularExpression>
 #include <QUrl>
 
 #include <algorithm>
@@ -201,6 +202,20 @@ void Platform::addRoutes()
                                        ? testPassAnswer(request)
                                        : apiAnswer(QStringLiteral("get/test_titleV2"), request);
         return m_testAttempts.markAttempted(request, list);
+    });
+    // Quizzes by exam. Exam names hold blanks, which no fixture name may, so
+    // each exam's file is named after it with every other character as "-"
+    // ("JEE Main": get/quiztitles/uniqueexam=JEE-Main); the latest quizzes of
+    // every exam (no exam) are the endpoint's own file.
+    m_routes.api(QStringLiteral("get/quiztitles"), [this](Request request) {
+        QString exam = request.queryValue(u"uniqueexam").value_or(QString());
+        static const QRegularExpression notPlain(QStringLiteral("[^A-Za-z0-9_]"));
+        exam.replace(notPlain, QStringLiteral("-"));
+        const QString file = exam.isEmpty() ? QStringLiteral("api/get/quiztitles")
+                                            : QStringLiteral("api/get/quiztitles/uniqueexam=") + exam;
+        if (std::optional<QByteArray> content = m_fixtures.text(file))
+            return ts::FakeReply::jsonText(std::move(*content));
+        return noFixture(request);
     });
     // The students' doubts and comments, which posts and removals change.
     m_routes.api(QStringLiteral("doubt/get_doubt_list"), [this](Request request) { return m_doubts.list(request); });

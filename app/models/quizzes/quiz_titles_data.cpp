@@ -1,5 +1,7 @@
 #include "app/models/quizzes/quiz_titles_data.h"
 
+#include "app/models/courses/course_record_data.h"
+#include "app/models/courses/course_text.h"
 #include "app/models/record_field_kinds.h"
 #include "app/models/record_fields.h"
 
@@ -43,4 +45,12 @@ QuizTitlesData QuizTitlesData::fromJson(const tk::Json& json)
 tk::Json QuizTitlesData::toJson() const
 {
     return writeFields<Quiz>(*this, kQuizTitlesDataFields);
+}
+
+QuizTitlesData QuizTitlesData::fromCourseRecordData(const CourseRecordData& item)
+{
+    return {.id = courseText(item.quizTitleId),
+            .title = courseText(item.title),
+            .exam = courseText(item.exam),
+            .time = courseText(item.maxTimeAllowed)};
 }

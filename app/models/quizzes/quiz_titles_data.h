@@ -7,6 +7,8 @@
 
 #include <optional>
 
+struct CourseRecordData;
+
 // One quiz of a quiz list, with its live window.
 struct QuizTitlesData final {
     // Sent as "quizid" and "quiz_id".
@@ -16,10 +18,12 @@ struct QuizTitlesData final {
     QString exam;
     std::optional<QString> time;
     std::optional<QString> marks;
-    QDateTime datetime;
+    // Always present in a parsed quiz; none in one made from a course item,
+    // which has no live window.
+    std::optional<QDateTime> datetime;
     // The live window.
-    QDateTime datetimestart;
-    QDateTime datetimeend;
+    std::optional<QDateTime> datetimestart;
+    std::optional<QDateTime> datetimeend;
     // "1": the overview offers the solutions.
     std::optional<QString> showSolutions;
     std::optional<QString> showExplanation;
@@ -40,8 +44,11 @@ struct QuizTitlesData final {
     // "id", "title", "exam" or date-time, a date-time text that does not
     // read, and an optional member of another kind.
     [[nodiscard]] static QuizTitlesData fromJson(const tk::Json& json);
+    // The quiz of a course content item: its "quiz_title_id", "Title",
+    // "exam" and "max_time_allowed"; nothing else, so no live window.
+    [[nodiscard]] static QuizTitlesData fromCourseRecordData(const CourseRecordData& item);
     // The twenty keys in the order of the members above, date-times as ISO
-    // 8601 texts.
+    // 8601 texts (null when absent).
     [[nodiscard]] tk::Json toJson() const;
 
     friend bool operator==(const QuizTitlesData&, const QuizTitlesData&) = default;

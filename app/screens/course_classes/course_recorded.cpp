@@ -1,21 +1,26 @@
 #include "app/screens/course_classes/course_recorded.h"
 
 #include "app/blocs/courses/purchased_courses/purchased_course_bloc.h"
-#include "app/config/placeholder_screen.h"
+#include "app/helpers/quiz_helper.h"
 #include "app/helpers/style_helper.h"
 #include "app/models/courses/course_text.h"
 #include "app/screens/courses/course_widgets.h"
 #include "app/screens/custom_scaffold.h"
+#include "app/screens/daily_quiz/daily_quiz_card.h"
 #include "app/ui/class_cards/course_recorded_pdf_card.h"
 #include "app/ui/class_cards/course_recorded_video_card.h"
 #include "app/ui/custom_list_builder.h"
 #include "app/ui/loading.h"
 #include "app/ui/no_data.h"
 #include "app/ui/offline_text.h"
+#include "toolkit/async/detach.h"
 #include "toolkit/widgets/bloc_builder.h"
 
 #include <QLabel>
+#include <QPointer>
 #include <QVBoxLayout>
+
+#include <memory>
 
 namespace {
 
@@ -36,9 +41,14 @@ QWidget* recordedRow(const CourseRecordData& item, const CourseRecorded::Propert
                                            .isFree = isFree,
                                            .isFolderCourse = false});
     } else if (kind == u"QUIZ") {
-        // The quiz card is not built yet: its stand-in holds the row.
-        row = new PlaceholderScreen(QStringLiteral("DailyQuizCard"));
-        row->setFixedHeight(80);
+        // A course's quiz has no live window: "Attempt" opens it at once.
+        // The card itself is the context the quiz opens from.
+        auto context = std::make_shared<QPointer<QWidget>>();
+        row = new DailyQuizCard(QuizTitlesData::fromCourseRecordData(item), [context](const QuizTitlesData& quiz) {
+            if (*context)
+                tk::detach(QuizHelper::openQuiz(*context, quiz.id, quiz.title));
+        });
+        *context = row;
     } else {
         auto* title = new QLabel(courseText(item.title));
         title->setTextFormat(Qt::PlainText);

@@ -6,7 +6,7 @@
 #include "app/config/screen_factories.h"
 #include "app/helpers/bottom_sheet_helper.h"
 #include "app/helpers/cipher_error.h"
-#include "app/helpers/page_route.h"
+#include "app/helpers/quiz_helper.h"
 #include "app/helpers/security.h"
 #include "app/helpers/ui_helper_noe.h"
 #include "app/models/configuration/course_remote_config.h"
@@ -14,6 +14,7 @@
 #include "app/ui/material_icon_font.h"
 #include "app/ui/pdf_option_bottom_sheet.h"
 #include "platform/player/video_icon_button.h"
+#include "toolkit/async/detach.h"
 #include "toolkit/navigation/navigator.h"
 #include "toolkit/text/dart_text.h"
 
@@ -158,8 +159,7 @@ void choosePdf(QWidget* context, const CourseRecordData& record, const std::func
 
 void attemptQuiz(const QWidget* context, const CourseRecordData& record)
 {
-    moveTo(context, ScreenFactories::shared().make(
-                        {ScreenId::QuizQuestionsPage, {recordText(record.quizTitleId), recordText(record.title)}}));
+    tk::detach(QuizHelper::openQuiz(context, recordText(record.quizTitleId), recordText(record.title)));
 }
 
 QWidget* pdfPanel(const OpenPdfState& state, const QVariantMap& grouping, const CourseRecordData* record,

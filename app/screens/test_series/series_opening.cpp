@@ -35,9 +35,15 @@ void openSubjects(const QWidget* context, const TestSeriesData& series,
 
 } // namespace series_opening
 
-SeriesOpening::SeriesOpening(const QWidget* screen, Loader loader, Area area)
-    : m_screen(screen), m_loader(loader), m_area(area)
-{}
+SeriesOpening::SeriesOpening(const QWidget* screen, Loader loader, Area area, OpenTests openTests)
+    : m_screen(screen), m_loader(loader), m_area(area), m_openTests(std::move(openTests))
+{
+    if (!m_openTests) {
+        m_openTests = [this](const QWidget* context, const TestSeriesData& series, const QString& subjectId) {
+            series_opening::openTests(context, series, subjectId, isTestPass());
+        };
+    }
+}
 
 SeriesOpening::~SeriesOpening() = default;
 
@@ -48,14 +54,16 @@ void SeriesOpening::open(const TestSeriesData& series)
     if (m_loader == Loader::shown)
         UIHelper::showLoaderDialog(m_screen);
     m_selectedItem = std::make_unique<TestSeriesData>(series);
-    m_request.send(
-        tk::read<TestSeriesBloc>(m_screen), LoadTestSeriesSubjects{.testSeriesId = test_card::shownValue(series.id)},
-        [this](const TestSeriesState& answer) {
-            if (m_loader == Loader::shown)
-                tk::Navigator::of(m_screen).pop();
-            if (const auto* loaded = std::get_if<TestSeriesSubjectLoaded>(&answer))
-                series_opening::openSubjects(m_screen, *m_selectedItem, loaded->subjects, isTestPass());
-            else
-                series_opening::openTests(m_screen, *m_selectedItem, series_opening::kAllSubjects, isTestPass());
-        });
+    m_request.send(tk::read<TestSeriesBloc>(m_screen),
+                   LoadTestSeriesSubjects{.testSeriesId = test_card::shownValue(series.id)},
+                   [this](const TestSeriesState& answer) {
+                       if (m_loader == Loader::shown)
+                           tk::Navigator::of(m_screen).pop();
+                       const auto* loaded = std::get_if<TestSeriesSubjectLoaded>(&answer);
+                       if (loaded && loaded->subjects.size() != 1)
+                           series_opening::openSubjects(m_screen, *m_selectedItem, loaded->subjects, isTestPass());
+                       else
+                           m_openTests(m_screen, *m_selectedItem,
+                                       loaded ? loaded->subjects.front().subjectid : series_opening::kAllSubjects);
+                   });
 }

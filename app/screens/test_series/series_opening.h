@@ -7,6 +7,7 @@
 #include <QList>
 #include <QString>
 
+#include <functional>
 #include <memory>
 
 class QWidget;
@@ -39,8 +40,12 @@ class SeriesOpening final {
 public:
     enum class Loader { shown, none };
     enum class Area { app, testPass };
+    // What opens a series' tests for one subject (or all, "-1"); the test
+    // catalogue's tests screen unless another is given.
+    using OpenTests =
+        std::function<void(const QWidget* context, const TestSeriesData& series, const QString& subjectId)>;
 
-    SeriesOpening(const QWidget* screen, Loader loader, Area area = Area::app);
+    SeriesOpening(const QWidget* screen, Loader loader, Area area = Area::app, OpenTests openTests = {});
     ~SeriesOpening();
     Q_DISABLE_COPY_MOVE(SeriesOpening)
 
@@ -51,6 +56,7 @@ private:
     const QWidget* m_screen;
     Loader m_loader;
     Area m_area;
+    OpenTests m_openTests;
     // The series tapped last.
     std::unique_ptr<TestSeriesData> m_selectedItem;
     SubjectsRequest m_request;

@@ -1,9 +1,9 @@
 #include "app/ui/class_cards/class_card_openers.h"
 
-#include "app/config/placeholder_screen.h"
 #include "app/config/screen_factories.h"
 #include "app/helpers/live_video_helper.h"
 #include "app/helpers/page_route.h"
+#include "app/helpers/quiz_helper.h"
 #include "app/helpers/recorded_helper.h"
 #include "app/helpers/test_helper.h"
 #include "app/helpers/ui_helper_messages.h"
@@ -52,8 +52,8 @@ ClassCardOpeners ClassCardOpeners::standard()
     o.test = [](const QWidget* context, bool purchased, QString testId, QString image) {
         TestHelper::openTest(context, purchased, testId, image);
     };
-    o.quiz = [](const QWidget* context, QString, QString) {
-        moveTo(context, new PlaceholderScreen(QStringLiteral("QuizHelper")));
+    o.quiz = [](const QWidget* context, QString quizId, QString title) {
+        tk::detach(QuizHelper::openQuiz(context, std::move(quizId), std::move(title)));
     };
     // (link, title)
     o.youtube = [](const QWidget* context, QString link, QString title) {

@@ -51,6 +51,9 @@
 #include "app/models/payments/purchase_response_model.h"
 #include "app/models/payments/save_payment_address_response.h"
 #include "app/models/quizzes/daily_quiz_data.h"
+#include "app/models/quizzes/quiz_questions_data.h"
+#include "app/models/quizzes/quiz_rank_data.h"
+#include "app/models/quizzes/quiz_titles_data.h"
 #include "app/models/quizzes/test_omr_model.h"
 #include "app/models/quizzes/test_omr_solution_model.h"
 #include "app/models/tests/test_pass_data.h"
@@ -138,15 +141,38 @@ TEST_F(PlatformFixtures, TheDashboardsListsAndBannersAreRead)
     EXPECT_FALSE(run(api.getCourseCategories()).isEmpty());
 }
 
+// Each exam's quizzes (the exam names hold blanks), the latest of every
+// exam, a quiz's questions and the rank after it.
+TEST_F(PlatformFixtures, TheQuizzesOfEachExamTheirQuestionsAndRanksAreRead)
+{
+    const auto quizzesOf = [this](const char* exam) {
+        QStringList ids;
+        for (const QuizTitlesData& quiz :
+             run(api.getQuizTitles({{"start", "-1"}, {"userid", "58213"}, {"uniqueexam", exam}})))
+            ids.append(quiz.id);
+        return ids;
+    };
+    EXPECT_EQ(quizzesOf(""), (QStringList{"601", "602", "603", "604"}));
+    EXPECT_EQ(quizzesOf("JEE Main"), (QStringList{"601", "605", "606", "604"}));
+    EXPECT_EQ(quizzesOf("NEET"), (QStringList{"607", "602"}));
+    EXPECT_EQ(quizzesOf("SSC CGL"), (QStringList{"603"}));
+    for (const char* quiz : {"601", "604", "605", "607", "611"})
+        EXPECT_FALSE(run(api.getQuizQuestions({{"start", "-1"}, {"quizid", quiz}})).isEmpty()) << quiz;
+    EXPECT_EQ(
+        run(api.getQuizRank({{"user_id", "58213"}, {"quiz_id", "601"}, {"marks", "3"}, {"max_marks", "4"}})).total,
+        348);
+}
+
 TEST_F(PlatformFixtures, TheDemoHomeTilesAndTheTestPassOnOfferAreRead)
 {
     qputenv("LINDMAR_TEST_PASS_API_ROOT", (platform->origin() + QStringLiteral("/test-pass/")).toUtf8());
     ASSERT_TRUE(run(api.getAppSettings()));
     const QList<TileModel> tiles = LocalRepo().getAppSettingsData();
-    ASSERT_EQ(tiles.size(), 14);
+    ASSERT_EQ(tiles.size(), 15);
     EXPECT_EQ(tiles.at(6).type, TileType::folderFilter1);
     EXPECT_EQ(tiles.at(12).type, TileType::testMaker);
     EXPECT_EQ(tiles.at(13).type, TileType::instantDoubts);
+    EXPECT_EQ(tiles.at(14).type, TileType::quizSeries);
     EXPECT_EQ(tiles.at(6).gradientAngle, 90);
     const std::optional<TestPassData> pass = run(api.loadTestPass());
     ASSERT_TRUE(pass);
@@ -184,7 +210,8 @@ TEST_F(PlatformFixtures, FoldersOpenWithTheirContents)
         titles(run(api.getFolderLevelCoursesContent({{"course_id", "101"}, {"parent_id", "-1"}}))),
         (QStringList{"Lecture 1 — Roots and the Discriminant", "Lecture 2 — Relations between Roots and Coefficients",
                      "Chapter Notes — Quadratic Equations", "Course Mock Test — Algebra",
-                     "Assignment — Quadratic Equations", "Short Answers — Quadratic Equations"}));
+                     "Assignment — Quadratic Equations", "Short Answers — Quadratic Equations",
+                     "Chapter Quiz — Roots and Coefficients"}));
     EXPECT_EQ(run(api.getFolderLevelCoursesContent({{"course_id", "101"}, {"parent_id", "5102"}})).size(), 2);
     const QList<CourseRecordData> physics =
         run(api.getFolderLevelCoursesContent({{"course_id", "102"}, {"parent_id", "-1"}}));
@@ -299,7 +326,10 @@ TEST_F(PlatformFixtures, TheTestCatalogueAndTheViewLimitAreRead)
     ASSERT_TRUE(series);
     EXPECT_EQ(series->id, "301");
     EXPECT_FALSE(run(api.getTestSeriesById({{"id", "999"}})));
-    EXPECT_EQ(run(api.getQuizSeries({{"start", "0"}}))->size(), 3);
+    // Quiz series come ten a page.
+    EXPECT_EQ(run(api.getQuizSeries({{"start", "0"}}))->size(), 10);
+    EXPECT_EQ(run(api.getQuizSeries({{"start", "10"}}))->size(), 3);
+    EXPECT_TRUE(run(api.getQuizSeries({{"start", "20"}}))->isEmpty());
 
     const TestTitleResponseModel tests =
         run(api.getTestSeries({{"start", "-1"}, {"testseriesid", "301"}, {"userid", "58213"}, {"subject_id", "-1"}}));

@@ -16,6 +16,7 @@
 #include "app/screens/live_class_redirection_screen/live_class_redirection_screen.h"
 #include "app/screens/payment_success/post_payment_screens.h"
 #include "app/screens/players/player_screens.h"
+#include "app/screens/quiz_screens.h"
 #include "app/screens/splash/splash.h"
 #include "app/screens/test_pass/test_pass_screens.h"
 #include "app/storage/shared_store.h"
@@ -76,6 +77,7 @@ inline FlavorConfig& flavor()
         addChatScreen(ScreenFactories::shared());
         addGroupChatScreens(ScreenFactories::shared());
         addCommunityScreens(ScreenFactories::shared());
+        addQuizScreens(ScreenFactories::shared());
         tk::setAnimationsEnabled(false);
         return made;
     }();

@@ -13,6 +13,7 @@
 #include "app/screens/course_classes/live_upcoming.h"
 #include "app/screens/course_classes/previous_live_upcomming.h"
 #include "app/screens/course_classes/video_timetable.h"
+#include "app/screens/daily_quiz/daily_quiz_card.h"
 #include "app/screens/folder_courses/course_overview_price.h"
 #include "app/ui/class_cards/class_card_openers.h"
 #include "app/ui/class_cards/course_recorded_pdf_card.h"
@@ -336,7 +337,7 @@ TEST_F(CourseClassScreens, RecordedRowsFollowTheExactMaterialType)
     ASSERT_TRUE(shows(QStringLiteral("Mixed-case video")));
     EXPECT_EQ(window()->findChildren<CourseRecordedPDFCard*>().size(), 1);
     EXPECT_EQ(window()->findChildren<CourseRecordedVideoCard*>().size(), 1);
-    EXPECT_TRUE(ts::showsText(window(), QStringLiteral("DailyQuizCard")));
+    EXPECT_EQ(window()->findChildren<DailyQuizCard*>().size(), 1);
     EXPECT_TRUE(ts::showsText(window(), QStringLiteral("Lower-case pdf")));
     EXPECT_TRUE(ts::showsText(window(), QStringLiteral("Kinematics")));
     EXPECT_EQ(server.requestsTo(u"/api/get/livecourseclassbycoursesubtopconceptapiv3").front().query,

@@ -150,7 +150,7 @@ void SolutionPager::settle(int index)
 
 void SolutionPager::mousePressEvent(QMouseEvent* event)
 {
-    if (event->button() != Qt::LeftButton || m_count < 2)
+    if (!m_dragEnabled || event->button() != Qt::LeftButton || m_count < 2)
         return QWidget::mousePressEvent(event);
     m_dragX = event->position().x();
     m_dragOffset = m_offset;

@@ -42,6 +42,8 @@ public:
     void animateToPage(int index);
     void nextPage() { animateToPage(m_current + 1); }
     void previousPage() { animateToPage(m_current - 1); }
+    // Off: the pages change only through the calls above, never by a drag.
+    void setDragEnabled(bool enabled) { m_dragEnabled = enabled; }
 
     [[nodiscard]] bool hasHeightForWidth() const override { return true; }
     [[nodiscard]] int heightForWidth(int width) const override;
@@ -74,4 +76,5 @@ private:
     double m_dragOffset = 0;
     qint64 m_dragStartedAt = 0;
     bool m_dragging = false;
+    bool m_dragEnabled = true;
 };

@@ -105,7 +105,7 @@ const auto kQuizRows = std::to_array<EndpointRow>({
          const QList<QuizTitlesData> quizzes = co_await kApi.getQuizTitles(std::move(params));
          co_return firstOf(quizzes, [](const QuizTitlesData& quiz) -> QString {
              return quiz.title + u' ' + QString::number(quiz.allowAttempt) + u' ' +
-                    quiz.datetimeend.toString(Qt::ISODate);
+                    quiz.datetimeend->toString(Qt::ISODate);
          });
      },
      .expected = "1 Daily quiz 3 -1 2024-03-01T21:00:00"},
