@@ -115,7 +115,11 @@ QSize ReadMoreText::minimumSizeHint() const
 void ReadMoreText::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    painter.setFont(font());
+    m_painted.paint(painter, *this, [this](QPainter& onPicture) { paintLines(onPicture); });
+}
+
+void ReadMoreText::paintLines(QPainter& painter)
+{
     painter.setPen(palette().color(QPalette::WindowText));
     Shape& shape = shapeAt(width());
     const int spacing = QFontMetrics(font()).lineSpacing();
@@ -138,6 +142,8 @@ void ReadMoreText::changeEvent(QEvent* event)
         m_lines.setFont(font());
         m_shapes.clear();
     }
+    if (event->type() == QEvent::FontChange || event->type() == QEvent::PaletteChange)
+        m_painted.forget();
     QWidget::changeEvent(event);
 }
 
@@ -148,6 +154,7 @@ void ReadMoreText::mouseReleaseEvent(QMouseEvent* event)
         return;
     }
     m_expanded = !m_expanded;
+    m_painted.forget();
     updateGeometry();
     update();
 }

@@ -2,6 +2,7 @@
 
 #include "app/config/style/text_style.h"
 #include "app/ui/elided_lines.h"
+#include "app/ui/painted_once.h"
 
 #include <QColor>
 #include <QList>
@@ -57,6 +58,7 @@ private:
 
     [[nodiscard]] Shape& shapeAt(int width) const;
     [[nodiscard]] Shape makeShape(int width) const;
+    void paintLines(QPainter& painter);
 
     // The whole text's lines at each width, cut at no line.
     ElidedLines m_lines;
@@ -66,4 +68,7 @@ private:
     // The last few shapes asked for: a list lays its rows out several times
     // at two or three widths.
     mutable QList<Shape> m_shapes;
+    // The lines as last painted: a list repaints its rows on every change
+    // around them.
+    PaintedOnce m_painted;
 };

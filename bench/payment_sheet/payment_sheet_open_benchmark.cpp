@@ -72,6 +72,8 @@ QList<SheetRow> sheetRows(QWidget& window)
             texts.append(label->text());
         if (auto* own = qobject_cast<QLabel*>(row))
             texts.append(own->text());
+        // A line that paints its texts itself names them.
+        texts.append(row->property("texts").toStringList());
         rows.append({texts.join(u' '), row->height()});
     }
     return rows;

@@ -146,11 +146,8 @@ protected:
     {
         QStringList lines;
         for (const QWidget* line : m_window->findChildren<QWidget*>(QStringLiteral("paymentSheetLine"))) {
-            QStringList texts;
-            for (const QLabel* label : line->findChildren<QLabel*>())
-                texts.append(label->text());
             if (line->isVisible())
-                lines.append(texts.join(u' '));
+                lines.append(ts::textsOf(line).join(u' '));
         }
         return lines;
     }

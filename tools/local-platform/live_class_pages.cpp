@@ -6,7 +6,8 @@ namespace platform_demo {
 namespace {
 
 // The player plays the demo video from the server the script came from: the
-// page that loads it is shown under another origin.
+// page that loads it is shown under another origin. It has the browser's
+// controls unless the page asks for none, as the real player draws its own.
 constexpr char kIframeApiScript[] = R"api(
 (function () {
     var server = new URL(document.currentScript.src).origin;
@@ -16,6 +17,7 @@ constexpr char kIframeApiScript[] = R"api(
         video.muted = true;
         video.loop = true;
         video.playsInline = true;
+        video.controls = !(options.playerVars && options.playerVars.controls === 0);
         video.style.cssText = 'width: 100%; height: 100%; background: #000';
         document.getElementById(element).appendChild(video);
         window.created = {videoId: options.videoId, playerVars: options.playerVars};

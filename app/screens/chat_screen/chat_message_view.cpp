@@ -82,6 +82,7 @@ void ChatMessageView::showMessages()
     connect(list->verticalScrollBar(), &QScrollBar::valueChanged, this,
             [this](int value) { tk::guarded([&] { onScrolled(value); }); });
     list->scrollToEnd();
+    m_lastScrollValue = list->verticalScrollBar()->value();
 }
 
 void ChatMessageView::showOlderMessages(qsizetype count)
@@ -157,6 +158,11 @@ void ChatMessageView::followNewest(int fromNewest)
 
 void ChatMessageView::onScrolled(int value)
 {
-    if (m_properties.loadMore && value - scrollBar()->minimum() <= m_properties.loadMoreDistance)
+    // Only a move back in time asks: a glide to the newest end, which a
+    // short room makes entirely near its oldest end, would otherwise ask for
+    // the empty older page on every frame.
+    const bool towardsOldest = value < m_lastScrollValue;
+    m_lastScrollValue = value;
+    if (m_properties.loadMore && towardsOldest && value - scrollBar()->minimum() <= m_properties.loadMoreDistance)
         m_properties.loadMore();
 }

@@ -85,4 +85,6 @@ private:
     qsizetype m_shown = 0;
     std::optional<ChatData> m_newestShown;
     std::unique_ptr<tk::Timer> m_settle;
+    // The scroll position last seen, to tell which way the list moves.
+    int m_lastScrollValue = 0;
 };

@@ -6,6 +6,7 @@
 #include "app/helpers/ui_helper_messages.h"
 #include "app/models/configuration/configuration_model.h"
 #include "app/screens/common_payment/common_payment.h"
+#include "app/screens/common_payment/payment_sheet_line_view.h"
 #include "app/screens/qrcode_payment_screen/qr_code_payment_screen.h"
 #include "app/storage/local_repo.h"
 #include "app/storage/local_repo_keys.h"
@@ -58,15 +59,18 @@ const QString kUnreadableAmountText =
 const QString kUnpayableAmountText =
     QStringLiteral("The price of this item is not valid, so it cannot be paid now. Please try again later.");
 
-// The content scrolls once the window is too short for it, and asks for its
-// whole height until then.
+// The content once the window is too short for it: it scrolls, and asks for
+// its whole height.
 class PaymentSheetScroll final : public QScrollArea {
 public:
-    PaymentSheetScroll()
+    explicit PaymentSheetScroll(QWidget* content)
     {
         setWidgetResizable(true);
         setFrameShape(QFrame::NoFrame);
         setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        setWidget(content);
+        // The sheet's own white shows through.
+        viewport()->setAutoFillBackground(false);
     }
 
     [[nodiscard]] QSize sizeHint() const override { return widget() ? widget()->sizeHint() : QSize(); }
@@ -96,15 +100,7 @@ QWidget* breakdownLine(const PaymentSheetLine& line)
         return paymentSheetText(line.label, {.fontSize = kSheetTitleSize, .fontWeight = 700});
     const TextStyle style =
         line.look == Look::total ? TextStyle{.fontSize = kSheetTotalSize, .fontWeight = 700} : TextStyle{};
-    auto* row = new QWidget;
-    row->setObjectName(QStringLiteral("paymentSheetLine"));
-    auto* layout = new QHBoxLayout(row);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(paymentSheetText(line.label, style), 1);
-    auto* value = new QLabel(line.value);
-    applyTextStyle(value, style);
-    layout->addWidget(value);
-    return row;
+    return new PaymentSheetLineView(line.label, line.value, style);
 }
 
 // A coupon's outcome: its icon and its text, in the outcome's colour.
@@ -167,18 +163,14 @@ IndividualPaymentDialog::IndividualPaymentDialog(CommonPaymentModel paymentModel
       m_storeNotes(std::move(storeNotes)),
       m_openers(std::move(openers)),
       m_figures(PaymentSheetFigures::of(m_model)),
-      m_scroll(new PaymentSheetScroll),
       m_slot(new tk::ChildSlot)
 {
     setObjectName(QStringLiteral("IndividualPaymentDialog"));
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    m_scroll->setWidget(m_slot);
-    // The sheet's own white shows through.
-    m_scroll->viewport()->setAutoFillBackground(false);
     m_slot->setAutoFillBackground(false);
     m_slot->installEventFilter(this);
-    layout->addWidget(m_scroll);
+    layout->addWidget(m_slot);
     if (!m_figures) {
         m_slot->setChild(unreadableAmountBody());
         return;
@@ -206,7 +198,7 @@ IndividualPaymentDialog::~IndividualPaymentDialog() = default;
 
 QSize IndividualPaymentDialog::sizeHint() const
 {
-    return m_scroll->sizeHint();
+    return m_slot->sizeHint();
 }
 
 // A scroll area keeps its content's size changes to itself (texts grow with
@@ -214,8 +206,11 @@ QSize IndividualPaymentDialog::sizeHint() const
 bool IndividualPaymentDialog::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == m_slot && event->type() == QEvent::LayoutRequest) {
-        m_scroll->updateGeometry();
+        if (m_scroll)
+            m_scroll->updateGeometry();
         updateGeometry();
+        // Once the route has given the sheet its new height.
+        QMetaObject::invokeMethod(this, &IndividualPaymentDialog::scrollIfTooTall, Qt::QueuedConnection);
     }
     return QWidget::eventFilter(watched, event);
 }
@@ -229,6 +224,23 @@ int IndividualPaymentDialog::heightForWidth(int width) const
     // width, and the layout's answer for a width may leave it out.
     const int hint = shown->sizeHint().height();
     return shown->hasHeightForWidth() ? std::max(shown->heightForWidth(width), hint) : hint;
+}
+
+void IndividualPaymentDialog::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    scrollIfTooTall();
+}
+
+// Most sheets fit their window: only one too tall for it is put in a scroll
+// area, once, as it is first given less than its height.
+void IndividualPaymentDialog::scrollIfTooTall()
+{
+    if (m_scroll || heightForWidth(width()) <= height())
+        return;
+    layout()->removeWidget(m_slot);
+    m_scroll = new PaymentSheetScroll(m_slot);
+    layout()->addWidget(m_scroll);
 }
 
 void IndividualPaymentDialog::readConfiguration()
@@ -266,9 +278,10 @@ void IndividualPaymentDialog::react(const PaymentState& state)
 
 void IndividualPaymentDialog::redraw()
 {
-    const int scrolled = m_scroll->verticalScrollBar()->value();
+    const int scrolled = m_scroll ? m_scroll->verticalScrollBar()->value() : 0;
     m_slot->setChild(body());
-    m_scroll->verticalScrollBar()->setValue(scrolled);
+    if (m_scroll)
+        m_scroll->verticalScrollBar()->setValue(scrolled);
 }
 
 QWidget* IndividualPaymentDialog::body()

@@ -57,8 +57,10 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
+    void scrollIfTooTall();
     void readConfiguration();
     void react(const PaymentState& state);
     void redraw();
@@ -88,7 +90,8 @@ private:
     QString m_couponMsg;
     std::unique_ptr<PaymentBloc> m_bloc;
     std::unique_ptr<QObject> m_listener;
-    QScrollArea* m_scroll;
+    // Made once the window is too short for the sheet.
+    QScrollArea* m_scroll = nullptr;
     tk::ChildSlot* m_slot;
     QPointer<QLineEdit> m_couponField;
 };

@@ -93,6 +93,7 @@ void CommentCard::updateFonts()
     m_shownInitial = preparedLine(m_initial, m_initialFont);
     m_shownTime = preparedLine(m_time, m_timeFont);
     m_shownNameWidth = -1;
+    m_painted.forget();
 }
 
 int CommentCard::headerHeight() const
@@ -152,12 +153,19 @@ void CommentCard::changeEvent(QEvent* event)
         updateFonts();
         updateGeometry();
     }
+    if (event->type() == QEvent::PaletteChange)
+        m_painted.forget();
     QWidget::changeEvent(event);
 }
 
 void CommentCard::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
+    m_painted.paint(painter, *this, [this](QPainter& onPicture) { paintCard(onPicture); });
+}
+
+void CommentCard::paintCard(QPainter& painter)
+{
     painter.setRenderHint(QPainter::Antialiasing);
     const QRect box = boxAt(width(), height());
     QColor background = isAdmin() ? kAdminBackground : (m_onPlayer ? kPlayerBackground : QColor(Qt::white));

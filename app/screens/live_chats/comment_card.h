@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/models/live/live_comment_model.h"
+#include "app/ui/painted_once.h"
 
 #include <QFont>
 #include <QStaticText>
@@ -14,8 +15,9 @@
 // background is half transparent and the name and text are white. A pinned
 // card starts with a pin and sits closer to the sides.
 //
-// The card paints its box, avatar, name and time itself and holds only the
-// text as a child: a chat list makes a page of cards at once.
+// The card paints its box, avatar, name and time itself, once per size, and
+// holds only the text as a child: a chat list makes a page of cards at once
+// and repaints them on every message that arrives.
 class CommentCard final : public QWidget {
     Q_OBJECT
     // The sender's name as shown, for the tests to find a card by.
@@ -51,6 +53,8 @@ private:
     [[nodiscard]] int headerHeight() const;
     void updateFonts();
     void placeText();
+    // The box, avatar, name and time.
+    void paintCard(QPainter& painter);
 
     LiveCommentModel m_message;
     bool m_pinned;
@@ -68,4 +72,5 @@ private:
     QStaticText m_shownTime;
     QStaticText m_shownName;
     int m_shownNameWidth = -1;
+    PaintedOnce m_painted;
 };

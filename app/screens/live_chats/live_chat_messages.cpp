@@ -10,6 +10,8 @@
 #include <algorithm>
 #include <cmath>
 #include <exception>
+#include <utility>
+#include <vector>
 
 namespace live_chat {
 
@@ -63,9 +65,20 @@ QList<LiveCommentModel> withoutAdminMessages(QList<LiveCommentModel> messages)
 QList<LiveCommentModel> combinedMessages(const QList<LiveCommentModel>& messages,
                                          const QList<LiveCommentModel>& adminMessages)
 {
-    QList<LiveCommentModel> combined = messages + adminMessages;
-    std::ranges::stable_sort(combined, {},
-                             [](const LiveCommentModel& message) { return postedAtMs(message).value_or(0); });
+    // Each message's time is read once, not at every comparison: a page of
+    // the institute's messages comes in while a hundred of the student's
+    // are kept.
+    std::vector<std::pair<qint64, const LiveCommentModel*>> timed;
+    timed.reserve(std::size_t(messages.size() + adminMessages.size()));
+    for (const QList<LiveCommentModel>* list : {&messages, &adminMessages}) {
+        for (const LiveCommentModel& message : *list)
+            timed.emplace_back(postedAtMs(message).value_or(0), &message);
+    }
+    std::ranges::stable_sort(timed, {}, &std::pair<qint64, const LiveCommentModel*>::first);
+    QList<LiveCommentModel> combined;
+    combined.reserve(qsizetype(timed.size()));
+    for (const auto& [time, message] : timed)
+        combined.append(*message);
     return combined;
 }
 

@@ -8,14 +8,16 @@
 
 #include <QLabel>
 #include <QRegularExpression>
-#include <QScrollArea>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
 
 constexpr int kYoutubeTitleMargin = 12;
+// The least height the player keeps in a window too low for it and its title.
+constexpr int kMinPlayerHeight = 180;
 
 } // namespace
 
@@ -105,5 +107,10 @@ void PlayerOneYoutube::sizePlayer()
         return;
     }
     const double ratio = UIHelper::calculateLandscapeAspectRatioAccordingToDevice(this);
-    m_player->setFixedHeight(int(std::lround(width() / ratio)));
+    const int fullWidth = int(std::lround(width() / ratio));
+    // In a window wide for its height the full-width player would run past
+    // the bottom edge with its controls, its title under it: it gives up
+    // height instead, and the embedded page fits the picture into what is left.
+    const int besideIt = m_appBar->sizeHint().height() + m_title->heightForWidth(width());
+    m_player->setFixedHeight(std::clamp(height() - besideIt, std::min(kMinPlayerHeight, fullWidth), fullWidth));
 }

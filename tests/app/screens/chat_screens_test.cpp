@@ -19,6 +19,7 @@
 #include "tests/support/run_task.h"
 #include "toolkit/json/json.h"
 
+#include <QLineEdit>
 #include <QScrollBar>
 
 #include <algorithm>
@@ -257,6 +258,39 @@ TEST_F(ChatScreensTest, ARoomWhereOnlyTheInstituteWritesHasNoInput)
     EXPECT_TRUE(ts::showsText(window(), QStringLiteral("Notices")));
     EXPECT_FALSE(window()->findChild<ChatInputField*>());
     captureWindow(QStringLiteral("chat-group-chat-admin-only"));
+}
+
+// A room short enough to lie wholly near its oldest end: the glides to the
+// newest message after a send ask for no older page; scrolling back does.
+TEST_F(ChatScreensTest, AShortRoomAsksForOlderMessagesOnlyWhenScrolledBack)
+{
+    const GroupChatRoomModel room{.roomId = QStringLiteral("short"), .roomName = QStringLiteral("General")};
+    put(QStringLiteral("folderCourseRoomChat/short"), chatMessages(kNow - 10 * 60'000, 5));
+    start(new GroupChatScreen({.isFolderCourse = true,
+                               .roomId = QStringLiteral("short"),
+                               .room = room,
+                               .title = room.roomName,
+                               .course = chatCourse("9", true)}));
+    ASSERT_TRUE(showsMessage(QStringLiteral("Message 5")));
+    ASSERT_TRUE(nearNewest());
+    QScrollBar* bar = listBar();
+    ASSERT_GT(bar->maximum(), 0);
+    ASSERT_LE(bar->maximum(), GroupChatScreen::kLoadMoreDistance) << "the room must be short for this case";
+    int asked = 0;
+    QObject::connect(&shown<GroupChatScreen>()->messages(), &ChatHistory::loadingMoreChanged,
+                     [&asked](bool loading) { asked += loading ? 1 : 0; });
+
+    auto* field = window()->findChild<QLineEdit*>();
+    ASSERT_TRUE(field);
+    field->setText(QStringLiteral("Sent from a short room"));
+    QMetaObject::invokeMethod(field, &QLineEdit::returnPressed);
+    ASSERT_TRUE(showsMessage(QStringLiteral("Sent from a short room")));
+    ASSERT_TRUE(nearNewest());
+    (void)ts::waitFor([] { return false; }, std::chrono::milliseconds(700));
+    EXPECT_EQ(asked, 0) << "a glide to the newest end is no scroll back";
+
+    bar->setValue(bar->value() - 1);
+    EXPECT_TRUE(ts::waitFor([&] { return asked == 1; }));
 }
 
 TEST_F(ChatScreensTest, ARoomOpenedByIdLoadsItsCourseOfEitherKind)

@@ -4,6 +4,7 @@
 
 #include "tests/app/screens/payment_sheet_fixture.h"
 
+#include <QScrollArea>
 #include <QTest>
 
 namespace {
@@ -144,6 +145,31 @@ TEST_F(PaymentSheetTest, AnAmountThatIsNoNumberShowsTheTitleAndNoPayment)
     EXPECT_TRUE(ts::showsText(window(), QStringLiteral("JEE Main 2026 — Crash Course")));
     EXPECT_TRUE(ts::showsText(window(), QStringLiteral("could not be read"), ts::TextMatch::Contains));
     EXPECT_TRUE(controls().isEmpty()) << controls().join(u'|').toStdString();
+}
+
+// A sheet that fits its window is laid out as it is; in a window too short
+// for it, it scrolls, and its last control can be reached.
+TEST_F(PaymentSheetTest, TheSheetScrollsOnlyInAWindowTooShortForIt)
+{
+    useConfiguration([](ConfigurationModel&) {});
+    for (const int height : {800, 220}) {
+        SCOPED_TRACE(height);
+        window()->resize(480, height);
+        IndividualPaymentDialog* sheet = openSheet(purchase(QStringLiteral("999")));
+        ASSERT_TRUE(sheet);
+        // The texts take the window's scale once shown, and the sheet its height.
+        (void)ts::waitFor([] { return false; }, std::chrono::milliseconds(100));
+        auto* scroll = sheet->findChild<QScrollArea*>();
+        const int content = sheet->heightForWidth(sheet->width());
+        EXPECT_EQ(scroll != nullptr, content > sheet->height()) << content << " in " << sheet->height();
+        if (scroll) {
+            auto* pay = ts::findWidget(sheet, QStringLiteral("Pay Online"));
+            ASSERT_TRUE(pay);
+            scroll->ensureWidgetVisible(pay);
+            EXPECT_TRUE(scroll->viewport()->rect().contains(pay->mapTo(scroll->viewport(), pay->rect().center())));
+        }
+        closeSheet();
+    }
 }
 
 TEST_F(PaymentSheetTest, APriceNoGatewayCouldTakeIsNeverHandedOn)

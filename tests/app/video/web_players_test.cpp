@@ -10,6 +10,7 @@
 #include "app/helpers/download_list.h"
 #include "app/helpers/recorded_helper.h"
 #include "app/helpers/security.h"
+#include "app/helpers/ui_helper_orientation.h"
 #include "app/screens/players/player_one_youtube.h"
 #include "app/screens/players/webview_player.h"
 #include "app/screens/players/wendlecrow_video_disclaimer_screen.h"
@@ -352,6 +353,35 @@ TEST_F(WebPlayersTest, TheVideoPlatformPageMakesThePlayerWithTheOptionsAndPauses
     navigator().pop();
     EXPECT_TRUE(ts::waitFor([&] { return !server.requestsTo(u"/paused").isEmpty(); }, kPageTimeout))
         << "not paused on leaving";
+}
+
+// The player is full width at its ratio where that fits; in a window wide
+// for its height it gives up height, so its controls and the title below
+// it stay inside the window.
+TEST_F(WebPlayersTest, TheVideoPlatformPageFitsThePlayerAndItsTitleIntoTheWindow)
+{
+    server.on("GET", QStringLiteral("/iframe_api"), FakeReply::text(kFakeIframeApi));
+    auto* page = new PlayerOneYoutube({.link = QStringLiteral("https://youtu.be/dQw4w9WgXcQ"),
+                                       .title = QStringLiteral("Free Doubt Session: Kinematics"),
+                                       .apiScript = server.url(QStringLiteral("/iframe_api")),
+                                       .origin = server.url(QStringLiteral("/"))});
+    (void)navigator().push(tk::pageRoute(page));
+    ASSERT_TRUE(shows(QStringLiteral("Free Doubt Session: Kinematics")));
+    for (const QSize size : {QSize(800, 1000), QSize(1280, 860)}) {
+        window()->resize(size);
+        settle();
+        const QWidget* player = page->playerView();
+        const auto* title = page->findChild<QWidget*>(QStringLiteral("youtubeTitle"));
+        ASSERT_TRUE(player && title);
+        const int fullWidth =
+            int(std::lround(page->width() / UIHelper::calculateLandscapeAspectRatioAccordingToDevice(page)));
+        const int titleBottom = title->mapTo(page, QPoint(0, title->height())).y();
+        EXPECT_LE(titleBottom, page->height()) << size.width() << "x" << size.height();
+        EXPECT_EQ(player->width(), page->width());
+        if (fullWidth + titleBottom - player->height() <= page->height())
+            EXPECT_EQ(player->height(), fullWidth) << "room enough at " << size.width() << "x" << size.height();
+    }
+    capture(QStringLiteral("video-platform-player-wide-window"));
 }
 
 TEST_F(WebPlayersTest, AVideoIdThatCouldEndThePageScriptStaysText)
