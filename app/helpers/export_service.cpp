@@ -113,13 +113,14 @@ QCoro::Task<> downloadTo(QString url, QString path)
     QString writeError;
     bool stopped = false;
     const auto status = [&reply] { return reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(); };
+    // The body of another status is read and dropped: Qt has already
+    // recorded its error, which an abort would record a second time.
     QObject::connect(reply.get(), &QNetworkReply::readyRead, reply.get(), [&] {
-        if (stopped)
+        const QByteArray piece = reply->readAll();
+        if (stopped || status() != 200)
             return;
-        const QByteArray piece = status() == 200 ? reply->readAll() : QByteArray();
-        if (status() != 200 || file.write(piece) != piece.size()) {
-            if (status() == 200)
-                writeError = file.errorString();
+        if (file.write(piece) != piece.size()) {
+            writeError = file.errorString();
             stopped = true;
             reply->abort();
         }

@@ -46,8 +46,9 @@ TEST_F(E2eStartup, ALectureDownloadsWholeIntoTheDownloadFolderWithTheAppsReferer
     const bool opened = ts::waitFor(
         [&] { return m_window->findChild<QWidget*>(QStringLiteral("ZelRecordedPlayer")) != nullptr; }, kStartTimeout);
     ASSERT_TRUE(opened) << "the flow opened no hosted player";
-    ASSERT_TRUE(waitForText(QStringLiteral("Download Video")));
+    const bool offered = waitForText(QStringLiteral("Download Video"));
     screenshot(QStringLiteral("120-lecture-before-its-download"));
+    ASSERT_TRUE(offered) << "the player offers no download";
     ASSERT_TRUE(ts::clickText(m_window.get(), QStringLiteral("Download Video")));
 
     EXPECT_TRUE(platformLogged(QStringLiteral("GET /media/protected/demo.mp4 -> 200")))

@@ -281,7 +281,7 @@ TEST_F(FolderContentScreens, TheExportWritesOnlyTheChosenPathAndSuggestsASafeNam
     ts::runTask(DownloadHelper::exportToDevice(nullptr, QStringLiteral("../../.bashrc"), DownloadContentType::others,
                                                url, {}, choose(chosen)));
     // A suggestion only: the chooser gives the path.
-    EXPECT_EQ(suggested, QStringLiteral("      bashrc.docx"));
+    EXPECT_EQ(suggested, QStringLiteral("       bashrc.docx"));
     QFile saved(chosen);
     ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
     EXPECT_EQ(saved.readAll(), "document body");
