@@ -1,5 +1,7 @@
 #include "app/helpers/download_list_reloads.h"
 
+#include "app/helpers/shared_instance.h"
+
 namespace {
 
 // No downloads screen lists anything yet, so there is nothing to reload.
@@ -11,23 +13,14 @@ public:
     void reloadDownloadedPdfs(const QObject*) override {}
 };
 
-std::unique_ptr<DownloadListReloads>& sharedDownloadListReloads()
-{
-    static std::unique_ptr<DownloadListReloads> reloads;
-    return reloads;
-}
-
 } // namespace
 
 DownloadListReloads& DownloadListReloads::shared()
 {
-    std::unique_ptr<DownloadListReloads>& reloads = sharedDownloadListReloads();
-    if (!reloads)
-        reloads = std::make_unique<NoDownloadListReloads>();
-    return *reloads;
+    return SharedInstance<DownloadListReloads>::get([] { return std::make_unique<NoDownloadListReloads>(); });
 }
 
 void DownloadListReloads::setSharedForTesting(std::unique_ptr<DownloadListReloads> reloads)
 {
-    sharedDownloadListReloads() = std::move(reloads);
+    SharedInstance<DownloadListReloads>::replace(std::move(reloads));
 }

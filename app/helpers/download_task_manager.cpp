@@ -1,5 +1,7 @@
 #include "app/helpers/download_task_manager.h"
 
+#include "app/helpers/shared_instance.h"
+
 #include <QCoreApplication>
 #include <QPointer>
 
@@ -41,28 +43,19 @@ private:
     QPointer<os::DownloadManager> m_manager;
 };
 
-std::unique_ptr<DownloadTaskManager>& sharedDownloadTaskManager()
-{
-    static std::unique_ptr<DownloadTaskManager> manager;
-    return manager;
-}
-
 } // namespace
 
 DownloadTaskManager& DownloadTaskManager::shared()
 {
-    std::unique_ptr<DownloadTaskManager>& manager = sharedDownloadTaskManager();
-    if (!manager)
-        manager = make({});
-    return *manager;
+    return SharedInstance<DownloadTaskManager>::get([] { return make({}); });
+}
+
+void DownloadTaskManager::setSharedForTesting(std::unique_ptr<DownloadTaskManager> manager)
+{
+    SharedInstance<DownloadTaskManager>::replace(std::move(manager));
 }
 
 std::unique_ptr<DownloadTaskManager> DownloadTaskManager::make(os::DownloadManagerOptions options)
 {
     return std::make_unique<AppDownloadManager>(std::move(options));
-}
-
-void DownloadTaskManager::setSharedForTesting(std::unique_ptr<DownloadTaskManager> manager)
-{
-    sharedDownloadTaskManager() = std::move(manager);
 }

@@ -39,13 +39,8 @@ TEST_F(E2eStartup, ALectureDownloadsWholeIntoTheDownloadFolderWithTheAppsReferer
 {
     startApp({}, ts::PlatformProcess::Log::Keep);
     signInToHome();
-    ASSERT_TRUE(openTheMathsCoursesContent());
+    ASSERT_TRUE(openTheMathsLecture());
     const QString lecture = QStringLiteral("Lecture 1 — Roots and the Discriminant");
-    ASSERT_TRUE(scrollUntilShown(lecture));
-    ASSERT_TRUE(tapContentTile(lecture));
-    const bool opened = ts::waitFor(
-        [&] { return m_window->findChild<QWidget*>(QStringLiteral("ZelRecordedPlayer")) != nullptr; }, kStartTimeout);
-    ASSERT_TRUE(opened) << "the flow opened no hosted player";
     const bool offered = waitForText(QStringLiteral("Download Video"));
     screenshot(QStringLiteral("120-lecture-before-its-download"));
     ASSERT_TRUE(offered) << "the player offers no download";
