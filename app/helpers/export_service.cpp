@@ -138,6 +138,12 @@ QCoro::Task<> downloadTo(QString url, QString path)
 
 } // namespace
 
+QString fileTypeGroup(const QString& suggestedName)
+{
+    const QString type = QFileInfo(suggestedName).suffix();
+    return type.isEmpty() ? QString() : type.toUpper() + QStringLiteral(" (*.") + type + u')';
+}
+
 QCoro::Task<QString> exportToDevice(QString cachedFilePath, std::optional<QByteArray> fileAsBytes, QString fileName,
                                     DownloadContentType type, QString url, SaveLocation choose)
 {

@@ -35,6 +35,10 @@ using SaveLocation = std::function<QString(const QString& suggestedName)>;
 // whole by a rename, so a failed export leaves what was there. Throws
 // UserCancelledExportException when dismissed (nothing fetched) and
 // std::runtime_error with the reason otherwise.
+// The save panel's one file-type group for `suggestedName`: its extension in
+// upper case, then that extension alone ("PDF (*.pdf)"); empty without one.
+[[nodiscard]] QString fileTypeGroup(const QString& suggestedName);
+
 QCoro::Task<QString> exportToDevice(QString cachedFilePath, std::optional<QByteArray> fileAsBytes, QString fileName,
                                     DownloadContentType type, QString url, SaveLocation choose);
 

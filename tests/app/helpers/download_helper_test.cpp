@@ -336,6 +336,7 @@ TEST_F(ExportServiceTest, ADismissedPanelFetchesAndWritesNothing)
     EXPECT_THROW((void)exportTo(QString(), url, {}, DownloadContentType::others), UserCancelledExportException);
     EXPECT_EQ(server.requestCount(), 0);
     EXPECT_EQ(m_suggested, QStringList{QStringLiteral("Notes   1 .jpeg")});
+    EXPECT_EQ(ExportService::fileTypeGroup(m_suggested.front()), QStringLiteral("JPEG (*.jpeg)"));
     EXPECT_STREQ(UserCancelledExportException().what(),
                  "UserCancelledExportException: user dismissed the Save-As dialog");
     const QString video = folder.filePath(QStringLiteral("clip.mp4"));
