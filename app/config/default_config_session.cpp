@@ -6,6 +6,7 @@
 #include "app/config/flavor_firebase.h"
 #include "app/config/session_watch.h"
 #include "app/core/errors/error_logger.h"
+#include "app/helpers/download_helper.h"
 #include "app/helpers/logging_helper.h"
 #include "app/models/configuration/configuration_model.h"
 #include "app/models/courses/my_course_data.h"
@@ -77,6 +78,11 @@ QCoro::Task<> DefaultConfig::endSession(bool dropDownloads)
     std::optional<QCoro::Task<>> wipe;
     tk::guarded(
         [dropDownloads, &wipe] { wipe.emplace(reportingFailure(awaitWipe(LocalRepo().clearData(dropDownloads)))); });
+    // With the records, their tasks and files go.
+    std::optional<QCoro::Task<>> downloads;
+    tk::guarded([dropDownloads, &downloads] {
+        downloads.emplace(reportingFailure(DownloadHelper::clearDownloads(dropDownloads)));
+    });
     SessionCookieJar::clearAll();
     // The image cache, the web pages' profile and whatever else registered.
     AccountTraces::clearAll();
@@ -87,6 +93,9 @@ QCoro::Task<> DefaultConfig::endSession(bool dropDownloads)
     config.testMode = false;
     if (wipe) {
         co_await std::move(*wipe);
+    }
+    if (downloads) {
+        co_await std::move(*downloads);
     }
 }
 

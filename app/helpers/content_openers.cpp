@@ -35,9 +35,10 @@ ContentOpeners makeStandardOpeners()
 {
     ContentOpeners o;
     o.exportDocument = [](const QWidget* context, QString fileName, QString url) -> QCoro::Task<> {
+        DownloadHelper::ExportSources sources;
         DownloadHelper::SavePathChooser choosePath = DownloadHelper::askSavePath;
         (void)co_await DownloadHelper::exportToDevice(context, std::move(fileName), DownloadContentType::others,
-                                                      std::move(url), std::move(choosePath));
+                                                      std::move(url), std::move(sources), std::move(choosePath));
     };
     // (download grouping: the course, title, item id, link, save flag,
     // summary link)

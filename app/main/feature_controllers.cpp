@@ -13,6 +13,7 @@
 #include "app/blocs/daily_quiz/daily_quiz_bloc.h"
 #include "app/blocs/dashboard/dashboard_bloc.h"
 #include "app/blocs/doubt/doubt_bloc.h"
+#include "app/blocs/download_progress/download_progress_cubit.h"
 #include "app/blocs/download_test/download_test_cubit.h"
 #include "app/blocs/featured_classes/featured_classes_bloc.h"
 #include "app/blocs/featured_discount_coupons/featured_discount_coupons_bloc.h"
@@ -164,6 +165,7 @@ void provideFeatureControllers(tk::ProviderScope& scope)
     scope.provide<LiveTestTitlesBloc>(withApiClient<LiveTestTitlesBloc>(api));
     scope.provide<MockTestBloc>(withApiClient<MockTestBloc>(api));
     scope.provide<DownloadTestCubit>([] { return std::make_unique<DownloadTestCubit>(); });
+    scope.provide<DownloadProgressCubit>([] { return std::make_unique<DownloadProgressCubit>(); });
     // The test maker's controllers send through API clients of their own.
     scope.provide<TestMakerHomeBloc>([] { return std::make_unique<TestMakerHomeBloc>(NetworkHelper()); });
     scope.provide<TestMakerSectionsBloc>([] { return std::make_unique<TestMakerSectionsBloc>(NetworkHelper()); });

@@ -1,11 +1,14 @@
 // The memory a 4 GiB download takes: lindmar-platform's generated file,
-// downloaded once by the download manager and once by a bare
-// QNetworkAccessManager GET with the same read buffer, read in 64 KiB pieces
-// into a QFile, each in a child process of its own (this program started
-// again with --child). Each child's growth is its peak VmRSS, sampled every
-// 100 ms, over its VmRSS when idle. Flat memory is what the user sees, so
-// the bound is absolute: "ratio: <ours' growth / 50 MB>", target 1.
+// downloaded once by the download manager, once exported from its URL to a
+// chosen file (ExportService) and once by a bare QNetworkAccessManager GET
+// with the same read buffer, read in 64 KiB pieces into a QFile, each in a
+// child process of its own (this program started again with --child). Each
+// child's growth is its peak VmRSS, sampled every 100 ms, over its VmRSS when
+// idle. Flat memory is what the user sees, so the bound is absolute:
+// "ratio: <the larger of ours' growths / 50 MB>", target 1.
 
+#include "app/config/flavor_config.h"
+#include "app/helpers/export_service.h"
 #include "bench/downloads/bench_platform.h"
 #include "bench/downloads/download_run.h"
 #include "bench/ratio_report.h"
@@ -13,6 +16,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QProcess>
@@ -67,6 +71,22 @@ bool downloadBare(const QString& url, const QString& path)
     return written && reply->error() == QNetworkReply::NoError && file.size() == kBytes;
 }
 
+// The export of a URL to a chosen file, as the PDF viewer's and the
+// certificate's export make it.
+bool exportToFile(const QString& url, const QString& path)
+{
+    (void)FlavorConfig::create({});
+    ExportService::SaveLocation choose = [path](const QString&) { return path; };
+    try {
+        (void)QCoro::waitFor(ExportService::exportToDevice(QString(), std::nullopt, QStringLiteral("export"),
+                                                           DownloadContentType::others, url, std::move(choose)));
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "the export failed: %s\n", error.what());
+        return false;
+    }
+    return QFileInfo(path).size() == kBytes;
+}
+
 // In a child: downloads with `side` and prints its growth.
 int runChild(const QString& side, const QString& url, const QString& folder)
 {
@@ -80,8 +100,9 @@ int runChild(const QString& side, const QString& url, const QString& folder)
     QObject::connect(&sample, &QTimer::timeout, [&peak] { peak = std::max(peak, residentBytes()); });
     sample.start(100);
     const QString path = folder + QStringLiteral("/") + side + QStringLiteral(".bin");
-    const bool done = manager ? downloadWithTheManager(*manager, url, folder, side + QStringLiteral(".bin"))
-                              : downloadBare(url, path);
+    const bool done = manager             ? downloadWithTheManager(*manager, url, folder, side + QStringLiteral(".bin"))
+                      : side == u"export" ? exportToFile(url, path)
+                                          : downloadBare(url, path);
     peak = std::max(peak, residentBytes());
     (void)QFile::remove(path);
     if (!done || idle <= 0)
@@ -120,7 +141,8 @@ int main(int argc, char** argv)
         return 1;
     const qint64 bare = childGrowth(QStringLiteral("bare"), url, folder.path());
     const qint64 ours = childGrowth(QStringLiteral("ours"), url, folder.path());
-    if (bare < 0 || ours < 0) {
+    const qint64 exported = childGrowth(QStringLiteral("export"), url, folder.path());
+    if (bare < 0 || ours < 0 || exported < 0) {
         std::fprintf(stderr, "a download failed: no figure\n");
         return 1;
     }
@@ -129,7 +151,8 @@ int main(int argc, char** argv)
         return 1;
     }
     std::printf("download manager: %.1f MB\n", double(ours) / 1e6);
+    std::printf("export of the URL to a chosen file: %.1f MB\n", double(exported) / 1e6);
     std::printf("bare QNetworkAccessManager GET into a QFile: %.1f MB\n", double(bare) / 1e6);
-    printRatio(Ratio::of(double(ours), double(kBound)), 1);
+    printRatio(Ratio::of(double(std::max(ours, exported)), double(kBound)), 1);
     return 0;
 }

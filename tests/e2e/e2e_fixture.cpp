@@ -408,6 +408,22 @@ void E2eFixture::bringIntoView(QWidget* widget)
     return ts::clickText(m_window.get(), QStringLiteral("Content"));
 }
 
+::testing::AssertionResult E2eFixture::openTheMathsLecture()
+{
+    if (::testing::AssertionResult content = openTheMathsCoursesContent(); !content)
+        return content;
+    const QString lecture = QStringLiteral("Lecture 1 — Roots and the Discriminant");
+    if (!scrollUntilShown(lecture))
+        return ::testing::AssertionFailure() << "the content did not list " << lecture.toStdString();
+    if (::testing::AssertionResult tapped = tapContentTile(lecture); !tapped)
+        return tapped;
+    const bool opened = ts::waitFor(
+        [&] { return m_window->findChild<QWidget*>(QStringLiteral("ZelRecordedPlayer")) != nullptr; }, kStartTimeout);
+    if (!opened)
+        return ::testing::AssertionFailure() << "the flow opened no hosted player";
+    return ::testing::AssertionSuccess();
+}
+
 ::testing::AssertionResult E2eFixture::openTheSectionalMocks()
 {
     const QString series = QStringLiteral("SBI PO 2027 — Sectional Mocks");

@@ -117,6 +117,9 @@ protected:
     // From Home, the bought maths course's "Content" tab, by the My Courses
     // tab and the course card.
     [[nodiscard]] ::testing::AssertionResult openTheMathsCoursesContent();
+    // From Home, the maths course's first lecture, "Lecture 1 — Roots and
+    // the Discriminant", tapped in its content, up to the hosted player.
+    [[nodiscard]] ::testing::AssertionResult openTheMathsLecture();
     // From Home, Home's tests tile and the banking series of sectional
     // mocks, which asks the pre-test questions, up to its tests.
     [[nodiscard]] ::testing::AssertionResult openTheSectionalMocks();

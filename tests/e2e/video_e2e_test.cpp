@@ -249,13 +249,8 @@ TEST_F(E2eStartup, ABoughtCoursesHostedLectureTakesACommentAndIsMarkedComplete)
     ASSERT_FALSE(fixtures.isEmpty()) << "the fixtures could not be copied";
     startApp({QStringLiteral("--fixtures"), fixtures}, ts::PlatformProcess::Log::Keep);
     signInToHome();
-    ASSERT_TRUE(openTheMathsCoursesContent());
+    ASSERT_TRUE(openTheMathsLecture());
     const QString lecture = QStringLiteral("Lecture 1 — Roots and the Discriminant");
-    ASSERT_TRUE(scrollUntilShown(lecture));
-    ASSERT_TRUE(tapContentTile(lecture));
-    const bool opened = ts::waitFor(
-        [&] { return m_window->findChild<QWidget*>(QStringLiteral("ZelRecordedPlayer")) != nullptr; }, kStartTimeout);
-    ASSERT_TRUE(opened) << "the flow opened no hosted player";
     EXPECT_TRUE(platformLogged(QStringLiteral("GET /pages/hosted-player -> 200")));
     QWidget* hostedPage = nullptr;
     EXPECT_TRUE(ts::waitFor([&] { return (hostedPage = shownWebPage()) != nullptr; }, kStartTimeout));

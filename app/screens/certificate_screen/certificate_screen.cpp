@@ -126,9 +126,11 @@ QCoro::Task<> CertificateScreen::exportCertificate()
             throw std::runtime_error("The certificate's address is not a web address");
         QString fileName = QStringLiteral("Certificate");
         QString url = *address;
+        DownloadHelper::ExportSources sources;
         DownloadHelper::SavePathChooser choosePath = m_choosePath;
-        const QString path = co_await DownloadHelper::exportToDevice(
-            this, std::move(fileName), DownloadContentType::pdf, std::move(url), std::move(choosePath));
+        const QString path =
+            co_await DownloadHelper::exportToDevice(this, std::move(fileName), DownloadContentType::pdf, std::move(url),
+                                                    std::move(sources), std::move(choosePath));
         message = QStringLiteral("Certificate exported successfully : \n") + path + u' ';
     } catch (const UserCancelledExportException&) {
         co_return;

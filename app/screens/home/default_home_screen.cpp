@@ -2,6 +2,7 @@
 
 #include "app/blocs/authentication/authentication_bloc.h"
 #include "app/blocs/dashboard/dashboard_bloc.h"
+#include "app/blocs/download_progress/download_progress_cubit.h"
 #include "app/blocs/notification/notification_bloc.h"
 #include "app/config/default_config.h"
 #include "app/config/flavor_config.h"
@@ -109,6 +110,12 @@ DefaultHomeScreen::DefaultHomeScreen(QWidget* parent) : tk::Screen(parent)
     // After the first frame the bell's badge is filled.
     QTimer::singleShot(0, this, [this] {
         runHomeStep("notification count", [this] { tk::read<NotificationBloc>(this).add(LoadNotificationCount{}); });
+        // The downloader reports through an in-process signal, so listening
+        // is also its callback's registration; one listener per home screen.
+        runHomeStep("download progress", [this] {
+            m_downloadProgress =
+                std::make_unique<DownloadProgressListener>(tk::read<DownloadProgressCubit>(this), this);
+        });
     });
 }
 
@@ -120,9 +127,6 @@ void DefaultHomeScreen::startServices()
     startHomeStep("update check", [this] { return checkLatestVersionOn(this); });
     startHomeStep("guest check", [] { return DefaultConfig::checkForGuestUser(); });
     startHomeStep("tester check", [] { return DefaultConfig::checkForTestUser(); });
-    // The downloader reports through an in-process signal, so listening is
-    // also its callback's registration.
-    runHomeStep("download progress", [this] { m_downloadProgress = std::make_unique<DownloadProgressListener>(); });
     startHomeStep("Firebase sign-in", [] { return DefaultConfig::firebaseLogin(); });
     runHomeStep("crash reports' user", [] { DefaultConfig::setCrashlyticsUser(); });
     startHomeStep("session watch", [this] { return DefaultConfig::manageUserLogin(this); });

@@ -518,12 +518,10 @@ void ZelRecordedPlayer::saveVideo(const QString& link)
         .courseWiseDownloadData = {.thumbnail = m_courseWiseDownloadData.value(QStringLiteral("thumbnail")).toString(),
                                    .type = m_courseWiseDownloadData.value(QStringLiteral("type")).toString(),
                                    .name = m_courseWiseDownloadData.value(QStringLiteral("name")).toString()}};
+    // Enqueued first; the record holds the path the file will have.
     tk::detach([](DownloadObject download) -> QCoro::Task<> {
-        const std::optional<QString> saved =
-            co_await DownloadHelper::downloadVideo(download.name, download.downloadLink);
-        if (!saved)
-            co_return;
-        download.savedPath = *saved;
+        QString savedPath = co_await DownloadHelper::downloadVideo(download.name, download.downloadLink);
+        download.savedPath = std::move(savedPath);
         (void)co_await DownloadList::downloadVideo(std::move(download));
     }(std::move(download)));
     navigateToDownloads();

@@ -134,7 +134,7 @@ TEST_F(CheckoutPagesScreenshotsTest, TheCertificatePageExportsItsPdf)
     download->click();
     ASSERT_TRUE(shows(QStringLiteral("Certificate exported successfully : \n") + answer + u' '));
     ASSERT_EQ(offered.size(), 1);
-    EXPECT_TRUE(offered.front().endsWith(u"/Certificate.pdf")) << offered.front().toStdString();
+    EXPECT_EQ(offered.front(), QStringLiteral("Certificate.pdf"));
     QFile saved(answer);
     ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
     EXPECT_TRUE(saved.readAll().contains("Certificate of Completion"));

@@ -1,4 +1,5 @@
 #include "app/blocs/dashboard/dashboard_bloc.h"
+#include "app/blocs/download_progress/download_progress_cubit.h"
 #include "app/config/flavor_config.h"
 #include "app/config/records/nav_drawer_item.h"
 #include "app/helpers/download_progress_listener.h"
@@ -13,6 +14,7 @@
 #include "app/ui/carousel.h"
 #include "platform/firebase/messaging/firebase_messaging.h"
 #include "platform/os/download_progress.h"
+#include "tests/app/helpers/fake_download_manager.h"
 #include "tests/app/screens/home_fixture.h"
 #include "tests/support/uncaught_errors.h"
 #include "toolkit/navigation/route.h"
@@ -326,29 +328,82 @@ TEST_F(HomeScreenTest, TheCarouselSlidesOnEveryFourSecondsAndWraps)
     EXPECT_EQ(single.currentIndex(), 0);
 }
 
-// Reports from the downloader reach the records 1500 ms after the last one,
-// each task's last status counting; reports that do not read are dropped.
-TEST_F(HomeScreenTest, DownloadReportsAreCheckedAndWrittenAfterTheyStop)
+// Each report is checked; a completed, failed, canceled or undefined task is
+// marked at once, so a kill inside the debounce keeps the mark; 1500 ms after
+// the last report of a burst that report refreshes the lists or the progress.
+TEST_F(HomeScreenTest, DownloadReportsMarkAtOnceAndRefreshOnceByTheLast)
 {
-    const DownloadProgressListener listener;
+    const fixture::FakeDownloads fake;
+    for (int i = 1; i <= 9; ++i)
+        fake.manager->tasks.append({.taskId = QStringLiteral("task-") + QString::number(i)});
+    DownloadProgressCubit progress;
+    int published = 0;
+    const auto subscription = progress.subscribe([&](const DownloadProgressState& state) {
+        if (const auto* update = std::get_if<DownloadProgressUpdate>(&state))
+            published += update->tasks.size() == fake.manager->tasks.size() ? 1 : 100;
+    });
+    const DownloadProgressListener listener(progress, nullptr);
     os::DownloadProgress& downloader = os::DownloadProgress::instance();
-    const auto status = [](os::DownloadTaskStatus value) { return int(value); };
-    downloader.report(QStringLiteral("task-1"), status(os::DownloadTaskStatus::running), 40);
-    downloader.report(QStringLiteral("task-1"), status(os::DownloadTaskStatus::complete), 100);
-    downloader.report(QStringLiteral("task-2"), status(os::DownloadTaskStatus::failed), -1);
-    downloader.report(QStringLiteral("task-3"), 42, 100);
-    downloader.report(QStringLiteral("task-4"), status(os::DownloadTaskStatus::complete), 900);
-    downloader.report(QStringLiteral(" "), status(os::DownloadTaskStatus::complete), 100);
-    downloader.report(QStringLiteral("bad\nid"), status(os::DownloadTaskStatus::complete), 100);
-    QCoreApplication::processEvents();
-    clock.advance(1499ms);
-    EXPECT_EQ(LocalRepo().getDownloadStatus(QStringLiteral("task-1")), std::nullopt);
+    using Status = os::DownloadTaskStatus;
+    const QStringList lists = {"load videos", "load pdfs"};
+    const QStringList reloads = {"reload videos", "reload pdfs"};
+    struct Case {
+        Status status;
+        int progress;
+        std::optional<bool> mark;
+        QStringList asked;
+        int published;
+    };
+    const std::vector<Case> cases = {
+        {Status::running, 40, std::nullopt, {}, 1}, {Status::complete, 100, true, lists, 1},
+        {Status::failed, -1, false, reloads, 0},    {Status::canceled, 20, false, {}, 1},
+        {Status::undefined, 0, false, reloads, 0},  {Status::paused, 14, std::nullopt, reloads, 0},
+        {Status::paused, 15, std::nullopt, {}, 1},  {Status::enqueued, 0, std::nullopt, reloads, 0},
+        {Status::complete, 14, true, reloads, 0},
+    };
+    for (qsizetype i = 0; i < qsizetype(cases.size()); ++i) {
+        const Case& c = cases[i];
+        const QString task = QStringLiteral("task-") + QString::number(i + 1);
+        SCOPED_TRACE(task.toStdString());
+        fake.reloads->asked.clear();
+        published = 0;
+        downloader.report(task, int(c.status), c.progress);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(LocalRepo().getDownloadStatus(task), c.mark) << "written before the refresh";
+        clock.advance(1499ms);
+        EXPECT_TRUE(fake.reloads->asked.isEmpty());
+        clock.advance(1ms);
+        EXPECT_EQ(fake.reloads->asked, c.asked);
+        EXPECT_EQ(published, c.published);
+    }
+
+    // A burst: one refresh, 1500 ms after its last report, by that report.
+    fake.reloads->asked.clear();
+    published = 0;
+    for (int percent = 10; percent <= 100; percent += 10) {
+        downloader.report(QStringLiteral("task-1"), int(percent == 100 ? Status::complete : Status::running), percent);
+        QCoreApplication::processEvents();
+        clock.advance(100ms);
+    }
+    clock.advance(1399ms);
+    EXPECT_TRUE(fake.reloads->asked.isEmpty());
     clock.advance(1ms);
-    EXPECT_EQ(LocalRepo().getDownloadStatus(QStringLiteral("task-1")), true);
-    EXPECT_EQ(LocalRepo().getDownloadStatus(QStringLiteral("task-2")), false);
-    EXPECT_EQ(LocalRepo().getDownloadedStatus(), QStringList{QStringLiteral("task-1")});
-    for (const char* dropped : {"task-3", "task-4"})
-        EXPECT_EQ(LocalRepo().getDownloadStatus(QString::fromLatin1(dropped)), std::nullopt) << dropped;
+    EXPECT_EQ(fake.reloads->asked, lists);
+    EXPECT_EQ(published, 1);
+
+    // Dropped: an unknown task, a status or progress out of range, odd ids.
+    fake.reloads->asked.clear();
+    downloader.report(QStringLiteral("task-unknown"), int(Status::complete), 100);
+    downloader.report(QStringLiteral("task-3"), 42, 100);
+    downloader.report(QStringLiteral("task-2"), int(Status::failed), 900);
+    downloader.report(QStringLiteral(" "), int(Status::complete), 100);
+    downloader.report(QStringLiteral("bad\nid"), int(Status::complete), 100);
+    QCoreApplication::processEvents();
+    clock.advance(2000ms);
+    EXPECT_TRUE(fake.reloads->asked.isEmpty());
+    EXPECT_EQ(LocalRepo().getDownloadStatus(QStringLiteral("task-unknown")), std::nullopt);
+    EXPECT_EQ(LocalRepo().getDownloadStatus(QStringLiteral("task-2")), true) << "a dropped report changes no mark";
+    EXPECT_EQ(LocalRepo().getDownloadedStatus(), (QStringList{"task-2", "task-9", "task-1"}));
 }
 
 } // namespace

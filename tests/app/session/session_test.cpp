@@ -17,8 +17,10 @@
 #include "platform/firebase/auth/firebase_auth.h"
 #include "platform/firebase/database/database_reference.h"
 #include "platform/firebase/database/firebase_database.h"
+#include "platform/os/download_directory.h"
 #include "tests/app/api/api_fixture.h"
 #include "tests/app/config/lindmar_config_fixture.h"
+#include "tests/app/helpers/fake_download_manager.h"
 #include "tests/app/helpers_ui/recorded_screens.h"
 #include "tests/app/models/accounts/account_samples.h"
 #include "tests/app/models/courses/course_samples.h"
@@ -32,6 +34,9 @@
 #include "toolkit/navigation/page_route.h"
 #include "toolkit/overlay/messenger.h"
 
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 
 #include <nlohmann/json.hpp>
@@ -102,9 +107,25 @@ TEST_F(SessionTest, LogoutDropsTheDownloadsUnlessTheConfigurationSaysZero)
         }
         EXPECT_EQ(DefaultConfig::getDownlaodClear(), test.dropped);
         (void)LocalRepo().setDownloadedVideos(QStringLiteral("[]"));
+        const fixture::FakeDownloads downloads;
+        downloads.manager->tasks.append({.taskId = QStringLiteral("task-1"),
+                                         .filename = QStringLiteral("lecture.mp4"),
+                                         .savedDir = os::downloadDirectory()});
+        const QString file = downloads.manager->tasks.front().filePath();
+        const QString package = os::downloadDirectory() + QStringLiteral("/zel/7/index.m3u8");
+        for (const QString& path : {file, package}) {
+            QDir().mkpath(QFileInfo(path).absolutePath());
+            QFile made(path);
+            ASSERT_TRUE(made.open(QIODevice::WriteOnly));
+        }
         showHome();
         DefaultConfig::logOut(top());
         EXPECT_EQ(LocalRepo().getDownloadedVideos().has_value(), !test.dropped);
+        // The tasks and files go with the records.
+        EXPECT_EQ(downloads.manager->tasks.size(), test.dropped ? 0 : 1);
+        EXPECT_EQ(QFile::exists(file), !test.dropped);
+        EXPECT_EQ(QFile::exists(package), !test.dropped);
+        QDir(os::downloadDirectory()).removeRecursively();
     }
     FlavorConfig::instance().remoteAppConfig.reset();
     (void)LocalRepo::writeText(keys::kConfiguration, QStringLiteral("{unreadable"));

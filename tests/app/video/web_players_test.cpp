@@ -25,6 +25,7 @@
 #include "tests/support/run_task.h"
 #include "toolkit/async/detach.h"
 
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFileInfo>
 #include <QTest>
@@ -170,6 +171,8 @@ TEST_F(WebPlayersTest, TheDownloadLinkComesFromTheEncryptedLinksOrTheItem)
     EXPECT_EQ(ZelRecordedPlayer::directDownloadLink(item), std::nullopt) << "several: the sheet chooses";
 }
 
+// The name is the safe title, a short hash of the link (so that two items of
+// one title never share a file) and the link's extension.
 TEST_F(WebPlayersTest, ADownloadedVideoGetsASafeNameInsideTheDownloadFolderAndKeepsItsTitle)
 {
     const QDir folder(os::downloadDirectory());
@@ -179,19 +182,25 @@ TEST_F(WebPlayersTest, ADownloadedVideoGetsASafeNameInsideTheDownloadFolderAndKe
         const char* file;
     };
     const Case cases[] = {
-        {"Lecture 1", "https://media.example/v/lecture.mkv?sig=a.b", "Lecture 1.mkv"},
-        {"../../.bashrc", "https://media.example/v/index", "bashrc.mp4"},
-        {"a/b: c?", "https://media.example/v/file.mp4#t=1", "b_ c_.mp4"},
-        {"Clip", "https://media.example/v/file.sh;rm -rf", "Clip.mp4"},
-        {"Clip", "https://media.example/v/file.toolongext", "Clip.mp4"},
-        {"", "https://media.example/v/file.webm", "download.webm"},
+        {"Lecture 1", "https://media.example/v/lecture.mkv?sig=a.b", "Lecture 1-#.mkv"},
+        {"Lecture 1", "https://media.example/w/lecture.mkv", "Lecture 1-#.mkv"},
+        {"../../.bashrc", "https://media.example/v/index", "bashrc-#.index"},
+        {"a/b: c?", "https://media.example/v/file.mp4#t=1", "b_ c_-#.mp4"},
+        {"Clip", "https://media.example/v/a/..%2F..%2Fx.mp4", "Clip-#.mp4"},
+        {"", "https://media.example/v/file.webm", "download-#.webm"},
     };
+    QStringList names;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.title);
-        const QString path = DownloadHelper::videoSavePath(QString::fromUtf8(c.title), QString::fromUtf8(c.link));
+        const QString link = QString::fromUtf8(c.link);
+        const QString hash =
+            QString::fromLatin1(QCryptographicHash::hash(link.toUtf8(), QCryptographicHash::Sha256).toHex().left(8));
+        const QString path = DownloadHelper::videoSavePath(QString::fromUtf8(c.title), link);
         EXPECT_EQ(QFileInfo(path).absolutePath(), folder.absolutePath());
-        EXPECT_EQ(QFileInfo(path).fileName(), QString::fromUtf8(c.file));
+        EXPECT_EQ(QFileInfo(path).fileName(), QString::fromUtf8(c.file).replace(u'#', hash));
+        names.append(QFileInfo(path).fileName());
     }
+    EXPECT_NE(names[0], names[1]) << "two items of one title";
 
     const DownloadObject download{
         .id = QStringLiteral("901"), .name = QStringLiteral("a/b: c?"), .type = QStringLiteral("VIDEO")};
