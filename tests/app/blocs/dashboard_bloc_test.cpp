@@ -50,14 +50,16 @@ protected:
         ApiTest::TearDown();
     }
 
-    // Sends `event` and records the states until none has come for 100 ms.
-    DashboardStates statesAfter(DashboardEvent event)
+    // Sends `event` and records the states until none has come for a
+    // quarter of a second, once `expected` of them have come (or a loaded
+    // machine's long wait has passed).
+    DashboardStates statesAfter(DashboardEvent event, std::size_t expected = 1)
     {
         const tk::BlocRecorder<DashboardState> recorder(bloc);
         bloc.add(std::move(event));
         // A loaded machine can take a while over the first reply; events
         // that emit nothing pay this wait in full.
-        (void)ts::waitFor([&] { return !recorder.states().empty(); }, 1s);
+        (void)ts::waitFor([&] { return recorder.states().size() >= expected; }, expected > 1 ? 10s : 1s);
         // The states stop once a quarter of a second passes without one,
         // which a loaded machine also keeps between two replies.
         std::size_t seen = 0;
@@ -257,7 +259,7 @@ TEST_F(DashboardBlocTest, TheCachedConfigurationStartsTheSectionsItSwitchesOn)
         // The review account, logged in already.
         FlavorConfig::instance().reviewAuthToken = QStringLiteral("review-token");
         FlavorConfig::instance().reviewAuthId = QStringLiteral("7");
-        const DashboardStates states = statesAfter(LoadConfiguration{});
+        const DashboardStates states = statesAfter(LoadConfiguration{}, each.expectedStates);
         const auto has = [&states](auto kind) {
             return std::any_of(states.begin(), states.end(), [](const DashboardState& state) {
                 return std::holds_alternative<decltype(kind)>(state);
