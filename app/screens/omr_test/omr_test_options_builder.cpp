@@ -35,6 +35,10 @@ OmrBubble::OmrBubble(const QString& letter, OmrBubbleColour colour, QWidget* par
     : QAbstractButton(parent), m_colour(colour)
 {
     setText(letter);
+    // For checks from outside the app's code, which cannot cast to this type.
+    setProperty("omrColour", colour == OmrBubbleColour::green ? QStringLiteral("green")
+                             : colour == OmrBubbleColour::red ? QStringLiteral("red")
+                                                              : QStringLiteral("white"));
     setCursor(Qt::PointingHandCursor);
     setFixedSize(sizeHint());
 }

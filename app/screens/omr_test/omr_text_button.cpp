@@ -6,7 +6,8 @@
 
 QPushButton* omrTextButton(const QString& text, std::function<void()> onPressed, bool underlined)
 {
-    auto* button = new QPushButton(text);
+    // An ampersand is the button's own, not a shortcut's mark.
+    auto* button = new QPushButton(QString(text).replace(u'&', QStringLiteral("&&")));
     button->setFlat(true);
     button->setCursor(Qt::PointingHandCursor);
     button->setStyleSheet(QStringLiteral("QPushButton { border: none; padding: 6px 10px; font-size: 15px; "
