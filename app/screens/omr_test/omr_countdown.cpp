@@ -10,21 +10,21 @@
 
 namespace omr_countdown {
 
-QString text(const OmrTestTimerState& state, bool viewMode)
+QString text(const OmrTestTimerState& state)
 {
     if (const auto* running = std::get_if<TimeUpdated>(&state))
         return UIHelper::formatDuration(running->secondsLeft);
-    return viewMode ? QString() : QStringLiteral(" --:--:--");
+    return QStringLiteral(" --:--:--");
 }
 
-QWidget* label(OmrTestTimerBloc& countdown, bool viewMode)
+QWidget* label(OmrTestTimerBloc& countdown)
 {
     auto* builder =
-        new tk::BlocBuilder<OmrTestTimerState>(countdown, [viewMode](const OmrTestTimerState& state, QWidget* current) {
+        new tk::BlocBuilder<OmrTestTimerState>(countdown, [](const OmrTestTimerState& state, QWidget* current) {
             auto* shown = tk::reuse<QLabel>(current);
             shown->setObjectName(QStringLiteral("omrCountdown"));
             applyTextStyle(shown, {.color = tk::Color(0xFFFFFFFF), .fontSize = 15, .fontWeight = 600});
-            shown->setText(text(state, viewMode));
+            shown->setText(text(state));
             return shown;
         });
     return builder;

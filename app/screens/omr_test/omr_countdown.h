@@ -9,11 +9,11 @@ class QWidget;
 
 namespace omr_countdown {
 
-// The seconds left in clock form while the countdown runs; otherwise
-// " --:--:--" during an attempt and nothing in view mode.
-[[nodiscard]] QString text(const OmrTestTimerState& state, bool viewMode);
+// The seconds left in clock form while the countdown runs, " --:--:--"
+// otherwise. (View mode shows no countdown.)
+[[nodiscard]] QString text(const OmrTestTimerState& state);
 
 // A label showing text() of the countdown's states, in white on the bars.
-[[nodiscard]] QWidget* label(OmrTestTimerBloc& countdown, bool viewMode);
+[[nodiscard]] QWidget* label(OmrTestTimerBloc& countdown);
 
 } // namespace omr_countdown

@@ -161,9 +161,11 @@ QWidget* OmrQuestionPaperScreen::questionView()
 QWidget* OmrQuestionPaperScreen::topBar(const QuestionLoaded& state)
 {
     auto* bar = new OmrExamBar;
+    // In view mode the countdown shows nothing.
     if (viewMode())
         bar->addBackArrow([this] { tk::Navigator::of(this).pop(); });
-    bar->addClock(omr_countdown::label(tk::read<OmrTestTimerBloc>(this), viewMode()), false);
+    else
+        bar->addClock(omr_countdown::label(tk::read<OmrTestTimerBloc>(this)), false);
     const SharedTestOmrModel record = state.record;
     const qsizetype position = state.position;
     bar->addMenu([this, record, position] {

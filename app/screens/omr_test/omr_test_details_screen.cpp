@@ -154,7 +154,7 @@ QWidget* OMRTestDetailsScreen::topBar(const TestSummaryLoaded& state)
         [this, record, position] { m_attempt.add(LoadQuestion{.position = position, .record = record}); });
     bar->addTitle(QStringLiteral("Back to Question Paper"));
     if (!m_viewMode)
-        bar->addClock(omr_countdown::label(m_countdown, false), true);
+        bar->addClock(omr_countdown::label(m_countdown), true);
     return bar;
 }
 

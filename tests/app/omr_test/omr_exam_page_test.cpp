@@ -232,7 +232,7 @@ TEST_F(OmrExamPage, ViewModeColoursByTheKeyAndChangesNothing)
     OmrQuestionPaperScreen* page = examAt(1);
     ASSERT_TRUE(page);
     EXPECT_TRUE(ts::visibleToolButton(page, QStringLiteral("Back")));
-    EXPECT_EQ(page->findChild<QLabel*>(QStringLiteral("omrCountdown"))->text(), QString());
+    EXPECT_FALSE(page->findChild<QLabel*>(QStringLiteral("omrCountdown"))) << "no countdown";
     ASSERT_TRUE(ts::clickText(page, QStringLiteral("Next")));
     ASSERT_TRUE(examAt(2));
     EXPECT_EQ(rowColours(page), (QList<Colour>{Colour::white, Colour::green, Colour::red, Colour::white}));
