@@ -12,6 +12,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPointer>
+#include <QStackedWidget>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -97,35 +98,35 @@ QWidget* OMRTestTerms::build()
     agreement->addWidget(m_box, 0, Qt::AlignTop);
     agreement->addWidget(omrTermsText(kAgreement, 13), 1);
     foot->addLayout(agreement);
-    m_buttonSlot = new QWidget;
-    (new QVBoxLayout(m_buttonSlot))->setContentsMargins(0, 0, 0, 0);
-    m_buttonSlot->layout()->addWidget(attemptButtonFor(false));
-    foot->addWidget(m_buttonSlot);
+    m_buttons = new QStackedWidget;
+    m_buttons->addWidget(attemptButtonIn(kOmrTermsGrey));
+    m_buttons->addWidget(attemptButtonIn(kOmrTermsAmber));
+    m_buttons->setFixedHeight(m_buttons->widget(0)->sizeHint().height());
+    foot->addWidget(m_buttons);
     column->addLayout(foot);
     return new CustomScaffold({.body = page, .showAppBar = true, .showDrawer = false});
 }
 
-QWidget* OMRTestTerms::attemptButtonFor(bool ticked)
+PrimaryButton* OMRTestTerms::attemptButtonIn(const tk::Color& colour)
 {
-    m_button = new PrimaryButton({.onPressed = [this] { attemptTest(); },
-                                  .title = QStringLiteral("Attempt Test"),
-                                  .backgroundColor = ticked ? kOmrTermsAmber : kOmrTermsGrey});
-    m_button->setObjectName(QStringLiteral("omrAttemptTest"));
-    return m_button;
+    auto* button = new PrimaryButton(
+        {.onPressed = [this] { attemptTest(); }, .title = QStringLiteral("Attempt Test"), .backgroundColor = colour});
+    button->setObjectName(QStringLiteral("omrAttemptTest"));
+    return button;
+}
+
+PrimaryButton* OMRTestTerms::attemptButton() const
+{
+    return m_buttons ? static_cast<PrimaryButton*>(m_buttons->currentWidget()) : nullptr;
 }
 
 void OMRTestTerms::setTicked(bool ticked)
 {
-    if (m_ticked == ticked)
-        return;
     m_ticked = ticked;
     if (m_box && m_box->isChecked() != ticked)
         m_box->setChecked(ticked);
-    if (!m_buttonSlot)
-        return;
-    // The colour is the button's own; a new one replaces it.
-    delete m_button;
-    m_buttonSlot->layout()->addWidget(attemptButtonFor(ticked));
+    if (m_buttons)
+        m_buttons->setCurrentIndex(ticked ? 1 : 0);
 }
 
 void OMRTestTerms::attemptTest()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/models/quizzes/test_omr_model.h"
+#include "toolkit/color/color.h"
 #include "toolkit/widgets/screen.h"
 
 #include <QString>
@@ -8,6 +9,7 @@
 #include <optional>
 
 class QCheckBox;
+class QStackedWidget;
 class PrimaryButton;
 
 // The instructions of an OMR test between its opening gate and its exam
@@ -40,19 +42,20 @@ public:
     void setTicked(bool ticked);
     // Leads on to the exam page once the box is ticked; nothing otherwise.
     void attemptTest();
-    [[nodiscard]] PrimaryButton* attemptButton() const { return m_button; }
+    // The button as shown now: grey, or amber once ticked.
+    [[nodiscard]] PrimaryButton* attemptButton() const;
 
 protected:
     [[nodiscard]] QWidget* build() override;
 
 private:
     [[nodiscard]] bool hasInstructions() const;
-    [[nodiscard]] QWidget* attemptButtonFor(bool ticked);
+    [[nodiscard]] PrimaryButton* attemptButtonIn(const tk::Color& colour);
     void startExam();
 
     Inputs m_inputs;
     bool m_ticked = false;
     QCheckBox* m_box = nullptr;
-    PrimaryButton* m_button = nullptr;
-    QWidget* m_buttonSlot = nullptr;
+    // The grey button and the amber one; a button's colour is fixed.
+    QStackedWidget* m_buttons = nullptr;
 };

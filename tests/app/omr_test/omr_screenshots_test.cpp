@@ -60,7 +60,6 @@ TEST_F(OmrScreenshots, TheInstructionsTheQuestionViewTheSummaryAndTheSheet)
     EXPECT_EQ(routeNames().constLast(), u"OMRTestTerms") << "an empty box holds the test back";
     EXPECT_EQ(buttonColour(terms), grey);
     terms->findChild<QCheckBox*>()->click();
-    QCoreApplication::processEvents();
     EXPECT_TRUE(terms->ticked());
     EXPECT_GT(buttonColour(terms).red(), buttonColour(terms).blue() + 100) << "amber once ticked";
     ASSERT_TRUE(ts::clickText(window(), QStringLiteral("Attempt Test")));
