@@ -139,6 +139,19 @@ TEST_F(OmrExamPage, AMarkIsStoredAtOnceAndAnotherReplacesIt)
     EXPECT_EQ(LocalRepo().getTestOmrModelById(QStringLiteral("42"))->testAttempt.rows->at(0).optionSelected, u"C");
 }
 
+TEST_F(OmrExamPage, AMoveRightAfterAMarkIsNotUndoneWhenTheMarkIsStored)
+{
+    runGate(omrTest());
+    OmrQuestionPaperScreen* page = examAt(1);
+    ASSERT_TRUE(page);
+    tapBubble(page, QStringLiteral("A"));
+    shownButton(page, QStringLiteral("Save & Next"))->click();
+    ASSERT_TRUE(examAt(2));
+    ts::waitFor([] { return false; }, std::chrono::milliseconds(200));
+    EXPECT_TRUE(examAt(2)) << "the stored mark took the page back";
+    EXPECT_EQ(LocalRepo().getTestOmrModelById(QStringLiteral("42"))->testAttempt.rows->at(0).optionSelected, u"A");
+}
+
 TEST_F(OmrExamPage, TheSummaryCountsTheSheetAndABubbleLeadsBackToItsQuestion)
 {
     (void)storedAttempt({"A", {}, "C", {}, {}, {}, {}, "D"});
