@@ -5,9 +5,9 @@
 #include "app/helpers/ui_helper_dates.h"
 #include "app/screens/omr_test/omr_countdown.h"
 #include "app/screens/omr_test/omr_exam_bar.h"
+#include "app/screens/omr_test/omr_pill.h"
 #include "app/screens/omr_test/omr_submit_test_sheet.h"
 #include "app/screens/omr_test/omr_test_options_builder.h"
-#include "app/ui/lazy_list.h"
 #include "app/ui/material_icon_view.h"
 #include "app/ui/primary_button.h"
 #include "app/ui/text_style_apply.h"
@@ -17,6 +17,7 @@
 
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPalette>
 #include <QVBoxLayout>
 
 namespace {
@@ -30,18 +31,24 @@ QLabel* omrSummaryText(const QString& text, bool bold = false)
     return label;
 }
 
-QLabel* omrPill(const QString& text, const char* name, const QColor& colour)
+QWidget* omrSummaryBanner()
 {
-    auto* pill = new QLabel(text);
-    pill->setObjectName(QString::fromLatin1(name));
-    pill->setStyleSheet(QStringLiteral("QLabel { background: %1; color: white; border-radius: 10px; padding: 2px 10px; "
-                                       "font-size: 14px; font-weight: 700; }")
-                            .arg(colour.name()));
-    return pill;
+    auto* banner = new QWidget;
+    banner->setAutoFillBackground(true);
+    QPalette ground = banner->palette();
+    ground.setColor(QPalette::Window, QColor(0xE3, 0xF2, 0xFD));
+    banner->setPalette(ground);
+    auto* row = new QHBoxLayout(banner);
+    row->setContentsMargins(10, 6, 10, 6);
+    row->addWidget(new MaterialIconView({0xE5DB}, 20, QColor(0x16, 0x6B, 0xF5))); // arrow_downward
+    row->addWidget(omrSummaryText(QStringLiteral("Mark your answers below")), 1);
+    return banner;
 }
 
-const QColor kOmrPillGreen(0x4C, 0xAF, 0x50);
-const QColor kOmrPillRed(0xF4, 0x43, 0x36);
+qsizetype omrSummaryRowCount(const TestOmrModel& record)
+{
+    return std::max<qint64>(tk::parseInteger(record.questions).value_or(0), 0);
+}
 
 } // namespace
 
@@ -56,22 +63,35 @@ OMRTestDetailsScreen::OMRTestDetailsScreen(OmrTestBloc& attempt, OmrTestTimerBlo
         attempt,
         [this](const OmrTestState& state, QWidget* current) {
             const auto* loaded = std::get_if<TestSummaryLoaded>(&state);
-            return loaded ? summary(*loaded) : current;
+            return loaded ? summary(*loaded, current) : current;
         },
         [](const OmrTestState&, const OmrTestState& state) {
             return std::holds_alternative<TestSummaryLoaded>(state);
         }));
 }
 
-QWidget* OMRTestDetailsScreen::summary(const TestSummaryLoaded& state)
+QWidget* OMRTestDetailsScreen::summary(const TestSummaryLoaded& state, QWidget* current)
 {
+    const bool sameAttempt = m_page && current == m_page && m_shown && m_shown->record == state.record;
     m_shown = state;
-    const TestOmrModel& record = *state.record;
+    if (!sameAttempt)
+        return page(state.record);
+    // The marks may have changed since: every row is made again.
+    m_notAnswered->setText(state.notAnswered);
+    m_answered->setText(state.answered);
+    m_rows->resetItems(omrSummaryRowCount(*state.record));
+    return m_page;
+}
+
+QWidget* OMRTestDetailsScreen::page(const SharedTestOmrModel& shared)
+{
+    const TestOmrModel& record = *shared;
     auto* page = new QWidget;
+    m_page = page;
     auto* column = new QVBoxLayout(page);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
-    column->addWidget(topBar(state));
+    column->addWidget(topBar());
 
     auto* body = new QVBoxLayout;
     body->setContentsMargins(16, 10, 16, 10);
@@ -82,38 +102,34 @@ QWidget* OMRTestDetailsScreen::summary(const TestSummaryLoaded& state)
     scheme->addWidget(omrSummaryText(record.questions, true));
     scheme->addSpacing(12);
     scheme->addWidget(omrSummaryText(QStringLiteral("Marking Scheme:")));
-    scheme->addWidget(
-        omrPill(QStringLiteral("+") + tk::dartText(record.positiveMarks), "omrPositiveMarks", kOmrPillGreen));
-    scheme->addWidget(
-        omrPill(QStringLiteral("-") + tk::dartText(record.negativeMarks), "omrNegativeMarks", kOmrPillRed));
+    auto* positive = new OmrPill(QStringLiteral("+") + tk::dartText(record.positiveMarks), OmrPill::kGreen);
+    positive->setObjectName(QStringLiteral("omrPositiveMarks"));
+    scheme->addWidget(positive);
+    auto* negative = new OmrPill(QStringLiteral("-") + tk::dartText(record.negativeMarks), OmrPill::kRed);
+    negative->setObjectName(QStringLiteral("omrNegativeMarks"));
+    scheme->addWidget(negative);
     scheme->addStretch(1);
     body->addLayout(scheme);
 
     auto* counts = new QHBoxLayout;
     counts->setSpacing(6);
-    QLabel* notAnswered = omrSummaryText(state.notAnswered, true);
-    notAnswered->setObjectName(QStringLiteral("omrNotAnswered"));
-    counts->addWidget(notAnswered);
+    m_notAnswered = omrSummaryText(m_shown->notAnswered, true);
+    m_notAnswered->setObjectName(QStringLiteral("omrNotAnswered"));
+    counts->addWidget(m_notAnswered);
     counts->addWidget(omrSummaryText(QStringLiteral("Not Answered")));
     counts->addSpacing(12);
-    counts->addWidget(omrPill(state.answered, "omrAnswered", kOmrPillGreen));
+    m_answered = new OmrPill(m_shown->answered, OmrPill::kGreen);
+    m_answered->setObjectName(QStringLiteral("omrAnswered"));
+    counts->addWidget(m_answered);
     counts->addWidget(omrSummaryText(QStringLiteral("Answered")));
     counts->addStretch(1);
     body->addLayout(counts);
-
-    auto* banner = new QWidget;
-    banner->setStyleSheet(QStringLiteral("background: #E3F2FD; border-radius: 6px;"));
-    auto* bannerRow = new QHBoxLayout(banner);
-    bannerRow->setContentsMargins(10, 6, 10, 6);
-    bannerRow->addWidget(new MaterialIconView({0xE5DB}, 20, QColor(0x16, 0x6B, 0xF5))); // arrow_downward
-    bannerRow->addWidget(omrSummaryText(QStringLiteral("Mark your answers below")), 1);
-    body->addWidget(banner);
+    body->addWidget(omrSummaryBanner());
     column->addLayout(body);
 
-    const SharedTestOmrModel shared = state.record;
     const TestOmrSolutionModel* key = m_answerKey;
     auto* rows = new LazyList(
-        std::max<qint64>(tk::parseInteger(record.questions).value_or(0), 0),
+        omrSummaryRowCount(record),
         [shared, key](int index) {
             auto* row = new QWidget;
             row->setFixedHeight(kOmrSummaryRowHeight);
@@ -145,13 +161,14 @@ QWidget* OMRTestDetailsScreen::summary(const TestSummaryLoaded& state)
     return page;
 }
 
-QWidget* OMRTestDetailsScreen::topBar(const TestSummaryLoaded& state)
+QWidget* OMRTestDetailsScreen::topBar()
 {
-    OmrExamBar* bar = new OmrExamBar;
-    const SharedTestOmrModel record = state.record;
-    const qsizetype position = state.position;
-    bar->addBackArrow(
-        [this, record, position] { m_attempt.add(LoadQuestion{.position = position, .record = record}); });
+    auto* bar = new OmrExamBar;
+    // Back to the question the summary was opened from.
+    bar->addBackArrow([this] {
+        if (m_shown)
+            m_attempt.add(LoadQuestion{.position = m_shown->position, .record = m_shown->record});
+    });
     bar->addTitle(QStringLiteral("Back to Question Paper"));
     if (!m_viewMode)
         bar->addClock(omr_countdown::label(m_countdown), true);

@@ -76,7 +76,6 @@ OMRTestOptionsBuilder::OMRTestOptionsBuilder(Inputs inputs, QWidget* parent) : Q
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     setWidgetResizable(true);
-    setStyleSheet(QStringLiteral("QScrollArea { background: transparent; }"));
 
     auto* strip = new QWidget;
     strip->setAttribute(Qt::WA_TranslucentBackground);

@@ -147,7 +147,7 @@ TEST_F(OmrExamPage, AMoveRightAfterAMarkIsNotUndoneWhenTheMarkIsStored)
     tapBubble(page, QStringLiteral("A"));
     shownButton(page, QStringLiteral("Save & Next"))->click();
     ASSERT_TRUE(examAt(2));
-    ts::waitFor([] { return false; }, std::chrono::milliseconds(200));
+    QTest::qWait(200);
     EXPECT_TRUE(examAt(2)) << "the stored mark took the page back";
     EXPECT_EQ(LocalRepo().getTestOmrModelById(QStringLiteral("42"))->testAttempt.rows->at(0).optionSelected, u"A");
 }

@@ -15,11 +15,13 @@
 
 #include <QCheckBox>
 #include <QImage>
+#include <QTest>
+
+using namespace std::chrono_literals;
 
 namespace {
 
 using namespace omr_screens;
-using namespace std::chrono_literals;
 
 class OmrScreenshots : public OmrScreensTest {
 protected:
@@ -52,7 +54,7 @@ TEST_F(OmrScreenshots, TheInstructionsTheQuestionViewTheSummaryAndTheSheet)
     ASSERT_TRUE(shows(QStringLiteral("10 Questions(s)")));
     EXPECT_TRUE(ts::showsText(window(), QStringLiteral("60 Minutes(s)")));
     EXPECT_TRUE(ts::showsText(window(), QStringLiteral("40 Marks")));
-    ts::waitFor([] { return false; }, 1500ms);
+    QTest::qWait(1500);
     captureWindow(QStringLiteral("omr-instructions"));
     const QColor grey = buttonColour(terms);
     ASSERT_TRUE(ts::clickText(window(), QStringLiteral("Attempt Test")));
@@ -79,7 +81,7 @@ TEST_F(OmrScreenshots, TheInstructionsTheQuestionViewTheSummaryAndTheSheet)
     captureWindow(QStringLiteral("omr-summary"));
     page->findChild<OMRTestDetailsScreen*>()->submitTest();
     ASSERT_TRUE(ts::waitFor([&] { return window()->findChild<OmrSubmitTestSheet*>() != nullptr; }));
-    ts::waitFor([] { return false; }, 300ms);
+    QTest::qWait(300);
     captureWindow(QStringLiteral("omr-submit-sheet"));
 }
 
