@@ -168,15 +168,7 @@ TEST_F(E2eStartup, AnOmrAttemptKilledHardResumesWithItsAnswers)
     ASSERT_TRUE(first.waitForStarted(10000));
     QByteArray output;
     static const QRegularExpression heldLine(QString::fromLatin1(kHeldLine) + QStringLiteral(R"(home=(\S+))"));
-    QRegularExpressionMatch held;
-    ASSERT_TRUE(ts::waitFor(
-        [&] {
-            output += first.readAllStandardOutput();
-            held = heldLine.match(QString::fromUtf8(output));
-            return held.hasMatch() || first.state() == QProcess::NotRunning;
-        },
-        std::chrono::seconds(120)))
-        << "the walk into the sheet did not hold";
+    const QRegularExpressionMatch held = first.waitForOutput(heldLine, output, std::chrono::seconds(120));
     ASSERT_TRUE(held.hasMatch()) << "the walk into the sheet failed:\n" << output.toStdString();
     ASSERT_TRUE(first.killGroup());
     EXPECT_EQ(first.exitStatus(), QProcess::CrashExit);

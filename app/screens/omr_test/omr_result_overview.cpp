@@ -1,12 +1,11 @@
 #include "app/screens/omr_test/omr_result_overview.h"
 
+#include "app/blocs/omr_test/omr_result/omr_result_bloc.h"
 #include "app/blocs/omr_test/omr_result/omr_result_figures.h"
 #include "app/config/flavor_config.h"
-#include "app/helpers/logging_helper.h"
 #include "app/helpers/page_route.h"
 #include "app/helpers/plain_link_screens.h"
 #include "app/models/configuration/configuration_model.h"
-#include "app/models/quizzes/test_omr_solution_model.h"
 #include "app/screens/omr_test/omr_detail_row.h"
 #include "app/screens/omr_test/omr_pdf_viewer.h"
 #include "app/screens/omr_test/omr_question_paper_screen.h"
@@ -21,8 +20,6 @@
 #include <QPointer>
 #include <QProgressBar>
 #include <QVBoxLayout>
-
-#include <exception>
 
 namespace {
 
@@ -39,16 +36,6 @@ QLabel* omrOverviewText(const QString& text, double size, int weight = 400, cons
 bool omrShown(const std::optional<QString>& address)
 {
     return !address.value_or(QString()).isEmpty();
-}
-
-std::optional<TestOmrSolutionModel> omrOverviewStoredKey(const QString& testId)
-{
-    try {
-        return LocalRepo().getOmrTestSolution(testId);
-    } catch (const std::exception& error) {
-        dLog(QStringLiteral("The stored OMR answer key does not read: ") + QString::fromUtf8(error.what()));
-        return std::nullopt;
-    }
 }
 
 } // namespace
@@ -143,5 +130,5 @@ void OmrResultOverview::openSolution(const QString& link)
         return;
     moveTo(this, new OmrQuestionPaperScreen({.record = std::make_shared<TestOmrModel>(std::move(*stored)),
                                              .resultPaperUrl = link,
-                                             .answerKey = omrOverviewStoredKey(m_record.id)}));
+                                             .answerKey = OmrResultBloc::storedAnswerKey(m_record.id)}));
 }

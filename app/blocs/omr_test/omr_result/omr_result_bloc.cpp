@@ -1,7 +1,6 @@
 #include "app/blocs/omr_test/omr_result/omr_result_bloc.h"
 
 #include "app/helpers/logging_helper.h"
-#include "app/models/quizzes/test_omr_solution_model.h"
 #include "app/storage/local_repo.h"
 #include "toolkit/text/number_parse.h"
 
@@ -18,7 +17,9 @@ TestOmrSolution omrResultEntryWithoutKey(const TestOmrAttemptModel& row)
     return entry;
 }
 
-std::optional<TestOmrSolutionModel> omrResultStoredKey(const QString& testId)
+} // namespace
+
+std::optional<TestOmrSolutionModel> OmrResultBloc::storedAnswerKey(const QString& testId)
 {
     try {
         return LocalRepo().getOmrTestSolution(testId);
@@ -27,8 +28,6 @@ std::optional<TestOmrSolutionModel> omrResultStoredKey(const QString& testId)
         return std::nullopt;
     }
 }
-
-} // namespace
 
 OmrResultBloc::OmrResultBloc() : Bloc(OmrResultInitial{})
 {
@@ -42,7 +41,7 @@ void OmrResultBloc::load(const LoadOmrResult& event, Emit& emit)
 {
     emit(OmrResultLoading{});
     TestOmrModel& record = *event.record;
-    const std::optional<TestOmrSolutionModel> key = omrResultStoredKey(record.id);
+    const std::optional<TestOmrSolutionModel> key = storedAnswerKey(record.id);
     if (!key || !key->data) {
         emit(OmrResultError{});
         return;

@@ -2,7 +2,10 @@
 
 #include "app/blocs/omr_test/omr_result/omr_result_event.h"
 #include "app/blocs/omr_test/omr_result/omr_result_state.h"
+#include "app/models/quizzes/test_omr_solution_model.h"
 #include "toolkit/bloc/bloc.h"
+
+#include <optional>
 
 // The result of one OMR attempt, computed on the device from the attempt and
 // the answer key stored when it was submitted; no request is made. Made by
@@ -16,6 +19,10 @@
 class OmrResultBloc final : public tk::Bloc<OmrResultEvent, OmrResultState> {
 public:
     OmrResultBloc();
+
+    // The answer key stored for `testId`; none when there is none or it does
+    // not read (logged).
+    static std::optional<TestOmrSolutionModel> storedAnswerKey(const QString& testId);
 
 private:
     using Emit = tk::Emitter<OmrResultState>;
