@@ -157,7 +157,7 @@ TEST_F(PlatformFixtures, FoldersOpenWithTheirContents)
     EXPECT_EQ(
         titles(run(api.getFolderLevelCoursesContent({{"course_id", "101"}, {"parent_id", "-1"}}))),
         (QStringList{"Lecture 1 — Roots and the Discriminant", "Lecture 2 — Relations between Roots and Coefficients",
-                     "Chapter Notes — Quadratic Equations", "Course Mock Test — Algebra"}));
+                     "Chapter Notes — Quadratic Equations", "Course Mock Test — Algebra", "OMR Practice Paper 1"}));
     EXPECT_EQ(run(api.getFolderLevelCoursesContent({{"course_id", "101"}, {"parent_id", "5102"}})).size(), 2);
     const QList<CourseRecordData> physics =
         run(api.getFolderLevelCoursesContent({{"course_id", "102"}, {"parent_id", "-1"}}));
