@@ -12,7 +12,6 @@ constexpr ScreenId kPlaceholderScreens[] = {
     ScreenId::Downloads,
     ScreenId::DoravUvezo,
     // Tests.
-    ScreenId::OmrResultScreen,
     ScreenId::MyPDFViewer,
     // The store's shipping form, which a book bought with a course opens.
     ScreenId::BookOrderForm,

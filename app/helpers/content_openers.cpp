@@ -68,7 +68,7 @@ ContentOpeners makeStandardOpeners()
         TestHelper::openSubjectiveTest(context, course, std::nullopt, testId, true);
     };
     o.omrTest = [](const QWidget* context, QString testId) {
-        TestHelper::validateAndOpenOMRTest(context, testId, std::nullopt, std::nullopt);
+        return TestHelper::validateAndOpenOMRTest(context, std::move(testId), std::nullopt, std::nullopt);
     };
     o.folder = [](const QWidget* context, const CourseRecordData& folder, const AllCourseData& course,
                   bool chooseScreen, bool replace) {

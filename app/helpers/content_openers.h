@@ -25,7 +25,7 @@ struct ContentOpeners {
     std::function<void(const QWidget*, QString imageUrl, QString title)> image;
     std::function<QCoro::Task<>(const QWidget*, QString quizId, QString title)> quiz;
     std::function<void(const QWidget*, const AllCourseData&, QString testId)> subjectiveTest;
-    std::function<void(const QWidget*, QString testId)> omrTest;
+    std::function<QCoro::Task<>(const QWidget*, QString testId)> omrTest;
     // `chooseScreen`: the flavor's sub-folder screen (StyleHelper), else the
     // plain one; `replace`: it takes the place of the current page.
     std::function<void(const QWidget*, const CourseRecordData& folder, const AllCourseData&, bool chooseScreen,

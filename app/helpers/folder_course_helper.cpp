@@ -134,9 +134,11 @@ QCoro::Task<> handleContentNavigation(CourseRecordData item, const QWidget* cont
         case Kind::subjectiveTest:
             openers.subjectiveTest(guard, course, courseText(item.testTitleId));
             break;
-        case Kind::omrTest:
-            openers.omrTest(guard, courseText(item.testTitleId));
+        case Kind::omrTest: {
+            QString testId = courseText(item.testTitleId);
+            co_await openers.omrTest(guard, std::move(testId));
             break;
+        }
         case Kind::folder:
         case Kind::audio:
             openers.folder(guard, item, course, chooseScreen, chooseScreen && !initialNavigation);

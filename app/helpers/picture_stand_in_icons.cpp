@@ -158,7 +158,12 @@ const QHash<QString, MaterialIcon>& pictureStandIns()
         {QStringLiteral("daily_quiz_content.png"), {0xF04C}},     // quiz
         {QStringLiteral("daily_quiz_content_new.png"), {0xE031}}, // new_releases
         {QStringLiteral("course_plan_chek.png"), {0xE834}},       // check_box
-        {QStringLiteral("course_plan_unchek.png"), {0xE835}},     // check_box_outline_blank
+        // The OMR submit sheet's and result's figures.
+        {QStringLiteral("time_remaining.png"), {0xE425}},     // timer
+        {QStringLiteral("questions.png"), {0xF04C}},          // quiz
+        {QStringLiteral("correct_questions.png"), {0xE86C}},  // check_circle
+        {QStringLiteral("info.png"), {0xE88E}},               // info
+        {QStringLiteral("course_plan_unchek.png"), {0xE835}}, // check_box_outline_blank
     };
     return icons;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/helpers/section_title_map.h"
+#include "app/helpers/test_window.h"
 #include "app/models/tests/option.h"
 #include "app/models/tests/overview_entity.h"
 #include "app/models/tests/question_details.h"
@@ -222,6 +223,11 @@ public:
     static QCoro::Task<> runStartGate(const QWidget* context, QString subjectId, TestTitleData test);
     // Why the live window refuses `test` at `now` ("" when it is open).
     [[nodiscard]] static QString liveWindowRefusal(const TestTitleData& test, const QDateTime& now);
+    // Why the window from `start` to `end` refuses a test at `now` under the
+    // kind's rule for equal ends: kNotStartedMessage, kEndedMessage, or ""
+    // when it is open.
+    [[nodiscard]] static QString windowRefusal(const QDateTime& start, const QDateTime& end, const QDateTime& now,
+                                               test_window::EqualEnds equalEnds);
     // True only once the candidate has entered the right password.
     static QCoro::Task<bool> showPasswordDialog(const QWidget* context, QString encryptedPassword);
     // The web test player's attempt (or, with `result`, result) address for
@@ -232,11 +238,18 @@ public:
     // Shows the result of the timed test `test`.
     static void viewResult(const QWidget* context, const QString& seriesId, const QString& subjectId,
                            const TestTitleData& test);
-    // Opens the OMR test `testId` (its record when known), resuming
-    // `omrTestHistory` when that attempt is unfinished.
-    static void validateAndOpenOMRTest(const QWidget* context, const QString& testId,
-                                       const std::optional<TestPDFData>& testPdf,
-                                       const std::optional<TestOmrModel>& omrTestHistory, bool reattempt = false);
+    // The OMR gate (omr_test_gate.cpp), in order: the test record (`testPdf`,
+    // else fetched by id), its window (open from the start on when both ends
+    // are the same instant), then the unfinished attempt (`omrTestHistory`,
+    // else the one stored for the test) resumed without a request, or the
+    // server's attempt check; then the instructions. A refused window or
+    // attempt is a message; a record without both dates or an answer-key
+    // address opens nothing (logged); a failed request ends it quietly and
+    // goes to crash reporting. After each wait it ends quietly once
+    // `context` is gone.
+    static QCoro::Task<> validateAndOpenOMRTest(const QWidget* context, QString testId,
+                                                std::optional<TestPDFData> testPdf,
+                                                std::optional<TestOmrModel> omrTestHistory, bool reattempt = false);
     // Opens the subjective test `testId` of `course` or `series` (either may
     // be none) once its window allows, not waiting for it; the same steps
     // whether or not it comes `fromCourse`.

@@ -5,7 +5,6 @@
 #include "app/helpers/test_ui_type.h"
 #include "app/helpers/ui_helper_messages.h"
 #include "app/models/courses/all_course_data.h"
-#include "app/models/quizzes/test_omr_model.h"
 #include "app/models/tests/test_pdf_data.h"
 #include "app/models/tests/test_series_data.h"
 #include "app/models/tests/test_title_data.h"
@@ -18,8 +17,8 @@
 
 namespace {
 
-// The OMR and subjective tests are their own
-// parts of the app; until each is in, its flow opens a page that names it.
+// The subjective tests are their own part of the
+// app; until it is in, its flow opens a page that names it.
 void openTestFlowPlaceholder(const QWidget* context, const QString& flow)
 {
     moveTo(context, new PlaceholderScreen(flow));
@@ -41,12 +40,6 @@ void TestHelper::viewResult(const QWidget* context, const QString& seriesId, con
         }
     }
     ViewResultDialogBox::show(context, ViewResultDialogBox::fromCard(test, seriesId, subjectId));
-}
-
-void TestHelper::validateAndOpenOMRTest(const QWidget* context, const QString&, const std::optional<TestPDFData>&,
-                                        const std::optional<TestOmrModel>&, bool)
-{
-    openTestFlowPlaceholder(context, QStringLiteral("validateAndOpenOMRTest"));
 }
 
 void TestHelper::openSubjectiveTest(const QWidget* context, const std::optional<AllCourseData>& course,

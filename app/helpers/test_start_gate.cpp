@@ -192,8 +192,14 @@ QString TestHelper::liveWindowRefusal(const TestTitleData& test, const QDateTime
 {
     if (!test.dateTime.isValid() || !test.enddatetime.isValid())
         return kUnreadableWindowMessage;
-    switch (test_window::verdict(test.dateTime.toMSecsSinceEpoch(), test.enddatetime.toMSecsSinceEpoch(),
-                                 now.toMSecsSinceEpoch(), test_window::EqualEnds::alwaysOpen)) {
+    return windowRefusal(test.dateTime, test.enddatetime, now, test_window::EqualEnds::alwaysOpen);
+}
+
+QString TestHelper::windowRefusal(const QDateTime& start, const QDateTime& end, const QDateTime& now,
+                                  test_window::EqualEnds equalEnds)
+{
+    switch (
+        test_window::verdict(start.toMSecsSinceEpoch(), end.toMSecsSinceEpoch(), now.toMSecsSinceEpoch(), equalEnds)) {
     case test_window::Verdict::open:
         return {};
     case test_window::Verdict::notStarted:

@@ -24,6 +24,7 @@
 #include "app/screens/my_purchases/my_purchases.h"
 #include "app/screens/my_web_view/my_web_view.h"
 #include "app/screens/notifications/notification_history_screen.h"
+#include "app/screens/omr_test/omr_test_screens.h"
 #include "app/screens/onboarding/client_welcome_screens.h"
 #include "app/screens/payment_success/post_payment_screens.h"
 #include "app/screens/players/player_screens.h"
@@ -75,6 +76,7 @@ void registerScreens(ScreenFactories& factories)
     addChatScreen(factories);
     addGroupChatScreens(factories);
     addCommunityScreens(factories);
+    addOmrTestScreens(factories);
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 #include "app/ui/picture_or_icon.h"
 #include "app/ui/primary_button.h"
 #include "app/ui/test_card_parts.h"
+#include "toolkit/async/detach.h"
 
 #include <QBoxLayout>
 #include <QLabel>
@@ -46,9 +47,9 @@ TestPdfCard::TestPdfCard(Inputs inputs, QWidget* parent) : QWidget(parent), m_in
     if (attemptCompleted()) {
         actions->addWidget(new PrimaryButton({.onPressed =
                                                   [this] {
-                                                      TestHelper::validateAndOpenOMRTest(
+                                                      tk::detach(TestHelper::validateAndOpenOMRTest(
                                                           this, test_card::shownValue(m_inputs.test.id), m_inputs.test,
-                                                          m_inputs.omrAttempt, true);
+                                                          m_inputs.omrAttempt, true));
                                                   },
                                               .title = QStringLiteral("Reattempt")}));
     }
@@ -97,7 +98,7 @@ void TestPdfCard::openMain()
         return;
     }
     if (isOmr()) {
-        TestHelper::validateAndOpenOMRTest(this, test_card::shownValue(test.id), test, m_inputs.omrAttempt);
+        tk::detach(TestHelper::validateAndOpenOMRTest(this, test_card::shownValue(test.id), test, m_inputs.omrAttempt));
         return;
     }
     const TestSeriesData& series = m_inputs.series;

@@ -360,15 +360,7 @@ TEST_F(E2eStartup, AnExamKilledHardResumesWithItsAnswersAndItsDowntimeCounted)
     QByteArray output;
     static const QRegularExpression heldLine(QString::fromLatin1(kHeldLine) +
                                              QStringLiteral(R"(home=(\S+) countdown=(-?\d+) counts=(.*))"));
-    QRegularExpressionMatch held;
-    ASSERT_TRUE(ts::waitFor(
-        [&] {
-            output += first.readAllStandardOutput();
-            held = heldLine.match(QString::fromUtf8(output));
-            return held.hasMatch() || first.state() == QProcess::NotRunning;
-        },
-        std::chrono::seconds(120)))
-        << "the walk into the exam did not hold";
+    const QRegularExpressionMatch held = first.waitForOutput(heldLine, output, std::chrono::seconds(120));
     ASSERT_TRUE(held.hasMatch()) << "the walk into the exam failed:\n" << output.toStdString();
     const qint64 heldCountdown = held.captured(2).toLongLong();
     const QString heldCounts = held.captured(3).trimmed();

@@ -1,6 +1,9 @@
 #pragma once
 
 #include <QProcess>
+#include <QRegularExpressionMatch>
+
+#include <chrono>
 
 namespace ts {
 
@@ -17,6 +20,12 @@ public:
     // SIGKILL to the whole group, and the wait for the process's end; false
     // when it was not running or did not end.
     bool killGroup();
+
+    // Reads the standard output, gathered into `output`, until `line`
+    // matches it, the process ends or `timeout` passes; the match, empty
+    // when there was none.
+    QRegularExpressionMatch waitForOutput(const QRegularExpression& line, QByteArray& output,
+                                          std::chrono::milliseconds timeout);
 };
 
 } // namespace ts

@@ -78,6 +78,35 @@ void makePdf(const QDir& folder)
                      QStringLiteral("ax² + bx + c = 0\n\nx = (−b ± √(b² − 4ac)) / 2a\n\nLindmar Classes"));
 }
 
+// A paper of a few pages, each with its heading and numbered lines, as the
+// OMR test's question paper and its solutions are.
+void makeOmrPaper(const QDir& folder, const QString& name, const QString& title, const QString& line)
+{
+    QPdfWriter writer(folder.filePath(name));
+    writer.setPageSize(QPageSize(QPageSize::A4));
+    writer.setTitle(title);
+    QPainter painter(&writer);
+    constexpr int kQuestionsPerPage = 15;
+    constexpr int kPages = 6;
+    for (int page = 0; page < kPages; ++page) {
+        if (page > 0)
+            writer.newPage();
+        QFont font = painter.font();
+        font.setPointSize(18);
+        painter.setFont(font);
+        painter.drawText(QRect(0, 0, writer.width(), writer.height() / 10), Qt::AlignCenter, title);
+        font.setPointSize(11);
+        painter.setFont(font);
+        const int top = writer.height() / 10;
+        const int step = (writer.height() - top) / kQuestionsPerPage;
+        for (int index = 0; index < kQuestionsPerPage; ++index) {
+            const int number = page * kQuestionsPerPage + index + 1;
+            painter.drawText(QRect(writer.width() / 12, top + index * step, writer.width() * 5 / 6, step),
+                             Qt::AlignLeft | Qt::AlignVCenter, line.arg(number));
+        }
+    }
+}
+
 void makeVideo(const QDir& folder)
 {
     const QString mp4 = folder.filePath(QStringLiteral("demo.mp4"));
@@ -190,14 +219,20 @@ MediaLibrary::MediaLibrary() : m_dir(platformCacheFolder() + QStringLiteral("/me
 {
     // The files the platform's answers name; the HLS segments come with
     // their playlists.
-    const QStringList required = {QStringLiteral("demo.pdf"),        QStringLiteral("demo.mp4"),
-                                  QStringLiteral("hls/index.m3u8"),  QStringLiteral("hls/180p/index.m3u8"),
-                                  QStringLiteral("hls/master.m3u8"), QStringLiteral("short-1.mp4"),
-                                  QStringLiteral("short-2.mp4"),     QStringLiteral("voice-note.m4a"),
-                                  QStringLiteral("banner-1.png"),    QStringLiteral("banner-2.png"),
-                                  QStringLiteral("banner-3.png")};
+    const QStringList required = {QStringLiteral("demo.pdf"),          QStringLiteral("demo.mp4"),
+                                  QStringLiteral("hls/index.m3u8"),    QStringLiteral("hls/180p/index.m3u8"),
+                                  QStringLiteral("hls/master.m3u8"),   QStringLiteral("short-1.mp4"),
+                                  QStringLiteral("short-2.mp4"),       QStringLiteral("voice-note.m4a"),
+                                  QStringLiteral("banner-1.png"),      QStringLiteral("banner-2.png"),
+                                  QStringLiteral("banner-3.png"),      QStringLiteral("omr-paper-1.pdf"),
+                                  QStringLiteral("omr-solution-1.pdf")};
     if (!ensureCachedFolder(m_dir.path(), required, [](const QDir& folder) {
             makePdf(folder);
+            makeOmrPaper(folder, QStringLiteral("omr-paper-1.pdf"), QStringLiteral("OMR Practice Paper 1"),
+                         QStringLiteral("Q%1. Choose the correct option: (A), (B), (C) or (D)."));
+            makeOmrPaper(folder, QStringLiteral("omr-solution-1.pdf"),
+                         QStringLiteral("OMR Practice Paper 1 — Solutions"),
+                         QStringLiteral("Q%1. The answer and its working."));
             makeVideo(folder);
             makeShorts(folder);
             makeVoiceNote(folder);

@@ -19,6 +19,12 @@ constexpr SitePage kSitePages[] = {
      "<li>The test has two sections, each with its own time.</li>"
      "<li>Each right answer earns 2 marks; a wrong one costs 0.5.</li>"
      "<li>Mark a question for review to come back to it.</li></ol>"},
+    {"omr-instructions", "OMR Test Instructions",
+     "<h3>Before you begin</h3><ol>"
+     "<li>The question paper is shown above the answer sheet; mark one bubble per question.</li>"
+     "<li>Each right answer earns 4 marks and a wrong one costs 1; an unmarked question costs nothing.</li>"
+     "<li>A marked answer can be changed by marking another bubble, not cleared.</li>"
+     "<li>The test is handed in by itself when the time runs out.</li></ol>"},
     {"privacy", "Privacy Policy",
      "<h2>Privacy Policy</h2>"
      "<p>Lindmar Classes keeps the name, phone number and e-mail address you sign up with, the courses you buy "

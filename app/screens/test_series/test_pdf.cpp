@@ -1,17 +1,21 @@
 #include "app/screens/test_series/test_pdf.h"
 
+#include "app/main/route_observer.h"
 #include "app/models/quizzes/test_omr_model.h"
 #include "app/models/tests/test_pdf_data.h"
 #include "app/models/tests/test_series_data.h"
 #include "app/screens/test_series/test_tab_parts.h"
 #include "app/storage/local_repo.h"
+#include "app/ui/lazy_list.h"
 #include "app/ui/no_data.h"
 #include "app/ui/test_card_parts.h"
 #include "app/ui/test_pdf_card.h"
+#include "toolkit/navigation/route_observer.h"
 
 #include <QVBoxLayout>
 
 #include <exception>
+#include <memory>
 
 namespace {
 
@@ -47,13 +51,18 @@ TestPdf::TestPdf(const QString& logo, const TestSeriesData& series, const QList<
         test_tab::fill(this, new NoData(QStringLiteral("No Test PDFs"), NoDataScreenType::defaultType));
         return;
     }
-    test_tab::fill(
-        this,
-        test_tab::cardList(tests.size(), [tests, logo, series, attempts = storedOmrAttempts()](int index) -> QWidget* {
+    const auto attempts = std::make_shared<QList<TestOmrModel>>(storedOmrAttempts());
+    auto* cards =
+        static_cast<LazyList*>(test_tab::cardList(tests.size(), [tests, logo, series, attempts](int index) -> QWidget* {
             const TestPDFData& test = tests.at(index);
             return new TestPdfCard({.test = test,
-                                    .omrAttempt = omrAttemptOf(attempts, test_card::shownValue(test.id)),
+                                    .omrAttempt = omrAttemptOf(*attempts, test_card::shownValue(test.id)),
                                     .logo = logo,
                                     .series = series});
         }));
+    test_tab::fill(this, cards);
+    m_uncovered = routeObserver().subscribe(this, {.didPopNext = [cards, attempts] {
+                                                *attempts = storedOmrAttempts();
+                                                cards->resetItems(cards->itemCount());
+                                            }});
 }

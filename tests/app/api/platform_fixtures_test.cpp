@@ -5,6 +5,7 @@
 #include "config/build_tree.h"
 #include "tests/app/api/platform_api_fixture.h"
 #include "tests/support/platform_process.h"
+#include "tests/support/raw_request.h"
 
 #include "app/api/challenge_token_source.h"
 #include "app/api/custom_network_exception.h"
@@ -211,7 +212,7 @@ TEST_F(PlatformFixtures, FoldersOpenWithTheirContents)
         (QStringList{"Lecture 1 — Roots and the Discriminant", "Lecture 2 — Relations between Roots and Coefficients",
                      "Chapter Notes — Quadratic Equations", "Course Mock Test — Algebra",
                      "Assignment — Quadratic Equations", "Short Answers — Quadratic Equations",
-                     "Chapter Quiz — Roots and Coefficients"}));
+                     "Chapter Quiz — Roots and Coefficients", "OMR Practice Paper 1"}));
     EXPECT_EQ(run(api.getFolderLevelCoursesContent({{"course_id", "101"}, {"parent_id", "5102"}})).size(), 2);
     const QList<CourseRecordData> physics =
         run(api.getFolderLevelCoursesContent({{"course_id", "102"}, {"parent_id", "-1"}}));
@@ -636,4 +637,19 @@ TEST_F(PlatformFixtures, TheDemoOmrTestAndItsAnswerKeyAreRead)
     ASSERT_TRUE(key.data.has_value());
     EXPECT_EQ(key.data->size(), 90);
     EXPECT_EQ(key.data->back().questionNo, 90);
+
+    // Its instructions, paper and solutions are served, and the maths
+    // course's chapter lists it.
+    for (const std::optional<QString>& address :
+         {attempt.termsUrl, std::optional<QString>(attempt.pdfUrl), attempt.solutionPdf}) {
+        ASSERT_TRUE(address && address->startsWith(platform->origin())) << address.value_or(QString()).toStdString();
+        const ts::RawAnswer served =
+            ts::rawRequest(platform->origin(), "GET", address->mid(platform->origin().size()).toUtf8());
+        EXPECT_EQ(served.status, 200) << address->toStdString();
+        EXPECT_FALSE(served.body.isEmpty()) << address->toStdString();
+    }
+    const QList<CourseRecordData> chapter = run(api.getFolderLevelCoursesContent({{"parent_id", "5101"}}));
+    EXPECT_TRUE(std::any_of(chapter.begin(), chapter.end(), [](const CourseRecordData& item) {
+        return courseText(item.materialType) == u"OMR_TEST" && courseText(item.testTitleId) == u"7102";
+    }));
 }

@@ -14,6 +14,7 @@
 #include "app/screens/home/home_area_screens.h"
 #include "app/screens/home/home_screens.h"
 #include "app/screens/live_class_redirection_screen/live_class_redirection_screen.h"
+#include "app/screens/omr_test/omr_test_screens.h"
 #include "app/screens/payment_success/post_payment_screens.h"
 #include "app/screens/players/player_screens.h"
 #include "app/screens/quiz_screens.h"
@@ -78,6 +79,7 @@ inline FlavorConfig& flavor()
         addGroupChatScreens(ScreenFactories::shared());
         addCommunityScreens(ScreenFactories::shared());
         addQuizScreens(ScreenFactories::shared());
+        addOmrTestScreens(ScreenFactories::shared());
         tk::setAnimationsEnabled(false);
         return made;
     }();

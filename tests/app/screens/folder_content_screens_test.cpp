@@ -132,7 +132,10 @@ protected:
         o.subjectiveTest = [this](const QWidget*, const AllCourseData&, QString id) {
             opened.append("subjective " + id);
         };
-        o.omrTest = [this](const QWidget*, QString id) { opened.append("omr " + id); };
+        o.omrTest = [this](const QWidget*, QString id) -> QCoro::Task<> {
+            opened.append("omr " + id);
+            co_return;
+        };
         o.folder = [this](const QWidget*, const CourseRecordData& item, const AllCourseData&, bool choose,
                           bool replace) {
             opened.append(QStringLiteral("folder %1 %2 %3").arg(courseTextOf(item.id)).arg(choose).arg(replace));

@@ -342,8 +342,11 @@ TEST_F(TestCardsTest, ThePdfCardsButtonOpensThePaperTheAttemptOrRefuses)
     (void)shownBelowFigures(done);
     ASSERT_TRUE(ts::clickText(done, QStringLiteral("View Result")));
     EXPECT_EQ(screens.requests().back().id, ScreenId::OmrResultScreen);
+    // Through the OMR gate, which opens nothing for a test without its
+    // answer key's address.
+    const size_t pages = app.navigator().routes().size();
     ASSERT_TRUE(ts::clickText(done, QStringLiteral("Reattempt")));
-    EXPECT_EQ(topPage(), QStringLiteral("validateAndOpenOMRTest"));
+    EXPECT_EQ(app.navigator().routes().size(), pages);
 }
 
 TEST_F(TestCardsTest, ASubjectiveCardShowsItsStatusAndOpensOrRefuses)

@@ -158,11 +158,17 @@ OmrTestBloc::OmrTestBloc(NetworkHelper networkHelper, const OmrQuestionTimes& ti
         co_return;
     });
     on<AttemptQuestion>([this](AttemptQuestion event, Emit emit) -> QCoro::Task<> {
-        emit(LoadingOmr{});
         event.record->attemptQuestion(event.position, event.letter, m_times.secondsOn(event.position));
-        (void)LocalRepo().updateTestOmrModelById(*event.record);
-        emit(QuestionLoaded{.record = event.record, .position = event.position});
-        co_return;
+        // The mark shows once it is on the disk, so an answer seen marked
+        // outlives a kill of the app. Meanwhile the question stays on screen
+        // (its seconds count on), unless the student has moved on.
+        LocalRepo::Persisted stored = LocalRepo().updateTestOmrModelById(*event.record);
+        (void)co_await std::move(stored);
+        const QuestionLoaded marked{.record = event.record, .position = event.position};
+        if (emit.isDone() || state() != OmrTestState(marked))
+            co_return;
+        emit(LoadingOmr{});
+        emit(marked);
     });
     on<MoveToNextQuestion>([](MoveToNextQuestion event, Emit emit) -> QCoro::Task<> {
         emit(LoadingOmr{});

@@ -70,14 +70,7 @@ TEST_F(OmrSubmissionKill, ASubmissionKilledAfterItsUploadIsResumedAndEndedOnce)
     ASSERT_TRUE(first.waitForStarted(10000));
     QByteArray output;
     static const QRegularExpression heldLine(QStringLiteral(R"(^held (\S+)$)"), QRegularExpression::MultilineOption);
-    QRegularExpressionMatch held;
-    ASSERT_TRUE(ts::waitFor(
-        [&] {
-            output += first.readAllStandardOutput();
-            held = heldLine.match(QString::fromUtf8(output));
-            return held.hasMatch() || first.state() == QProcess::NotRunning;
-        },
-        60s));
+    const QRegularExpressionMatch held = first.waitForOutput(heldLine, output, 60s);
     ASSERT_TRUE(held.hasMatch()) << "the submission did not reach its upload:\n" << output.toStdString();
     const QString uploaded = held.captured(1);
 
