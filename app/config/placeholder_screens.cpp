@@ -13,7 +13,6 @@ constexpr ScreenId kPlaceholderScreens[] = {
     ScreenId::DoravUvezo,
     // Tests.
     ScreenId::OmrResultScreen,
-    ScreenId::MyPDFViewer,
     // The store's shipping form, which a book bought with a course opens.
     ScreenId::BookOrderForm,
     // Chat, downloads and store.
@@ -50,7 +49,6 @@ constexpr ScreenId kPlaceholderScreens[] = {
     ScreenId::JobAlertResult,
     ScreenId::StudyMaterialScreen,
     // What the recorded video player opens.
-    ScreenId::UseAiWidget,
     ScreenId::QuizQuestionsPage,
     // What the side drawer opens of the community pages.
     ScreenId::ReferAndEarnScreen,

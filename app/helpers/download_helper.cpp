@@ -3,9 +3,11 @@
 #include "app/helpers/logging_helper.h"
 #include "platform/downloader/safe_file_name.h"
 #include "platform/os/download_directory.h"
+#include "toolkit/async/detach.h"
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QNetworkAccessManager>
@@ -60,16 +62,47 @@ QString askSavePath(const QWidget* context, const QString& suggested)
 }
 
 QCoro::Task<QString> exportToDevice(const QWidget* context, QString fileName, DownloadContentType type, QString url,
-                                    SavePathChooser choosePath)
+                                    ExportSources sources, SavePathChooser choosePath)
 {
     const QString extension = type == DownloadContentType::pdf ? QStringLiteral(".pdf") : QString();
     const QString suggested = QDir(os::downloadDirectory()).filePath(safeFileBaseName(fileName) + extension);
     const QString path = choosePath(context, suggested);
     if (path.isEmpty())
         throw UserCancelledExportException();
-    const QUrl address(url);
-    const QByteArray bytes = co_await downloadBytes(address);
+    QByteArray bytes;
+    QFile cached(sources.cachedFilePath);
+    if (!sources.cachedFilePath.isEmpty() && cached.open(QIODevice::ReadOnly)) {
+        bytes = cached.readAll();
+    } else if (sources.fileAsBytes && !sources.fileAsBytes->isEmpty()) {
+        bytes = *sources.fileAsBytes;
+    } else {
+        if (url.trimmed().isEmpty())
+            throw std::runtime_error("There is nothing to export");
+        const QUrl address(url);
+        bytes = co_await downloadBytes(address);
+    }
     writeWhole(path, bytes);
+    co_return path;
+}
+
+QString pdfSavePath(const QString& title)
+{
+    return QDir(os::downloadDirectory()).filePath(safeFileBaseName(title) + QStringLiteral(".pdf"));
+}
+
+QCoro::Task<QString> downloadPDF(QString title, QString link)
+{
+    const QString path = pdfSavePath(title);
+    tk::detach([](QString link, QString path) -> QCoro::Task<> {
+        try {
+            const QUrl address(link);
+            const QByteArray bytes = co_await downloadBytes(address);
+            QDir().mkpath(QFileInfo(path).absolutePath());
+            writeWhole(path, bytes);
+        } catch (const std::runtime_error& error) {
+            dLog(QStringLiteral("downloadPDF: ") + QString::fromUtf8(error.what()));
+        }
+    }(std::move(link), path));
     co_return path;
 }
 

@@ -32,14 +32,30 @@ using SavePathChooser = std::function<QString(const QWidget* context, const QStr
 // The save dialog.
 [[nodiscard]] QString askSavePath(const QWidget* context, const QString& suggested);
 
+// Where the bytes of an export come from before its URL: a local file (used
+// when it exists), then bytes already in memory.
+struct ExportSources {
+    QString cachedFilePath;
+    std::optional<QByteArray> fileAsBytes;
+};
+
 // Asks where to save, suggesting the safe form of `fileName` in the user's
-// download folder (with ".pdf" for a PDF), downloads `url` (http or https
-// only) and writes it to the chosen path only; gives that path. Throws
+// download folder (with ".pdf" for a PDF), takes the bytes from `sources`
+// or else downloads `url` (http or https only; empty for none) and writes
+// them to the chosen path only; gives that path. Throws
 // UserCancelledExportException when the dialog is dismissed and
-// std::runtime_error when the download or the write fails; a failed write
-// leaves no partial file.
+// std::runtime_error when no source gives bytes or the write fails; a failed
+// write leaves no partial file.
 QCoro::Task<QString> exportToDevice(const QWidget* context, QString fileName, DownloadContentType type, QString url,
-                                    SavePathChooser choosePath = askSavePath);
+                                    ExportSources sources = {}, SavePathChooser choosePath = askSavePath);
+
+// Where a PDF titled `title` is saved: the safe form of the title with
+// ".pdf", in the download folder.
+[[nodiscard]] QString pdfSavePath(const QString& title);
+
+// Starts downloading the PDF at `link` to pdfSavePath and gives that path at
+// once; a download that fails leaves no file there.
+QCoro::Task<QString> downloadPDF(QString title, QString link);
 
 // Where a video titled `title` from `link` is saved: in the download
 // folder, under the safe form of the title, with the extension of the

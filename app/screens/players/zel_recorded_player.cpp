@@ -515,9 +515,7 @@ void ZelRecordedPlayer::saveVideo(const QString& link)
         .type = QStringLiteral("VIDEO"),
         .progress = 0,
         .zelVersion = zelVersion.isEmpty() ? std::nullopt : std::optional<QString>(zelVersion),
-        .courseWiseDownloadData = {.thumbnail = m_courseWiseDownloadData.value(QStringLiteral("thumbnail")).toString(),
-                                   .type = m_courseWiseDownloadData.value(QStringLiteral("type")).toString(),
-                                   .name = m_courseWiseDownloadData.value(QStringLiteral("name")).toString()}};
+        .courseWiseDownloadData = m_courseWiseDownloadData};
     tk::detach([](DownloadObject download) -> QCoro::Task<> {
         const std::optional<QString> saved =
             co_await DownloadHelper::downloadVideo(download.name, download.downloadLink);

@@ -279,18 +279,18 @@ TEST_F(FolderContentScreens, TheExportWritesOnlyTheChosenPathAndSuggestsASafeNam
         };
     };
     ts::runTask(DownloadHelper::exportToDevice(nullptr, QStringLiteral("../../.bashrc"), DownloadContentType::others,
-                                               url, choose(chosen)));
+                                               url, {}, choose(chosen)));
     EXPECT_TRUE(suggested.endsWith(u"/bashrc")) << suggested.toStdString();
     QFile saved(chosen);
     ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
     EXPECT_EQ(saved.readAll(), "document body");
 
     EXPECT_THROW(ts::runTask(DownloadHelper::exportToDevice(nullptr, QStringLiteral("x"), DownloadContentType::others,
-                                                            url, choose(QString()))),
+                                                            url, {}, choose(QString()))),
                  UserCancelledExportException);
     const QString failed = folder.filePath(QStringLiteral("failed.docx"));
     EXPECT_THROW(ts::runTask(DownloadHelper::exportToDevice(nullptr, QStringLiteral("x"), DownloadContentType::others,
-                                                            server.url(QStringLiteral("files/missing")).toString(),
+                                                            server.url(QStringLiteral("files/missing")).toString(), {},
                                                             choose(failed))),
                  std::runtime_error);
     EXPECT_FALSE(QFile::exists(failed)) << "no partial file";
