@@ -6,7 +6,6 @@
 #include "app/helpers/page_route.h"
 #include "app/helpers/ui_helper_noe.h"
 #include "app/models/configuration/configuration_model.h"
-#include "app/screens/my_web_view/my_web_view.h"
 #include "app/ui/picture_or_icon.h"
 #include "toolkit/async/uncaught_error.h"
 
@@ -56,7 +55,9 @@ UseAiWidget::UseAiWidget(const QString& summaryLink, AiSummaryType type, QWidget
                                          " background: white; padding: 4px 12px; font-weight: 600; }"));
     layout->addWidget(button);
     connect(button, &QToolButton::clicked, this, [this] {
-        tk::guarded([this] { moveTo(this, new MyWebView({.url = m_address, .showAppBar = true, .sideInset = 0})); });
+        tk::guarded([this] {
+            moveTo(this, ScreenFactories::shared().make({ScreenId::MyWebView, {m_address, true, 0}}));
+        });
     });
 }
 

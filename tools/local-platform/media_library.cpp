@@ -78,6 +78,35 @@ void makePdf(const QDir& folder)
                      QStringLiteral("ax² + bx + c = 0\n\nx = (−b ± √(b² − 4ac)) / 2a\n\nLindmar Classes"));
 }
 
+// A long PDF, for the viewer's pages rendered as they come into view: 500
+// numbered pages.
+void makeLongPdf(const QDir& folder)
+{
+    QPdfWriter writer(folder.filePath(QStringLiteral("notes-500.pdf")));
+    writer.setPageSize(QPageSize(QPageSize::A4));
+    writer.setTitle(QStringLiteral("Lindmar question bank"));
+    QPainter painter(&writer);
+    QFont font = painter.font();
+    font.setPointSize(28);
+    painter.setFont(font);
+    for (int page = 1; page <= 500; ++page) {
+        if (page > 1)
+            writer.newPage();
+        painter.drawText(QRect(0, 0, writer.width(), writer.height() / 3), Qt::AlignCenter,
+                         QStringLiteral("Question bank — page %1 of 500").arg(page));
+        painter.drawRect(QRect(writer.width() / 10, writer.height() / 3, writer.width() * 8 / 10, writer.height() / 2));
+    }
+}
+
+// The demo notes cut off in the middle, as a dropped download leaves them.
+void makeDamagedPdf(const QDir& folder)
+{
+    QFile whole(folder.filePath(QStringLiteral("demo.pdf")));
+    QFile cut(folder.filePath(QStringLiteral("damaged.pdf")));
+    if (whole.open(QIODevice::ReadOnly) && cut.open(QIODevice::WriteOnly))
+        cut.write(whole.read(whole.size() / 2));
+}
+
 void makeVideo(const QDir& folder)
 {
     const QString mp4 = folder.filePath(QStringLiteral("demo.mp4"));
@@ -190,14 +219,16 @@ MediaLibrary::MediaLibrary() : m_dir(platformCacheFolder() + QStringLiteral("/me
 {
     // The files the platform's answers name; the HLS segments come with
     // their playlists.
-    const QStringList required = {QStringLiteral("demo.pdf"),        QStringLiteral("demo.mp4"),
-                                  QStringLiteral("hls/index.m3u8"),  QStringLiteral("hls/180p/index.m3u8"),
-                                  QStringLiteral("hls/master.m3u8"), QStringLiteral("short-1.mp4"),
-                                  QStringLiteral("short-2.mp4"),     QStringLiteral("voice-note.m4a"),
-                                  QStringLiteral("banner-1.png"),    QStringLiteral("banner-2.png"),
-                                  QStringLiteral("banner-3.png")};
+    const QStringList required = {
+        QStringLiteral("demo.pdf"),        QStringLiteral("notes-500.pdf"),  QStringLiteral("damaged.pdf"),
+        QStringLiteral("demo.mp4"),        QStringLiteral("hls/index.m3u8"), QStringLiteral("hls/180p/index.m3u8"),
+        QStringLiteral("hls/master.m3u8"), QStringLiteral("short-1.mp4"),    QStringLiteral("short-2.mp4"),
+        QStringLiteral("voice-note.m4a"),  QStringLiteral("banner-1.png"),   QStringLiteral("banner-2.png"),
+        QStringLiteral("banner-3.png")};
     if (!ensureCachedFolder(m_dir.path(), required, [](const QDir& folder) {
             makePdf(folder);
+            makeLongPdf(folder);
+            makeDamagedPdf(folder);
             makeVideo(folder);
             makeShorts(folder);
             makeVoiceNote(folder);

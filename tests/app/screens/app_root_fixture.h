@@ -14,6 +14,7 @@
 #include "app/screens/home/home_area_screens.h"
 #include "app/screens/home/home_screens.h"
 #include "app/screens/live_class_redirection_screen/live_class_redirection_screen.h"
+#include "app/screens/my_pdf_viewer/my_pdf_viewer.h"
 #include "app/screens/payment_success/post_payment_screens.h"
 #include "app/screens/players/player_screens.h"
 #include "app/screens/splash/splash.h"
@@ -76,6 +77,7 @@ inline FlavorConfig& flavor()
         addChatScreen(ScreenFactories::shared());
         addGroupChatScreens(ScreenFactories::shared());
         addCommunityScreens(ScreenFactories::shared());
+        addMyPDFViewerScreens(ScreenFactories::shared());
         tk::setAnimationsEnabled(false);
         return made;
     }();
