@@ -16,7 +16,6 @@
 
 namespace {
 
-constexpr int kPdfSheetHeight = 200;
 constexpr double kPdfOptionHeightShare = 0.06;
 constexpr int kPdfOptionGap = 30;
 // Below this a square would not show its picture.
@@ -43,7 +42,7 @@ PdfOptionBottomSheet::PdfOptionBottomSheet(bool hasFirst, bool hasSecond, std::f
     : QWidget(parent)
 {
     setObjectName(QStringLiteral("PdfOptionBottomSheet"));
-    setFixedHeight(kPdfSheetHeight);
+    setFixedHeight(kHeight);
     setAttribute(Qt::WA_StyledBackground);
     setStyleSheet(QStringLiteral("#PdfOptionBottomSheet { background: #FAFAFA; border-top-left-radius: 16px;"
                                  " border-top-right-radius: 16px; }"));
@@ -67,4 +66,9 @@ PdfOptionBottomSheet::PdfOptionBottomSheet(bool hasFirst, bool hasSecond, std::f
     row->addStretch();
     column->addLayout(row);
     column->addStretch();
+}
+
+QSize PdfOptionBottomSheet::sizeHint() const
+{
+    return {QWidget::sizeHint().width(), kHeight};
 }

@@ -20,7 +20,6 @@
 #include "platform/firebase/crashlytics/firebase_crashlytics.h"
 #include "toolkit/async/detach.h"
 #include "toolkit/navigation/navigator.h"
-#include "toolkit/widgets/bloc_builder.h"
 
 #include <QGridLayout>
 #include <QLabel>
@@ -102,10 +101,22 @@ QWidget* MyPDFViewer::build()
     grid->setRowMinimumHeight(1, kSummaryLift);
     grid->addWidget(new UseAiWidget(m_properties.pdfSummaryLink.value_or(QString()), AiSummaryType::pdf), 0, 0,
                     Qt::AlignHCenter | Qt::AlignBottom);
-    return new CustomScaffold({.body = layers,
-                               .showAppBar = m_properties.showAppbar,
-                               .floatingActionButton = floatingControl(),
-                               .title = m_properties.title});
+    QWidget* control = floatingControl();
+    auto* page = new CustomScaffold({.body = layers,
+                                     .showAppBar = m_properties.showAppbar,
+                                     .floatingActionButton = control,
+                                     .title = m_properties.title});
+    // Made with the page, so the page places it at its size; shown once the
+    // document is open.
+    if (control) {
+        control->setVisible(m_pdfLoadingListener.value());
+        const QPointer<QWidget> shown(control);
+        m_floatingControlShown = m_pdfLoadingListener.subscribe([shown](const bool& loaded) {
+            if (shown)
+                shown->setVisible(loaded);
+        });
+    }
+    return page;
 }
 
 QWidget* MyPDFViewer::floatingControl()
@@ -121,23 +132,15 @@ QWidget* MyPDFViewer::floatingControl()
         if (guard)
             tk::detach(guard->onExportButtonPressed());
     };
-    const bool single = m_showDownloadButton && !m_showExportButton;
-    const bool showDownload = m_showDownloadButton;
-    const bool showExport = m_showExportButton;
-    const bool showWebView = m_showWebViewButton;
-    return new tk::BlocBuilder(m_pdfLoadingListener, [=](const bool& loaded, QWidget*) -> QWidget* {
-        if (!loaded)
-            return nullptr;
-        if (single)
-            return blackRoundIconButton(kViewerDownloadIcon, kViewerDownloadSide, QStringLiteral("pdfDownloadButton"),
-                                        download);
-        return new PdfOptions({.onDownload = download,
-                               .onExport = exportPdf,
-                               .onWebView = {},
-                               .showExport = showExport,
-                               .showDownload = showDownload,
-                               .showWebView = showWebView});
-    });
+    if (m_showDownloadButton && !m_showExportButton)
+        return blackRoundIconButton(kViewerDownloadIcon, kViewerDownloadSide, QStringLiteral("pdfDownloadButton"),
+                                    download);
+    return new PdfOptions({.onDownload = download,
+                           .onExport = exportPdf,
+                           .onWebView = {},
+                           .showExport = m_showExportButton,
+                           .showDownload = m_showDownloadButton,
+                           .showWebView = m_showWebViewButton});
 }
 
 void MyPDFViewer::onDownloadButtonPressed()

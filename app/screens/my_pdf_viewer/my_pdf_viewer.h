@@ -3,6 +3,7 @@
 #include "app/helpers/download_helper.h"
 #include "app/screens/my_pdf_viewer/my_pdf_viewer_properties.h"
 #include "app/ui/observable_value.h"
+#include "toolkit/bloc/subscription.h"
 #include "toolkit/widgets/screen.h"
 
 #include <qcoro/qcorotask.h>
@@ -55,6 +56,7 @@ private:
     bool m_showExportButton = false;
     bool m_showWebViewButton = false;
     ObservableValue<bool> m_pdfLoadingListener{false};
+    tk::Subscription m_floatingControlShown;
     bool m_exporting = false;
     DownloadHelper::SavePathChooser m_choosePath = DownloadHelper::askSavePath;
 };

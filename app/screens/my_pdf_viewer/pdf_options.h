@@ -32,8 +32,9 @@ public:
     };
 
     static constexpr int kMainSide = 56;
-    static constexpr int kEntrySide = 52;
-    static constexpr int kFanRadius = 96;
+    // Wide enough for "Export" in 14 pt.
+    static constexpr int kEntrySide = 66;
+    static constexpr int kFanRadius = 104;
 
     explicit PdfOptions(Properties properties, QWidget* parent = nullptr);
     ~PdfOptions() override;

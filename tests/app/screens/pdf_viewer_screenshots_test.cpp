@@ -94,7 +94,7 @@ TEST_F(PdfViewerScreenshots, TheViewerInAPlayersSidePanel)
     video->setAlignment(Qt::AlignCenter);
     video->setStyleSheet(QStringLiteral("background: black; color: white;"));
     row->addWidget(video, 3);
-    const OpenPdfState state{.pdfLink = Security::encrypt(link("/media/notes.pdf"))};
+    const OpenPdfState state{.pdfLink = Security::encryptField(link("/media/notes.pdf"))};
     row->addWidget(player_panel::pdfPanel(
                        state, CourseWiseDownloadData::others(), nullptr, [] {}, QStringLiteral("recorded")),
                    2);
@@ -102,7 +102,7 @@ TEST_F(PdfViewerScreenshots, TheViewerInAPlayersSidePanel)
     auto* viewer = player->findChild<MyPDFViewer*>();
     ASSERT_TRUE(viewer);
     ASSERT_TRUE(loaded(viewer));
-    EXPECT_FALSE(viewer->findChild<PdfOptions*>()) << "the side panel hides the save options";
+    EXPECT_FALSE(viewer->findChild<PdfOptions*>()) << "the side panel has no save options";
     letThePagesRender();
     captureWindow(QStringLiteral("pdf-viewer-side-panel"));
 }

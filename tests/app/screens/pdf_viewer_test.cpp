@@ -68,8 +68,9 @@ TEST_F(PdfViewerTest, TheSaveFlagPicksTheFloatingControlOnceTheDocumentIsOpen)
                                         .forceHideSaveOptions = hidden});
             ASSERT_TRUE(shows(QStringLiteral("Notes")));
             const auto controls = [&] {
-                return std::pair(viewer->findChild<PdfOptions*>() != nullptr,
-                                 viewer->findChild<QPushButton*>(QStringLiteral("pdfDownloadButton")) != nullptr);
+                const QWidget* menu = viewer->findChild<PdfOptions*>();
+                const QWidget* single = viewer->findChild<QPushButton*>(QStringLiteral("pdfDownloadButton"));
+                return std::pair(menu && menu->isVisible(), single && single->isVisible());
             };
             EXPECT_EQ(controls(), std::pair(false, false)) << "before the document is open";
             viewer->pdfLoadingListener().set(true);
@@ -134,7 +135,8 @@ TEST_F(PdfViewerTest, BadLinksAndFilesShowAMessageAndKeepNoCopy)
         MyPDFViewer* viewer = open({.link = link(row.path), .saveFlag = QStringLiteral("1")});
         EXPECT_EQ(shownMessage(viewer), row.message);
         EXPECT_FALSE(viewer->pdfLoadingListener().value());
-        EXPECT_FALSE(viewer->findChild<PdfOptions*>()) << "no save option for a PDF that does not show";
+        const QWidget* menu = viewer->findChild<PdfOptions*>();
+        EXPECT_TRUE(menu && !menu->isVisible()) << "no save option for a PDF that does not show";
         EXPECT_TRUE(cachedCopies().isEmpty()) << cachedCopies().join(u' ').toStdString();
     }
 
