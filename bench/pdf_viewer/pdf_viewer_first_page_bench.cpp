@@ -175,7 +175,10 @@ int main(int argc, char* argv[])
         std::fprintf(stderr, "benchmark failed: no demo student fixture\n");
         return 1;
     }
-    (void)LocalRepo().setUserData(SignInData::fromJson(tk::parseJson(QString::fromUtf8(userFile.readAll()))["user"]));
+    // The sign-in answer's user record carries the session's token too.
+    tk::Json user = tk::parseJson(QString::fromUtf8(userFile.readAll()))["user"];
+    user["token"] = "demo-token";
+    (void)LocalRepo().setUserData(SignInData::fromJson(user));
 
     ts::FakeHttpServer server;
     ts::FakeReply pdf = ts::FakeReply::empty(200).withHeader("Content-Type", "application/pdf");

@@ -47,7 +47,7 @@ PdfOptions::PdfOptions(Properties properties, QWidget* parent)
     exportEntry->setFixedSize(kEntrySide, kEntrySide);
     exportEntry->setCursor(Qt::PointingHandCursor);
     exportEntry->setStyleSheet(QStringLiteral("QPushButton { background: black; color: white; border-radius: %1px;"
-                                              " font-size: 14pt; font-weight: 600; }")
+                                              " padding: 0; font-size: 14pt; font-weight: 600; }")
                                    .arg(kEntrySide / 2));
     connect(exportEntry, &QPushButton::clicked, this, [action = run(m_properties.onExport)] { tk::guarded(action); });
     addEntry(blackRoundIconButton(kPdfWebIcon, kEntrySide, QStringLiteral("pdfWebView"), run(m_properties.onWebView)),

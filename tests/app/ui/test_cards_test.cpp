@@ -332,12 +332,12 @@ TEST_F(TestCardsTest, ThePdfCardsButtonOpensThePaperTheAttemptOrRefuses)
     ASSERT_EQ(screens.requests().size(), 1);
     const ScreenRequest pdf = screens.requests().back();
     EXPECT_EQ(pdf.id, ScreenId::MyPDFViewer);
-    const MyPDFViewerProperties paper = MyPDFViewerProperties::of(pdf);
-    EXPECT_EQ(paper.courseWiseDownloadData->type, u"301");
-    EXPECT_EQ(paper.link, u"https://cdn.example.com/p.pdf");
-    EXPECT_EQ(paper.imageLink, QStringLiteral("logo.png"));
-    EXPECT_FALSE(paper.forceHideSaveOptions);
-    EXPECT_TRUE(paper.showAppbar);
+    const MyPDFViewerProperties shown = MyPDFViewerProperties::of(pdf);
+    EXPECT_EQ(shown.courseWiseDownloadData->type, u"301");
+    EXPECT_EQ(shown.link, u"https://cdn.example.com/p.pdf");
+    EXPECT_EQ(shown.imageLink, QStringLiteral("logo.png"));
+    EXPECT_FALSE(shown.forceHideSaveOptions);
+    EXPECT_TRUE(shown.showAppbar);
 
     auto* done = new TestPdfCard({.test = pdfTest("omr", kAnHourAgo, kInAnHour),
                                   .omrAttempt = omrAttempt("1"),
