@@ -20,7 +20,11 @@ constexpr MaterialIcon kPdfCloseIcon{0xE5CD};    // close
 constexpr MaterialIcon kPdfDownloadIcon{0xE2C4}; // file_download
 constexpr MaterialIcon kPdfWebIcon{0xE894};      // language
 constexpr std::chrono::milliseconds kFanDuration{220};
-constexpr int kFanExtent = PdfOptions::kFanRadius + PdfOptions::kMainSide / 2 + PdfOptions::kEntrySide / 2 + 4;
+// The entries are wider than the main button: it sits this far in from the
+// square's right and bottom edges, so the entries beside and above it fit.
+constexpr int kMainInset = (PdfOptions::kEntrySide - PdfOptions::kMainSide) / 2;
+constexpr int kFanExtent =
+    kMainInset + PdfOptions::kMainSide / 2 + PdfOptions::kFanRadius + PdfOptions::kEntrySide / 2 + 4;
 
 } // namespace
 
@@ -53,7 +57,7 @@ PdfOptions::PdfOptions(Properties properties, QWidget* parent)
     addEntry(blackRoundIconButton(kPdfWebIcon, kEntrySide, QStringLiteral("pdfWebView"), run(m_properties.onWebView)),
              m_properties.showWebView);
     m_toggle->setParent(this);
-    m_toggle->move(width() - kMainSide, height() - kMainSide);
+    m_toggle->move(width() - kMainInset - kMainSide, height() - kMainInset - kMainSide);
     m_toggle->raise();
     m_animation = std::make_unique<tk::Animation>(
         kFanDuration, [this](double progress) { place(m_open ? progress : 1 - progress); }, [] {});
@@ -86,7 +90,7 @@ void PdfOptions::setOpen(bool open)
 
 void PdfOptions::place(double progress)
 {
-    const QPointF centre(width() - kMainSide / 2.0, height() - kMainSide / 2.0);
+    const QPointF centre(QRectF(m_toggle->geometry()).center());
     QRegion clickable(m_toggle->geometry(), QRegion::Ellipse);
     const qsizetype count = m_entries.size();
     for (qsizetype i = 0; i < count; ++i) {

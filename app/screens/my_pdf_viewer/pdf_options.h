@@ -33,8 +33,8 @@ public:
 
     static constexpr int kMainSide = 56;
     // Wide enough for "Export" in 14 pt.
-    static constexpr int kEntrySide = 72;
-    static constexpr int kFanRadius = 110;
+    static constexpr int kEntrySide = 80;
+    static constexpr int kFanRadius = 116;
 
     explicit PdfOptions(Properties properties, QWidget* parent = nullptr);
     ~PdfOptions() override;
