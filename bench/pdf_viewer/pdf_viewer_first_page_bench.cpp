@@ -109,7 +109,10 @@ double median(std::vector<double> times)
     return times[times.size() / 2];
 }
 
-Times viewerRound(const QString& link, bench::HandClock& hand)
+// One timed round: a window of the benchmark's size that `fill` fills with
+// what shows the PDF, timed from before `fill` to its first page painted,
+// then from a jump to page 400 to that page painted.
+Times timedRound(const std::function<std::function<QPdfView*()>(QVBoxLayout* column)>& fill)
 {
     QWidget window;
     window.resize(kWindowSize);
@@ -117,45 +120,41 @@ Times viewerRound(const QString& link, bench::HandClock& hand)
     column->setContentsMargins(0, 0, 0, 0);
     QElapsedTimer clock;
     clock.start();
-    auto* viewer = new MyPDFViewer({.title = QStringLiteral("Question bank"), .link = link});
-    column->addWidget(viewer);
+    const std::function<QPdfView*()> pages = fill(column);
     window.show();
-    const auto pages = [&]() -> QPdfView* {
-        // The copy's wait, fired at once.
-        hand.second();
-        return viewer->findChild<QPdfView*>();
-    };
     Times times;
     times.firstPage = untilTextPainted(clock, pages);
-    QPdfView* view = pages();
     clock.restart();
-    view->pageNavigator()->jump(kJumpPage - 1, {}, 0);
+    pages()->pageNavigator()->jump(kJumpPage - 1, {}, 0);
     times.jump = untilTextPainted(clock, pages);
     return times;
 }
 
+Times viewerRound(const QString& link, bench::HandClock& hand)
+{
+    return timedRound([&](QVBoxLayout* column) -> std::function<QPdfView*()> {
+        auto* viewer = new MyPDFViewer({.title = QStringLiteral("Question bank"), .link = link});
+        column->addWidget(viewer);
+        return [viewer, &hand] {
+            // The copy's wait, fired at once.
+            hand.second();
+            return viewer->findChild<QPdfView*>();
+        };
+    });
+}
+
 Times bareRound(const QString& path)
 {
-    QWidget window;
-    window.resize(kWindowSize);
-    auto* column = new QVBoxLayout(&window);
-    column->setContentsMargins(0, 0, 0, 0);
-    QElapsedTimer clock;
-    clock.start();
     QPdfDocument document;
-    (void)document.load(path);
-    auto* view = new QPdfView;
-    view->setPageMode(QPdfView::PageMode::MultiPage);
-    view->setZoomMode(QPdfView::ZoomMode::FitToWidth);
-    view->setDocument(&document);
-    column->addWidget(view);
-    window.show();
-    Times times;
-    times.firstPage = untilTextPainted(clock, [view] { return view; });
-    clock.restart();
-    view->pageNavigator()->jump(kJumpPage - 1, {}, 0);
-    times.jump = untilTextPainted(clock, [view] { return view; });
-    return times;
+    return timedRound([&](QVBoxLayout* column) -> std::function<QPdfView*()> {
+        (void)document.load(path);
+        auto* view = new QPdfView;
+        view->setPageMode(QPdfView::PageMode::MultiPage);
+        view->setZoomMode(QPdfView::ZoomMode::FitToWidth);
+        view->setDocument(&document);
+        column->addWidget(view);
+        return [view] { return view; };
+    });
 }
 
 } // namespace
