@@ -7,6 +7,7 @@
 #include "app/helpers/download_list.h"
 #include "app/helpers/pdf_copy_cache.h"
 #include "app/helpers/plain_link_screens.h"
+#include "app/helpers/security.h"
 #include "app/models/accounts/sign_in_data.h"
 #include "app/models/configuration/configuration_model.h"
 #include "app/models/courses/all_course_data.h"
@@ -404,7 +405,13 @@ TEST_F(PdfViewerTest, EachOpenerHandsTheViewerItsProperties)
                                                .saveFlag = QStringLiteral("0"),
                                                .summaryLink = QStringLiteral("summary-8")});
     PlainLinkScreens::openPdf(context, QStringLiteral("https://cdn.example/s.pdf"), QStringLiteral("3"));
-    ASSERT_EQ(opened.size(), 3);
+    free_course_actions::viewPdf(context,
+                                 {.id = QStringLiteral("44"),
+                                  .title = QStringLiteral("Free notes"),
+                                  .thumbnail = QStringLiteral("f.png"),
+                                  .ypdfLink = Security::encryptField(QStringLiteral("https://cdn.example/f.pdf")),
+                                  .saveFlag = QStringLiteral("1")});
+    ASSERT_EQ(opened.size(), 4);
 
     const CourseWiseDownloadData maths{
         .thumbnail = QStringLiteral("m.png"), .type = QStringLiteral("101"), .name = QStringLiteral("Maths")};
@@ -424,6 +431,14 @@ TEST_F(PdfViewerTest, EachOpenerHandsTheViewerItsProperties)
     EXPECT_EQ(opened[2], (MyPDFViewerProperties{.courseWiseDownloadData = CourseWiseDownloadData::others(),
                                                 .link = QStringLiteral("https://cdn.example/s.pdf"),
                                                 .saveFlag = QStringLiteral("3")}));
+    EXPECT_EQ(opened[3],
+              (MyPDFViewerProperties{
+                  .courseWiseDownloadData =
+                      CourseWiseDownloadData{.thumbnail = u"f.png"_qs, .type = u"44"_qs, .name = u"Free notes"_qs},
+                  .title = QStringLiteral("Free notes"),
+                  .id = QStringLiteral("44"),
+                  .link = QStringLiteral("https://cdn.example/f.pdf"),
+                  .saveFlag = QStringLiteral("1")}));
     ScreenFactories::shared().restore(registered);
 }
 
