@@ -507,15 +507,14 @@ void ZelRecordedPlayer::saveVideo(const QString& link)
         return;
     }
     const QString zelVersion = recordText(record.zelVersion);
-    DownloadObject download{
-        .id = id,
-        .name = recordText(record.title),
-        .imageLink = recordText(record.thumbnail),
-        .downloadLink = link,
-        .type = QStringLiteral("VIDEO"),
-        .progress = 0,
-        .zelVersion = zelVersion.isEmpty() ? std::nullopt : std::optional<QString>(zelVersion),
-        .courseWiseDownloadData = m_courseWiseDownloadData};
+    DownloadObject download{.id = id,
+                            .name = recordText(record.title),
+                            .imageLink = recordText(record.thumbnail),
+                            .downloadLink = link,
+                            .type = QStringLiteral("VIDEO"),
+                            .progress = 0,
+                            .zelVersion = zelVersion.isEmpty() ? std::nullopt : std::optional<QString>(zelVersion),
+                            .courseWiseDownloadData = m_courseWiseDownloadData};
     tk::detach([](DownloadObject download) -> QCoro::Task<> {
         const std::optional<QString> saved =
             co_await DownloadHelper::downloadVideo(download.name, download.downloadLink);
