@@ -121,8 +121,8 @@ TEST_F(E2eStartup, ABoughtCoursesChapterNotesOpenTheirViewerWhichHasABackArrow)
     QFile saved(chosen);
     ASSERT_TRUE(saved.open(QIODevice::ReadOnly)) << "nothing was written at the chosen path";
     EXPECT_EQ(saved.readAll(), platformGet(QStringLiteral("/media/demo.pdf")));
-    EXPECT_TRUE(ts::waitFor([&] { return !ts::showsText(m_window.get(), QStringLiteral("Exported successfully")); },
-                            10s));
+    EXPECT_TRUE(
+        ts::waitFor([&] { return !ts::showsText(m_window.get(), QStringLiteral("Exported successfully")); }, 10s));
 
     // The download closes the viewer and opens the downloads.
     ASSERT_TRUE(clickNamed(QStringLiteral("pdfOptionsToggle")));
