@@ -32,7 +32,6 @@
 #include <QPdfPageNavigator>
 #include <QPdfView>
 #include <QPdfWriter>
-#include <QScrollBar>
 #include <QTemporaryDir>
 #include <QVBoxLayout>
 

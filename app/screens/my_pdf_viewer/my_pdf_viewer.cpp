@@ -24,7 +24,6 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QPointer>
-#include <QPushButton>
 
 namespace {
 

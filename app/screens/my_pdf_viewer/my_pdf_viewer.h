@@ -30,9 +30,6 @@ public:
     explicit MyPDFViewer(MyPDFViewerProperties properties, QWidget* parent = nullptr);
     Q_DISABLE_COPY_MOVE(MyPDFViewer)
 
-    [[nodiscard]] const MyPDFViewerProperties& properties() const { return m_properties; }
-    [[nodiscard]] bool showDownloadButton() const { return m_showDownloadButton; }
-    [[nodiscard]] bool showExportButton() const { return m_showExportButton; }
     // Whether the document is open, so the save options may show.
     [[nodiscard]] ObservableValue<bool>& pdfLoadingListener() { return m_pdfLoadingListener; }
     [[nodiscard]] bool isExporting() const { return m_exporting; }
