@@ -41,6 +41,7 @@ protected:
     {
         AppRootTest::SetUp();
         ASSERT_TRUE(m_cache.isValid());
+        m_cacheHome = qgetenv("XDG_CACHE_HOME");
         qputenv("XDG_CACHE_HOME", m_cache.path().toUtf8());
         (void)LocalRepo().setUserData(SignInData::fromJson(samples::signInDataJson()));
         notes = pdfOf(3);
@@ -50,7 +51,11 @@ protected:
     void TearDown() override
     {
         AppRootTest::TearDown();
-        qunsetenv("XDG_CACHE_HOME");
+        // The suite's own cache folder for the tests after this one.
+        if (m_cacheHome.isEmpty())
+            qunsetenv("XDG_CACHE_HOME");
+        else
+            qputenv("XDG_CACHE_HOME", m_cacheHome);
     }
 
     void serve(const char* path, const QByteArray& bytes)
@@ -98,6 +103,7 @@ protected:
     }
 
     QTemporaryDir m_cache;
+    QByteArray m_cacheHome;
     QByteArray notes;
 };
 
