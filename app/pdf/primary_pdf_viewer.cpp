@@ -57,6 +57,15 @@ PrimaryPdfViewer::PrimaryPdfViewer(PdfViewOptions options, QWidget* parent)
     QMetaObject::invokeMethod(this, &PrimaryPdfViewer::open, Qt::QueuedConnection);
 }
 
+PrimaryPdfViewer::~PrimaryPdfViewer()
+{
+    // The pages' navigator reports a last page change as the pages go, which
+    // must not reach this viewer half destroyed; the pages go before the
+    // document they show.
+    disconnect(m_pages->pageNavigator(), nullptr, this, nullptr);
+    delete m_pages;
+}
+
 void PrimaryPdfViewer::open()
 {
     const QPdfDocument::Error error = m_document->load(m_options.filePath);

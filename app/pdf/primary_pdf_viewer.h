@@ -26,6 +26,7 @@ class PrimaryPdfViewer final : public QWidget {
 
 public:
     explicit PrimaryPdfViewer(PdfViewOptions options, QWidget* parent = nullptr);
+    ~PrimaryPdfViewer() override;
     Q_DISABLE_COPY_MOVE(PrimaryPdfViewer)
 
     [[nodiscard]] PdfViewer* pages() const { return m_pages; }
