@@ -21,7 +21,7 @@ function(lindmar_add_app_library name)
   set_target_properties(${name} PROPERTIES CXX_VISIBILITY_PRESET hidden VISIBILITY_INLINES_HIDDEN ON)
   lindmar_export_only(${name} ${arg_EXPORTS})
   # The library loads AppWeb from its own folder when it first shows a web
-  # page and the video player module when the first video is made, so
-  # whatever builds it builds them too.
-  add_dependencies(${name} AppWeb VideoPlayer)
+  # page, AppPdf when it first shows a PDF and the video player module when
+  # the first video is made, so whatever builds it builds them too.
+  add_dependencies(${name} AppWeb AppPdf VideoPlayer)
 endfunction()

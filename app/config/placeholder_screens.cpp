@@ -12,7 +12,6 @@ constexpr ScreenId kPlaceholderScreens[] = {
     ScreenId::Downloads,
     ScreenId::DoravUvezo,
     // Tests.
-    ScreenId::MyPDFViewer,
     // The store's shipping form, which a book bought with a course opens.
     ScreenId::BookOrderForm,
     // Chat, downloads and store.
@@ -46,7 +45,6 @@ constexpr ScreenId kPlaceholderScreens[] = {
     ScreenId::JobAlertResult,
     ScreenId::StudyMaterialScreen,
     // What the recorded video player opens.
-    ScreenId::UseAiWidget,
     // What the side drawer opens of the community pages.
     ScreenId::ReferAndEarnScreen,
     // The notes PDF tile the global search lists.

@@ -16,6 +16,7 @@
 #include "app/models/tests/test_pdf_data.h"
 #include "app/models/tests/test_series_data.h"
 #include "app/screens/my_image_viewer.h"
+#include "app/screens/my_pdf_viewer/my_pdf_viewer_properties.h"
 #include "app/screens/my_web_view/my_web_view.h"
 #include "toolkit/async/detach.h"
 #include "toolkit/json/json.h"
@@ -40,12 +41,14 @@ ContentOpeners makeStandardOpeners()
         (void)co_await DownloadHelper::exportToDevice(context, std::move(fileName), DownloadContentType::others,
                                                       std::move(url), std::move(sources), std::move(choosePath));
     };
-    // (download grouping: the course, title, item id, link, save flag,
-    // summary link)
     o.pdf = [](const QWidget* context, const CourseRecordData& item, const AllCourseData& course, QString link) {
-        openRegistered(context, ScreenId::MyPDFViewer,
-                       {QVariant::fromValue(course), courseText(item.title), courseText(item.id), link,
-                        courseText(item.saveFlag), courseText(item.pdfSummaryLink)});
+        moveTo(context, ScreenFactories::shared().make(pdfViewerRequest(
+                            {.courseWiseDownloadData = CourseWiseDownloadData::fromAllCourseData(course),
+                             .title = courseText(item.title),
+                             .id = courseText(item.id),
+                             .link = link,
+                             .saveFlag = courseText(item.saveFlag),
+                             .pdfSummaryLink = courseText(item.pdfSummaryLink)})));
     };
     // The recorded-video flow, as a folder course's item.
     o.video = [](const QWidget* context, const CourseRecordData& item, const AllCourseData& course) {

@@ -2,8 +2,7 @@
 
 #include "app/config/screen_factories.h"
 #include "app/helpers/page_route.h"
-
-#include <QVariantMap>
+#include "app/screens/my_pdf_viewer/my_pdf_viewer_properties.h"
 
 namespace PlainLinkScreens {
 
@@ -14,11 +13,9 @@ void openVideo(const QWidget* context, const QString& url)
 
 void openPdf(const QWidget* context, const QString& url, const QString& saveFlag)
 {
-    const QVariantMap others{{QStringLiteral("thumbnail"), QString()},
-                             {QStringLiteral("name"), QStringLiteral("Others")},
-                             {QStringLiteral("type"), QStringLiteral("others")}};
     moveTo(context,
-           ScreenFactories::shared().make({ScreenId::MyPDFViewer, {others, QString(), QString(), url, saveFlag}}));
+           ScreenFactories::shared().make(pdfViewerRequest(
+               {.courseWiseDownloadData = CourseWiseDownloadData::others(), .link = url, .saveFlag = saveFlag})));
 }
 
 } // namespace PlainLinkScreens

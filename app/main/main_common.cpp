@@ -3,6 +3,7 @@
 #include "app/config/flavor_config.h"
 #include "app/config/placeholder_screens.h"
 #include "app/config/screen_factories.h"
+#include "app/helpers/pdf_copy_cache.h"
 #include "app/main/crash_reporting.h"
 #include "app/main/dummy_screen.h"
 #include "app/main/error_view.h"
@@ -21,6 +22,7 @@
 #include "app/screens/home/home_area_screens.h"
 #include "app/screens/home/home_screens.h"
 #include "app/screens/live_class_redirection_screen/live_class_redirection_screen.h"
+#include "app/screens/my_pdf_viewer/my_pdf_viewer.h"
 #include "app/screens/my_purchases/my_purchases.h"
 #include "app/screens/my_web_view/my_web_view.h"
 #include "app/screens/notifications/notification_history_screen.h"
@@ -77,6 +79,7 @@ void registerScreens(ScreenFactories& factories)
     addGroupChatScreens(factories);
     addCommunityScreens(factories);
     addOmrTestScreens(factories);
+    addMyPDFViewerScreens(factories);
 }
 
 } // namespace
@@ -97,6 +100,7 @@ void mainCommon()
 
     installErrorView();
     NetworkImageCache::clearAtSignOut();
+    PdfCopyCache::clearAtSignOut();
     registerScreens(ScreenFactories::shared());
     installWebGatewayCheckouts();
     tk::Engine::current()->runApp(new Quorvel);

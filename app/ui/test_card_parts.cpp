@@ -7,6 +7,7 @@
 #include "app/helpers/test_helper.h"
 #include "app/models/tests/test_pdf_data.h"
 #include "app/models/tests/test_series_data.h"
+#include "app/screens/my_pdf_viewer/my_pdf_viewer_properties.h"
 #include "app/ui/material_icon_view.h"
 #include "app/ui/picture_or_icon.h"
 #include "app/ui/test_card_figures.h"
@@ -266,14 +267,16 @@ QWidget* pictureButton(const QString& asset, int side, std::function<void()> onP
 
 void openPdfViewer(const QWidget* context, const PdfToOpen& pdf)
 {
-    const QVariantMap group = {{QStringLiteral("thumbnail"), pdf.groupThumbnail},
-                               {QStringLiteral("name"), pdf.groupName},
-                               {QStringLiteral("type"), pdf.groupType}};
-    // The players hide the save options and the bar; a card shows both.
-    moveTo(context,
-           ScreenFactories::shared().make({ScreenId::MyPDFViewer,
-                                           {group, pdf.title, pdf.id, pdf.link, pdf.saveFlag, false, true, QVariant(),
-                                            pdf.imageLink.isEmpty() ? QVariant() : QVariant(pdf.imageLink)}}));
+    moveTo(
+        context,
+        ScreenFactories::shared().make(pdfViewerRequest(
+            {.courseWiseDownloadData =
+                 CourseWiseDownloadData{.thumbnail = pdf.groupThumbnail, .type = pdf.groupType, .name = pdf.groupName},
+             .title = pdf.title,
+             .id = pdf.id,
+             .link = pdf.link,
+             .saveFlag = pdf.saveFlag,
+             .imageLink = pdf.imageLink.isEmpty() ? std::nullopt : std::optional<QString>(pdf.imageLink)})));
 }
 
 bool lockedForBuyers(const tk::Json& freeFlag, const TestSeriesData& series)

@@ -287,7 +287,7 @@ TEST_F(E2eStartup, AFolderCoursesContentIsBrowsedDownAFolderSearchedAndLeft)
     ASSERT_TRUE(narrowed) << "the search did not narrow the folder";
 
     ASSERT_TRUE(tapContentTile(QStringLiteral("Physics Formula Booklet")));
-    EXPECT_TRUE(waitForText(QStringLiteral("MyPDFViewer"), ts::TextMatch::Contains)) << "the PDF did not open";
+    EXPECT_TRUE(shownNamed(QStringLiteral("MyPDFViewer"))) << "the PDF did not open";
     pressBack();
     ASSERT_TRUE(waitForText(QStringLiteral("Physics Formula Booklet")));
     // Back from a first-level folder closes it: the course's tabs again.
@@ -353,30 +353,6 @@ TEST_F(E2eStartup, ACoursesOverviewItsClassListsAndTheTimetable)
     settle();
     screenshot(QStringLiteral("60-course-recorded-list"));
     EXPECT_TRUE(recorded) << "the topic listed no recorded classes";
-}
-
-// A bought course's chapter notes open the PDF viewer, a placeholder page
-// while the viewer is not built, whose back arrow returns to the content.
-TEST_F(E2eStartup, ABoughtCoursesChapterNotesOpenTheirViewerWhichHasABackArrow)
-{
-    startApp();
-    signInToHome();
-    ASSERT_TRUE(openTheMathsCoursesContent());
-    const QString notes = QStringLiteral("Chapter Notes — Quadratic Equations");
-    ASSERT_TRUE(scrollUntilShown(notes));
-    settle();
-    screenshot(QStringLiteral("102-bought-course-content"));
-    const RoadTimer pdfRoad("a PDF row to its viewer's page");
-    ASSERT_TRUE(tapContentTile(notes));
-    const bool viewer = waitForText(QStringLiteral("MyPDFViewer"), ts::TextMatch::Exact, kStartTimeout, &pdfRoad);
-    screenshot(QStringLiteral("103-chapter-notes-viewer-placeholder"));
-    ASSERT_TRUE(viewer) << "the chapter notes did not open their viewer";
-
-    QWidget* arrow = ts::visibleToolButton(m_window.get(), QStringLiteral("Back"));
-    ASSERT_TRUE(arrow) << "the placeholder has no back arrow";
-    QTest::mouseClick(arrow, Qt::LeftButton, {}, arrow->rect().center());
-    EXPECT_TRUE(ts::waitFor([&] { return !ts::showsText(m_window.get(), QStringLiteral("MyPDFViewer")); }, 2s));
-    EXPECT_TRUE(waitForText(notes)) << "back did not return to the content";
 }
 
 } // namespace

@@ -15,6 +15,7 @@
 #include <QRegularExpression>
 
 #include <cstdio>
+#include <functional>
 #include <map>
 #include <utility>
 
@@ -59,23 +60,60 @@ void runFfmpeg(const QStringList& arguments)
     std::fprintf(stderr, "lindmar-platform: ffmpeg could not make the demo media; it stays missing\n");
 }
 
-void makePdf(const QDir& folder)
+// An A4 PDF at `path` titled `title`, drawn by `draw` with a painter whose
+// font is `pointSize` points.
+void writePdf(const QString& path, const QString& title, int pointSize,
+              const std::function<void(QPdfWriter& writer, QPainter& painter)>& draw)
 {
-    const QString path = folder.filePath(QStringLiteral("demo.pdf"));
     QPdfWriter writer(path);
     writer.setPageSize(QPageSize(QPageSize::A4));
-    writer.setTitle(QStringLiteral("Lindmar demo notes"));
+    writer.setTitle(title);
     QPainter painter(&writer);
     QFont font = painter.font();
-    font.setPointSize(20);
+    font.setPointSize(pointSize);
     painter.setFont(font);
-    painter.drawText(QRect(0, 0, writer.width(), writer.height() / 4), Qt::AlignCenter,
-                     QStringLiteral("Quadratic Equations — Chapter Notes"));
-    font.setPointSize(12);
-    painter.setFont(font);
-    painter.drawText(QRect(0, writer.height() / 4, writer.width(), writer.height() / 2),
-                     Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap,
-                     QStringLiteral("ax² + bx + c = 0\n\nx = (−b ± √(b² − 4ac)) / 2a\n\nLindmar Classes"));
+    draw(writer, painter);
+}
+
+void makePdf(const QDir& folder)
+{
+    writePdf(folder.filePath(QStringLiteral("demo.pdf")), QStringLiteral("Lindmar demo notes"), 20,
+             [](QPdfWriter& writer, QPainter& painter) {
+                 painter.drawText(QRect(0, 0, writer.width(), writer.height() / 4), Qt::AlignCenter,
+                                  QStringLiteral("Quadratic Equations — Chapter Notes"));
+                 QFont font = painter.font();
+                 font.setPointSize(12);
+                 painter.setFont(font);
+                 painter.drawText(QRect(0, writer.height() / 4, writer.width(), writer.height() / 2),
+                                  Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap,
+                                  QStringLiteral("ax² + bx + c = 0\n\nx = (−b ± √(b² − 4ac)) / 2a\n\nLindmar Classes"));
+             });
+}
+
+// A long PDF, for the viewer's pages rendered as they come into view: 500
+// numbered pages.
+void makeLongPdf(const QDir& folder)
+{
+    writePdf(folder.filePath(QStringLiteral("notes-500.pdf")), QStringLiteral("Lindmar question bank"), 28,
+             [](QPdfWriter& writer, QPainter& painter) {
+                 for (int page = 1; page <= 500; ++page) {
+                     if (page > 1)
+                         writer.newPage();
+                     painter.drawText(QRect(0, 0, writer.width(), writer.height() / 3), Qt::AlignCenter,
+                                      QStringLiteral("Question bank — page %1 of 500").arg(page));
+                     painter.drawRect(
+                         QRect(writer.width() / 10, writer.height() / 3, writer.width() * 8 / 10, writer.height() / 2));
+                 }
+             });
+}
+
+// The demo notes cut off in the middle, as a dropped download leaves them.
+void makeDamagedPdf(const QDir& folder)
+{
+    QFile whole(folder.filePath(QStringLiteral("demo.pdf")));
+    QFile cut(folder.filePath(QStringLiteral("damaged.pdf")));
+    if (whole.open(QIODevice::ReadOnly) && cut.open(QIODevice::WriteOnly))
+        cut.write(whole.read(whole.size() / 2));
 }
 
 // A paper of a few pages, each with its heading and numbered lines, as the
@@ -219,15 +257,16 @@ MediaLibrary::MediaLibrary() : m_dir(platformCacheFolder() + QStringLiteral("/me
 {
     // The files the platform's answers name; the HLS segments come with
     // their playlists.
-    const QStringList required = {QStringLiteral("demo.pdf"),          QStringLiteral("demo.mp4"),
-                                  QStringLiteral("hls/index.m3u8"),    QStringLiteral("hls/180p/index.m3u8"),
-                                  QStringLiteral("hls/master.m3u8"),   QStringLiteral("short-1.mp4"),
-                                  QStringLiteral("short-2.mp4"),       QStringLiteral("voice-note.m4a"),
-                                  QStringLiteral("banner-1.png"),      QStringLiteral("banner-2.png"),
-                                  QStringLiteral("banner-3.png"),      QStringLiteral("omr-paper-1.pdf"),
-                                  QStringLiteral("omr-solution-1.pdf")};
+    const QStringList required = {
+        QStringLiteral("demo.pdf"),        QStringLiteral("notes-500.pdf"),  QStringLiteral("damaged.pdf"),
+        QStringLiteral("demo.mp4"),        QStringLiteral("hls/index.m3u8"), QStringLiteral("hls/180p/index.m3u8"),
+        QStringLiteral("hls/master.m3u8"), QStringLiteral("short-1.mp4"),    QStringLiteral("short-2.mp4"),
+        QStringLiteral("voice-note.m4a"),  QStringLiteral("banner-1.png"),   QStringLiteral("banner-2.png"),
+        QStringLiteral("banner-3.png"),    QStringLiteral("omr-paper-1.pdf"), QStringLiteral("omr-solution-1.pdf")};
     if (!ensureCachedFolder(m_dir.path(), required, [](const QDir& folder) {
             makePdf(folder);
+            makeLongPdf(folder);
+            makeDamagedPdf(folder);
             makeOmrPaper(folder, QStringLiteral("omr-paper-1.pdf"), QStringLiteral("OMR Practice Paper 1"),
                          QStringLiteral("Q%1. Choose the correct option: (A), (B), (C) or (D)."));
             makeOmrPaper(folder, QStringLiteral("omr-solution-1.pdf"),

@@ -22,8 +22,9 @@ inline constexpr QByteArrayView kMediaReferer("https://lindmar.example.com/");
 // folder of cache_files.h, checked at each start): a short MP4, two short
 // portrait MP4s for the shorts feed, the same video as an HLS stream in two
 // qualities with a master playlist and a chat voice note in ".m4a" (all made
-// with the ffmpeg program), a PDF of chapter notes and the dashboard's banner
-// pictures. Every file is served with byte ranges, a strong ETag, its
+// with the ffmpeg program), a PDF of chapter notes (demo.pdf), a PDF of 500
+// pages (notes-500.pdf), the notes cut in half (damaged.pdf) and the
+// dashboard's banner pictures. Every file is served with byte ranges, a strong ETag, its
 // Last-Modified date and its Repr-Digest; /media/generated/<bytes>.bin
 // serves a file of that size made as it is read.
 class MediaLibrary {

@@ -47,6 +47,13 @@ constexpr SitePage kSitePages[] = {
     {"signed-invoice", "Signed Invoice",
      "<h2>Tax Invoice (digitally signed)</h2><p>Lindmar Classes &middot; Invoice INV-7002</p>"
      "<p>JEE Main 2027 &mdash; Complete Mathematics, instalment 1 of 3: &#8377; 1999.0</p>"},
+    // The AI summary of the maths course's chapter notes, under the
+    // configuration's PDF_SUMMARY_BASE_URL.
+    {"pdf-summary-quadratic-equations", "AI Summary",
+     "<h2>AI Summary: Quadratic Equations</h2>"
+     "<ul><li>A quadratic equation has the form ax&sup2; + bx + c = 0 with a &ne; 0.</li>"
+     "<li>Its roots are x = (&minus;b &plusmn; &radic;(b&sup2; &minus; 4ac)) / 2a.</li>"
+     "<li>The discriminant b&sup2; &minus; 4ac tells two, one or no real roots.</li></ul>"},
 };
 
 } // namespace

@@ -5,7 +5,7 @@
 #include "app/helpers/ui_helper_messages.h"
 #include "app/screens/custom_scaffold.h"
 #include "app/screens/my_web_view/my_web_view.h"
-#include "app/ui/material_icon_view.h"
+#include "app/ui/round_icon_button.h"
 #include "app/ui/text_style_apply.h"
 #include "toolkit/async/detach.h"
 #include "toolkit/async/uncaught_error.h"
@@ -18,7 +18,6 @@
 #include <QPushButton>
 #include <QTimer>
 #include <QUrl>
-#include <QVBoxLayout>
 
 #include <utility>
 
@@ -38,20 +37,9 @@ std::optional<QString> certificateAddress(const QString& field)
 
 QWidget* downloadButton(std::function<void()> onPressed)
 {
-    auto* button = new QPushButton;
-    button->setObjectName(QStringLiteral("certificateDownload"));
+    QPushButton* button = blackRoundIconButton(kCertificateDownloadIcon, kDownloadButtonSize,
+                                               QStringLiteral("certificateDownload"), std::move(onPressed));
     button->setToolTip(QStringLiteral("Download"));
-    button->setFixedSize(kDownloadButtonSize, kDownloadButtonSize);
-    button->setCursor(Qt::PointingHandCursor);
-    button->setStyleSheet(
-        QStringLiteral("QPushButton { background: black; border-radius: %1px; }").arg(kDownloadButtonSize / 2));
-    auto* layout = new QVBoxLayout(button);
-    layout->setContentsMargins(0, 0, 0, 0);
-    auto* icon = new MaterialIconView(kCertificateDownloadIcon, 26, Qt::white);
-    icon->setAttribute(Qt::WA_TransparentForMouseEvents);
-    layout->addWidget(icon, 0, Qt::AlignCenter);
-    QObject::connect(button, &QPushButton::clicked, button,
-                     [onPressed = std::move(onPressed)] { tk::guarded([&] { onPressed(); }); });
     return button;
 }
 

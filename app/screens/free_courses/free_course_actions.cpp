@@ -9,6 +9,7 @@
 #include "app/models/courses/free_course_live_upcoming_data.h"
 #include "app/models/courses/free_course_recorded_data.h"
 #include "app/models/video/video_player_model.h"
+#include "app/screens/my_pdf_viewer/my_pdf_viewer_properties.h"
 #include "app/screens/my_web_view/my_web_view.h"
 
 #include <QVariant>
@@ -85,10 +86,13 @@ void viewPdf(const QWidget* context, const PdfToView& pdf)
         return;
     // The download grouping: the item's picture, its title as the name and
     // its id as the kind.
-    const QVariantMap grouping{{QStringLiteral("thumbnail"), pdf.thumbnail},
-                               {QStringLiteral("name"), pdf.title},
-                               {QStringLiteral("type"), pdf.id}};
-    open(context, ScreenId::MyPDFViewer, {grouping, pdf.title, pdf.id, *link, pdf.saveFlag});
+    moveTo(context, ScreenFactories::shared().make(pdfViewerRequest(
+                        {.courseWiseDownloadData =
+                             CourseWiseDownloadData{.thumbnail = pdf.thumbnail, .type = pdf.id, .name = pdf.title},
+                         .title = pdf.title,
+                         .id = pdf.id,
+                         .link = *link,
+                         .saveFlag = pdf.saveFlag})));
 }
 
 } // namespace free_course_actions

@@ -2,6 +2,7 @@
 
 #include "app/models/configuration/course_remote_config.h"
 #include "app/models/courses/course_record_data.h"
+#include "app/models/downloads/course_wise_download_data.h"
 #include "app/velvo_player/velvo_config.h"
 #include "toolkit/widgets/app_kit_view.h"
 #include "toolkit/widgets/screen.h"
@@ -44,7 +45,7 @@ public:
         // None counts as false.
         std::optional<bool> folderWiseCourse;
         // Where the PDF viewer files a download.
-        QVariantMap downloadGrouping;
+        CourseWiseDownloadData downloadGrouping;
         // The watch time the view limit leaves.
         std::optional<QString> timeLeft;
         // Gets the engine's id of the native view once it exists.

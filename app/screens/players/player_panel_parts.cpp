@@ -10,6 +10,7 @@
 #include "app/helpers/security.h"
 #include "app/helpers/ui_helper_noe.h"
 #include "app/models/configuration/course_remote_config.h"
+#include "app/screens/my_pdf_viewer/my_pdf_viewer_properties.h"
 #include "app/ui/mark_as_complete_button.h"
 #include "app/ui/material_icon_font.h"
 #include "app/ui/pdf_option_bottom_sheet.h"
@@ -125,15 +126,13 @@ QWidget* timeLeftRow(const QString& timeLeft)
     return line;
 }
 
-QVariantMap downloadGrouping(const std::optional<AllCourseData>& course)
+CourseWiseDownloadData downloadGrouping(const std::optional<AllCourseData>& course)
 {
     if (!course)
-        return {{QStringLiteral("thumbnail"), QString()},
-                {QStringLiteral("name"), QStringLiteral("Others")},
-                {QStringLiteral("type"), QStringLiteral("others")}};
-    return {{QStringLiteral("thumbnail"), recordText(course->courseThumbnail)},
-            {QStringLiteral("name"), recordText(course->courseName)},
-            {QStringLiteral("type"), recordText(course->id)}};
+        return CourseWiseDownloadData::others();
+    return {.thumbnail = recordText(course->courseThumbnail),
+            .type = recordText(course->id),
+            .name = recordText(course->courseName)};
 }
 
 void choosePdf(QWidget* context, const CourseRecordData& record, const std::function<void(bool second)>& open)
@@ -162,7 +161,7 @@ void attemptQuiz(const QWidget* context, const CourseRecordData& record)
     tk::detach(QuizHelper::openQuiz(context, recordText(record.quizTitleId), recordText(record.title)));
 }
 
-QWidget* pdfPanel(const OpenPdfState& state, const QVariantMap& grouping, const CourseRecordData* record,
+QWidget* pdfPanel(const OpenPdfState& state, const CourseWiseDownloadData& grouping, const CourseRecordData* record,
                   const std::function<void()>& onBack, const QString& namePrefix)
 {
     QString link;
@@ -172,10 +171,14 @@ QWidget* pdfPanel(const OpenPdfState& state, const QVariantMap& grouping, const 
         // The viewer shows that it has nothing to show.
     }
     QWidget* viewer = ScreenFactories::shared().make(
-        {ScreenId::MyPDFViewer,
-         {grouping, record ? recordText(record->title) : QString(), record ? recordText(record->id) : QString(), link,
-          record ? recordText(record->saveFlag) : QString(), true, false,
-          record ? recordText(record->pdfSummaryLink) : QString()}});
+        pdfViewerRequest({.courseWiseDownloadData = grouping,
+                          .title = record ? recordText(record->title) : QString(),
+                          .id = record ? recordText(record->id) : QString(),
+                          .link = link,
+                          .saveFlag = record ? recordText(record->saveFlag) : QString(),
+                          .forceHideSaveOptions = true,
+                          .pdfSummaryLink = record ? recordText(record->pdfSummaryLink) : QString(),
+                          .showAppbar = false}));
     auto* layers = new QWidget;
     layers->setObjectName(namePrefix + QStringLiteral("PdfPanel"));
     auto* grid = new QGridLayout(layers);

@@ -2,6 +2,7 @@
 
 #include "app/models/courses/all_course_data.h"
 #include "app/models/courses/course_record_data.h"
+#include "app/models/downloads/course_wise_download_data.h"
 
 #include <QString>
 #include <QVariantMap>
@@ -56,7 +57,7 @@ struct ChipActions {
 [[nodiscard]] QWidget* timeLeftRow(const QString& timeLeft);
 
 // Where the PDF viewer files a download: the course, or "Others".
-[[nodiscard]] QVariantMap downloadGrouping(const std::optional<AllCourseData>& course);
+[[nodiscard]] CourseWiseDownloadData downloadGrouping(const std::optional<AllCourseData>& course);
 
 // The item's PDF to open: the one it has, or, when it has both, the one the
 // user picks in the PDF sheet over `context`. `open` gets whether it is the
@@ -70,7 +71,8 @@ void attemptQuiz(const QWidget* context, const CourseRecordData& record);
 // top-left corner that runs `onBack`. Named `<namePrefix>PdfPanel`, its arrow
 // `<namePrefix>PdfBack`. Without a record (a PDF left open by an earlier
 // player) the title and id are empty.
-[[nodiscard]] QWidget* pdfPanel(const OpenPdfState& state, const QVariantMap& grouping, const CourseRecordData* record,
-                                const std::function<void()>& onBack, const QString& namePrefix);
+[[nodiscard]] QWidget* pdfPanel(const OpenPdfState& state, const CourseWiseDownloadData& grouping,
+                                const CourseRecordData* record, const std::function<void()>& onBack,
+                                const QString& namePrefix);
 
 } // namespace player_panel

@@ -2,6 +2,7 @@
 
 #include "app/models/courses/all_course_data.h"
 #include "app/models/courses/course_record_data.h"
+#include "app/models/downloads/course_wise_download_data.h"
 #include "app/models/video/video_player_model.h"
 #include "app/velvo_player/velvo_config.h"
 #include "toolkit/widgets/screen.h"
@@ -84,7 +85,7 @@ private:
     Properties m_properties;
     quint64 m_screenId;
     QDateTime m_startTime;
-    QVariantMap m_downloadGrouping;
+    CourseWiseDownloadData m_downloadGrouping;
     std::unique_ptr<const ConfigurationModel> m_configuration;
     // Found when the page is built; both outlive the screen.
     RecordedPlayerBloc* m_bloc = nullptr;

@@ -507,17 +507,14 @@ void ZelRecordedPlayer::saveVideo(const QString& link)
         return;
     }
     const QString zelVersion = recordText(record.zelVersion);
-    DownloadObject download{
-        .id = id,
-        .name = recordText(record.title),
-        .imageLink = recordText(record.thumbnail),
-        .downloadLink = link,
-        .type = QStringLiteral("VIDEO"),
-        .progress = 0,
-        .zelVersion = zelVersion.isEmpty() ? std::nullopt : std::optional<QString>(zelVersion),
-        .courseWiseDownloadData = {.thumbnail = m_courseWiseDownloadData.value(QStringLiteral("thumbnail")).toString(),
-                                   .type = m_courseWiseDownloadData.value(QStringLiteral("type")).toString(),
-                                   .name = m_courseWiseDownloadData.value(QStringLiteral("name")).toString()}};
+    DownloadObject download{.id = id,
+                            .name = recordText(record.title),
+                            .imageLink = recordText(record.thumbnail),
+                            .downloadLink = link,
+                            .type = QStringLiteral("VIDEO"),
+                            .progress = 0,
+                            .zelVersion = zelVersion.isEmpty() ? std::nullopt : std::optional<QString>(zelVersion),
+                            .courseWiseDownloadData = m_courseWiseDownloadData};
     // Enqueued first; the record holds the path the file will have.
     tk::detach([](DownloadObject download) -> QCoro::Task<> {
         QString savedPath = co_await DownloadHelper::downloadVideo(download.name, download.downloadLink);

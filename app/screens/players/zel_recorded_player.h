@@ -2,6 +2,7 @@
 
 #include "app/models/courses/all_course_data.h"
 #include "app/models/courses/course_record_data.h"
+#include "app/models/downloads/course_wise_download_data.h"
 #include "toolkit/widgets/screen.h"
 
 #include <QDateTime>
@@ -100,7 +101,7 @@ private:
     Properties m_properties;
     quint64 m_screenId;
     QDateTime m_startTime;
-    QVariantMap m_courseWiseDownloadData;
+    CourseWiseDownloadData m_courseWiseDownloadData;
     std::unique_ptr<const ConfigurationModel> m_configuration;
     RecordedPlayerBloc* m_bloc = nullptr;
     PdfOnPlayerBloc* m_pdfBloc = nullptr;

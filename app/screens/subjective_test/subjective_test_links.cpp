@@ -3,19 +3,16 @@
 #include "app/config/screen_factories.h"
 #include "app/helpers/page_route.h"
 #include "app/models/video/video_player_model.h"
-
-#include <QVariantMap>
+#include "app/screens/my_pdf_viewer/my_pdf_viewer_properties.h"
 
 namespace subjective_test_links {
 
 void openPdf(const QWidget* context, const std::optional<CourseWiseDownloadData>& grouping, const QString& title,
              const QString& id, const QString& link, const QString& saveFlag)
 {
-    const QVariant filedUnder = grouping ? QVariant(QVariantMap{{QStringLiteral("thumbnail"), grouping->thumbnail},
-                                                                {QStringLiteral("name"), grouping->name},
-                                                                {QStringLiteral("type"), grouping->type}})
-                                         : QVariant();
-    moveTo(context, ScreenFactories::shared().make({ScreenId::MyPDFViewer, {filedUnder, title, id, link, saveFlag}}));
+    moveTo(context,
+           ScreenFactories::shared().make(pdfViewerRequest(
+               {.courseWiseDownloadData = grouping, .title = title, .id = id, .link = link, .saveFlag = saveFlag})));
 }
 
 void openDiscussionVideo(const QWidget* context, const QString& resultId, const QString& link)

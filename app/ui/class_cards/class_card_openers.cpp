@@ -10,6 +10,7 @@
 #include "app/models/courses/all_course_data.h"
 #include "app/models/courses/course_record_data.h"
 #include "app/models/live/course_live_data.h"
+#include "app/screens/my_pdf_viewer/my_pdf_viewer_properties.h"
 #include "toolkit/async/detach.h"
 
 #include <QVariant>
@@ -24,13 +25,11 @@ void openClassScreen(const QWidget* context, ScreenId id, QVariantList arguments
 
 // The grouping a PDF is filed under in the downloads: the course, or a
 // grouping with no picture or name whose type is the item's course id.
-QVariant downloadGrouping(const PdfToOpen& pdf)
+CourseWiseDownloadData downloadGrouping(const PdfToOpen& pdf)
 {
     if (pdf.course)
-        return QVariant::fromValue(*pdf.course);
-    return QVariantMap{{QStringLiteral("thumbnail"), QString()},
-                       {QStringLiteral("name"), QString()},
-                       {QStringLiteral("type"), pdf.groupType}};
+        return CourseWiseDownloadData::fromAllCourseData(*pdf.course);
+    return {.thumbnail = QString(), .type = pdf.groupType, .name = QString()};
 }
 
 } // namespace
@@ -59,11 +58,14 @@ ClassCardOpeners ClassCardOpeners::standard()
     o.youtube = [](const QWidget* context, QString link, QString title) {
         openClassScreen(context, ScreenId::PlayerOneYoutube, {link, title});
     };
-    // (download grouping, title, id, link, save flag, summary link)
     o.pdf = [](const QWidget* context, const PdfToOpen& pdf) {
-        openClassScreen(context, ScreenId::MyPDFViewer,
-                        {downloadGrouping(pdf), pdf.title, pdf.id, pdf.link, pdf.saveFlag,
-                         pdf.summaryLink ? QVariant(*pdf.summaryLink) : QVariant()});
+        moveTo(context,
+               ScreenFactories::shared().make(pdfViewerRequest({.courseWiseDownloadData = downloadGrouping(pdf),
+                                                                .title = pdf.title,
+                                                                .id = pdf.id,
+                                                                .link = pdf.link,
+                                                                .saveFlag = pdf.saveFlag,
+                                                                .pdfSummaryLink = pdf.summaryLink})));
     };
     o.message = [](const QWidget* context, QString text) { UIHelper::showMessage(context, text); };
     return o;

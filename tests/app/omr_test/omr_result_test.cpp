@@ -5,6 +5,7 @@
 #include "app/blocs/omr_test/omr_result/omr_result_bloc.h"
 #include "app/blocs/omr_test/omr_result/omr_result_figures.h"
 #include "app/models/configuration/configuration_model.h"
+#include "app/screens/my_pdf_viewer/my_pdf_viewer_properties.h"
 #include "app/screens/omr_test/omr_result_overview.h"
 #include "app/screens/omr_test/omr_result_screen.h"
 #include "app/storage/shared_store.h"
@@ -176,8 +177,12 @@ TEST_F(OmrResultButtons, ASolutionOpensInTheViewerOrOnTheExamPageByTheRemoteSwit
     ASSERT_TRUE(ts::waitFor([&] { return !screens.requests().isEmpty(); }));
     const ScreenRequest viewer = screens.requests().back();
     EXPECT_EQ(viewer.id, ScreenId::MyPDFViewer);
-    EXPECT_EQ(viewer.arguments.value(0).toMap().value(QStringLiteral("type")), QStringLiteral("others"));
-    EXPECT_EQ(viewer.arguments.mid(1), (QVariantList{record.title, record.id, *record.solutionPdf2, record.saveFlag}));
+    const MyPDFViewerProperties solution = MyPDFViewerProperties::of(viewer);
+    EXPECT_EQ(solution.courseWiseDownloadData, CourseWiseDownloadData::others());
+    EXPECT_EQ(solution.title, record.title);
+    EXPECT_EQ(solution.id, record.id);
+    EXPECT_EQ(solution.link, *record.solutionPdf2);
+    EXPECT_EQ(solution.saveFlag, record.saveFlag);
     m_navigator->pop();
 
     ConfigurationModel configuration;
@@ -187,8 +192,9 @@ TEST_F(OmrResultButtons, ASolutionOpensInTheViewerOrOnTheExamPageByTheRemoteSwit
     ASSERT_TRUE(ts::waitFor([&] { return routeNames().constLast() == u"OmrQuestionPaperScreen"; }));
     auto* page = qobject_cast<OmrQuestionPaperScreen*>(m_navigator->currentRoute()->content());
     EXPECT_TRUE(page->viewMode());
-    EXPECT_EQ(screens.requests().back().arguments.value(3), *record.solutionPdf) << "the solution as the paper";
-    EXPECT_EQ(screens.requests().back().arguments.mid(5), (QVariantList{true, false})) << "the side-panel form";
+    const MyPDFViewerProperties paper = MyPDFViewerProperties::of(screens.requests().back());
+    EXPECT_EQ(paper.link, *record.solutionPdf) << "the solution as the paper";
+    EXPECT_TRUE(paper.forceHideSaveOptions && !paper.showAppbar) << "the side-panel form";
 
     m_navigator->pop();
     (void)SharedStore::get().remove(QStringLiteral("OMR_TEST_DATA"));

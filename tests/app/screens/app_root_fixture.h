@@ -15,6 +15,7 @@
 #include "app/screens/home/home_screens.h"
 #include "app/screens/live_class_redirection_screen/live_class_redirection_screen.h"
 #include "app/screens/omr_test/omr_test_screens.h"
+#include "app/screens/my_pdf_viewer/my_pdf_viewer.h"
 #include "app/screens/payment_success/post_payment_screens.h"
 #include "app/screens/players/player_screens.h"
 #include "app/screens/quiz_screens.h"
@@ -80,6 +81,7 @@ inline FlavorConfig& flavor()
         addCommunityScreens(ScreenFactories::shared());
         addQuizScreens(ScreenFactories::shared());
         addOmrTestScreens(ScreenFactories::shared());
+        addMyPDFViewerScreens(ScreenFactories::shared());
         tk::setAnimationsEnabled(false);
         return made;
     }();

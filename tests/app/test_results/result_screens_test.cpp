@@ -2,6 +2,7 @@
 // and buttons the record's switches and links show, the top scorers, the
 // charts, and the analysis request the new screen makes.
 
+#include "app/screens/my_pdf_viewer/my_pdf_viewer_properties.h"
 #include "app/screens/test_series/new_test_result/answer_summary.h"
 #include "app/screens/test_series/new_test_result/mark_distribution.h"
 #include "app/screens/test_series/new_test_result/new_test_result.h"
@@ -404,12 +405,14 @@ TEST_F(ResultScreensTest, SolutionButtonsOpenTheirScreensWithTheirArguments)
     ASSERT_TRUE(ts::waitFor([&] { return ts::showsText(window(), QStringLiteral("View PDF 2")); }));
     ASSERT_TRUE(ts::clickText(screen, QStringLiteral("View PDF 2")));
     ASSERT_TRUE(ts::waitFor([&] { return opened.size() == 1; }));
-    const QVariantList pdf = opened.constFirst().arguments;
-    ASSERT_EQ(pdf.size(), 5);
-    EXPECT_EQ(pdf.at(0).toMap().value(QStringLiteral("name")).toString(), u"Others");
-    EXPECT_EQ(pdf.at(0).toMap().value(QStringLiteral("type")).toString(), u"others");
-    EXPECT_EQ(pdf.at(3).toString(), u"https://cdn.test/solutions-2.pdf");
-    EXPECT_EQ(pdf.at(4).toString(), u"1") << "the new screen hands on the save flag";
+    const MyPDFViewerProperties pdf = MyPDFViewerProperties::of(opened.constFirst());
+    EXPECT_EQ(pdf.courseWiseDownloadData, CourseWiseDownloadData::others());
+    EXPECT_EQ(pdf.id, QString());
+    EXPECT_EQ(pdf.link, u"https://cdn.test/solutions-2.pdf");
+    EXPECT_EQ(pdf.saveFlag, u"1"_qs) << "the new screen hands on the save flag";
+    // The blank id files a download under the link, so one solution's
+    // download never reads as another's.
+    EXPECT_EQ(pdf.downloadId(), u"https://cdn.test/solutions-2.pdf");
 
     m_navigator->pop();
     ASSERT_TRUE(ts::waitFor([&] { return m_navigator->routes().size() == 1; }));

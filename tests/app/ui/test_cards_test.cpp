@@ -4,6 +4,7 @@
 #include "app/config/screen_factories.h"
 #include "app/helpers/test_helper.h"
 #include "app/models/quizzes/test_omr_model.h"
+#include "app/screens/my_pdf_viewer/my_pdf_viewer_properties.h"
 #include "app/ui/test_pdf_card.h"
 #include "app/ui/test_subjective_card.h"
 #include "app/ui/test_title_card.h"
@@ -215,9 +216,11 @@ TEST_F(TestCardsTest, TheTimedTestCardsButtonsStartTheirFlowsOrRefuse)
     open->findChild<QPushButton*>(QStringLiteral("view_pdf_dialog.png"))->click();
     const ScreenRequest pdf = screens.requests().back();
     EXPECT_EQ(pdf.id, ScreenId::MyPDFViewer);
-    EXPECT_EQ(pdf.arguments.mid(1, 4),
-              (QVariantList{QStringLiteral("Mock 1"), QStringLiteral("t1"),
-                            QStringLiteral("https://cdn.example.com/t.pdf"), QStringLiteral("1")}));
+    const MyPDFViewerProperties paper = MyPDFViewerProperties::of(pdf);
+    EXPECT_EQ(paper.title, u"Mock 1");
+    EXPECT_EQ(paper.id, u"t1");
+    EXPECT_EQ(paper.link, u"https://cdn.example.com/t.pdf");
+    EXPECT_EQ(paper.saveFlag, QStringLiteral("1"));
 
     auto* ended = new TestTitleCard({.test = timedTest(kYesterday, kAnHourAgo), .bought = false});
     (void)shownBelowFigures(ended);
@@ -332,9 +335,12 @@ TEST_F(TestCardsTest, ThePdfCardsButtonOpensThePaperTheAttemptOrRefuses)
     ASSERT_EQ(screens.requests().size(), 1);
     const ScreenRequest pdf = screens.requests().back();
     EXPECT_EQ(pdf.id, ScreenId::MyPDFViewer);
-    EXPECT_EQ(pdf.arguments[0].toMap().value(QStringLiteral("type")), QStringLiteral("301"));
-    EXPECT_EQ(pdf.arguments[3], QStringLiteral("https://cdn.example.com/p.pdf"));
-    EXPECT_EQ(pdf.arguments.back(), QStringLiteral("logo.png"));
+    const MyPDFViewerProperties shown = MyPDFViewerProperties::of(pdf);
+    EXPECT_EQ(shown.courseWiseDownloadData->type, u"301");
+    EXPECT_EQ(shown.link, u"https://cdn.example.com/p.pdf");
+    EXPECT_EQ(shown.imageLink, QStringLiteral("logo.png"));
+    EXPECT_FALSE(shown.forceHideSaveOptions);
+    EXPECT_TRUE(shown.showAppbar);
 
     auto* done = new TestPdfCard({.test = pdfTest("omr", kAnHourAgo, kInAnHour),
                                   .omrAttempt = omrAttempt("1"),

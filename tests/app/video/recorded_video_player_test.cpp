@@ -6,6 +6,7 @@
 #include "app/config/placeholder_screens.h"
 #include "app/config/screen_factories.h"
 #include "app/screens/common_comments_screen/common_comments_screen.h"
+#include "app/screens/my_pdf_viewer/my_pdf_viewer_properties.h"
 #include "app/screens/players/general_video_player.h"
 #include "app/screens/players/recorded_video_player.h"
 #include "app/storage/local_repo.h"
@@ -374,22 +375,21 @@ TEST_F(RecordedVideoPlayerTest, BadInputShowsTheErrorInThePictureAndAnOrphanPdfH
     EXPECT_TRUE(ts::showsText(window(), QStringLiteral("Lecture 1")));
 
     const std::map<ScreenId, ScreenFactories::Factory> registered = ScreenFactories::shared().factories();
-    QVariantList viewerArguments;
+    MyPDFViewerProperties viewer;
     ScreenFactories::shared().add(ScreenId::MyPDFViewer, [&](const ScreenRequest& spec) {
-        viewerArguments = spec.arguments;
+        viewer = MyPDFViewerProperties::of(spec);
         return new QLabel(QStringLiteral("MyPDFViewer"));
     });
     tk::read<PdfOnPlayerBloc>(screen).add(OpenPdfEvent{.pdfLink = samples::enciphered("https://cdn.example/n.pdf")});
     ASSERT_TRUE(ts::waitFor([&] { return screen->findChild<QWidget*>(QStringLiteral("recordedPdfPanel")); }));
     ScreenFactories::shared().restore(registered);
     // Grouping "Others", empty title and id, the deciphered link, save options hidden, no app bar.
-    ASSERT_EQ(viewerArguments.size(), 8);
-    EXPECT_EQ(viewerArguments[0].toMap().value(QStringLiteral("name")), QStringLiteral("Others"));
-    EXPECT_EQ(viewerArguments[1], QString());
-    EXPECT_EQ(viewerArguments[2], QString());
-    EXPECT_EQ(viewerArguments[3], QStringLiteral("https://cdn.example/n.pdf"));
-    EXPECT_EQ(viewerArguments[5], true);
-    EXPECT_EQ(viewerArguments[6], false);
+    EXPECT_EQ(viewer.courseWiseDownloadData, CourseWiseDownloadData::others());
+    EXPECT_EQ(viewer.title, QString());
+    EXPECT_EQ(viewer.id, QString());
+    EXPECT_EQ(viewer.link, QStringLiteral("https://cdn.example/n.pdf"));
+    EXPECT_TRUE(viewer.forceHideSaveOptions);
+    EXPECT_FALSE(viewer.showAppbar);
     QTest::mouseClick(screen->findChild<QWidget*>(QStringLiteral("recordedPdfBack")), Qt::LeftButton);
     EXPECT_TRUE(ts::waitFor([&] { return screen->findChild<QWidget*>(QStringLiteral("recordedInformationPanel")); }));
 }
@@ -409,7 +409,7 @@ TEST_F(RecordedVideoPlayerTest, TwoPdfsAreChosenOnTheSheet)
     const std::map<ScreenId, ScreenFactories::Factory> registered = ScreenFactories::shared().factories();
     QString shownLink;
     ScreenFactories::shared().add(ScreenId::MyPDFViewer, [&](const ScreenRequest& spec) {
-        shownLink = spec.arguments.value(3).toString();
+        shownLink = MyPDFViewerProperties::of(spec).link;
         return new QLabel(QStringLiteral("MyPDFViewer"));
     });
     ASSERT_TRUE(ts::clickText(window(), QStringLiteral("View PDF")));
