@@ -258,10 +258,10 @@ MediaLibrary::MediaLibrary() : m_dir(platformCacheFolder() + QStringLiteral("/me
     // The files the platform's answers name; the HLS segments come with
     // their playlists.
     const QStringList required = {
-        QStringLiteral("demo.pdf"),        QStringLiteral("notes-500.pdf"),  QStringLiteral("damaged.pdf"),
-        QStringLiteral("demo.mp4"),        QStringLiteral("hls/index.m3u8"), QStringLiteral("hls/180p/index.m3u8"),
-        QStringLiteral("hls/master.m3u8"), QStringLiteral("short-1.mp4"),    QStringLiteral("short-2.mp4"),
-        QStringLiteral("voice-note.m4a"),  QStringLiteral("banner-1.png"),   QStringLiteral("banner-2.png"),
+        QStringLiteral("demo.pdf"),        QStringLiteral("notes-500.pdf"),   QStringLiteral("damaged.pdf"),
+        QStringLiteral("demo.mp4"),        QStringLiteral("hls/index.m3u8"),  QStringLiteral("hls/180p/index.m3u8"),
+        QStringLiteral("hls/master.m3u8"), QStringLiteral("short-1.mp4"),     QStringLiteral("short-2.mp4"),
+        QStringLiteral("voice-note.m4a"),  QStringLiteral("banner-1.png"),    QStringLiteral("banner-2.png"),
         QStringLiteral("banner-3.png"),    QStringLiteral("omr-paper-1.pdf"), QStringLiteral("omr-solution-1.pdf")};
     if (!ensureCachedFolder(m_dir.path(), required, [](const QDir& folder) {
             makePdf(folder);
