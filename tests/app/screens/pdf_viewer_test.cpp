@@ -194,7 +194,8 @@ TEST_F(PdfViewerTest, ExportSavesTheCopyOnceAtATime)
     EXPECT_EQ(asked, 2);
     EXPECT_FALSE(viewer->isExporting());
 
-    answer = target.filePath(QStringLiteral("missing/folder/saved.pdf"));
+    // Below a file, where no folder can be made.
+    answer = target.filePath(QStringLiteral("saved.pdf/inside.pdf"));
     ts::runTask(viewer->onExportButtonPressed());
     EXPECT_TRUE(shows(QStringLiteral("Error exporting PDF")));
     EXPECT_FALSE(viewer->isExporting());
