@@ -1,6 +1,7 @@
 #include "app/helpers/test_helper.h"
 
 #include "app/helpers/paper_item_options.h"
+#include "app/models/tests/test_title_data.h"
 #include "toolkit/json/format_error.h"
 #include "toolkit/json/json.h"
 #include "toolkit/text/number_parse.h"
@@ -338,4 +339,26 @@ QuestionDetails TestHelper::convertToQuestionDetails(const TestQuestionPaperResp
     question.testSeriesTitle.reset();
     question.testTitle.reset();
     return question;
+}
+
+QString TestHelper::liveWindowRefusal(const TestTitleData& test, const QDateTime& now)
+{
+    if (!test.dateTime.isValid() || !test.enddatetime.isValid())
+        return kUnreadableWindowMessage;
+    return windowRefusal(test.dateTime, test.enddatetime, now, test_window::EqualEnds::alwaysOpen);
+}
+
+QString TestHelper::windowRefusal(const QDateTime& start, const QDateTime& end, const QDateTime& now,
+                                  test_window::EqualEnds equalEnds)
+{
+    switch (
+        test_window::verdict(start.toMSecsSinceEpoch(), end.toMSecsSinceEpoch(), now.toMSecsSinceEpoch(), equalEnds)) {
+    case test_window::Verdict::open:
+        return {};
+    case test_window::Verdict::notStarted:
+        return kNotStartedMessage;
+    case test_window::Verdict::ended:
+        return kEndedMessage;
+    }
+    return {};
 }

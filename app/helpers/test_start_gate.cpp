@@ -10,7 +10,6 @@
 #include "app/helpers/page_route.h"
 #include "app/helpers/test_submission.h"
 #include "app/helpers/test_ui_type.h"
-#include "app/helpers/test_window.h"
 #include "app/helpers/ui_helper_messages.h"
 #include "app/models/accounts/sign_in_data.h"
 #include "app/models/configuration/configuration_model.h"
@@ -186,28 +185,6 @@ QCoro::Task<> TestHelper::runStartGate(const QWidget* context, QString subjectId
         }
     }
     moveTo(screen, new TestTerms(test, subjectId));
-}
-
-QString TestHelper::liveWindowRefusal(const TestTitleData& test, const QDateTime& now)
-{
-    if (!test.dateTime.isValid() || !test.enddatetime.isValid())
-        return kUnreadableWindowMessage;
-    return windowRefusal(test.dateTime, test.enddatetime, now, test_window::EqualEnds::alwaysOpen);
-}
-
-QString TestHelper::windowRefusal(const QDateTime& start, const QDateTime& end, const QDateTime& now,
-                                  test_window::EqualEnds equalEnds)
-{
-    switch (
-        test_window::verdict(start.toMSecsSinceEpoch(), end.toMSecsSinceEpoch(), now.toMSecsSinceEpoch(), equalEnds)) {
-    case test_window::Verdict::open:
-        return {};
-    case test_window::Verdict::notStarted:
-        return kNotStartedMessage;
-    case test_window::Verdict::ended:
-        return kEndedMessage;
-    }
-    return {};
 }
 
 QCoro::Task<bool> TestHelper::showPasswordDialog(const QWidget* context, QString encryptedPassword)
